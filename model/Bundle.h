@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// Finds the program's read-only resources (the food data folder) inside one resource root, never outside it.
+class Bundle
+{
+public:
+    explicit Bundle(QString resourceRoot);
+
+    // The program's own resources: beside an installed prefix (<bin>/../share/nutrient-diary), else the source tree's
+    // resources/ folder that the build was made from.
+    static const Bundle &mainBundle();
+
+    // The file <root>/<directory>/<name>.<type>, or a null string when there is none. A name holding "/", "\" or a
+    // NUL, or that is "." or "..", finds nothing, so no stored or pasted name reaches outside the data.
+    QString pathForResource(const QString &name, const QString &type, const QString &directory) const;
+
+    QString resourceRoot() const { return m_root; }
+
+private:
+    QString m_root;
+};

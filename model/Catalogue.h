@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The fixed list of catalogue food names and the order it is kept in.
+namespace Catalogue {
+
+// The catalogue order of two data file names (a food name followed by ".xml"): token by token, where a run of
+// digits is one token and every other character one token; punctuation before digit runs before letters; letters
+// without case, digit runs by value, punctuation in the order blank - , ; ! . ' ( ) & # % +.
+// Returns <0, 0 or >0.
+int compareFileNames(QStringView a, QStringView b);
+
+// Orders food names by their file names (name + ".xml").
+bool nameLess(const QString &a, const QString &b);
+
+// The catalogue built into the program, in catalogue order.
+QStringList names();
+
+// Made by the build from resources/catalogue.txt.
+extern const char *const literalNames[];
+extern const int literalCount;
+
+} // namespace Catalogue

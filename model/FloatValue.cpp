@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/FloatValue.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+float floatValue(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r' || text[i] == u'\v'
+                     || text[i] == u'\f'))
+        ++i;
+
+    std::string number;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        if (text[i] == u'-')
+            number += '-';
+        ++i;
+    }
+    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+
+    bool digits = false;
+    while (isDigit(i)) {
+        number += char(text[i++].unicode());
+        digits = true;
+    }
+    if (i < n && text[i] == u'.') {
+        qsizetype k = i + 1;
+        std::string fraction;
+        while (isDigit(k))
+            fraction += char(text[k++].unicode());
+        if (digits || !fraction.empty()) {
+            number += '.';
+            number += fraction;
+            digits = true;
+            i = k;
+        }
+    }
+    if (!digits)
+        return 0.0f;
+
+    // An exponent counts only when at least one digit follows the "e" and its sign.
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype k = i + 1;
+        std::string exponent = "e";
+        if (k < n && (text[k] == u'+' || text[k] == u'-'))
+            exponent += char(text[k++].unicode());
+        if (isDigit(k)) {
+            while (isDigit(k))
+                exponent += char(text[k++].unicode());
+            number += exponent;
+        }
+    }
+
+    const char *first = number.data();
+    const char *last = number.data() + number.size();
+    float value = 0.0f;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc())
+        return value;
+
+    // Out of range for a float: decide between overflow and underflow through a double.
+    double wide = 0.0;
+    auto [wptr, wec] = std::from_chars(first, last, wide);
+    if (wec == std::errc() && std::fabs(wide) <= double(std::numeric_limits<float>::max()))
+        return static_cast<float>(wide);
+    if (wec == std::errc())
+        return wide < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    const bool negative = number.front() == '-';
+    const bool negativeExponent = number.find("e-") != std::string::npos;
+    if (negativeExponent)
+        return negative ? -0.0f : 0.0f;
+    return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+}

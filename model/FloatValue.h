@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringView>
+
+// Reads a typed or stored number the way a non-localized string-to-float reading does: leading white space is
+// skipped, then an optional sign, digits with "." as the decimal point and an optional exponent are taken as far
+// as they form a number; the rest is ignored, and a text that does not begin with a number gives 0.
+// Overflow gives an infinity (callers that must stay finite check for it); "inf" and "nan" are not numbers here.
+float floatValue(QStringView text);

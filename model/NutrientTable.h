@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The 61 nutrients in their one fixed order. The display name is also the key of a food's nutrient values.
+namespace NutrientTable {
+
+constexpr int count = 61;
+
+QString name(int index);
+QString unit(int index);
+// The built-in daily value, a whole number in the nutrient's unit; 0 means no target.
+int defaultDailyValue(int index);
+
+QStringList names();
+QStringList units();
+
+} // namespace NutrientTable

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QCborMap>
+#include <QCborValue>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <utility>
+
+struct sqlite3;
+
+// The per-user key-value store: one SQLite file, table prefs (key TEXT PRIMARY KEY, value BLOB), each value one CBOR
+// data item. Registered defaults live in memory only. Every write is one durable transaction.
+class Preferences
+{
+public:
+    explicit Preferences(QString path);
+    ~Preferences();
+    Preferences(const Preferences &) = delete;
+    Preferences &operator=(const Preferences &) = delete;
+
+    // The store in the user's data folder: $XDG_DATA_HOME/nutrient-diary/diary.sqlite3.
+    static QString defaultPath();
+
+    // Opens the file when it exists. A file that is not a store of ours is moved aside (movedAsidePath() tells
+    // where) and a new store begins; nothing is written until the first set. False only when the file cannot be
+    // read at all.
+    bool open();
+    QString path() const { return m_path; }
+    // Where a file that was not a store of ours was kept, or empty.
+    QString movedAsidePath() const { return m_movedAside; }
+
+    void registerDefaults(const QCborMap &defaults);
+
+    // The stored value, else the registered default, else an undefined value. A stored value that does not decode
+    // reads as none (and stays in the file until replaced).
+    QCborValue objectForKey(const QString &key) const;
+    // True for the string "YES" and true, a non-zero number, and the strings "true"/"yes" in any case; false
+    // otherwise, none included.
+    bool boolForKey(const QString &key) const;
+    // The stored bytes of a key, as they are in the file; empty when the key has no stored value.
+    QByteArray rawValueForKey(const QString &key) const;
+
+    // Each returns false when the write did not reach the file (lastError() tells why); nothing is then stored.
+    bool setObjectForKey(const QCborValue &value, const QString &key);
+    bool setObjectsForKeys(const QList<std::pair<QString, QCborValue>> &values);
+    bool setRawValueForKey(const QByteArray &bytes, const QString &key);
+
+    QString lastError() const { return m_lastError; }
+
+private:
+    bool ensureOpenForWriting();
+    bool write(const QList<std::pair<QString, QByteArray>> &rows);
+
+    QString m_path;
+    QString m_movedAside;
+    QString m_lastError;
+    sqlite3 *m_db = nullptr;
+    QCborMap m_defaults;
+    mutable QHash<QString, QByteArray> m_cache;
+};
