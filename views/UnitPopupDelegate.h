@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMenu>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <functional>
+
+// The pop-up cell of a log row's unit: a menu of unit items and the index of the one shown.
+class UnitPopupCell : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UnitPopupCell(QObject *parent = nullptr);
+
+    QMenu *menu() { return &m_menu; }
+    void removeAllItems();
+    void addItem(QAction *item);
+    int numberOfItems() const;
+    void selectItemAtIndex(int index);
+    int indexOfSelectedItem() const { return m_selected; }
+    QString titleOfSelectedItem() const;
+
+private:
+    QMenu m_menu;
+    int m_selected = -1;
+};
+
+// Draws the unit column like a pop-up button and opens the row's unit menu on a click, or on Space, Return, F4 or
+// Alt+Down while the cell is current. willDisplayCell fills a cell for a row just before it is drawn or opened.
+class UnitPopupDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using WillDisplayCell = std::function<void(UnitPopupCell *cell, int row)>;
+
+    explicit UnitPopupDelegate(QObject *parent = nullptr);
+
+    void setWillDisplayCell(WillDisplayCell hook) { m_willDisplayCell = std::move(hook); }
+
+    // Fills a fresh cell for the row and opens its menu below the cell's rectangle; returns once the menu closed.
+    void openMenu(QWidget *view, const QRect &cellRect, int row);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+signals:
+    void menuAboutToOpen(QMenu *menu);
+
+private:
+    WillDisplayCell m_willDisplayCell;
+    mutable UnitPopupCell m_drawingCell;
+};
