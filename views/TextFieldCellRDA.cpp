@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/TextFieldCellRDA.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+TextFieldCellRDA::TextFieldCellRDA(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+QColor TextFieldCellRDA::highlightColorWithFrame(const QRect &frame, QWidget *view) const
+{
+    Q_UNUSED(frame);
+    Q_UNUSED(view);
+    return {};
+}
+
+void TextFieldCellRDA::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // One delegate serves every row, so the hook sets this row's fraction on it just before the row is drawn.
+    if (m_willDisplayCell)
+        m_willDisplayCell(const_cast<TextFieldCellRDA *>(this), index);
+    drawWithFrame(painter, option, index);
+}
+
+void TextFieldCellRDA::drawWithFrame(
+    QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    const double p = m_percent;
+    const QRectF frame = option.rect;
+
+    painter->save();
+
+    if (m_drawsBackground && m_backgroundColor.isValid() && m_backgroundColor.alpha() > 0)
+        painter->fillRect(frame, m_backgroundColor);
+
+    // Written as !(x >= 0) so that a NaN fraction also counts as 0.
+    const auto component = [](double c) { return !(c >= 0.0) ? 0.0 : std::min(c, 1.0); };
+    const QColor barColor = QColor::fromRgbF(1.0f, float(component(1.0 - 0.6 * p)), float(component(1.0 - 0.6 * p)));
+
+    // A bar wider than the cell is left for the viewport to clip; the cap only keeps a huge or infinite fraction
+    // within what the raster engine can turn into device pixels.
+    const double barWidth = p > 0.0 ? std::min(frame.width() * p, double(QWIDGETSIZE_MAX)) : 0.0;
+    const QRectF bar(frame.x(), frame.y(), barWidth, frame.height());
+    if (barWidth > 0.0)
+        painter->fillRect(bar, barColor);
+
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    // The interior only: the cell owns no selection highlight, focus frame or item background.
+    opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    opt.backgroundBrush = Qt::NoBrush;
+
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+
+    // The bar is always light red to red, so light text from a dark palette turns black where it lies over it.
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+        : !(opt.state & QStyle::State_Active)                               ? QPalette::Inactive
+                                                                            : QPalette::Normal;
+    if (barWidth > 0.0 && opt.palette.color(group, QPalette::Text).lightness() > 128) {
+        QStyleOptionViewItem overBar = opt;
+        overBar.palette.setColor(QPalette::Text, Qt::black);
+        painter->save();
+        painter->setClipRect(bar.intersected(frame), Qt::IntersectClip);
+        style->drawControl(QStyle::CE_ItemViewItem, &overBar, painter, widget);
+        painter->restore();
+        if (bar.right() < frame.right()) {
+            painter->setClipRect(
+                QRectF(bar.right(), frame.y(), frame.right() - bar.right(), frame.height()), Qt::IntersectClip);
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        }
+    } else {
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    }
+
+    painter->restore();
+}
