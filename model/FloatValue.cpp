@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FloatValue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,8 +11,9 @@ float floatValue(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r' || text[i] == u'\v'
-                     || text[i] == u'\f'))
+    while (i < n
+        && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r' || text[i] == u'\v'
+            || text[i] == u'\f'))
         ++i;
 
     std::string number;
@@ -69,9 +71,31 @@ float floatValue(QStringView text)
         return static_cast<float>(wide);
     if (wec == std::errc())
         return wide < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    // Beyond even a double: the decimal exponent of the leading digit tells overflow from underflow, so that a long
+    // run of fraction zeros reads as 0 and a long run of integer digits as an infinity.
     const bool negative = number.front() == '-';
-    const bool negativeExponent = number.find("e-") != std::string::npos;
-    if (negativeExponent)
+    const std::size_t mantissaEnd = std::min(number.find('e'), number.size());
+    const std::size_t point = std::min(number.find('.'), mantissaEnd);
+    long long magnitude = 0;
+    bool nonZero = false;
+    for (std::size_t k = negative ? 1 : 0; k < mantissaEnd; ++k) {
+        if (number[k] == '.' || number[k] == '0')
+            continue;
+        magnitude = k < point ? (long long)(point - k) : -(long long)(k - point - 1);
+        nonZero = true;
+        break;
+    }
+    if (nonZero && mantissaEnd < number.size()) {
+        long long exponent = 0;
+        std::size_t k = mantissaEnd + 1;
+        const bool negativeExponent = number[k] == '-';
+        if (number[k] == '+' || number[k] == '-')
+            ++k;
+        for (; k < number.size(); ++k)
+            exponent = std::min<long long>(exponent * 10 + (number[k] - '0'), 1'000'000'000'000LL);
+        magnitude += negativeExponent ? -exponent : exponent;
+    }
+    if (!nonZero || magnitude <= 0)
         return negative ? -0.0f : 0.0f;
     return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
 }

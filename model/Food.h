@@ -57,11 +57,14 @@ public:
 
 private:
     const float *unitWeight(const QString &label) const;
+    float gramsAsRead() const;
 
     Bundle m_bundle;
     QString m_name;
     QHash<QString, QString> m_nutrients;
     QList<std::pair<QString, float>> m_units;
+    // Label to its position in m_units, so that a file of many measures reads in linear time.
+    QHash<QString, qsizetype> m_unitIndex;
     bool m_hasReadXML = false;
     float m_curamount = 100.0f;
     QString m_curunit;

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Food.h"
+
+#include "model/FloatValue.h"
+
+#include <QCborMap>
+#include <QCborStreamReader>
+#include <QCborValue>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// A double that a float can hold without undefined behaviour in the cast; anything else counts as no amount.
+float toFloatOrZero(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
+qint32 toIndex(const QCborValue &value)
+{
+    if (value.isInteger()) {
+        const qint64 i = value.toInteger();
+        return qint32(std::clamp<qint64>(i, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    }
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (std::isfinite(d) && d > -2147483649.0 && d < 2147483648.0)
+            return static_cast<qint32>(d);
+    }
+    return 0;
+}
+
+// "%.0f" as C prints it: an exact half goes to the even neighbour, and large values keep all their digits.
+// QString::asprintf rounds halves away from zero, so the C library does the formatting.
+QString measureLabel(float amount, QStringView name)
+{
+    char digits[64];
+    const int length = std::snprintf(digits, sizeof digits, "%.0f ", double(amount));
+    QString label = QString::fromLatin1(digits, qBound(0, length, int(sizeof digits) - 1));
+    label += name;
+    return label;
+}
+
+} // namespace
+
+Food::Food(const QString &name, const Bundle &bundle)
+    : m_bundle(bundle)
+    , m_name(name)
+    , m_units { { QStringLiteral("g"), 1.0f } }
+    , m_curunit(QStringLiteral("g"))
+{
+    m_unitIndex.insert(m_units.front().first, 0);
+}
+
+std::unique_ptr<Food> Food::initWithCoder(const QByteArray &archive, const Bundle &bundle)
+{
+    QCborStreamReader reader(archive);
+    const QCborValue root = QCborValue::fromCbor(reader);
+    if (reader.lastError() != QCborError::NoError || reader.currentOffset() != archive.size() || !root.isMap())
+        return nullptr;
+    const QCborMap map = root.toMap();
+
+    const QCborValue name = map.value(QLatin1StringView("name"));
+    if (!name.isString())
+        return nullptr;
+    auto food = std::make_unique<Food>(name.toString(), bundle);
+
+    const QCborValue amount = map.value(QLatin1StringView("amount"));
+    if (amount.isDouble())
+        food->setCuramount(toFloatOrZero(amount.toDouble()));
+    else if (amount.isInteger())
+        food->setCuramount(toFloatOrZero(double(amount.toInteger())));
+    else if (amount.isString())
+        food->setCuramount(toFloatOrZero(double(floatValue(amount.toString()))));
+    else
+        food->setCuramount(0.0f);
+
+    const QCborValue unit = map.value(QLatin1StringView("unit"));
+    if (unit.isString()) {
+        // An empty text decodes as a null string, which would read as no unit at all.
+        const QString text = unit.toString();
+        food->setCurunit(text.isNull() ? QStringLiteral("") : text);
+    } else {
+        food->setCurunit(QString());
+    }
+
+    food->setCurunitidx(toIndex(map.value(QLatin1StringView("unitidx"))));
+    return food;
+}
+
+QByteArray Food::encodeWithCoder() const
+{
+    // QCborMap keeps its keys in insertion order, which is the order of the archive.
+    QCborMap map;
+    map.insert(QLatin1StringView("name"), m_name);
+    map.insert(QLatin1StringView("amount"), double(m_curamount));
+    map.insert(QLatin1StringView("unit"), m_curunit.isNull() ? QCborValue(nullptr) : QCborValue(m_curunit));
+    map.insert(QLatin1StringView("unitidx"), qint64(m_curunitidx));
+    // UseFloat writes the amount as a single-precision number; a double-to-float round trip is exact for it.
+    return map.toCborValue().toCbor(QCborValue::UseFloat);
+}
+
+const float *Food::unitWeight(const QString &label) const
+{
+    const auto it = m_unitIndex.constFind(label);
+    return it == m_unitIndex.cend() ? nullptr : &m_units.at(*it).second;
+}
+
+float Food::gramsAsRead() const
+{
+    if (m_curunit.isNull())
+        return m_curamount;
+    const float *weight = unitWeight(m_curunit);
+    if (!weight)
+        return 0.0f;
+    return *weight * m_curamount;
+}
+
+float Food::getGrams()
+{
+    if (!m_hasReadXML)
+        readXML();
+    return gramsAsRead();
+}
+
+float Food::getAmountOfNutrient(const QString &nutrient)
+{
+    if (!m_hasReadXML)
+        readXML();
+    const auto it = m_nutrients.constFind(nutrient);
+    if (it == m_nutrients.cend())
+        return 0.0f;
+    // The per-100-g quotient is rounded to a float before it is scaled by the grams.
+    const float per100 = floatValue(*it) / 100.0f;
+    const float grams = gramsAsRead();
+    return per100 * grams;
+}
+
+QStringList Food::getUnitNames()
+{
+    if (!m_hasReadXML)
+        readXML();
+    QStringList labels;
+    labels.reserve(m_units.size());
+    for (const auto &unit : std::as_const(m_units))
+        labels.append(unit.first);
+    return labels;
+}
+
+void Food::setUnit(const QString &label, qint32 index, bool adapt)
+{
+    const float *newWeight = unitWeight(label);
+    if (!newWeight)
+        return;
+    const float w1 = *newWeight;
+    const float *oldWeight = m_curunit.isNull() ? nullptr : unitWeight(m_curunit);
+    const float w0 = oldWeight ? *oldWeight : 1.0f;
+    m_curunit = label;
+    if (adapt) {
+        const float product = m_curamount * w0;
+        const float adapted = product / w1;
+        // A unit of no weight (or a result that overflows) cannot hold the same grams; the amount then stays.
+        if (w1 != 0.0f && std::isfinite(w1) && std::isfinite(adapted))
+            m_curamount = adapted;
+    }
+    m_curunitidx = index;
+}
+
+bool Food::readXML()
+{
+    const QString path = m_bundle.pathForResource(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
+    if (path.isNull()) {
+        m_hasReadXML = false;
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_hasReadXML = false;
+        return false;
+    }
+    const QByteArray content = file.readAll();
+    file.close();
+
+    QXmlStreamReader reader(content);
+    reader.setNamespaceProcessing(false);
+    bool sawElement = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            sawElement = true;
+            didStartElement(reader.qualifiedName(), reader.attributes());
+        }
+    }
+    m_hasReadXML = sawElement && !reader.hasError();
+    return m_hasReadXML;
+}
+
+void Food::didStartElement(QStringView elementName, const QXmlStreamAttributes &attributes)
+{
+    if (elementName == u"food")
+        return;
+    if (elementName == u"measure") {
+        const float weight = floatValue(attributes.value(QLatin1StringView("grams")));
+        const float amount = floatValue(attributes.value(QLatin1StringView("amount")));
+        QString label = measureLabel(amount, attributes.value(QLatin1StringView("name")));
+        const auto it = m_unitIndex.constFind(label);
+        if (it != m_unitIndex.cend()) {
+            m_units[*it].second = weight;
+        } else {
+            m_unitIndex.insert(label, m_units.size());
+            m_units.append({ std::move(label), weight });
+        }
+        return;
+    }
+    if (elementName == u"nutrient") {
+        if (!attributes.hasAttribute(QLatin1StringView("name")))
+            return;
+        const QString name = attributes.value(QLatin1StringView("name")).toString();
+        if (attributes.hasAttribute(QLatin1StringView("amount")))
+            m_nutrients.insert(name, attributes.value(QLatin1StringView("amount")).toString());
+        else
+            m_nutrients.remove(name);
+    }
+}

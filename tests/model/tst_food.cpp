@@ -1,0 +1,539 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Bundle.h"
+#include "model/Food.h"
+
+#include <QCborMap>
+#include <QCborStreamReader>
+#include <QCborValue>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamAttributes>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const Bundle &fixtures()
+{
+    static const Bundle bundle(QStringLiteral(ND_FIXTURES "/food"));
+    return bundle;
+}
+
+quint32 bits(float value)
+{
+    return std::bit_cast<quint32>(value);
+}
+
+QStringList weightsOf(const Food &food)
+{
+    QStringList list;
+    for (const auto &[label, weight] : food.units())
+        list.append(label + u'=' + QString::number(weight));
+    return list;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+} // namespace
+
+class TestFood : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bundleRefusesPathsOutsideTheData_data();
+    void bundleRefusesPathsOutsideTheData();
+    void bundleFindsAFile();
+
+    void newFoodDefaults();
+    void nutrientScalesWithTheLoggedWeight();
+    void adaptingKeepsTheWeight();
+    void notAdaptingKeepsTheNumber();
+    void adaptingFromAnUnlistedUnitTakesWeightOne();
+    void unlistedUnitWeighsNothing();
+    void absentUnitCountsAsGrams();
+    void unknownLabelChangesNothing();
+    void zeroWeightUnitKeepsTheAmount();
+
+    void archiveRoundTrip_data();
+    void archiveRoundTrip();
+    void archiveKeyOrder();
+    void decodeValues_data();
+    void decodeValues();
+    void decodeRefusesNonFoods_data();
+    void decodeRefusesNonFoods();
+    void decodedFoodReadsAtFirstQuery();
+
+    void measureLabels();
+    void nutrientElements();
+    void foreignElementsAreIgnored();
+    void unreadableFileFails_data();
+    void unreadableFileFails();
+    void truncatedFileIsReadAgain();
+    void missingFileIsLookedForAgain();
+    void realFood();
+};
+
+void TestFood::bundleRefusesPathsOutsideTheData_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("directory");
+    const QString xml = QStringLiteral("xml");
+    const QString dir = QStringLiteral("Database.xml");
+    QTest::addRow("parent in name") << QStringLiteral("../Database.xml/Test food") << xml << dir;
+    QTest::addRow("slash") << QStringLiteral("Database.xml/Test food") << xml << QStringLiteral(".");
+    QTest::addRow("backslash") << QStringLiteral("a\\b") << xml << dir;
+    QTest::addRow("dot") << QStringLiteral(".") << xml << dir;
+    QTest::addRow("dot dot") << QStringLiteral("..") << xml << dir;
+    QTest::addRow("empty") << QString() << xml << dir;
+    QTest::addRow("NUL") << QStringLiteral("Test food") + QChar(0) << xml << dir;
+    QTest::addRow("type with slash") << QStringLiteral("Test food") << QStringLiteral("xml/x") << dir;
+    QTest::addRow("empty type") << QStringLiteral("Test food") << QString() << dir;
+    QTest::addRow("directory up") << QStringLiteral("Test food") << xml << QStringLiteral("..");
+    QTest::addRow("directory path") << QStringLiteral("Test food") << xml << QStringLiteral("food/Database.xml");
+    QTest::addRow("not there") << QStringLiteral("No such food") << xml << dir;
+    QTest::addRow("a folder") << QStringLiteral("Database") << xml << QStringLiteral(".");
+}
+
+void TestFood::bundleRefusesPathsOutsideTheData()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, directory);
+    QVERIFY(fixtures().pathForResource(name, type, directory).isNull());
+    // The same relative names must not resolve from a root one level further in either.
+    QVERIFY(Bundle(QStringLiteral(ND_FIXTURES "/food/Database.xml")).pathForResource(name, type, directory).isNull());
+}
+
+void TestFood::bundleFindsAFile()
+{
+    const QString name = QStringLiteral("Crab, cooked  & 5% 'fat'.");
+    const QString path = fixtures().pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
+    QVERIFY(!path.isNull());
+    QCOMPARE(QFileInfo(path).canonicalFilePath(),
+        QFileInfo(QStringLiteral(ND_FIXTURES "/food/Database.xml/") + name + QStringLiteral(".xml"))
+            .canonicalFilePath());
+    Food food(name, fixtures());
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 97.0f);
+}
+
+void TestFood::newFoodDefaults()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    QCOMPARE(food.curamount(), 100.0f);
+    QCOMPARE(food.curunit(), QStringLiteral("g"));
+    QCOMPARE(food.curunitidx(), 0);
+    QVERIFY(!food.hasReadXML());
+    QCOMPARE(food.units().size(), 1);
+    QVERIFY(food.nutrients().isEmpty());
+
+    QCOMPARE(food.getGrams(), 100.0f);
+    QVERIFY(food.hasReadXML());
+    QCOMPARE(bits(food.getAmountOfNutrient(QStringLiteral("Energy"))), bits(50.0f));
+    QCOMPARE(bits(food.getAmountOfNutrient(QStringLiteral("Protein"))), bits(12.5f));
+    QCOMPARE(bits(food.getAmountOfNutrient(QStringLiteral("Fiber"))), bits((0.1f / 100.0f) * 100.0f));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Iron")), 0.0f);
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("energy")), 0.0f);
+    QCOMPARE(food.getUnitNames(),
+        QStringList({ QStringLiteral("g"), QStringLiteral("1 portion"), QStringLiteral("1 cup"),
+            QStringLiteral("0 cup"), QStringLiteral("1 pinch") }));
+}
+
+void TestFood::nutrientScalesWithTheLoggedWeight()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.setCurunit(QStringLiteral("1 portion"));
+    food.setCuramount(2.0f);
+    QCOMPARE(food.getGrams(), 400.0f);
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 200.0f);
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Protein")), 50.0f);
+}
+
+void TestFood::adaptingKeepsTheWeight()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.getUnitNames();
+    food.setUnit(QStringLiteral("1 portion"), 1, true);
+    QCOMPARE(food.curunit(), QStringLiteral("1 portion"));
+    QCOMPARE(food.curamount(), 0.5f);
+    QCOMPARE(food.curunitidx(), 1);
+    QCOMPARE(food.getGrams(), 100.0f);
+    food.setUnit(QStringLiteral("g"), 0, true);
+    QCOMPARE(food.curamount(), 100.0f);
+    QCOMPARE(food.curunitidx(), 0);
+}
+
+void TestFood::notAdaptingKeepsTheNumber()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.getUnitNames();
+    food.setUnit(QStringLiteral("1 portion"), 1, false);
+    QCOMPARE(food.curunit(), QStringLiteral("1 portion"));
+    QCOMPARE(food.curamount(), 100.0f);
+    QCOMPARE(food.getGrams(), 20000.0f);
+}
+
+void TestFood::adaptingFromAnUnlistedUnitTakesWeightOne()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.getUnitNames();
+    food.setCurunit(QStringLiteral("1 bowl"));
+    food.setCuramount(3.0f);
+    food.setUnit(QStringLiteral("1 cup"), 2, true);
+    QCOMPARE(bits(food.curamount()), bits(3.0f / 240.0f));
+
+    // An absent unit is not a label either.
+    food.setCurunit(QString());
+    food.setCuramount(3.0f);
+    food.setUnit(QStringLiteral("1 portion"), 1, true);
+    QCOMPARE(food.curamount(), 0.015f);
+}
+
+void TestFood::unlistedUnitWeighsNothing()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.setCurunit(QStringLiteral("1 bowl"));
+    QCOMPARE(food.getGrams(), 0.0f);
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 0.0f);
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Protein")), 0.0f);
+}
+
+void TestFood::absentUnitCountsAsGrams()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.setCurunit(QString());
+    food.setCuramount(30.0f);
+    QCOMPARE(food.getGrams(), 30.0f);
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 15.0f);
+}
+
+void TestFood::unknownLabelChangesNothing()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.getUnitNames();
+    food.setUnit(QStringLiteral("1 cup"), 2, true);
+    const float amount = food.curamount();
+    food.setUnit(QStringLiteral("2 cup"), 7, true);
+    food.setUnit(QStringLiteral("1 cup "), 7, false);
+    food.setUnit(QString(), 7, false);
+    QCOMPARE(food.curunit(), QStringLiteral("1 cup"));
+    QCOMPARE(bits(food.curamount()), bits(amount));
+    QCOMPARE(food.curunitidx(), 2);
+
+    // setUnit works on the units as they stand and does not read.
+    Food unread(QStringLiteral("Test food"), fixtures());
+    unread.setUnit(QStringLiteral("1 cup"), 2, true);
+    QVERIFY(!unread.hasReadXML());
+    QCOMPARE(unread.curunit(), QStringLiteral("g"));
+    QCOMPARE(unread.curunitidx(), 0);
+}
+
+void TestFood::zeroWeightUnitKeepsTheAmount()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.getUnitNames();
+    food.setUnit(QStringLiteral("1 pinch"), 4, true);
+    QCOMPARE(food.curunit(), QStringLiteral("1 pinch"));
+    QCOMPARE(food.curamount(), 100.0f);
+    QCOMPARE(food.curunitidx(), 4);
+    QCOMPARE(food.getGrams(), 0.0f);
+    // Leaving the zero-weight unit multiplies by 0, which is a finite answer and is taken.
+    food.setUnit(QStringLiteral("g"), 0, true);
+    QCOMPARE(food.curamount(), 0.0f);
+}
+
+void TestFood::archiveRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<float>("amount");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<qint32>("index");
+    QTest::addRow("tenth") << QStringLiteral("Bananas, raw") << 0.1f << QStringLiteral("1 cup, mashed") << 3;
+    QTest::addRow("third") << QStringLiteral("Crab, cooked  & 5% 'fat'.") << 1.0f / 3.0f << QStringLiteral("g") << 0;
+    QTest::addRow("no unit") << QStringLiteral("Käse") << -0.0f << QString() << -1;
+    QTest::addRow("extremes") << QStringLiteral("x") << std::numeric_limits<float>::denorm_min() << QStringLiteral("")
+                              << std::numeric_limits<qint32>::min();
+    QTest::addRow("largest") << QStringLiteral("y") << std::numeric_limits<float>::max() << QStringLiteral("2 oz")
+                             << std::numeric_limits<qint32>::max();
+}
+
+void TestFood::archiveRoundTrip()
+{
+    QFETCH(QString, name);
+    QFETCH(float, amount);
+    QFETCH(QString, unit);
+    QFETCH(qint32, index);
+
+    Food food(name, fixtures());
+    food.setCuramount(amount);
+    food.setCurunit(unit);
+    food.setCurunitidx(index);
+    const std::unique_ptr<Food> decoded = Food::initWithCoder(food.encodeWithCoder(), fixtures());
+    QVERIFY(decoded);
+    QCOMPARE(decoded->name(), name);
+    QCOMPARE(bits(decoded->curamount()), bits(amount));
+    QCOMPARE(decoded->curunit().isNull(), unit.isNull());
+    QCOMPARE(decoded->curunit(), unit);
+    QCOMPARE(decoded->curunitidx(), index);
+    QVERIFY(!decoded->hasReadXML());
+}
+
+void TestFood::archiveKeyOrder()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.setCurunit(QString());
+    const QByteArray archive = food.encodeWithCoder();
+
+    QCborStreamReader reader(archive);
+    QVERIFY(reader.isMap());
+    QVERIFY(reader.enterContainer());
+    QStringList keys;
+    QList<QCborStreamReader::Type> types;
+    while (reader.hasNext()) {
+        QVERIFY(reader.isString());
+        QString key;
+        for (auto chunk = reader.readString(); chunk.status == QCborStreamReader::Ok; chunk = reader.readString())
+            key += chunk.data;
+        keys.append(key);
+        types.append(reader.type());
+        QVERIFY(reader.next());
+    }
+    QVERIFY(reader.leaveContainer());
+    QCOMPARE(reader.currentOffset(), archive.size());
+    QCOMPARE(keys,
+        QStringList(
+            { QStringLiteral("name"), QStringLiteral("amount"), QStringLiteral("unit"), QStringLiteral("unitidx") }));
+    QCOMPARE(types,
+        QList<QCborStreamReader::Type>({ QCborStreamReader::String, QCborStreamReader::Float,
+            QCborStreamReader::SimpleType, QCborStreamReader::UnsignedInteger }));
+    QVERIFY(QCborValue::fromCbor(archive).toMap().value(QStringLiteral("unit")).isNull());
+}
+
+void TestFood::decodeValues_data()
+{
+    QTest::addColumn<QCborMap>("archive");
+    QTest::addColumn<float>("amount");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<qint32>("index");
+    const QString name = QStringLiteral("name");
+    const QString amount = QStringLiteral("amount");
+    const QString unit = QStringLiteral("unit");
+    const QString index = QStringLiteral("unitidx");
+    const double huge = 1e300;
+
+    QTest::addRow("name only") << QCborMap { { name, "a" } } << 0.0f << QString() << 0;
+    QTest::addRow("null unit") << QCborMap { { name, "a" }, { amount, 2.5 }, { unit, nullptr }, { index, 2 } } << 2.5f
+                               << QString() << 2;
+    QTest::addRow("integer amount") << QCborMap { { name, "a" }, { amount, 3 }, { unit, "g" } } << 3.0f
+                                    << QStringLiteral("g") << 0;
+    QTest::addRow("text amount") << QCborMap { { name, "a" }, { amount, "12.5 g" } } << 12.5f << QString() << 0;
+    QTest::addRow("double beyond float") << QCborMap { { name, "a" }, { amount, huge } } << 0.0f << QString() << 0;
+    QTest::addRow("NaN amount") << QCborMap { { name, "a" }, { amount, qQNaN() } } << 0.0f << QString() << 0;
+    QTest::addRow("infinite amount") << QCborMap { { name, "a" }, { amount, qInf() } } << 0.0f << QString() << 0;
+    QTest::addRow("text beyond float") << QCborMap { { name, "a" }, { amount, "1e40" } } << 0.0f << QString() << 0;
+    QTest::addRow("boolean amount") << QCborMap { { name, "a" }, { amount, true } } << 0.0f << QString() << 0;
+    QTest::addRow("unit of other type") << QCborMap { { name, "a" }, { unit, 5 } } << 0.0f << QString() << 0;
+    QTest::addRow("double index") << QCborMap { { name, "a" }, { index, -2.9 } } << 0.0f << QString() << -2;
+    QTest::addRow("index beyond qint32") << QCborMap { { name, "a" }, { index, qint64(1) << 40 } } << 0.0f << QString()
+                                         << std::numeric_limits<qint32>::max();
+    QTest::addRow("index below qint32") << QCborMap { { name, "a" }, { index, -(qint64(1) << 40) } } << 0.0f
+                                        << QString() << std::numeric_limits<qint32>::min();
+    QTest::addRow("huge double index") << QCborMap { { name, "a" }, { index, 1e20 } } << 0.0f << QString() << 0;
+    QTest::addRow("text index") << QCborMap { { name, "a" }, { index, "3" } } << 0.0f << QString() << 0;
+}
+
+void TestFood::decodeValues()
+{
+    QFETCH(QCborMap, archive);
+    QFETCH(float, amount);
+    QFETCH(QString, unit);
+    QFETCH(qint32, index);
+    const std::unique_ptr<Food> food = Food::initWithCoder(archive.toCborValue().toCbor(), fixtures());
+    QVERIFY(food);
+    QCOMPARE(food->name(), QStringLiteral("a"));
+    QCOMPARE(bits(food->curamount()), bits(amount));
+    QCOMPARE(food->curunit().isNull(), unit.isNull());
+    QCOMPARE(food->curunit(), unit);
+    QCOMPARE(food->curunitidx(), index);
+}
+
+void TestFood::decodeRefusesNonFoods_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    const QByteArray food = QCborMap { { QStringLiteral("name"), "a" } }.toCborValue().toCbor();
+    QTest::addRow("empty") << QByteArray();
+    QTest::addRow("garbage") << QByteArray("\xff\x00garbage", 9);
+    QTest::addRow("cut short") << food.left(food.size() - 1);
+    QTest::addRow("trailing byte") << food + QByteArray(1, '\0');
+    QTest::addRow("array") << QCborValue(QCborArray { "name", "a" }).toCbor();
+    QTest::addRow("text") << QCborValue(QStringLiteral("a")).toCbor();
+    QTest::addRow("nameless") << QCborMap { { QStringLiteral("amount"), 1.0 } }.toCborValue().toCbor();
+    QTest::addRow("name not text") << QCborMap { { QStringLiteral("name"), 7 } }.toCborValue().toCbor();
+    QTest::addRow("name as bytes") << QCborMap { { QStringLiteral("name"), QByteArray("a") } }.toCborValue().toCbor();
+}
+
+void TestFood::decodeRefusesNonFoods()
+{
+    QFETCH(QByteArray, archive);
+    QVERIFY(!Food::initWithCoder(archive, fixtures()));
+}
+
+void TestFood::decodedFoodReadsAtFirstQuery()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.getUnitNames();
+    food.setUnit(QStringLiteral("1 cup"), 2, false);
+    const std::unique_ptr<Food> decoded = Food::initWithCoder(food.encodeWithCoder(), fixtures());
+    QVERIFY(decoded);
+    QVERIFY(!decoded->hasReadXML());
+    QCOMPARE(decoded->units().size(), 1);
+    QVERIFY(decoded->nutrients().isEmpty());
+    QCOMPARE(decoded->getAmountOfNutrient(QStringLiteral("Energy")), 12000.0f);
+    QVERIFY(decoded->hasReadXML());
+}
+
+void TestFood::measureLabels()
+{
+    Food food(QStringLiteral("Test food"), fixtures());
+    food.getUnitNames();
+    QCOMPARE(weightsOf(food),
+        QStringList({ QStringLiteral("g=1"), QStringLiteral("1 portion=200"), QStringLiteral("1 cup=240"),
+            QStringLiteral("0 cup=120"), QStringLiteral("1 pinch=0") }));
+
+    // Halves round to even as C's "%.0f" does; a large amount keeps every digit.
+    Food odd(QStringLiteral("Odd elements"), fixtures());
+    QVERIFY(odd.readXML());
+    QCOMPARE(weightsOf(odd), QStringList({ QStringLiteral("g=1"), QStringLiteral("2 x=30"), QStringLiteral("0 =5") }));
+    const struct
+    {
+        const char *amount;
+        const char *label;
+    } cases[] = { { "3.5", "4 y" }, { "-0.4", "-0 y" }, { "1e30", "1000000015047466219876688855040 y" },
+        { "1e40", "inf y" } };
+    for (const auto &c : cases) {
+        QXmlStreamAttributes measure;
+        measure.append(QStringLiteral("amount"), QString::fromLatin1(c.amount));
+        measure.append(QStringLiteral("name"), QStringLiteral("y"));
+        measure.append(QStringLiteral("grams"), QStringLiteral("7"));
+        odd.didStartElement(u"measure", measure);
+        QCOMPARE(odd.units().back().first, QString::fromLatin1(c.label));
+    }
+}
+
+void TestFood::nutrientElements()
+{
+    Food food(QStringLiteral("Odd elements"), fixtures());
+    food.getUnitNames();
+    QVERIFY(food.hasReadXML());
+    // Sodium is set and then removed by an element without amount; a nameless nutrient is passed over.
+    QCOMPARE(food.nutrients().size(), 1);
+    QCOMPARE(food.nutrients().value(QStringLiteral("Iron")), QStringLiteral("2.7"));
+    QCOMPARE(bits(food.getAmountOfNutrient(QStringLiteral("Iron"))), bits(2.7f / 100.0f * 100.0f));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Sodium")), 0.0f);
+}
+
+void TestFood::foreignElementsAreIgnored()
+{
+    Food food(QStringLiteral("Odd elements"), fixtures());
+    QVERIFY(food.readXML());
+    QVERIFY(!food.getUnitNames().contains(QStringLiteral("1 ignored")));
+    QVERIFY(!food.getUnitNames().contains(QStringLiteral("1 prefixed")));
+    QVERIFY(!food.nutrients().contains(QStringLiteral("Zinc")));
+}
+
+void TestFood::unreadableFileFails_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("entity expansion") << QStringLiteral("Laughs");
+    QTest::addRow("empty file") << QStringLiteral("Empty");
+    QTest::addRow("no file") << QStringLiteral("No such food");
+}
+
+void TestFood::unreadableFileFails()
+{
+    QFETCH(QString, name);
+    Food food(name, fixtures());
+    QVERIFY(!food.readXML());
+    QVERIFY(!food.hasReadXML());
+    QCOMPARE(food.getUnitNames(), QStringList { QStringLiteral("g") });
+    QCOMPARE(food.getGrams(), 100.0f);
+    QVERIFY(!food.hasReadXML());
+}
+
+void TestFood::truncatedFileIsReadAgain()
+{
+    Food fixture(QStringLiteral("Truncated"), fixtures());
+    QCOMPARE(fixture.getAmountOfNutrient(QStringLiteral("Energy")), 89.0f);
+    QVERIFY(!fixture.hasReadXML());
+    QCOMPARE(weightsOf(fixture), QStringList({ QStringLiteral("g=1"), QStringLiteral("1 cup=240") }));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Database.xml")));
+    const QString path = dir.filePath(QStringLiteral("Database.xml/Truncated.xml"));
+    QFile original(QStringLiteral(ND_FIXTURES "/food/Database.xml/Truncated.xml"));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QByteArray content = original.readAll();
+    QVERIFY(writeFile(path, content));
+
+    Food food(QStringLiteral("Truncated"), Bundle(dir.path()));
+    QCOMPARE(food.getUnitNames(), QStringList({ QStringLiteral("g"), QStringLiteral("1 cup") }));
+    QVERIFY(!food.hasReadXML());
+    content.replace("240", "250").replace("\"89\"", "\"90\"");
+    QVERIFY(writeFile(path, content));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 90.0f);
+    QVERIFY(!food.hasReadXML());
+    QCOMPARE(weightsOf(food), QStringList({ QStringLiteral("g=1"), QStringLiteral("1 cup=250") }));
+}
+
+void TestFood::missingFileIsLookedForAgain()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Database.xml")));
+    Food food(QStringLiteral("Late food"), Bundle(dir.path()));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 0.0f);
+    QCOMPARE(food.getUnitNames(), QStringList { QStringLiteral("g") });
+    QVERIFY(!food.hasReadXML());
+
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("Database.xml/Late food.xml")),
+        "<food><measure amount=\"1\" name=\"cup\" grams=\"240\"/>"
+        "<nutrient name=\"Energy\" amount=\"61\"/></food>"));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 61.0f);
+    QVERIFY(food.hasReadXML());
+    QCOMPARE(food.getUnitNames(), QStringList({ QStringLiteral("g"), QStringLiteral("1 cup") }));
+
+    // Once read, the food keeps what it has even when its file goes away.
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("Database.xml/Late food.xml"))));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 61.0f);
+}
+
+void TestFood::realFood()
+{
+    const QString name = QStringLiteral("Bananas, raw");
+    if (Bundle::mainBundle().pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")).isNull())
+        QSKIP("the food data are not in resources/Database.xml");
+    Food food(name);
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 89.0f);
+    QVERIFY(food.hasReadXML());
+    const QStringList units = food.getUnitNames();
+    QCOMPARE(units.front(), QStringLiteral("g"));
+    QVERIFY(units.size() > 1);
+    for (qsizetype i = 1; i < units.size(); ++i) {
+        QVERIFY2(units.at(i).contains(u' '), qPrintable(units.at(i)));
+        QVERIFY(food.units().at(i).second > 0.0f);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFood)
+#include "tst_food.moc"
