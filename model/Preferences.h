@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <utility>
 
 struct sqlite3;
@@ -51,13 +52,24 @@ public:
     QString lastError() const { return m_lastError; }
 
 private:
+    enum class Connect { ForReading, ForWriting };
+    bool connect(Connect mode, QString *error = nullptr) const;
+    void disconnect() const;
     bool ensureOpenForWriting();
     bool write(const QList<std::pair<QString, QByteArray>> &rows);
+    std::optional<QByteArray> storedBytes(const QString &key) const;
+    bool moveAside(const QString &reason);
 
     QString m_path;
     QString m_movedAside;
     QString m_lastError;
-    sqlite3 *m_db = nullptr;
+    mutable sqlite3 *m_db = nullptr;
+    // The file holds no table yet: the first write creates it in the same transaction.
+    mutable bool m_needsSchema = false;
+    // Set when a file that is not ours could not be moved aside; nothing may then be written over it.
+    bool m_blocked = false;
+    bool m_permissionsChecked = false;
     QCborMap m_defaults;
-    mutable QHash<QString, QByteArray> m_cache;
+    // Stored bytes per key, or nullopt for a key known to have no stored value.
+    mutable QHash<QString, std::optional<QByteArray>> m_cache;
 };

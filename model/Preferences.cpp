@@ -1,0 +1,426 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Preferences.h"
+
+#include <QCborStreamReader>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char *const walSuffixes[] = { "-wal", "-shm" };
+
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool ok() const { return m_rc == SQLITE_OK; }
+    int rc() const { return m_rc; }
+    sqlite3_stmt *get() const { return m_stmt; }
+    int step()
+    {
+        m_rc = sqlite3_step(m_stmt);
+        return m_rc;
+    }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_rc = SQLITE_OK;
+};
+
+enum class Kind { Ours, Empty, Foreign, Unreadable, Busy };
+
+Kind kindForError(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Kind::Busy : Kind::Unreadable;
+}
+
+// A text file or random bytes only shows up at the first read of the header, as SQLITE_NOTADB.
+Kind schemaKind(sqlite3 *db)
+{
+    Statement version(db, "PRAGMA user_version");
+    if (!version.ok() || version.step() != SQLITE_ROW)
+        return kindForError(version.rc());
+    const qint64 userVersion = sqlite3_column_int64(version.get(), 0);
+
+    Statement objects(db, "SELECT count(*) FROM sqlite_master");
+    if (!objects.ok() || objects.step() != SQLITE_ROW)
+        return kindForError(objects.rc());
+    if (userVersion == 0 && sqlite3_column_int64(objects.get(), 0) == 0)
+        return Kind::Empty;
+
+    Statement columns(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!columns.ok())
+        return kindForError(columns.rc());
+    QStringList names;
+    while (columns.step() == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 0)));
+    if (columns.rc() != SQLITE_DONE)
+        return kindForError(columns.rc());
+    return userVersion == 1 && names == QStringList { u"key"_qs, u"value"_qs } ? Kind::Ours : Kind::Foreign;
+}
+
+bool exec(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Exactly one data item: trailing bytes mean the value is not what was written.
+std::optional<QCborValue> decode(const QByteArray &bytes)
+{
+    QCborStreamReader reader(bytes);
+    QCborValue value = QCborValue::fromCbor(reader);
+    if (reader.lastError() != QCborError::NoError || reader.currentOffset() != bytes.size())
+        return std::nullopt;
+    return value;
+}
+
+bool leadingIntegerIsNonZero(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        if (text[i] != u'0')
+            return true;
+    }
+    return false;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+Preferences::Preferences(QString path)
+    : m_path(std::move(path))
+{
+}
+
+Preferences::~Preferences()
+{
+    disconnect();
+}
+
+QString Preferences::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/diary.sqlite3"_qs;
+}
+
+bool Preferences::open()
+{
+    disconnect();
+    m_cache.clear();
+    m_movedAside.clear();
+    m_lastError.clear();
+    m_blocked = false;
+
+    const QFileInfo info(m_path);
+    if (!info.exists() || (info.isFile() && info.size() == 0))
+        return true;
+
+    Kind kind = Kind::Unreadable;
+    if (info.isFile()) {
+        // Read-only and without the checkpoint on close, so a file that is not ours is left byte for byte.
+        sqlite3 *db = nullptr;
+        const QByteArray file = QFile::encodeName(m_path);
+        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            kind = schemaKind(db);
+        }
+        sqlite3_close_v2(db);
+    }
+
+    switch (kind) {
+    case Kind::Ours:
+    case Kind::Empty:
+        return true;
+    case Kind::Busy:
+        m_lastError = u"Could not open %1: the store is in use"_qs.arg(m_path);
+        return false;
+    case Kind::Foreign:
+        return moveAside(u"other-schema"_qs);
+    case Kind::Unreadable:
+        return moveAside(u"unreadable"_qs);
+    }
+    return false;
+}
+
+bool Preferences::moveAside(const QString &reason)
+{
+    const QString base = m_path + u'.' + reason + u'-' + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_qs);
+    auto taken = [](const QString &candidate) {
+        return QFileInfo::exists(candidate) || QFileInfo::exists(candidate + u"-wal"_qs)
+            || QFileInfo::exists(candidate + u"-shm"_qs);
+    };
+    QString target = base;
+    for (int n = 2; taken(target); ++n)
+        target = base + u'-' + QString::number(n);
+
+    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0) {
+        m_lastError = u"Could not open %1: it is not a diary store and could not be moved aside: %2"_qs.arg(
+            m_path, systemError(errno));
+        m_blocked = true;
+        return false;
+    }
+    // Its journal goes along: left behind, it would be replayed into the new store.
+    for (const char *suffix : walSuffixes) {
+        const QString from = m_path + QLatin1String(suffix);
+        if (QFileInfo::exists(from))
+            ::rename(
+                QFile::encodeName(from).constData(), QFile::encodeName(target + QLatin1String(suffix)).constData());
+    }
+    m_movedAside = target;
+    return true;
+}
+
+bool Preferences::connect(Connect mode, QString *error) const
+{
+    if (m_db)
+        return true;
+    if (m_blocked)
+        return false;
+    const QFileInfo info(m_path);
+    if (mode == Connect::ForReading && (!info.exists() || info.size() == 0))
+        return false;
+
+    const QByteArray file = QFile::encodeName(m_path);
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return false;
+    }
+    // The diary must survive a power cut: every commit reaches the disk before it returns.
+    exec(db, "PRAGMA journal_mode=WAL");
+    exec(db, "PRAGMA synchronous=FULL");
+
+    const Kind kind = schemaKind(db);
+    if (kind != Kind::Ours && kind != Kind::Empty) {
+        if (error)
+            *error
+                = kind == Kind::Foreign ? u"the file is not a diary store"_qs : QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_db = db;
+    m_needsSchema = kind == Kind::Empty;
+    return true;
+}
+
+void Preferences::disconnect() const
+{
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+bool Preferences::ensureOpenForWriting()
+{
+    if (m_blocked) {
+        m_lastError
+            = u"Could not save to %1: the file there is not a diary store and could not be moved aside"_qs.arg(m_path);
+        return false;
+    }
+    // A store opened read-only may have become writable since.
+    if (m_db && sqlite3_db_readonly(m_db, "main") == 1)
+        disconnect();
+    if (m_db)
+        return true;
+
+    auto fail = [this](const QString &why) {
+        m_lastError = u"Could not save to %1: %2"_qs.arg(m_path, why);
+        return false;
+    };
+
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QFileInfo::exists(folder)) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        const QByteArray name = QFile::encodeName(folder);
+        if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+            return fail(u"could not create the folder %1: %2"_qs.arg(folder, systemError(errno)));
+        ::chmod(name.constData(), 0700);
+    }
+    if (!QFileInfo::exists(m_path)) {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return fail(systemError(errno));
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
+    }
+    QString error;
+    if (!connect(Connect::ForWriting, &error))
+        return fail(error);
+    m_permissionsChecked = false;
+    return true;
+}
+
+bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
+{
+    if (!ensureOpenForWriting())
+        return false;
+
+    auto fail = [this]() {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        if (!sqlite3_get_autocommit(m_db))
+            exec(m_db, "ROLLBACK");
+        // After an I/O error the connection may be unusable; the next write opens a fresh one.
+        disconnect();
+        m_lastError = u"Could not save to %1: %2"_qs.arg(m_path, message);
+        return false;
+    };
+
+    if (!exec(m_db, "BEGIN IMMEDIATE"))
+        return fail();
+    if (m_needsSchema) {
+        if (!exec(m_db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID")
+            || !exec(m_db, "PRAGMA user_version = 1"))
+            return fail();
+    }
+    {
+        Statement insert(m_db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+        if (!insert.ok())
+            return fail();
+        for (const auto &[key, bytes] : rows) {
+            const QByteArray utf8 = key.toUtf8();
+            sqlite3_bind_text(insert.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            // A null pointer would bind SQL NULL, which the column refuses.
+            if (bytes.isEmpty())
+                sqlite3_bind_zeroblob(insert.get(), 2, 0);
+            else
+                sqlite3_bind_blob(insert.get(), 2, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            if (insert.step() != SQLITE_DONE)
+                return fail();
+            sqlite3_reset(insert.get());
+        }
+    }
+    if (!exec(m_db, "COMMIT"))
+        return fail();
+
+    m_needsSchema = false;
+    for (const auto &[key, bytes] : rows)
+        m_cache.insert(key, bytes);
+    if (!m_permissionsChecked) {
+        for (const char *suffix : walSuffixes)
+            ::chmod(QFile::encodeName(m_path + QLatin1String(suffix)).constData(), 0600);
+        m_permissionsChecked = true;
+    }
+    m_lastError.clear();
+    return true;
+}
+
+std::optional<QByteArray> Preferences::storedBytes(const QString &key) const
+{
+    const auto cached = m_cache.constFind(key);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    if (!connect(Connect::ForReading))
+        return std::nullopt;
+    if (m_needsSchema) {
+        m_cache.insert(key, std::nullopt);
+        return std::nullopt;
+    }
+
+    Statement select(m_db, "SELECT value FROM prefs WHERE key = ?1");
+    if (!select.ok())
+        return std::nullopt;
+    const QByteArray utf8 = key.toUtf8();
+    sqlite3_bind_text(select.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    std::optional<QByteArray> result;
+    switch (select.step()) {
+    case SQLITE_ROW:
+        result = QByteArray(
+            static_cast<const char *>(sqlite3_column_blob(select.get(), 0)), sqlite3_column_bytes(select.get(), 0));
+        break;
+    case SQLITE_DONE:
+        break;
+    default:
+        // A failed read is not remembered: the next one tries again.
+        return std::nullopt;
+    }
+    m_cache.insert(key, result);
+    return result;
+}
+
+void Preferences::registerDefaults(const QCborMap &defaults)
+{
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it)
+        m_defaults.insert(it.key(), it.value());
+}
+
+QCborValue Preferences::objectForKey(const QString &key) const
+{
+    if (const std::optional<QByteArray> bytes = storedBytes(key)) {
+        if (std::optional<QCborValue> value = decode(*bytes))
+            return *value;
+    }
+    return m_defaults.value(key);
+}
+
+bool Preferences::boolForKey(const QString &key) const
+{
+    const QCborValue value = objectForKey(key);
+    switch (value.type()) {
+    case QCborValue::True:
+        return true;
+    case QCborValue::Integer:
+        return value.toInteger() != 0;
+    case QCborValue::Double:
+        return value.toDouble() != 0.0;
+    case QCborValue::String: {
+        const QString text = value.toString();
+        if (text == u"YES" || text.compare(u"true", Qt::CaseInsensitive) == 0
+            || text.compare(u"yes", Qt::CaseInsensitive) == 0)
+            return true;
+        return leadingIntegerIsNonZero(text);
+    }
+    default:
+        return false;
+    }
+}
+
+QByteArray Preferences::rawValueForKey(const QString &key) const
+{
+    return storedBytes(key).value_or(QByteArray());
+}
+
+bool Preferences::setObjectForKey(const QCborValue &value, const QString &key)
+{
+    return write({ { key, value.toCbor() } });
+}
+
+bool Preferences::setObjectsForKeys(const QList<std::pair<QString, QCborValue>> &values)
+{
+    QList<std::pair<QString, QByteArray>> rows;
+    rows.reserve(values.size());
+    for (const auto &[key, value] : values)
+        rows.append({ key, value.toCbor() });
+    return write(rows);
+}
+
+bool Preferences::setRawValueForKey(const QByteArray &bytes, const QString &key)
+{
+    return write({ { key, bytes } });
+}
