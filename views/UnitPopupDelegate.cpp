@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 
 UnitPopupCell::UnitPopupCell(QObject *parent)
     : QObject(parent)

@@ -38,13 +38,14 @@ public:
 
     void setWillDisplayCell(WillDisplayCell hook) { m_willDisplayCell = std::move(hook); }
 
-    // Fills a fresh cell for the row and opens its menu below the cell's rectangle; returns once the menu closed.
+    // Fills a fresh cell for the row and opens its menu below cellRect, given in the coordinates of view (for an item
+    // view, its viewport); returns once the menu closed.
     void openMenu(QWidget *view, const QRect &cellRect, int row);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
-                     const QModelIndex &index) override;
+        const QModelIndex &index) override;
 
 signals:
     void menuAboutToOpen(QMenu *menu);
