@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/AppDelegate.h"
+#include "app/TableModels.h"
+#include "model/Bundle.h"
+#include "model/Food.h"
+#include "model/Preferences.h"
+
+#include <QCborArray>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// A controller over a store of its own in a temporary folder, with the five foods of tests/fixtures/diary.
+struct DiaryFixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<Preferences> store;
+    std::unique_ptr<AppDelegate> controller;
+
+    static Bundle bundle() { return Bundle(QStringLiteral(ND_FIXTURES "/diary")); }
+    QString storePath() const { return dir.filePath(QStringLiteral("diary.sqlite3")); }
+
+    // Opens the store (with what a previous start left in it) and runs start-up.
+    AppDelegate &start()
+    {
+        controller.reset();
+        store = std::make_unique<Preferences>(storePath());
+        store->open();
+        controller = std::make_unique<AppDelegate>(store.get(), bundle());
+        controller->applicationDidFinishLaunching();
+        return *controller;
+    }
+
+    // Quits the running controller and starts a new one on the same store.
+    AppDelegate &restart()
+    {
+        controller->applicationWillTerminate();
+        return start();
+    }
+
+    // What another process would read from the file now.
+    QCborValue onDisk(const QString &key) const
+    {
+        Preferences other(storePath());
+        other.open();
+        return other.objectForKey(key);
+    }
+
+    void add(const QStringList &names)
+    {
+        for (const QString &name : names)
+            controller->addFoodPriv(std::make_unique<Food>(name, bundle()));
+        // As the callers of addFoodPriv do after their last addition.
+        controller->logModel()->reloadData();
+        controller->nutrientModel()->reloadData();
+    }
+
+    void select(const QList<int> &rows)
+    {
+        QTableView *table = controller->logtable;
+        QItemSelection selection;
+        for (int row : rows)
+            selection.select(
+                table->model()->index(row, 0), table->model()->index(row, table->model()->columnCount() - 1));
+        table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
+
+    QStringList names() const
+    {
+        QStringList list;
+        for (const auto &food : controller->foods)
+            list.append(food->name());
+        return list;
+    }
+
+    // The names in a stored day record.
+    static QStringList recordNames(const QCborValue &record)
+    {
+        QStringList list;
+        for (const QCborValue &blob : record.toArray()) {
+            auto food = Food::initWithCoder(blob.toByteArray(), bundle());
+            list.append(food ? food->name() : QStringLiteral("?"));
+        }
+        return list;
+    }
+};
