@@ -9,7 +9,9 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSignalSpy>
+#include <csignal>
 
 namespace {
 
@@ -52,6 +54,7 @@ private slots:
     void everyChangeIsOnDisk();
     void unreadableDayKeptAside();
     void modelsPassTester();
+    void killedAfterAddKeepsEntry();
 };
 
 void TestDayLog::startUpOnEmptyStore()
@@ -442,6 +445,33 @@ void TestDayLog::modelsPassTester()
     c.previousDay();
     QCOMPARE(c.logtable->model()->rowCount(), 2);
     QCOMPARE(c.nutrienttable->model()->rowCount(), 61);
+}
+
+void TestDayLog::killedAfterAddKeepsEntry()
+{
+    DiaryFixture f;
+    QProcess driver;
+    driver.start(QStringLiteral(ND_DRIVER), { f.storePath(), DiaryFixture::bundle().resourceRoot() });
+    QVERIFY(driver.waitForStarted());
+    auto waitFor = [&driver](const QByteArray &line) {
+        while (driver.waitForReadyRead(10000) || driver.canReadLine()) {
+            while (driver.canReadLine()) {
+                if (driver.readLine().trimmed() == line)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(waitFor("ready"));
+    driver.write("add Cheese\n");
+    QVERIFY(waitFor("ok 1"));
+    ::kill(pid_t(driver.processId()), SIGKILL);
+    QVERIFY(driver.waitForFinished());
+
+    AppDelegate &c = f.start();
+    QVERIFY(f.store->movedAsidePath().isEmpty());
+    QCOMPARE(f.names(), QStringList({ "Cheese" }));
+    QCOMPARE(c.label->text(), QStringLiteral("1 food"));
 }
 
 QTEST_MAIN(TestDayLog)
