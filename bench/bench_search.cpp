@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Catalogue.h"
+#include "model/FoodSearch.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+const QStringList &typicalQueries()
+{
+    static const QStringList queries { "banana", "carrot", "apple", "egg", "milk", "rice", "chicken breast", "oats",
+        "broccoli", "spinach", "salmon", "almonds", "butter", "cheddar cheese", "coffee", "orange juice",
+        "sweet potato", "avocado", "peanut butter", "2% milk" };
+    return queries;
+}
+
+// Every text the search field holds while the queries are typed letter by letter.
+const QStringList &keystrokes()
+{
+    static const QStringList texts = [] {
+        QStringList list;
+        for (const QString &query : typicalQueries()) {
+            for (qsizetype length = 1; length <= query.size(); ++length)
+                list += query.left(length);
+        }
+        return list;
+    }();
+    return texts;
+}
+
+// One iteration types all the queries, one search per keystroke over the whole catalogue. The counters give the
+// median and the slowest tenth of the single keystrokes, in microseconds.
+void searchPerKeystroke(benchmark::State &state)
+{
+    const FoodSearch search(Catalogue::names());
+    const QStringList &texts = keystrokes();
+    std::vector<double> micros;
+    qsizetype hits = 0;
+    for (auto _ : state) {
+        for (const QString &text : texts) {
+            const auto start = std::chrono::steady_clock::now();
+            const QList<int> result = search.match(text);
+            benchmark::DoNotOptimize(result.constData());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            hits += result.size();
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["keystrokes"] = double(texts.size());
+    state.counters["hits"] = double(hits) / double(micros.size());
+    state.counters["median_us"] = micros.at(micros.size() / 2);
+    state.counters["p90_us"] = micros.at(micros.size() * 9 / 10);
+}
+BENCHMARK(searchPerKeystroke)->Unit(benchmark::kMillisecond);
+
+void buildIndex(benchmark::State &state)
+{
+    const QStringList names = Catalogue::names();
+    for (auto _ : state) {
+        FoodSearch search(names);
+        benchmark::DoNotOptimize(&search);
+    }
+}
+BENCHMARK(buildIndex)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+// Finds catalogue foods by the words typed into the add-food sheet's search field.
+//
+// Every query word must begin some word of the name (letters and digits only, case and accents ignored, any
+// order); a plural query word also finds the singular ("eggs" finds "Egg"). Hits come plainest first, read from
+// the catalogue's "Head, qualifier, qualifier" form: foods that are not brands or processed categories, then
+// foods whose head holds every query word, then whole-word over part-word hits, fewer unmatched head words,
+// names that say raw/whole/plain, fewer words, fewer segments, and catalogue order.
+class FoodSearch
+{
+public:
+    explicit FoodSearch(const QStringList &catalogue);
+
+    // Indices into the catalogue, best first; a query without words gives all of them in catalogue order.
+    QList<int> match(const QString &query) const;
+
+private:
+    struct Name
+    {
+        quint32 firstWord; // into m_nameWords
+        quint16 wordCount;
+        quint16 headWords; // words of the head, which is two segments after a class word like "Fish"
+        quint16 headFrom; // head words before this one are the class word and do not count as unmatched
+        quint64 rank; // the query-independent part of the sort key, catalogue index included
+    };
+
+    QStringList m_words; // distinct name words, sorted, so the words with a given prefix are one run
+    std::vector<quint32> m_nameWords; // word ids of every name in name order
+    std::vector<quint32> m_postingStart; // per word id, into m_postings; one more entry than words
+    std::vector<quint32> m_postings; // per word, the names that hold it, ascending
+    std::vector<Name> m_names;
+};
