@@ -287,7 +287,7 @@ void AppDelegate::applicationWillTerminate()
     m_terminated = true;
     QList<std::pair<QString, QCborValue>> values { { keyRDAs, rdaList() } };
     if (curdate.isValid())
-        values.append({ keyLastDate, QCborValue(curdate) });
+        values.append({ keyLastDate, QCborValue(curdate.toUTC()) });
     write(values);
     storeShownDay();
 }
@@ -836,5 +836,5 @@ void AppDelegate::storeRDAs()
 
 void AppDelegate::storeLastDate()
 {
-    write({ { keyLastDate, QCborValue(curdate) } });
+    write({ { keyLastDate, QCborValue(curdate.toUTC()) } });
 }
