@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// "%.Nf" as the C library prints it in the "C" locale, whatever the user's locale: "." as the decimal point and
+// the exact binary value rounded, so an exact half goes to the even neighbour (12.5 gives "12"). Qt's own
+// formatting rounds halves away from zero, and the C library's follows LC_NUMERIC, which Qt sets from the user.
+QString formatFixed(double value, int decimals);

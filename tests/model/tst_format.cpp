@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Format.h"
+
+#include <QTest>
+#include <clocale>
+#include <limits>
+
+class TestFormat : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixed_data();
+    void fixed();
+    void ignoresUserLocale();
+};
+
+void TestFormat::fixed_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("two decimals") << 2000.0 << 2 << "2000.00";
+    QTest::addRow("half to even, down") << 12.5 << 0 << "12";
+    QTest::addRow("half to even, up") << 13.5 << 0 << "14";
+    QTest::addRow("half of zero") << 0.5 << 0 << "0";
+    QTest::addRow("two and a half") << 2.5 << 0 << "2";
+    // 0.125 is exact in binary: its half goes to the even neighbour; 1.005 is really 1.00499999...
+    QTest::addRow("exact binary half") << 0.125 << 2 << "0.12";
+    QTest::addRow("below a half") << 1.005 << 2 << "1.00";
+    QTest::addRow("float widened") << double(0.1f) << 2 << "0.10";
+    QTest::addRow("negative zero") << -0.0 << 2 << "-0.00";
+    QTest::addRow("negative") << -3.456 << 2 << "-3.46";
+    QTest::addRow("large") << 1e20 << 0 << "100000000000000000000";
+    QTest::addRow("largest float") << double(std::numeric_limits<float>::max()) << 0
+                                   << "340282346638528859811704183484516925440";
+    QTest::addRow("infinity") << std::numeric_limits<double>::infinity() << 2 << "inf";
+    QTest::addRow("minus infinity") << -std::numeric_limits<double>::infinity() << 0 << "-inf";
+}
+
+void TestFormat::fixed()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(formatFixed(value, decimals), text);
+}
+
+void TestFormat::ignoresUserLocale()
+{
+    // A locale with a decimal comma, where the machine has one.
+    const char *old = std::setlocale(LC_NUMERIC, nullptr);
+    const QByteArray saved = old ? QByteArray(old) : QByteArray("C");
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
+        QSKIP("no locale with a decimal comma on this machine");
+    const QString text = formatFixed(12.25, 2);
+    std::setlocale(LC_NUMERIC, saved.constData());
+    QCOMPARE(text, QStringLiteral("12.25"));
+}
+
+QTEST_GUILESS_MAIN(TestFormat)
+#include "tst_format.moc"
