@@ -7,6 +7,7 @@
 #include "app/TableModels.h"
 #include "model/Catalogue.h"
 #include "model/FloatValue.h"
+#include "model/Format.h"
 #include "model/Preferences.h"
 #include "views/MenuItemUnit.h"
 #include "views/TextFieldCellRDA.h"
@@ -276,7 +277,7 @@ void AppDelegate::applicationDidFinishLaunching()
     bindCheckBox(m_prefsUi->usePBox, m_store, keyUseP, this);
     bindCheckBox(m_prefsUi->recalculateAmountBox, m_store, keyRecalculateAmount, this);
 
-    rdainput->setText(QString::asprintf("%.2f", double(rdas[0])));
+    rdainput->setText(formatFixed(double(rdas[0]), 2));
     rdamenu->setCurrentIndex(0);
 }
 
@@ -622,7 +623,7 @@ void AppDelegate::RDAtick()
     int i = rdamenu->currentIndex();
     if (i < 0 || i >= NutrientTable::count)
         i = 0;
-    rdainput->setText(QString::asprintf("%.2f", double(rdas[i])));
+    rdainput->setText(formatFixed(double(rdas[i]), 2));
     rdalabel->setText(nutdataunits[i]);
 }
 
@@ -633,10 +634,10 @@ void AppDelegate::setRDA()
     // A target that overflows would make every later fraction meaningless: the old value stays, and is shown again.
     if (!std::isfinite(v)) {
         if (i >= 0 && i < NutrientTable::count)
-            rdainput->setText(QString::asprintf("%.2f", double(rdas[i])));
+            rdainput->setText(formatFixed(double(rdas[i]), 2));
         return;
     }
-    rdainput->setText(QString::asprintf("%.2f", double(v)));
+    rdainput->setText(formatFixed(double(v), 2));
     if (i < 0 || i >= NutrientTable::count)
         return;
     rdas[i] = v;
@@ -684,7 +685,7 @@ QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const Q
         if (column == ColumnId::Name)
             return entry.name();
         if (column == ColumnId::Amount)
-            return QString::asprintf("%.2f", double(entry.curamount()));
+            return formatFixed(double(entry.curamount()), 2);
         if (column == ColumnId::Unit)
             return entry.curunitidx();
         return entry.getAmountOfNutrient(QStringLiteral("Energy"));
@@ -697,9 +698,9 @@ QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const Q
             return QStringLiteral("   ") + nutdata[r];
         if (column == ColumnId::Amount) {
             if (!prefs->boolForKey(keyUseP))
-                return QString::asprintf("%.2f ", double(shownAmount(r))) + nutdataunits[r];
+                return formatFixed(double(shownAmount(r)), 2) + u' ' + nutdataunits[r];
             const float percent = dailyValueFraction(r) * 100.0f;
-            return QString::asprintf("%.0f %%", double(percent));
+            return formatFixed(double(percent), 0) + QStringLiteral(" %");
         }
         return QString();
     }
