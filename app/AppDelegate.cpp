@@ -264,8 +264,10 @@ void AppDelegate::applicationDidFinishLaunching()
     logHeader->resizeSection(m_logModel->columnOf(ColumnId::Unit), 150);
     logHeader->resizeSection(m_logModel->columnOf(ColumnId::Energy), 70);
     QHeaderView *nutrientHeader = nutrienttable->horizontalHeader();
-    nutrientHeader->setSectionResizeMode(m_nutrientModel->columnOf(ColumnId::Name), QHeaderView::Stretch);
-    nutrientHeader->resizeSection(m_nutrientModel->columnOf(ColumnId::Amount), 110);
+    // The bars live in the amount column: it takes the room that the names leave.
+    nutrientHeader->resizeSection(m_nutrientModel->columnOf(ColumnId::Name),
+        nutrienttable->fontMetrics().horizontalAdvance(QStringLiteral("   B5 (Pantothenic Acid)")) + 24);
+    nutrientHeader->setSectionResizeMode(m_nutrientModel->columnOf(ColumnId::Amount), QHeaderView::Stretch);
     logtable->verticalHeader()->setDefaultSectionSize(logtable->fontMetrics().height() + 10);
     nutrienttable->verticalHeader()->setDefaultSectionSize(nutrienttable->fontMetrics().height() + 4);
     m_ui->splitter->setStretchFactor(0, 3);
