@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/ColumnIds.h"
+#include "model/Format.h"
 
 #include <QTableView>
 
@@ -45,12 +46,23 @@ QVariant DelegateTableModel::data(const QModelIndex &index, int role) const
         return {};
     const QString &column = m_columns.at(index.column());
     switch (role) {
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole:
+        if (m_table && m_table == m_controller->nutrienttable && column == ColumnId::Amount)
+            return nutrientSummary(index.row());
+        // The cell holds the index of the unit in the food's list; a screen reader wants its name.
+        if (role == Qt::AccessibleTextRole && m_table && m_table == m_controller->logtable && column == ColumnId::Unit
+            && size_t(index.row()) < m_controller->foods.size()
+            && !m_controller->foods[size_t(index.row())]->curunit().isEmpty())
+            return m_controller->foods[size_t(index.row())]->curunit();
+        if (role == Qt::ToolTipRole)
+            return {};
+        [[fallthrough]];
     case Qt::DisplayRole:
-    case Qt::EditRole:
-    case Qt::AccessibleTextRole: {
+    case Qt::EditRole: {
         const QVariant value = m_controller->objectValueForTableColumn(m_table, column, index.row());
         if (value.typeId() == QMetaType::Float || value.typeId() == QMetaType::Double)
-            return QString::asprintf("%.0f", value.toDouble());
+            return formatFixed(value.toDouble(), 0);
         return value;
     }
     case Qt::TextAlignmentRole:
@@ -60,6 +72,23 @@ QVariant DelegateTableModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QString DelegateTableModel::nutrientSummary(int row) const
+{
+    const AppDelegate &c = *m_controller;
+    if (row < 0 || row >= c.nutdata.size() || row >= c.nutdataunits.size())
+        return {};
+    const bool selection = c.logtable && c.logtable->selectionModel() && c.logtable->selectionModel()->hasSelection();
+    const double amount = selection ? c.nutrientsselected[size_t(row)] : c.nutrientstotal[size_t(row)];
+    const double target = c.rdas[size_t(row)];
+    const QString &unit = c.nutdataunits.at(row);
+    const QString name = c.nutdata.at(row).trimmed();
+    if (!(target > 0.0))
+        return tr("%1: %2 %3, no daily value").arg(name, QString::number(amount, 'f', 2), unit);
+    return tr("%1: %2 % of the daily value (%3 of %4 %5)")
+        .arg(name, QString::number(amount / target * 100.0, 'f', 0), QString::number(amount, 'f', 2),
+            QString::number(target, 'g', 6), unit);
 }
 
 bool DelegateTableModel::setData(const QModelIndex &index, const QVariant &value, int role)

@@ -22,6 +22,10 @@ public:
     // that is still valid survives the reload.
     void reloadData();
 
+    // What a nutrient's bar shows, in words, for screen readers and the tool tip:
+    // "Iron: 45 % of the daily value (8.10 of 18 mg)".
+    QString nutrientSummary(int row) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "app/SignalQuitter.h"
+#include "app/WindowState.h"
 #include "model/Preferences.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QTableView>
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +17,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ND_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nutrient-diary"));
     QApplication app(argc, argv);
+    // The theme's icon when installed; the built-in copy when run from the build tree or an unthemed desktop.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("nutrient-diary"), QIcon(QStringLiteral(":/icons/nutrient-diary.svg"))));
 
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });
@@ -33,7 +39,13 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
 
     controller.applicationDidFinishLaunching();
+    const WindowState windowState;
+    windowState.restore(controller.window());
+    QObject::connect(&app, &QApplication::aboutToQuit, controller.window(),
+        [&windowState, &controller] { windowState.save(controller.window()); });
     controller.window()->show();
+    // The day's log is where the work is; the day itself moves with Alt+Left, Alt+Right and Ctrl+T from anywhere.
+    controller.logtable->setFocus();
     if (!store.movedAsidePath().isEmpty()) {
         QMessageBox::warning(controller.window(), QObject::tr("Nutrient Diary"),
             QObject::tr("The diary file %1 could not be read as a diary. It was kept, unchanged, as "
