@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "app/SignalQuitter.h"
+#include "app/SingleInstance.h"
 #include "app/WindowState.h"
 #include "model/Preferences.h"
 
@@ -24,6 +25,17 @@ int main(int argc, char *argv[])
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });
 
+    // Two programs on one store would each write their own copy of the day over the other's.
+    SingleInstance instance(Preferences::defaultPath());
+    switch (instance.start()) {
+    case SingleInstance::Role::Primary:
+        break;
+    case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::NoAnswer:
+        return 1;
+    }
+
     Preferences store(Preferences::defaultPath());
     store.open();
 
@@ -35,6 +47,13 @@ int main(int argc, char *argv[])
                             "saved again at your next change or when you quit.")
                     .arg(why));
         });
+    QObject::connect(&instance, &SingleInstance::raiseRequested, controller.window(), [&controller] {
+        QMainWindow *window = controller.window();
+        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
 
@@ -47,10 +66,15 @@ int main(int argc, char *argv[])
     // The day's log is where the work is; the day itself moves with Alt+Left, Alt+Right and Ctrl+T from anywhere.
     controller.logtable->setFocus();
     if (!store.movedAsidePath().isEmpty()) {
-        QMessageBox::warning(controller.window(), QObject::tr("Nutrient Diary"),
+        // Shown as a sheet, not in a loop of its own: a quit (or SIGTERM) before exec() would be lost in a nested
+        // loop, and the program would then never end.
+        auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Nutrient Diary"),
             QObject::tr("The diary file %1 could not be read as a diary. It was kept, unchanged, as "
                         "%2, and a new diary was started.")
-                .arg(store.path(), store.movedAsidePath()));
+                .arg(store.path(), store.movedAsidePath()),
+            QMessageBox::Ok, controller.window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
     }
     return app.exec();
 }

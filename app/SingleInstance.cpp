@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/SingleInstance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
+const QByteArray raiseAnswer = QByteArrayLiteral("ok\n");
+const int answerTimeoutMs = 3000;
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &storePath, QObject *parent)
+    : QObject(parent)
+{
+    const QFileInfo store(storePath);
+    m_folder = store.absolutePath();
+    QDir().mkpath(m_folder);
+    // The same store reached through a link or a relative path is still the same store.
+    QString canonical = QFileInfo(m_folder).canonicalFilePath();
+    if (canonical.isEmpty())
+        canonical = m_folder;
+    canonical += u'/' + store.fileName();
+    const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
+    m_serverName = QStringLiteral("nutrient-diary-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+}
+
+SingleInstance::~SingleInstance() = default;
+
+QString SingleInstance::lockPath() const
+{
+    return m_folder + QStringLiteral("/diary.lock");
+}
+
+SingleInstance::Role SingleInstance::start()
+{
+    m_lock = std::make_unique<QLockFile>(lockPath());
+    // The holder keeps an OS lock on the file for as long as it lives, so a lock that is merely old is never taken
+    // from a live holder; a short stale time only lets a lock left by a dead process go at once.
+    m_lock->setStaleLockTime(1000);
+    if (m_lock->tryLock(200)) {
+        listen();
+        return Role::Primary;
+    }
+    if (m_lock->error() != QLockFile::LockFailedError) {
+        // No lock can be taken here (a read-only folder, say): run unguarded rather than not at all.
+        std::fprintf(stderr, "nutrient-diary: could not lock %s; running without the single-instance guard\n",
+            qPrintable(QDir::toNativeSeparators(lockPath())));
+        listen();
+        return Role::Primary;
+    }
+    if (handOver())
+        return Role::HandedOver;
+    std::fprintf(stderr,
+        "nutrient-diary: the diary %s is in use by another running copy of the program, which does not answer\n",
+        qPrintable(QDir::toNativeSeparators(m_folder)));
+    return Role::NoAnswer;
+}
+
+bool SingleInstance::handOver()
+{
+    // The holder may still be starting and not yet listening: keep trying until the deadline.
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    while (!deadline.hasExpired()) {
+        QLocalSocket socket;
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(int(deadline.remainingTime()))) {
+            socket.write(raiseRequest);
+            QByteArray answer;
+            while (!answer.contains('\n') && socket.waitForReadyRead(int(deadline.remainingTime())))
+                answer += socket.readAll();
+            if (answer == raiseAnswer)
+                return true;
+        }
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void SingleInstance::listen()
+{
+    m_server = new QLocalServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // We hold the lock, so a socket file of that name was left by a process that died.
+    QLocalServer::removeServer(m_serverName);
+    if (!m_server->listen(m_serverName)) {
+        std::fprintf(
+            stderr, "nutrient-diary: cannot listen for other starts: %s\n", qPrintable(m_server->errorString()));
+        return;
+    }
+    connect(m_server, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (!socket->canReadLine()) {
+                    // A peer that never ends its line must not make us buffer without bound.
+                    if (socket->bytesAvailable() > 64)
+                        socket->abort();
+                    return;
+                }
+                const QByteArray line = socket->readLine(64);
+                if (line == raiseRequest) {
+                    emit raiseRequested();
+                    socket->write(raiseAnswer);
+                    socket->flush();
+                }
+                socket->disconnectFromServer();
+            });
+        }
+    });
+}
