@@ -56,6 +56,9 @@ public:
     const QList<std::pair<QString, float>> &units() const { return m_units; }
 
 private:
+    // expat's start-tag handler: UTF-8 names, attributes as name and value pairs ending in a null name.
+    static void startElement(void *userData, const char *elementName, const char **attributes);
+    void addMeasure(float weight, float amount, const QString &name);
     const float *unitWeight(const QString &label) const;
     float gramsAsRead() const;
 
