@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
+#include "app/PaintProbe.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/WindowState.h"
@@ -62,6 +63,9 @@ int main(int argc, char *argv[])
     windowState.restore(controller.window());
     QObject::connect(&app, &QApplication::aboutToQuit, controller.window(),
         [&windowState, &controller] { windowState.save(controller.window()); });
+    // Benchmark hook, inert unless ND_BENCH_EXIT_AFTER_PAINT=1: reports the first paint of the window and quits.
+    if (PaintProbe::isRequested())
+        new PaintProbe(controller.window());
     controller.window()->show();
     // The day's log is where the work is; the day itself moves with Alt+Left, Alt+Right and Ctrl+T from anywhere.
     controller.logtable->setFocus();
