@@ -233,6 +233,8 @@ bool Food::readXML()
         return false;
     }
     XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    // A data file lists about 61 nutrients: one allocation instead of a rehash at every doubling.
+    m_nutrients.reserve(m_nutrients.size() + 64);
     ReadState state { this, false };
     XML_SetUserData(parser, &state);
     XML_SetStartElementHandler(parser, &Food::startElement);

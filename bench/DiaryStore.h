@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Catalogue.h"
+#include "model/Food.h"
+#include "model/Preferences.h"
+
+#include <QCborArray>
+#include <QDate>
+#include <QDir>
+#include <QStringList>
+
+// Diaries for the benchmarks, written through the store and the food archives as the program writes them.
+namespace DiaryStore {
+
+inline QString dayKey(QDate day)
+{
+    return QStringLiteral("%1_%2_%3")
+        .arg(day.year())
+        .arg(day.month(), 2, 10, QLatin1Char('0'))
+        .arg(day.day(), 2, 10, QLatin1Char('0'));
+}
+
+// A day record of the given number of entries, real catalogue foods spread over the catalogue by the seed.
+inline QCborArray dayRecord(int entries, int seed)
+{
+    static const QStringList names = Catalogue::names();
+    QCborArray record;
+    for (int i = 0; i < entries; ++i) {
+        Food food(names.at((qsizetype(seed) * 7919 + qsizetype(i) * 104729) % names.size()));
+        food.setCuramount(float(50 + (seed + i) % 200));
+        record.append(food.encodeWithCoder());
+    }
+    return record;
+}
+
+// Ten years of diary, 3,650 days of 8 entries each, the last of them today; written a year per transaction.
+inline bool writeTenYears(Preferences &store)
+{
+    const QDate today = QDate::currentDate();
+    QList<std::pair<QString, QCborValue>> batch;
+    for (int back = 3649; back >= 0; --back) {
+        batch.append({ dayKey(today.addDays(-back)), dayRecord(8, back) });
+        if (batch.size() == 365 || back == 0) {
+            if (!store.setObjectsForKeys(batch))
+                return false;
+            batch.clear();
+        }
+    }
+    return true;
+}
+
+// The store file of the program under XDG_DATA_HOME=dataHome.
+inline QString storePath(const QString &dataHome)
+{
+    QDir().mkpath(dataHome + QStringLiteral("/nutrient-diary"));
+    return dataHome + QStringLiteral("/nutrient-diary/diary.sqlite3");
+}
+
+} // namespace DiaryStore

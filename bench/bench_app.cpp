@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppDelegate.h"
+#include "bench/DiaryStore.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMainWindow>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <expat.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+const QDate emptyDay(2001, 1, 1);
+
+QDate dayOf(int entries)
+{
+    return QDate(2001, 2, 1).addDays(entries);
+}
+
+QDateTime noonOf(QDate day)
+{
+    return QDateTime(day, QTime(12, 0));
+}
+
+// One store and one running controller for the whole binary; the days with 10, 50 and 200 entries are written
+// before the controller starts.
+struct Fixture
+{
+    QTemporaryDir dir;
+    Preferences store { DiaryStore::storePath(dir.path()) };
+    std::unique_ptr<AppDelegate> controller;
+
+    Fixture()
+    {
+        store.open();
+        for (int entries : { 8, 10, 50, 200 })
+            store.setObjectForKey(DiaryStore::dayRecord(entries, entries), DiaryStore::dayKey(dayOf(entries)));
+        controller = std::make_unique<AppDelegate>(&store);
+        controller->applicationDidFinishLaunching();
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// From an empty day to the day of N entries: new foods, each reading its own file (the file cache is warm). The
+// time includes the two durable writes that a change of day makes (the day left and the last date).
+void showDay(benchmark::State &state)
+{
+    AppDelegate &controller = *fixture().controller;
+    const int entries = int(state.range(0));
+    const QDateTime target = noonOf(entries ? dayOf(entries) : emptyDay.addDays(1));
+    for (auto _ : state) {
+        controller.setDate(noonOf(emptyDay));
+        const auto start = std::chrono::steady_clock::now();
+        controller.setDate(target);
+        state.SetIterationTime(secondsSince(start));
+    }
+    if (controller.foods.size() != size_t(entries))
+        state.SkipWithError("the day did not show all its entries");
+    state.counters["entries"] = entries;
+}
+BENCHMARK(showDay)->Arg(0)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same files through the same parser with no handler: look-up, bytes and parse only.
+void bareParse(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    QStringList names;
+    for (const QCborValue &archive : DiaryStore::dayRecord(entries, entries))
+        names.append(Food::initWithCoder(archive.toByteArray())->name());
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const QString &name : std::as_const(names)) {
+            QFile file(
+                Bundle::mainBundle().pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")));
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = file.readAll();
+            XML_Parser parser = XML_ParserCreate(nullptr);
+            XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+            benchmark::DoNotOptimize(XML_Parse(parser, bytes.constData(), int(bytes.size()), XML_TRUE));
+            XML_ParserFree(parser);
+        }
+        state.SetIterationTime(secondsSince(start));
+    }
+    state.counters["entries"] = entries;
+}
+BENCHMARK(bareParse)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The nutrient summary of an 8-entry day, all 61 rows with their bars, rendered offscreen into an image.
+void paintNutrientTable(benchmark::State &state)
+{
+    AppDelegate &controller = *fixture().controller;
+    controller.setDate(noonOf(dayOf(8)));
+    controller.window()->resize(1000, 2400);
+    controller.window()->show();
+    QApplication::processEvents();
+    QTableView *table = controller.nutrienttable;
+    QImage image(table->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        table->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    const int shown = table->rowAt(table->viewport()->height() - 1);
+    state.counters["rows_shown"] = shown < 0 ? table->model()->rowCount() : shown + 1;
+    controller.window()->hide();
+}
+BENCHMARK(paintNutrientTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fixture().controller.reset();
+    return 0;
+}
