@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DiaryFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// A file size limit makes every write to the store fail as a full disk does, for root as well; SIGXFSZ is ignored
+// so the write fails instead of ending the test.
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_saved;
+        limited.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FullDisk() { lift(); }
+    void lift()
+    {
+        if (m_lifted)
+            return;
+        m_lifted = true;
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedSignal);
+    }
+
+private:
+    rlimit m_saved {};
+    void (*m_savedSignal)(int) = nullptr;
+    bool m_lifted = false;
+};
+
+} // namespace
+
+class TestWriteFailure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toldOnceAndWrittenAtNextChange();
+    void writtenAtQuit();
+    void dayChangeWhileFailingKeepsDay();
+};
+
+void TestWriteFailure::toldOnceAndWrittenAtNextChange()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    const QString key = AppDelegate::dayKey(c.curdate);
+    f.add({ "Apple" });
+    c.paste();
+    QSignalSpy failed(&c, &AppDelegate::storeWriteFailed);
+
+    auto disk = std::make_unique<FullDisk>();
+    f.add({ "Bread" });
+    c.paste();
+    f.add({ "Cheese" });
+    c.paste();
+    c.setObjectValueForTableColumn(c.logtable, QStringLiteral("42"), QStringLiteral("Amount"), 0);
+    disk.reset();
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(!failed.at(0).at(0).toString().isEmpty());
+    QCOMPARE(f.names(), QStringList({ "Apple", "Bread", "Cheese" }));
+    QCOMPARE(DiaryFixture::recordNames(f.onDisk(key)), QStringList({ "Apple" }));
+
+    c.setObjectValueForTableColumn(c.logtable, QStringLiteral("7"), QStringLiteral("Amount"), 1);
+    QCOMPARE(DiaryFixture::recordNames(f.onDisk(key)), QStringList({ "Apple", "Bread", "Cheese" }));
+    auto first = Food::initWithCoder(f.onDisk(key).toArray().at(0).toByteArray(), DiaryFixture::bundle());
+    QCOMPARE(first->curamount(), 42.0f);
+    QCOMPARE(failed.count(), 1);
+
+    // A new failure after a success is a new streak, and the user hears of it again.
+    disk = std::make_unique<FullDisk>();
+    f.select({ 0 });
+    c.removeSelected();
+    disk.reset();
+    QCOMPARE(failed.count(), 2);
+}
+
+void TestWriteFailure::writtenAtQuit()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    const QString key = AppDelegate::dayKey(c.curdate);
+    QSignalSpy failed(&c, &AppDelegate::storeWriteFailed);
+    {
+        FullDisk disk;
+        f.add({ "Egg", "Milk" });
+        c.paste();
+        c.rdamenu->setCurrentIndex(3);
+        c.rdainput->setText(QStringLiteral("31.5"));
+        c.setRDA();
+    }
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(f.onDisk(key).toArray().isEmpty());
+
+    c.applicationWillTerminate();
+    QCOMPARE(DiaryFixture::recordNames(f.onDisk(key)), QStringList({ "Egg", "Milk" }));
+    QCOMPARE(f.onDisk(QStringLiteral("RDAs")).toArray().at(3).toDouble(), 31.5);
+    QCOMPARE(f.start().curdatefoods.size(), 2);
+}
+
+// The day that could not be written is left for another: its entries must still reach the file later.
+void TestWriteFailure::dayChangeWhileFailingKeepsDay()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    const QString key = AppDelegate::dayKey(c.curdate);
+    {
+        FullDisk disk;
+        f.add({ "Cheese" });
+        c.paste();
+        c.nextDay();
+    }
+    c.applicationWillTerminate();
+    QEXPECT_FAIL("", "the controller drops a day it could not write when another day is shown", Continue);
+    QCOMPARE(DiaryFixture::recordNames(f.onDisk(key)), QStringList({ "Cheese" }));
+}
+
+QTEST_MAIN(TestWriteFailure)
+#include "tst_writefailure.moc"
