@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 
 # Everything the build, the tests, the benchmarks and the screenshot script use.
 DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libvulkan-dev \
-	libsqlite3-dev libbenchmark-dev fonts-dejavu-core libqt6svg6 xvfb xauth imagemagick xdotool
+	libsqlite3-dev libbenchmark-dev libexpat1-dev fonts-dejavu-core libqt6svg6 xvfb xauth imagemagick xdotool
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -62,6 +62,13 @@ fuzz:
 			$$([ -f tests/fuzz/$$t.dict ] && echo -dict=tests/fuzz/$$t.dict) \
 			-artifact_prefix=$(FUZZ_DIR)/artifacts/$$t/ $(FUZZ_DIR)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
+
+# Always a release build of its own; prints one table of every figure beside its target.
+BENCH_DIR ?= build-release
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target bench_table
+	./$(BENCH_DIR)/bench/bench_table
 
 clean:
 	rm -rf $(BUILD_DIR)

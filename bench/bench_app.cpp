@@ -72,7 +72,6 @@ void showDay(benchmark::State &state)
     }
     if (controller.foods.size() != size_t(entries))
         state.SkipWithError("the day did not show all its entries");
-    state.counters["entries"] = entries;
 }
 BENCHMARK(showDay)->Arg(0)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -98,7 +97,6 @@ void bareParse(benchmark::State &state)
         }
         state.SetIterationTime(secondsSince(start));
     }
-    state.counters["entries"] = entries;
 }
 BENCHMARK(bareParse)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+// Runs every benchmark and prints one table: each figure, its median, its target and whether it holds.
+namespace {
+
+int repetitions = 5;
+
+// Median aggregates of one Google Benchmark binary, by run name: the real time in its unit and the counters.
+QHash<QString, QJsonObject> runBenchmark(const QString &program)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program,
+        { QStringLiteral("--benchmark_format=json"), QStringLiteral("--benchmark_repetitions=%1").arg(repetitions),
+            QStringLiteral("--benchmark_report_aggregates_only=true") });
+    process.waitForFinished(-1);
+    QHash<QString, QJsonObject> medians;
+    const QJsonArray runs = QJsonDocument::fromJson(process.readAllStandardOutput())[u"benchmarks"].toArray();
+    for (const QJsonValue &run : runs) {
+        const QJsonObject object = run.toObject();
+        if (object[u"aggregate_name"].toString() == u"median")
+            medians.insert(object[u"run_name"].toString(), object);
+    }
+    return medians;
+}
+
+// "name value..." lines of a driver.
+QHash<QString, QList<double>> runDriver(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    process.waitForFinished(-1);
+    QHash<QString, QList<double>> values;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        for (qsizetype i = 1; i < fields.size(); ++i)
+            values[QString::fromLatin1(fields.first())].append(fields.at(i).toDouble());
+    }
+    return values;
+}
+
+double millis(const QJsonObject &run)
+{
+    const double time = run[u"real_time"].toDouble();
+    const QString unit = run[u"time_unit"].toString();
+    if (unit == u"ns")
+        return time / 1e6;
+    if (unit == u"us")
+        return time / 1e3;
+    if (unit == u"s")
+        return time * 1e3;
+    return time;
+}
+
+struct Row
+{
+    QString figure;
+    QString median;
+    QString target;
+    QString holds;
+};
+
+QList<Row> rows;
+
+void add(const QString &figure, double value, const QString &unit, std::optional<double> limit = std::nullopt)
+{
+    const QString shown = QString::number(value, 'f', value < 10 ? 2 : 1) + u' ' + unit;
+    if (!limit) {
+        rows.append({ figure, shown, QStringLiteral("-"), QStringLiteral("-") });
+        return;
+    }
+    rows.append({ figure, shown, QStringLiteral("<= %1 %2").arg(*limit).arg(unit),
+        value <= *limit ? QStringLiteral("yes") : QStringLiteral("NO") });
+}
+
+void print()
+{
+    int widths[3] = { 6, 6, 6 };
+    for (const Row &row : std::as_const(rows)) {
+        widths[0] = std::max(widths[0], int(row.figure.size()));
+        widths[1] = std::max(widths[1], int(row.median.size()));
+        widths[2] = std::max(widths[2], int(row.target.size()));
+    }
+    const auto line = [&](const Row &row) {
+        std::printf("%s | %s | %s | %s\n", qPrintable(row.figure.leftJustified(widths[0])),
+            qPrintable(row.median.rightJustified(widths[1])), qPrintable(row.target.leftJustified(widths[2])),
+            qPrintable(row.holds));
+    };
+    line({ QStringLiteral("figure"), QStringLiteral("median"), QStringLiteral("target"), QStringLiteral("holds") });
+    std::printf("%s\n", QByteArray(widths[0] + widths[1] + widths[2] + 15, '-').constData());
+    for (const Row &row : std::as_const(rows))
+        line(row);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1)
+        repetitions = std::max(1, atoi(argv[1]));
+    const QString dir = QStringLiteral(ND_BENCH_DIR);
+
+    const auto startup = runDriver(dir + QStringLiteral("/bench_startup"), { QStringLiteral(ND_PROGRAM) });
+    const double empty = startup.value(QStringLiteral("startup_empty_ms")).value(0);
+    const double tenYears = startup.value(QStringLiteral("startup_tenyears_ms")).value(0);
+    add(QStringLiteral("start-up to first paint, empty store"), empty, QStringLiteral("ms"), 150);
+    add(QStringLiteral("start-up to first paint, ten-year store"), tenYears, QStringLiteral("ms"), 150);
+    add(QStringLiteral("start-up, ten-year / empty"), tenYears / empty, QStringLiteral("x"), 1.2);
+
+    auto app_ = runBenchmark(dir + QStringLiteral("/bench_app"));
+    const auto show = [&](int n) { return millis(app_.value(QStringLiteral("showDay/%1/manual_time").arg(n))); };
+    const auto bare = [&](int n) { return millis(app_.value(QStringLiteral("bareParse/%1/manual_time").arg(n))); };
+    add(QStringLiteral("show a day, 0 entries (two durable writes)"), show(0), QStringLiteral("ms"));
+    add(QStringLiteral("show a day, 10 entries"), show(10), QStringLiteral("ms"));
+    add(QStringLiteral("show a day, 50 entries"), show(50), QStringLiteral("ms"), 3);
+    add(QStringLiteral("show a day, 200 entries"), show(200), QStringLiteral("ms"));
+    // The slope between 10 and 200 entries leaves out what a change of day costs whatever it shows.
+    const double perEntry = (show(200) - show(10)) / 190 * 1000;
+    const double barePerEntry = (bare(200) - bare(10)) / 190 * 1000;
+    add(QStringLiteral("show a day, per entry"), perEntry, QStringLiteral("us"));
+    add(QStringLiteral("bare look-up + read + parse, per entry"), barePerEntry, QStringLiteral("us"));
+    add(QStringLiteral("show a day per entry / bare parse"), perEntry / barePerEntry, QStringLiteral("x"), 1.5);
+    add(QStringLiteral("paint the nutrient summary (61 rows)"),
+        millis(app_.value(QStringLiteral("paintNutrientTable"))), QStringLiteral("ms"), 2);
+
+    const auto food = runBenchmark(dir + QStringLiteral("/bench_food"));
+    const auto perFile = [&](const char *name) {
+        return food.value(QStringLiteral("%1/iterations:1").arg(QLatin1StringView(name)))[u"median_us"].toDouble();
+    };
+    add(QStringLiteral("read one food file (Food::readXML)"), perFile("foodReadXML"), QStringLiteral("us"));
+    add(QStringLiteral("  path look-up"), perFile("pathLookup"), QStringLiteral("us"));
+    add(QStringLiteral("  bare read of its bytes"), perFile("readBytes"), QStringLiteral("us"));
+    add(QStringLiteral("  parse, QXmlStreamReader"), perFile("parseQXmlStreamReader"), QStringLiteral("us"));
+    add(QStringLiteral("  parse, expat (in use)"), perFile("parseExpat"), QStringLiteral("us"));
+
+    const auto search = runBenchmark(dir + QStringLiteral("/bench_search"));
+    add(QStringLiteral("search per keystroke"),
+        search.value(QStringLiteral("searchPerKeystroke"))[u"median_us"].toDouble(), QStringLiteral("us"), 1000);
+
+    const auto store = runBenchmark(dir + QStringLiteral("/bench_store"));
+    add(QStringLiteral("write one day record, empty store"),
+        millis(store.value(QStringLiteral("writeDay/empty/iterations:50/manual_time"))), QStringLiteral("ms"), 1);
+    add(QStringLiteral("write one day record, ten-year store"),
+        millis(store.value(QStringLiteral("writeDay/tenYears/iterations:50/manual_time"))), QStringLiteral("ms"), 1);
+
+    for (const char *which : { "empty", "tenyears" }) {
+        QList<double> peaks;
+        for (int i = 0; i < 3; ++i)
+            peaks += runDriver(dir + QStringLiteral("/bench_memory"), { QLatin1StringView(which) })
+                         .value(QStringLiteral("VmHWM_kB"));
+        std::sort(peaks.begin(), peaks.end());
+        add(QStringLiteral("peak memory after start-up + 10 additions, %1").arg(QLatin1StringView(which)),
+            peaks.value(peaks.size() / 2) / 1024, QStringLiteral("MB"), 80);
+    }
+
+    print();
+    return 0;
+}
