@@ -128,11 +128,17 @@ void AppDelegate::connectLayout()
     rdainput = m_prefsUi->rdainput;
     rdalabel = m_prefsUi->rdalabel;
 
-    // The sheets are window-modal dialogs over the main window.
-    addview->setParent(m_window, addview->windowFlags() | Qt::Sheet);
-    addview->setWindowModality(Qt::WindowModal);
-    preferences->setParent(m_window, preferences->windowFlags() | Qt::Sheet);
-    preferences->setWindowModality(Qt::WindowModal);
+    // The sheets are window-modal dialogs over the main window. The window type is replaced, not or-ed in:
+    // Dialog | Sheet is the bit pattern of Qt::Drawer, a window that never becomes active off macOS.
+#ifdef Q_OS_MACOS
+    const Qt::WindowType sheetType = Qt::Sheet;
+#else
+    const Qt::WindowType sheetType = Qt::Dialog;
+#endif
+    for (QDialog *sheet : { addview, preferences }) {
+        sheet->setParent(m_window, (sheet->windowFlags() & ~Qt::WindowType_Mask) | sheetType);
+        sheet->setWindowModality(Qt::WindowModal);
+    }
 
     foodlistcontroller = new FoodListController(this);
     m_addUi->foodlist->setModel(foodlistcontroller);
@@ -221,8 +227,9 @@ void AppDelegate::connectLayout()
     connect(rdainput, &QLineEdit::returnPressed, this, &AppDelegate::setRDA);
     connect(m_prefsUi->setRDAButton, &QPushButton::clicked, this, &AppDelegate::setRDA);
     connect(m_prefsUi->resetRDAButton, &QPushButton::clicked, this, &AppDelegate::RDAreset);
+    // Escape and the title bar's close button reject the sheet, which ends it as hidePrefs does; hidePrefs itself
+    // ends it with done(0), which emits rejected, so the two must not be connected.
     connect(m_prefsUi->doneButton, &QPushButton::clicked, this, &AppDelegate::hidePrefs);
-    connect(preferences, &QDialog::rejected, this, &AppDelegate::hidePrefs);
 }
 
 void AppDelegate::applicationDidFinishLaunching()
