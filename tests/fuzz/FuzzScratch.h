@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 // One scratch folder per fuzzing process, on a memory file system when there is one: every input is written to
 // disk, and the store syncs each write.
