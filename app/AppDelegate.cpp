@@ -30,6 +30,7 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -110,6 +111,8 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
 
 AppDelegate::~AppDelegate()
 {
+    logtable->removeEventFilter(this);
+    logtable->viewport()->removeEventFilter(this);
     // The sheets are windows of their own; the main window goes last.
     m_ownedAddview.reset();
     m_ownedPreferences.reset();
@@ -178,6 +181,11 @@ void AppDelegate::connectLayout()
                "Release 24 (public domain).</p>")
                 .arg(QCoreApplication::applicationVersion()));
     });
+
+    // The table keeps Return, F4 and Alt+Down for itself, and the unit cell consumes the mouse press that would select
+    // its row: both are handled here before the table sees them.
+    logtable->installEventFilter(this);
+    logtable->viewport()->installEventFilter(this);
 
     // Delete removes entries only while the log itself has the focus, never while an amount is being typed.
     m_ui->actionRemove->setShortcut(QKeySequence::Delete);
@@ -590,6 +598,50 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     reloadLogTable();
     reloadNutrientTable();
     storeShownDay();
+}
+
+void AppDelegate::openUnitMenu(const QModelIndex &index)
+{
+    logtable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_unitDelegate->openMenu(logtable->viewport(), logtable->visualRect(index), index.row());
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!logtable || !logtable->model() || logtable->model() != m_logModel)
+        return QObject::eventFilter(watched, event);
+    const int unitColumn = m_logModel->columnOf(ColumnId::Unit);
+    if (watched == logtable && event->type() == QEvent::KeyPress) {
+        // A Return that an amount editor passed on while it commits comes here too: only the table's own keys count.
+        if (!logtable->hasFocus())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QModelIndex current = logtable->currentIndex();
+        if (!current.isValid())
+            return false;
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~(Qt::KeypadModifier));
+        // F4 carries no text, so the table never hands it to the delegate either.
+        const bool opens = (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier)
+            || (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier);
+        if (current.column() == unitColumn && (enter || opens)) {
+            openUnitMenu(current);
+            return true;
+        }
+        if (enter && (current.flags() & Qt::ItemIsEditable)) {
+            logtable->edit(current);
+            return true;
+        }
+        return false;
+    }
+    if (watched == logtable->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QModelIndex index = logtable->indexAt(mouse->position().toPoint());
+        if (mouse->button() == Qt::LeftButton && index.isValid() && index.column() == unitColumn)
+            logtable->selectionModel()->setCurrentIndex(
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void AppDelegate::addFood()

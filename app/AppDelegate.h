@@ -137,8 +137,12 @@ public:
     Ui::AddFoodSheet *addUi() const { return m_addUi.get(); }
     Ui::PreferencesSheet *prefsUi() const { return m_prefsUi.get(); }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void connectLayout();
+    void openUnitMenu(const QModelIndex &index);
     void reloadLogTable();
     void reloadNutrientTable();
     void setLabelForSelection();
