@@ -113,9 +113,12 @@ AppDelegate::~AppDelegate()
 {
     logtable->removeEventFilter(this);
     logtable->viewport()->removeEventFilter(this);
-    // The sheets are windows of their own; the main window goes last.
+    // The sheets are windows of their own; the main window goes last, while the rest of the controller still
+    // stands: closing it commits an amount still being typed, which reaches the controller.
     m_ownedAddview.reset();
     m_ownedPreferences.reset();
+    m_ownedWindow.reset();
+    m_window = nullptr;
 }
 
 void AppDelegate::connectLayout()
@@ -402,9 +405,10 @@ void AppDelegate::setDate(const QDateTime &date)
     const QString key = dayKey(date);
     m_unreadableDayKey.clear();
     m_unreadableDayBytes.clear();
-    const QByteArray raw = prefs->rawValueForKey(key);
-    const QCborValue stored = prefs->objectForKey(key);
-    bool whole = raw.isEmpty() || stored.isArray();
+    const bool pending = m_pendingDays.contains(key);
+    const QByteArray raw = pending ? QByteArray() : prefs->rawValueForKey(key);
+    const QCborValue stored = pending ? QCborValue(m_pendingDays.value(key)) : prefs->objectForKey(key);
+    bool whole = pending || raw.isEmpty() || stored.isArray();
     if (stored.isArray()) {
         const QCborArray record = stored.toArray();
         for (const QCborValue &blob : record) {
@@ -854,7 +858,24 @@ void AppDelegate::reloadNutrientTable()
 
 bool AppDelegate::write(const QList<std::pair<QString, QCborValue>> &values)
 {
-    if (prefs->setObjectsForKeys(values)) {
+    // What failed before goes along with every later write, the kept-aside values first, so that nothing that was
+    // not saved is given up, and an unreadable value is never overwritten before its copy is safe.
+    bool saved = true;
+    for (auto it = m_pendingRaw.begin(); saved && it != m_pendingRaw.end();) {
+        saved = prefs->setRawValueForKey(it.value(), it.key());
+        if (saved)
+            it = m_pendingRaw.erase(it);
+    }
+    if (saved) {
+        QList<std::pair<QString, QCborValue>> all = values;
+        for (auto it = m_pendingDays.cbegin(); it != m_pendingDays.cend(); ++it) {
+            if (std::none_of(values.cbegin(), values.cend(), [&](const auto &v) { return v.first == it.key(); }))
+                all.append({ it.key(), it.value() });
+        }
+        saved = all.isEmpty() || prefs->setObjectsForKeys(all);
+    }
+    if (saved) {
+        m_pendingDays.clear();
         m_writeFailing = false;
         return true;
     }
@@ -875,20 +896,16 @@ void AppDelegate::storeShownDay()
         for (int n = 2; !prefs->rawValueForKey(aside).isEmpty() && prefs->rawValueForKey(aside) != m_unreadableDayBytes;
              ++n)
             aside = key + QStringLiteral("~unreadable-%1").arg(n);
-        if (!prefs->setRawValueForKey(m_unreadableDayBytes, aside)) {
-            if (!m_writeFailing) {
-                m_writeFailing = true;
-                emit storeWriteFailed(prefs->lastError());
-            }
-            return;
-        }
+        m_pendingRaw.insert(aside, m_unreadableDayBytes);
         m_unreadableDayKey.clear();
         m_unreadableDayBytes.clear();
     }
     QCborArray record;
     for (const QByteArray &archive : std::as_const(curdatefoods))
         record.append(archive);
-    write({ { key, record } });
+    // Kept until it is on disk: a day left while the store fails is shown again from here, and saved later.
+    m_pendingDays.insert(key, record);
+    write({});
 }
 
 void AppDelegate::storeRDAs()

@@ -9,6 +9,7 @@
 #include <QCborArray>
 #include <QCborValue>
 #include <QDateTime>
+#include <QHash>
 #include <QItemSelection>
 #include <QList>
 #include <QObject>
@@ -176,6 +177,9 @@ private:
     // A stored day value that could not be read whole, kept aside before the day is first written again.
     QString m_unreadableDayKey;
     QByteArray m_unreadableDayBytes;
+    // Day records and kept-aside values that could not be written yet, tried again with every write.
+    QHash<QString, QCborArray> m_pendingDays;
+    QHash<QString, QByteArray> m_pendingRaw;
     bool m_writeFailing = false;
     bool m_terminated = false;
 };

@@ -119,9 +119,13 @@ void TestWriteFailure::dayChangeWhileFailingKeepsDay()
         f.add({ "Cheese" });
         c.paste();
         c.nextDay();
+        // Shown again while nothing can be written: the day comes back from memory.
+        c.previousDay();
+        QCOMPARE(f.names(), QStringList({ "Cheese" }));
+        c.nextDay();
+        QVERIFY(f.onDisk(key).isUndefined());
     }
     c.applicationWillTerminate();
-    QEXPECT_FAIL("", "the controller drops a day it could not write when another day is shown", Continue);
     QCOMPARE(DiaryFixture::recordNames(f.onDisk(key)), QStringList({ "Cheese" }));
 }
 
