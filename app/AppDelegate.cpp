@@ -576,10 +576,12 @@ void AppDelegate::setObjectValueForTableColumn(
         return;
     if (row < 0 || row >= qint64(foods.size()))
         return;
-    const float amount = value.typeId() == QMetaType::QString ? floatValue(value.toString()) : value.toFloat();
-    // An amount that overflows would poison the day's running totals for good: the entry stays as it was.
-    if (!std::isfinite(amount))
+    const std::optional<float> typed
+        = value.typeId() == QMetaType::QString ? typedFloatValue(value.toString()) : std::optional(value.toFloat());
+    // An amount that is not finite would poison the day's running totals for good: the entry stays as it was.
+    if (!typed || !std::isfinite(*typed))
         return;
+    const float amount = *typed;
     logtable->clearSelection();
     const size_t r = size_t(row);
     subtractEntry(r);
@@ -694,14 +696,15 @@ void AppDelegate::RDAtick()
 
 void AppDelegate::setRDA()
 {
-    const float v = floatValue(rdainput->text());
+    const std::optional<float> typed = typedFloatValue(rdainput->text());
     const int i = rdamenu->currentIndex();
-    // A target that overflows would make every later fraction meaningless: the old value stays, and is shown again.
-    if (!std::isfinite(v)) {
+    // A target that is not finite would make every later fraction meaningless: the old value stays, shown again.
+    if (!typed) {
         if (i >= 0 && i < NutrientTable::count)
             rdainput->setText(formatFixed(double(rdas[i]), 2));
         return;
     }
+    const float v = *typed;
     rdainput->setText(formatFixed(double(v), 2));
     if (i < 0 || i >= NutrientTable::count)
         return;

@@ -99,3 +99,16 @@ float floatValue(QStringView text)
         return negative ? -0.0f : 0.0f;
     return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
 }
+
+std::optional<float> typedFloatValue(QStringView text)
+{
+    const float value = floatValue(text);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    QStringView rest = text.trimmed();
+    if (rest.startsWith(u'+') || rest.startsWith(u'-'))
+        rest = rest.mid(1);
+    if (rest.startsWith(u"inf", Qt::CaseInsensitive) || rest.startsWith(u"nan", Qt::CaseInsensitive))
+        return std::nullopt;
+    return value;
+}

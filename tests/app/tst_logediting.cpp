@@ -140,7 +140,6 @@ void TestLogEditing::amountEdit_data()
     QTest::addRow("decimal, trailing letters") << QVariant(QStringLiteral("12.5abc")) << 12.5f;
     QTest::addRow("decimal comma") << QVariant(QStringLiteral("1,5")) << 1.0f;
     QTest::addRow("letters") << QVariant(QStringLiteral("abc")) << 0.0f;
-    QTest::addRow("inf is letters") << QVariant(QStringLiteral("inf")) << 0.0f;
     QTest::addRow("negative") << QVariant(QStringLiteral("-20")) << -20.0f;
     QTest::addRow("blank, number, unit") << QVariant(QStringLiteral("  250 g")) << 250.0f;
     QTest::addRow("exponent") << QVariant(QStringLiteral("2.5e2")) << 250.0f;
@@ -183,6 +182,8 @@ void TestLogEditing::amountThatOverflowsIgnored_data()
 
     QTest::addRow("1e40") << QVariant(QStringLiteral("1e40"));
     QTest::addRow("-1e40") << QVariant(QStringLiteral("-1e40"));
+    QTest::addRow("inf") << QVariant(QStringLiteral("inf"));
+    QTest::addRow("nan") << QVariant(QStringLiteral("nan"));
     QTest::addRow("infinite number") << QVariant(std::numeric_limits<double>::infinity());
     QTest::addRow("NaN number") << QVariant(std::nan(""));
     QTest::addRow("double beyond float") << QVariant(1e300);

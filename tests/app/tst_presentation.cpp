@@ -401,11 +401,10 @@ void TestPresentation::editorApply_data()
                                                << "0 %";
     QTest::addRow("negative overflow") << "-1e40" << false << 70.0f << "70.00"
                                        << "0 %";
-    // "inf" and "nan" are no numbers to the non-localized reading: they count as 0, like any letters.
-    QTest::addRow("inf is letters") << "inf" << true << 0.0f << "0.00"
-                                    << "0 %";
-    QTest::addRow("nan is letters") << "nan" << false << 0.0f << "0.00"
-                                    << "0 %";
+    QTest::addRow("inf keeps the target") << "inf" << true << 70.0f << "70.00"
+                                          << "0 %";
+    QTest::addRow("nan keeps the target") << "nan" << false << 70.0f << "70.00"
+                                          << "0 %";
 }
 
 void TestPresentation::editorApply()

@@ -28,8 +28,8 @@ private:
     void typed_data();
 };
 
-// An overflow keeps the old value; anything else is read as far as it forms a number, and a text that does not
-// begin with one is 0.
+// A value that is not finite (an overflow, "inf", "nan") keeps the old value; anything else is read as far as it forms
+// a number, and a text that does not begin with one is 0.
 void TestTypedInput::typed_data()
 {
     QTest::addColumn<QString>("text");
@@ -40,8 +40,9 @@ void TestTypedInput::typed_data()
     QTest::addRow("exponent without digits") << QStringLiteral("5e") << 5.0f;
     QTest::addRow("negative zero") << QStringLiteral("-0") << -0.0f;
     QTest::addRow("below the smallest float") << QStringLiteral("1e-50") << 0.0f;
-    QTest::addRow("nan is no number") << QStringLiteral("nan") << 0.0f;
-    QTest::addRow("inf is no number") << QStringLiteral("inf") << 0.0f;
+    QTest::addRow("nan") << QStringLiteral("nan") << before;
+    QTest::addRow("inf") << QStringLiteral("inf") << before;
+    QTest::addRow("minus infinity, spelt out") << QStringLiteral(" -Infinity") << before;
     QTest::addRow("largest float") << QStringLiteral("3.4e38") << 3.4e38f;
     QTest::addRow("overflow") << QStringLiteral("1e40") << before;
     QTest::addRow("negative overflow") << QStringLiteral("-1e39") << before;
