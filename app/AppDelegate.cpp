@@ -309,8 +309,9 @@ void AppDelegate::applicationWillTerminate()
     QList<std::pair<QString, QCborValue>> values { { keyRDAs, rdaList() } };
     if (curdate.isValid())
         values.append({ keyLastDate, QCborValue(curdate.toUTC()) });
+    // The shown day's record goes with them, in the same transaction.
+    storeShownDay(false);
     write(values);
-    storeShownDay();
 }
 
 QCborArray AppDelegate::rdaList() const
@@ -385,8 +386,9 @@ void AppDelegate::setDate(const QDateTime &date)
     reloadNutrientTable();
     if (curdate.isValid() && dayKey(curdate) == dayKey(date))
         return;
+    // The day left goes to disk together with the new "LastDate" below: one transaction, one sync.
     if (curdate.isValid())
-        storeShownDay();
+        storeShownDay(false);
 
     {
         const QSignalBlocker blocker(datepicker);
@@ -889,7 +891,7 @@ bool AppDelegate::write(const QList<std::pair<QString, QCborValue>> &values)
     return false;
 }
 
-void AppDelegate::storeShownDay()
+void AppDelegate::storeShownDay(bool writeNow)
 {
     if (!curdate.isValid())
         return;
@@ -908,7 +910,8 @@ void AppDelegate::storeShownDay()
         record.append(archive);
     // Kept until it is on disk: a day left while the store fails is shown again from here, and saved later.
     m_pendingDays.insert(key, record);
-    write({});
+    if (writeNow)
+        write({});
 }
 
 void AppDelegate::storeRDAs()

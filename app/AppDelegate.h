@@ -156,7 +156,7 @@ private:
     QCborArray rdaList() const;
 
     // Durable writes of what changed; a failure is reported once and the data stays in memory for the next try.
-    void storeShownDay();
+    void storeShownDay(bool writeNow = true);
     void storeRDAs();
     void storeLastDate();
     bool write(const QList<std::pair<QString, QCborValue>> &values);
