@@ -199,24 +199,17 @@ void AppDelegate::connectLayout()
     m_ui->actionCut->setShortcut(QKeySequence::Cut);
     m_ui->actionCopy->setShortcut(QKeySequence::Copy);
     m_ui->actionPaste->setShortcut(QKeySequence::Paste);
-    connect(m_ui->actionCut, &QAction::triggered, this, [this] {
-        if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-            edit->cut();
-        else
-            cut();
-    });
-    connect(m_ui->actionCopy, &QAction::triggered, this, [this] {
-        if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-            edit->copy();
-        else
-            copy();
-    });
-    connect(m_ui->actionPaste, &QAction::triggered, this, [this] {
-        if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-            edit->paste();
-        else
-            paste();
-    });
+    const auto editCommand = [this](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
+        connect(action, &QAction::triggered, this, [this, onText, onLog] {
+            if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                (edit->*onText)();
+            else
+                (this->*onLog)();
+        });
+    };
+    editCommand(m_ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
+    editCommand(m_ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
+    editCommand(m_ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
 
     // Add-food sheet.
     auto *search = m_addUi->searchfield;
