@@ -657,11 +657,20 @@ void AppDelegate::addSelectedFoods()
     addview->hide();
     addview->done(0);
     const QStringList names = foodlistcontroller->selectedObjects();
+    const size_t before = foods.size();
     for (const QString &name : names)
         addFoodPriv(std::make_unique<Food>(name, m_bundle));
     reloadLogTable();
     reloadNutrientTable();
     storeShownDay();
+    // The amount is what the user gives next: the last new entry's amount becomes the current cell, with the
+    // selection left as it is.
+    if (foods.size() > before) {
+        const QModelIndex amount = m_logModel->index(int(foods.size()) - 1, m_logModel->columnOf(ColumnId::Amount));
+        logtable->selectionModel()->setCurrentIndex(amount, QItemSelectionModel::NoUpdate);
+        logtable->scrollTo(amount);
+        logtable->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void AppDelegate::updateNutrients()

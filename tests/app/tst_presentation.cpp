@@ -289,6 +289,12 @@ void TestPresentation::sheetConfirm()
     QCOMPARE(c.curdatefoods.size(), qsizetype(expected.size()));
     QCOMPARE(c.label->text(),
         expected.size() == 1 ? QStringLiteral("1 food") : QStringLiteral("%1 foods").arg(expected.size()));
+    // The keyboard goes on at the amount of the last new entry, with nothing selected.
+    if (expected.size() > logged.size()) {
+        QCOMPARE(c.logtable->currentIndex().row(), int(expected.size()) - 1);
+        QCOMPARE(c.logModel()->identifier(c.logtable->currentIndex().column()), QStringLiteral("Amount"));
+    }
+    QVERIFY(c.selectedRowIndexes().isEmpty());
 
     // The next opening shows the same choice.
     c.addFood();
