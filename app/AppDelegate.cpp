@@ -271,9 +271,12 @@ void AppDelegate::applicationDidFinishLaunching()
 
     QHeaderView *logHeader = logtable->horizontalHeader();
     logHeader->setSectionResizeMode(m_logModel->columnOf(ColumnId::Name), QHeaderView::Stretch);
-    logHeader->resizeSection(m_logModel->columnOf(ColumnId::Amount), 80);
-    logHeader->resizeSection(m_logModel->columnOf(ColumnId::Unit), 150);
-    logHeader->resizeSection(m_logModel->columnOf(ColumnId::Energy), 70);
+    // Widths from the font, so that a larger font or a high-DPI screen keeps typical contents whole.
+    const QFontMetrics metrics = logtable->fontMetrics();
+    logHeader->resizeSection(m_logModel->columnOf(ColumnId::Amount), metrics.horizontalAdvance(u"00000.00"_qs) + 20);
+    logHeader->resizeSection(
+        m_logModel->columnOf(ColumnId::Unit), metrics.horizontalAdvance(u"1 cup, chopped or diced"_qs) + 44);
+    logHeader->resizeSection(m_logModel->columnOf(ColumnId::Energy), metrics.horizontalAdvance(u"00000"_qs) + 20);
     QHeaderView *nutrientHeader = nutrienttable->horizontalHeader();
     // The bars live in the amount column: it takes the room that the names leave.
     nutrientHeader->resizeSection(m_nutrientModel->columnOf(ColumnId::Name),
