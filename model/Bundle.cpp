@@ -47,6 +47,14 @@ const Bundle &Bundle::mainBundle()
 
 QString Bundle::pathForResource(const QString &name, const QString &type, const QString &directory) const
 {
+    QString path = resourcePath(name, type, directory);
+    if (path.isNull() || !QFileInfo(path).isFile())
+        return QString();
+    return path;
+}
+
+QString Bundle::resourcePath(const QString &name, const QString &type, const QString &directory) const
+{
     if (m_root.isEmpty() || !isPlainComponent(name) || !isPlainComponent(type) || !isPlainComponent(directory))
         return QString();
     QString path = m_root;
@@ -57,7 +65,5 @@ QString Bundle::pathForResource(const QString &name, const QString &type, const 
     path += name;
     path += u'.';
     path += type;
-    if (!QFileInfo(path).isFile())
-        return QString();
     return path;
 }

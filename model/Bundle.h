@@ -16,6 +16,9 @@ public:
     // The file <root>/<directory>/<name>.<type>, or a null string when there is none. A name holding "/", "\" or a
     // NUL, or that is "." or "..", finds nothing, so no stored or pasted name reaches outside the data.
     QString pathForResource(const QString &name, const QString &type, const QString &directory) const;
+    // The same path under the same refusals, but unchecked: for a caller that opens it at once and treats "no such
+    // file" as none, which saves a stat per look-up.
+    QString resourcePath(const QString &name, const QString &type, const QString &directory) const;
 
     QString resourceRoot() const { return m_root; }
 

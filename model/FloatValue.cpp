@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 float floatValue(QStringView text)
 {
@@ -16,27 +17,23 @@ float floatValue(QStringView text)
             || text[i] == u'\f'))
         ++i;
 
-    std::string number;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-')
-            number += '-';
+    const bool negative = i < n && text[i] == u'-';
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ++i;
-    }
     auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
 
+    // The number is one run of the text from here on, the sign aside: digits, a point, more digits, an exponent.
+    const qsizetype begin = i;
     bool digits = false;
     while (isDigit(i)) {
-        number += char(text[i++].unicode());
+        ++i;
         digits = true;
     }
     if (i < n && text[i] == u'.') {
         qsizetype k = i + 1;
-        std::string fraction;
         while (isDigit(k))
-            fraction += char(text[k++].unicode());
-        if (digits || !fraction.empty()) {
-            number += '.';
-            number += fraction;
+            ++k;
+        if (digits || k > i + 1) {
             digits = true;
             i = k;
         }
@@ -47,18 +44,32 @@ float floatValue(QStringView text)
     // An exponent counts only when at least one digit follows the "e" and its sign.
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype k = i + 1;
-        std::string exponent = "e";
         if (k < n && (text[k] == u'+' || text[k] == u'-'))
-            exponent += char(text[k++].unicode());
+            ++k;
         if (isDigit(k)) {
             while (isDigit(k))
-                exponent += char(text[k++].unicode());
-            number += exponent;
+                ++k;
+            i = k;
         }
     }
 
-    const char *first = number.data();
-    const char *last = number.data() + number.size();
+    // Every character of the run is ASCII. A typical number fits the buffer on the stack; a longer one takes the heap.
+    char local[64];
+    std::string heap;
+    const qsizetype length = (negative ? 1 : 0) + (i - begin);
+    char *number = local;
+    if (length > qsizetype(sizeof local)) {
+        heap.resize(size_t(length));
+        number = heap.data();
+    }
+    char *out = number;
+    if (negative)
+        *out++ = '-';
+    for (qsizetype k = begin; k < i; ++k)
+        *out++ = char(text[k].unicode());
+
+    const char *first = number;
+    const char *last = number + length;
     float value = 0.0f;
     auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc())
@@ -73,26 +84,26 @@ float floatValue(QStringView text)
         return wide < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     // Beyond even a double: the decimal exponent of the leading digit tells overflow from underflow, so that a long
     // run of fraction zeros reads as 0 and a long run of integer digits as an infinity.
-    const bool negative = number.front() == '-';
-    const std::size_t mantissaEnd = std::min(number.find('e'), number.size());
-    const std::size_t point = std::min(number.find('.'), mantissaEnd);
+    const std::string_view digitsText(number, size_t(length));
+    const std::size_t mantissaEnd = std::min(digitsText.find_first_of("eE"), digitsText.size());
+    const std::size_t point = std::min(digitsText.find('.'), mantissaEnd);
     long long magnitude = 0;
     bool nonZero = false;
     for (std::size_t k = negative ? 1 : 0; k < mantissaEnd; ++k) {
-        if (number[k] == '.' || number[k] == '0')
+        if (digitsText[k] == '.' || digitsText[k] == '0')
             continue;
         magnitude = k < point ? (long long)(point - k) : -(long long)(k - point - 1);
         nonZero = true;
         break;
     }
-    if (nonZero && mantissaEnd < number.size()) {
+    if (nonZero && mantissaEnd < digitsText.size()) {
         long long exponent = 0;
         std::size_t k = mantissaEnd + 1;
-        const bool negativeExponent = number[k] == '-';
-        if (number[k] == '+' || number[k] == '-')
+        const bool negativeExponent = digitsText[k] == '-';
+        if (digitsText[k] == '+' || digitsText[k] == '-')
             ++k;
-        for (; k < number.size(); ++k)
-            exponent = std::min<long long>(exponent * 10 + (number[k] - '0'), 1'000'000'000'000LL);
+        for (; k < digitsText.size(); ++k)
+            exponent = std::min<long long>(exponent * 10 + (digitsText[k] - '0'), 1'000'000'000'000LL);
         magnitude += negativeExponent ? -exponent : exponent;
     }
     if (!nonZero || magnitude <= 0)

@@ -11,10 +11,15 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +81,42 @@ float asciiFloatValue(const char *text)
     if (text[length])
         return floatValue(QString::fromUtf8(text));
     return floatValue(QStringView(buffer, length));
+}
+
+// The whole of a regular file, in one open, one fstat and as few reads as its size allows. A path that is null, names
+// no file or names anything but a regular file (a folder, a FIFO) reads as no file; a read error ends the bytes.
+bool readWholeFile(const QString &path, QByteArray &bytes)
+{
+    if (path.isNull())
+        return false;
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below anyway.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    // One byte more than the size, so that the usual single read also sees the end of the file.
+    qsizetype capacity = qsizetype(std::clamp<off_t>(status.st_size, 0, 1 << 30)) + 1;
+    bytes.resize(capacity);
+    qsizetype length = 0;
+    for (;;) {
+        if (length == capacity) {
+            capacity *= 2;
+            bytes.resize(capacity);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + length, size_t(capacity - length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        length += got;
+    }
+    ::close(fd);
+    bytes.truncate(length);
+    return true;
 }
 
 struct ReadState
@@ -211,18 +252,11 @@ void Food::setUnit(const QString &label, qint32 index, bool adapt)
 
 bool Food::readXML()
 {
-    const QString path = m_bundle.pathForResource(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
-    if (path.isNull()) {
+    QByteArray content;
+    if (!readWholeFile(m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml")), content)) {
         m_hasReadXML = false;
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_hasReadXML = false;
-        return false;
-    }
-    const QByteArray content = file.readAll();
-    file.close();
 
     // expat parses these files in half the time of QXmlStreamReader. No namespace processing: names are compared
     // as written. Its protection against entity amplification stays at its default, and no external entity or DTD
