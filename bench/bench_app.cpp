@@ -110,6 +110,10 @@ void paintNutrientTable(benchmark::State &state)
     QApplication::processEvents();
     QTableView *table = controller.nutrienttable;
     QImage image(table->size(), QImage::Format_ARGB32_Premultiplied);
+    // The first render into the image is reported apart; the timed loop repeats it, so its median is a warm repaint.
+    const auto cold = std::chrono::steady_clock::now();
+    table->render(&image);
+    state.counters["first_ms"] = secondsSince(cold) * 1000;
     for (auto _ : state) {
         table->render(&image);
         benchmark::DoNotOptimize(image.constBits());

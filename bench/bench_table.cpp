@@ -134,6 +134,8 @@ int main(int argc, char **argv)
     add(QStringLiteral("show a day per entry / bare parse"), perEntry / barePerEntry, QStringLiteral("x"), 1.5);
     add(QStringLiteral("paint the nutrient summary (61 rows)"),
         millis(app_.value(QStringLiteral("paintNutrientTable"))), QStringLiteral("ms"), 2);
+    add(QStringLiteral("  its first render into the image"),
+        app_.value(QStringLiteral("paintNutrientTable"))[u"first_ms"].toDouble(), QStringLiteral("ms"));
 
     const auto food = runBenchmark(dir + QStringLiteral("/bench_food"));
     const auto perFile = [&](const char *name) {
