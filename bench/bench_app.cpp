@@ -58,7 +58,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
 }
 
 // From an empty day to the day of N entries: new foods, each reading its own file (the file cache is warm). The
-// time includes the two durable writes that a change of day makes (the day left and the last date).
+// time includes the durable write that a change of day makes (the day left and the last date, one transaction).
 void showDay(benchmark::State &state)
 {
     AppDelegate &controller = *fixture().controller;

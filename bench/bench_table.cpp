@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     auto app_ = runBenchmark(dir + QStringLiteral("/bench_app"));
     const auto show = [&](int n) { return millis(app_.value(QStringLiteral("showDay/%1/manual_time").arg(n))); };
     const auto bare = [&](int n) { return millis(app_.value(QStringLiteral("bareParse/%1/manual_time").arg(n))); };
-    add(QStringLiteral("show a day, 0 entries (two durable writes)"), show(0), QStringLiteral("ms"));
+    add(QStringLiteral("show a day, 0 entries (one durable write)"), show(0), QStringLiteral("ms"));
     add(QStringLiteral("show a day, 10 entries"), show(10), QStringLiteral("ms"));
     add(QStringLiteral("show a day, 50 entries"), show(50), QStringLiteral("ms"), 3);
     add(QStringLiteral("show a day, 200 entries"), show(200), QStringLiteral("ms"));
