@@ -4,6 +4,7 @@
 #include "app/ColumnIds.h"
 #include "app/FoodListController.h"
 #include "app/ProposedSelectionModel.h"
+#include "app/SelectedRows.h"
 #include "app/TableModels.h"
 #include "model/Catalogue.h"
 #include "model/FloatValue.h"
@@ -472,15 +473,7 @@ void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 
 QList<int> AppDelegate::selectedRowIndexes() const
 {
-    QList<int> rows;
-    if (!logtable->selectionModel())
-        return rows;
-    const QModelIndexList selected = logtable->selectionModel()->selectedIndexes();
-    for (const QModelIndex &index : selected)
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    return selectedRows(logtable->selectionModel());
 }
 
 void AppDelegate::removeSelected()

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FoodListController.h"
 
+#include "app/SelectedRows.h"
 #include "model/FoodSearch.h"
 
 #include <QItemSelectionModel>
-#include <algorithm>
 
 FoodListController::FoodListController(QObject *parent)
     : QAbstractListModel(parent)
@@ -59,16 +59,8 @@ QStringList FoodListController::arrangedObjects() const
 
 QStringList FoodListController::selectedObjects() const
 {
-    if (!m_selection)
-        return {};
-    QList<int> rows;
-    const QModelIndexList selected = m_selection->selectedIndexes();
-    for (const QModelIndex &index : selected)
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     QStringList names;
-    for (int row : rows)
+    for (int row : selectedRows(m_selection))
         names.append(nameAt(row));
     return names;
 }
