@@ -79,6 +79,10 @@ public:
     void tableViewSelectionDidChange();
     // The selected rows of the log table, ascending.
     QList<int> selectedRowIndexes() const;
+    // What the nutrient summary shows for a nutrient: the selection sum while rows are selected, else the day total;
+    // and its fraction of the daily value, 0 where the target is not above 0.
+    float shownAmount(int nutrient) const;
+    float dailyValueFraction(int nutrient) const;
 
 public slots:
     void addFood();
@@ -149,8 +153,6 @@ private:
     void setLabelForSelection();
     void setLabelDayCount();
     std::unique_ptr<Food> clipboardCopy(const Food &food) const;
-    float shownAmount(int nutrient) const;
-    float dailyValueFraction(int nutrient) const;
     void subtractEntry(size_t row);
     void addEntryAmounts(size_t row);
     QCborArray rdaList() const;

@@ -79,16 +79,16 @@ QString DelegateTableModel::nutrientSummary(int row) const
     const AppDelegate &c = *m_controller;
     if (row < 0 || row >= c.nutdata.size() || row >= c.nutdataunits.size())
         return {};
-    const bool selection = c.logtable && c.logtable->selectionModel() && c.logtable->selectionModel()->hasSelection();
-    const double amount = selection ? c.nutrientsselected[size_t(row)] : c.nutrientstotal[size_t(row)];
-    const double target = c.rdas[size_t(row)];
+    const float amount = c.shownAmount(row);
+    const float target = c.rdas[size_t(row)];
     const QString &unit = c.nutdataunits.at(row);
     const QString name = c.nutdata.at(row).trimmed();
-    if (!(target > 0.0))
-        return tr("%1: %2 %3, no daily value").arg(name, QString::number(amount, 'f', 2), unit);
+    // The same numbers, rounded the same way, as the cell shows.
+    if (!(target > 0.0f))
+        return tr("%1: %2 %3, no daily value").arg(name, formatFixed(double(amount), 2), unit);
     return tr("%1: %2 % of the daily value (%3 of %4 %5)")
-        .arg(name, QString::number(amount / target * 100.0, 'f', 0), QString::number(amount, 'f', 2),
-            QString::number(target, 'g', 6), unit);
+        .arg(name, formatFixed(double(c.dailyValueFraction(row) * 100.0f), 0), formatFixed(double(amount), 2),
+            QString::number(double(target), 'g', 6), unit);
 }
 
 bool DelegateTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
