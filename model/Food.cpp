@@ -7,7 +7,6 @@
 #include <QCborStreamReader>
 #include <QCborValue>
 #include <QFile>
-#include <QXmlStreamAttributes>
 #include <expat.h>
 
 #include <algorithm>
@@ -300,25 +299,6 @@ void Food::startElement(void *userData, const char *elementName, const char **at
             food->m_nutrients.insert(QString::fromUtf8(name), QString::fromUtf8(amount));
         else
             food->m_nutrients.remove(QString::fromUtf8(name));
-    }
-}
-
-void Food::didStartElement(QStringView elementName, const QXmlStreamAttributes &attributes)
-{
-    if (elementName == u"measure") {
-        addMeasure(floatValue(attributes.value(QLatin1StringView("grams"))),
-            floatValue(attributes.value(QLatin1StringView("amount"))),
-            attributes.value(QLatin1StringView("name")).toString());
-        return;
-    }
-    if (elementName == u"nutrient") {
-        if (!attributes.hasAttribute(QLatin1StringView("name")))
-            return;
-        const QString name = attributes.value(QLatin1StringView("name")).toString();
-        if (attributes.hasAttribute(QLatin1StringView("amount")))
-            m_nutrients.insert(name, attributes.value(QLatin1StringView("amount")).toString());
-        else
-            m_nutrients.remove(name);
     }
 }
 

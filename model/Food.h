@@ -8,11 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <memory>
 #include <utility>
-
-class QXmlStreamAttributes;
 
 // One food: a catalogue choice or a day-log entry. Its measures and nutrient values are read lazily from its own
 // data file; only the name, amount, unit and unit index are ever stored.
@@ -36,9 +33,6 @@ public:
 
     // Reads the data file into the maps; true when the whole document was read. The maps are not emptied first.
     bool readXML();
-    // The start-tag handler of the reader.
-    void didStartElement(QStringView elementName, const QXmlStreamAttributes &attributes);
-
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
     float curamount() const { return m_curamount; }

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamAttributes>
 
 #include <bit>
 #include <cmath>
@@ -420,13 +419,15 @@ void TestFood::measureLabels()
         const char *label;
     } cases[] = { { "3.5", "4 y" }, { "-0.4", "-0 y" }, { "1e30", "1000000015047466219876688855040 y" },
         { "1e40", "inf y" } };
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Database.xml")));
     for (const auto &c : cases) {
-        QXmlStreamAttributes measure;
-        measure.append(QStringLiteral("amount"), QString::fromLatin1(c.amount));
-        measure.append(QStringLiteral("name"), QStringLiteral("y"));
-        measure.append(QStringLiteral("grams"), QStringLiteral("7"));
-        odd.didStartElement(u"measure", measure);
-        QCOMPARE(odd.units().back().first, QString::fromLatin1(c.label));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("Database.xml/Measure.xml")),
+            QByteArray("<food><measure amount=\"") + c.amount + "\" name=\"y\" grams=\"7\"/></food>"));
+        Food food(QStringLiteral("Measure"), Bundle(dir.path()));
+        QVERIFY(food.readXML());
+        QCOMPARE(food.units().back().first, QString::fromLatin1(c.label));
     }
 }
 
