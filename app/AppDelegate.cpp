@@ -895,10 +895,14 @@ void AppDelegate::storeShownDay(bool writeNow)
         return;
     const QString key = dayKey(curdate);
     if (!m_unreadableDayKey.isEmpty() && m_unreadableDayKey == key) {
+        // The first free name, or the one that already holds these very bytes.
         QString aside = key + QStringLiteral("~unreadable");
-        for (int n = 2; !prefs->rawValueForKey(aside).isEmpty() && prefs->rawValueForKey(aside) != m_unreadableDayBytes;
-             ++n)
+        for (int n = 2;; ++n) {
+            const QByteArray held = prefs->rawValueForKey(aside);
+            if (held.isEmpty() || held == m_unreadableDayBytes)
+                break;
             aside = key + QStringLiteral("~unreadable-%1").arg(n);
+        }
         m_pendingRaw.insert(aside, m_unreadableDayBytes);
         m_unreadableDayKey.clear();
         m_unreadableDayBytes.clear();
