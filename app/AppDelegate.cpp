@@ -1,205 +1,114 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
+#include "app/AddFoodSheet.h"
 #include "app/ColumnIds.h"
 #include "app/FoodListController.h"
+#include "app/LogTableModel.h"
+#include "app/MainWindow.h"
+#include "app/NutrientTableModel.h"
+#include "app/PreferencesSheet.h"
 #include "app/ProposedSelectionModel.h"
 #include "app/SelectedRows.h"
-#include "app/TableModels.h"
 #include "model/Catalogue.h"
+#include "model/DayStore.h"
 #include "model/FloatValue.h"
 #include "model/Format.h"
+#include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
+#include "views/LogTableView.h"
 #include "views/MenuItemUnit.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
 
-#include "ui_AddFoodSheet.h"
 #include "ui_MainWindow.h"
 #include "ui_PreferencesSheet.h"
 
 #include <QApplication>
 #include <QCborArray>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QShortcut>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const QString keyRDAs = QStringLiteral("RDAs");
-const QString keyLastDate = QStringLiteral("LastDate");
-const QString keyRememberDate = QStringLiteral("RememberDate");
-const QString keyUseP = QStringLiteral("UseP");
-const QString keyRecalculateAmount = QStringLiteral("RecalculateAmount");
-
-// A check box of the preferences sheet that stores a boolean under its key when the user switches it.
-void bindCheckBox(QCheckBox *box, Preferences *store, const QString &key, AppDelegate *controller)
-{
-    box->setChecked(store->boolForKey(key));
-    QObject::connect(box, &QCheckBox::toggled, controller, [store, key, controller](bool on) {
-        if (!store->setObjectForKey(QCborValue(on), key))
-            emit controller->storeWriteFailed(store->lastError());
-        if (key == keyUseP)
-            controller->updateNutrients();
-    });
-}
-
-// Up, Down, Page Up and Page Down in the search field move through the list, so the keyboard never has to leave it.
-class SearchKeyFilter : public QObject
-{
-public:
-    SearchKeyFilter(QListView *list, QObject *parent)
-        : QObject(parent)
-        , m_list(list)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            switch (key->key()) {
-            case Qt::Key_Up:
-            case Qt::Key_Down:
-            case Qt::Key_PageUp:
-            case Qt::Key_PageDown:
-                QApplication::sendEvent(m_list, event);
-                return true;
-            default:
-                break;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QListView *m_list;
-};
-
-} // namespace
+using namespace PreferenceKey;
 
 AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent)
     : QObject(parent)
     , m_bundle(bundle)
     , m_store(store)
-    , m_ownedWindow(std::make_unique<QMainWindow>())
-    , m_ownedAddview(std::make_unique<QDialog>())
-    , m_ownedPreferences(std::make_unique<QDialog>())
-    , m_ui(std::make_unique<Ui::MainWindow>())
-    , m_addUi(std::make_unique<Ui::AddFoodSheet>())
-    , m_prefsUi(std::make_unique<Ui::PreferencesSheet>())
+    , m_days(new DayStore(store, bundle, this))
+    , m_ownedWindow(std::make_unique<MainWindow>())
 {
-    m_ui->setupUi(m_ownedWindow.get());
-    m_addUi->setupUi(m_ownedAddview.get());
-    m_prefsUi->setupUi(m_ownedPreferences.get());
+    foodlistcontroller = new FoodListController(this);
+    m_addSheet = std::make_unique<AddFoodSheet>(foodlistcontroller, m_ownedWindow.get());
+    m_prefsSheet = std::make_unique<PreferencesSheet>(m_ownedWindow.get());
     connectLayout();
 }
 
 AppDelegate::~AppDelegate()
 {
-    logtable->removeEventFilter(this);
-    logtable->viewport()->removeEventFilter(this);
     // The sheets are windows of their own; the main window goes last, while the rest of the controller still
     // stands: closing it commits an amount still being typed, which reaches the controller.
-    m_ownedAddview.reset();
-    m_ownedPreferences.reset();
+    m_addSheet.reset();
+    m_prefsSheet.reset();
     m_ownedWindow.reset();
     m_window = nullptr;
 }
 
+Ui::MainWindow *AppDelegate::mainUi() const
+{
+    return m_ownedWindow ? m_ownedWindow->ui() : nullptr;
+}
+
+Ui::AddFoodSheet *AppDelegate::addUi() const
+{
+    return m_addSheet ? m_addSheet->ui() : nullptr;
+}
+
+Ui::PreferencesSheet *AppDelegate::prefsUi() const
+{
+    return m_prefsSheet ? m_prefsSheet->ui() : nullptr;
+}
+
 void AppDelegate::connectLayout()
 {
+    Ui::MainWindow *ui = mainUi();
     setWindow(m_ownedWindow.get());
-    logtable = m_ui->logtable;
-    nutrienttable = m_ui->nutrienttable;
-    label = m_ui->label;
-    datepicker = m_ui->datepicker;
-    addview = m_ownedAddview.get();
-    preferences = m_ownedPreferences.get();
-    rdamenu = m_prefsUi->rdamenu;
-    rdainput = m_prefsUi->rdainput;
-    rdalabel = m_prefsUi->rdalabel;
+    m_logView = ui->logtable;
+    logtable = m_logView;
+    nutrienttable = ui->nutrienttable;
+    label = ui->label;
+    datepicker = ui->datepicker;
+    addview = m_addSheet.get();
+    preferences = m_prefsSheet.get();
+    rdamenu = prefsUi()->rdamenu;
+    rdainput = prefsUi()->rdainput;
+    rdalabel = prefsUi()->rdalabel;
 
-    // The sheets are window-modal dialogs over the main window. The window type is replaced, not or-ed in:
-    // Dialog | Sheet is the bit pattern of Qt::Drawer, a window that never becomes active off macOS.
-#ifdef Q_OS_MACOS
-    const Qt::WindowType sheetType = Qt::Sheet;
-#else
-    const Qt::WindowType sheetType = Qt::Dialog;
-#endif
-    for (QDialog *sheet : { addview, preferences }) {
-        sheet->setParent(m_window, (sheet->windowFlags() & ~Qt::WindowType_Mask) | sheetType);
-        sheet->setWindowModality(Qt::WindowModal);
-    }
-
-    foodlistcontroller = new FoodListController(this);
-    m_addUi->foodlist->setModel(foodlistcontroller);
-    foodlistcontroller->setSelectionModel(m_addUi->foodlist->selectionModel());
-
-    m_logModel = new DelegateTableModel(this, ColumnId::logColumns(), this);
+    m_logModel = new LogTableModel(this, this);
     m_logModel->setTable(logtable);
-    m_nutrientModel = new DelegateTableModel(this, ColumnId::nutrientColumns(), this);
+    m_nutrientModel = new NutrientTableModel(this, this);
     m_nutrientModel->setTable(nutrienttable);
-
     m_unitDelegate = new UnitPopupDelegate(this);
     m_unitDelegate->setWillDisplayCell([this](UnitPopupCell *cell, int row) { willDisplayUnitCell(cell, row); });
     m_rdaCell = new TextFieldCellRDA(this);
-    m_rdaCell->setWillDisplayCell(
-        [this](TextFieldCellRDA *cell, const QModelIndex &index) { willDisplayRDACell(cell, index.row()); });
 
-    datepicker->setKeyboardTracking(false);
+    connect(m_days, &DayStore::writeFailed, this, &AppDelegate::storeWriteFailed);
     connect(datepicker, &QDateEdit::dateChanged, this, &AppDelegate::updateDate);
+    connect(ui->actionToday, &QAction::triggered, this, &AppDelegate::today);
+    connect(ui->actionPreviousDay, &QAction::triggered, this, &AppDelegate::previousDay);
+    connect(ui->actionNextDay, &QAction::triggered, this, &AppDelegate::nextDay);
+    connect(ui->actionAddFood, &QAction::triggered, this, &AppDelegate::addFood);
+    connect(ui->actionRemove, &QAction::triggered, this, &AppDelegate::removeSelected);
+    connect(ui->actionUpdateNutrients, &QAction::triggered, this, &AppDelegate::updateNutrients);
+    connect(ui->actionPreferences, &QAction::triggered, this, &AppDelegate::showPrefs);
 
-    connect(m_ui->todayButton, &QPushButton::clicked, this, &AppDelegate::today);
-    connect(m_ui->actionToday, &QAction::triggered, this, &AppDelegate::today);
-    connect(m_ui->previousDayButton, &QToolButton::clicked, this, &AppDelegate::previousDay);
-    connect(m_ui->actionPreviousDay, &QAction::triggered, this, &AppDelegate::previousDay);
-    connect(m_ui->nextDayButton, &QToolButton::clicked, this, &AppDelegate::nextDay);
-    connect(m_ui->actionNextDay, &QAction::triggered, this, &AppDelegate::nextDay);
-    connect(m_ui->addFoodButton, &QPushButton::clicked, this, &AppDelegate::addFood);
-    connect(m_ui->actionAddFood, &QAction::triggered, this, &AppDelegate::addFood);
-    connect(m_ui->removeButton, &QPushButton::clicked, this, &AppDelegate::removeSelected);
-    connect(m_ui->actionRemove, &QAction::triggered, this, &AppDelegate::removeSelected);
-    connect(m_ui->actionUpdateNutrients, &QAction::triggered, this, &AppDelegate::updateNutrients);
-    connect(m_ui->actionPreferences, &QAction::triggered, this, &AppDelegate::showPrefs);
-    connect(m_ui->actionQuit, &QAction::triggered, m_window, &QMainWindow::close);
-    connect(m_ui->actionAbout, &QAction::triggered, this, [this] {
-        QMessageBox::about(m_window, tr("About Nutrient Diary"),
-            tr("<p><b>Nutrient Diary</b> %1</p><p>A food diary of 61 nutrients against your daily "
-               "values.</p><p>Food data: USDA National Nutrient Database for Standard Reference, "
-               "Release 24 (public domain).</p>")
-                .arg(QCoreApplication::applicationVersion()));
-    });
-
-    // The table keeps Return, F4 and Alt+Down for itself, and the unit cell consumes the mouse press that would select
-    // its row: both are handled here before the table sees them.
-    logtable->installEventFilter(this);
-    logtable->viewport()->installEventFilter(this);
-
-    // Delete removes entries only while the log itself has the focus, never while an amount is being typed.
-    m_ui->actionRemove->setShortcut(QKeySequence::Delete);
-    m_ui->actionRemove->setShortcutContext(Qt::WidgetShortcut);
-    logtable->addAction(m_ui->actionRemove);
-
-    // A text being edited takes the standard edit commands itself: a line edit claims their keys first.
-    m_ui->actionCut->setShortcut(QKeySequence::Cut);
-    m_ui->actionCopy->setShortcut(QKeySequence::Copy);
-    m_ui->actionPaste->setShortcut(QKeySequence::Paste);
+    // A text being edited takes the standard edit commands itself; otherwise they act on the log.
     const auto editCommand = [this](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
         connect(action, &QAction::triggered, this, [this, onText, onLog] {
             if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
@@ -208,33 +117,22 @@ void AppDelegate::connectLayout()
                 (this->*onLog)();
         });
     };
-    editCommand(m_ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
-    editCommand(m_ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
-    editCommand(m_ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
+    editCommand(ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
+    editCommand(ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
+    editCommand(ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
 
-    // Add-food sheet.
-    auto *search = m_addUi->searchfield;
-    connect(search, &QLineEdit::textChanged, foodlistcontroller, &FoodListController::setFilterString);
-    connect(search, &QLineEdit::returnPressed, this, &AppDelegate::addSelectedFoods);
-    search->installEventFilter(new SearchKeyFilter(m_addUi->foodlist, search));
-    connect(m_addUi->addButton, &QPushButton::clicked, this, &AppDelegate::addSelectedFoods);
-    connect(m_addUi->cancelButton, &QPushButton::clicked, addview, &QDialog::reject);
-    connect(m_addUi->foodlist, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
-        m_addUi->foodlist->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
-        addSelectedFoods();
-    });
-    connect(m_addUi->foodlist->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const qsizetype n = foodlistcontroller->selectedObjects().size();
-        m_addUi->matchcount->setText(n == 1 ? tr("1 selected") : tr("%1 selected").arg(n));
-    });
+    connect(m_addSheet.get(), &AddFoodSheet::addRequested, this, &AppDelegate::addSelectedFoods);
+    connect(m_prefsSheet.get(), &PreferencesSheet::setRequested, this, &AppDelegate::setRDA);
+    connect(m_prefsSheet.get(), &PreferencesSheet::resetRequested, this, &AppDelegate::RDAreset);
+    connect(m_prefsSheet.get(), &PreferencesSheet::doneRequested, this, &AppDelegate::hidePrefs);
+    connect(m_prefsSheet.get(), &PreferencesSheet::switchToggled, this, &AppDelegate::setSwitch);
+}
 
-    // Preferences sheet.
-    connect(rdainput, &QLineEdit::returnPressed, this, &AppDelegate::setRDA);
-    connect(m_prefsUi->setRDAButton, &QPushButton::clicked, this, &AppDelegate::setRDA);
-    connect(m_prefsUi->resetRDAButton, &QPushButton::clicked, this, &AppDelegate::RDAreset);
-    // Escape and the title bar's close button reject the sheet, which ends it as hidePrefs does; hidePrefs itself
-    // ends it with done(0), which emits rejected, so the two must not be connected.
-    connect(m_prefsUi->doneButton, &QPushButton::clicked, this, &AppDelegate::hidePrefs);
+void AppDelegate::setSwitch(const QString &key, bool on)
+{
+    m_days->setValue(key, QCborValue(on));
+    if (key == UseP)
+        updateNutrients();
 }
 
 void AppDelegate::applicationDidFinishLaunching()
@@ -259,7 +157,7 @@ void AppDelegate::applicationDidFinishLaunching()
     logtable->setSelectionModel(new ProposedSelectionModel(
         m_logModel, [this](const QItemSelection &s) { return selectionIndexesForProposedSelection(logtable, s); },
         this));
-    logtable->setItemDelegateForColumn(m_logModel->columnOf(ColumnId::Unit), m_unitDelegate);
+    m_logView->setUnitColumn(m_logModel->columnOf(ColumnId::Unit), m_unitDelegate);
     connect(logtable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &AppDelegate::tableViewSelectionDidChange);
     nutrienttable->setModel(m_nutrientModel);
@@ -269,30 +167,15 @@ void AppDelegate::applicationDidFinishLaunching()
     nutrienttable->setItemDelegateForColumn(m_nutrientModel->columnOf(ColumnId::Amount), m_rdaCell);
     connect(nutrienttable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &AppDelegate::tableViewSelectionDidChange);
-
-    QHeaderView *logHeader = logtable->horizontalHeader();
-    logHeader->setSectionResizeMode(m_logModel->columnOf(ColumnId::Name), QHeaderView::Stretch);
-    // Widths from the font, so that a larger font or a high-DPI screen keeps typical contents whole.
-    const QFontMetrics metrics = logtable->fontMetrics();
-    logHeader->resizeSection(m_logModel->columnOf(ColumnId::Amount), metrics.horizontalAdvance(u"00000.00"_qs) + 20);
-    logHeader->resizeSection(
-        m_logModel->columnOf(ColumnId::Unit), metrics.horizontalAdvance(u"1 cup, chopped or diced"_qs) + 44);
-    logHeader->resizeSection(m_logModel->columnOf(ColumnId::Energy), metrics.horizontalAdvance(u"00000"_qs) + 20);
-    QHeaderView *nutrientHeader = nutrienttable->horizontalHeader();
-    // The bars live in the amount column: it takes the room that the names leave.
-    nutrientHeader->resizeSection(m_nutrientModel->columnOf(ColumnId::Name),
-        nutrienttable->fontMetrics().horizontalAdvance(QStringLiteral("   B5 (Pantothenic Acid)")) + 24);
-    nutrientHeader->setSectionResizeMode(m_nutrientModel->columnOf(ColumnId::Amount), QHeaderView::Stretch);
-    logtable->verticalHeader()->setDefaultSectionSize(logtable->fontMetrics().height() + 10);
-    nutrienttable->verticalHeader()->setDefaultSectionSize(nutrienttable->fontMetrics().height() + 4);
-    m_ui->splitter->setStretchFactor(0, 3);
-    m_ui->splitter->setStretchFactor(1, 2);
+    m_logView->sizeColumns(m_logModel->columnOf(ColumnId::Name), m_logModel->columnOf(ColumnId::Amount),
+        m_logModel->columnOf(ColumnId::Energy));
+    m_ownedWindow->sizeSummaryColumns(
+        m_nutrientModel->columnOf(ColumnId::Name), m_nutrientModel->columnOf(ColumnId::Amount));
 
     initPrefs();
 
-    bindCheckBox(m_prefsUi->rememberDateBox, m_store, keyRememberDate, this);
-    bindCheckBox(m_prefsUi->usePBox, m_store, keyUseP, this);
-    bindCheckBox(m_prefsUi->recalculateAmountBox, m_store, keyRecalculateAmount, this);
+    for (const QString &key : { RememberDate, UseP, RecalculateAmount })
+        m_prefsSheet->setSwitch(key, prefs->boolForKey(key));
 
     rdainput->setText(formatFixed(double(rdas[0]), 2));
     rdamenu->setCurrentIndex(0);
@@ -303,12 +186,12 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    QList<std::pair<QString, QCborValue>> values { { keyRDAs, rdaList() } };
+    QList<std::pair<QString, QCborValue>> values { { RDAs, rdaList() } };
     if (curdate.isValid())
-        values.append({ keyLastDate, QCborValue(curdate.toUTC()) });
+        values.append({ LastDate, QCborValue(curdate.toUTC()) });
     // The shown day's record goes with them, in the same transaction.
     storeShownDay(false);
-    write(values);
+    m_days->write(values);
 }
 
 QCborArray AppDelegate::rdaList() const
@@ -331,39 +214,23 @@ void AppDelegate::initPrefs()
 {
     prefs = m_store;
     QCborMap defaults;
-    defaults.insert(QStringLiteral("FirstLaunch"), QStringLiteral("YES"));
-    defaults.insert(QStringLiteral("ShowXNutrients"), 61);
-    defaults.insert(keyRememberDate, QStringLiteral("YES"));
-    defaults.insert(keyUseP, QStringLiteral("YES"));
-    defaults.insert(keyRecalculateAmount, QStringLiteral("NO"));
+    defaults.insert(FirstLaunch, QStringLiteral("YES"));
+    defaults.insert(ShowXNutrients, 61);
+    defaults.insert(RememberDate, QStringLiteral("YES"));
+    defaults.insert(UseP, QStringLiteral("YES"));
+    defaults.insert(RecalculateAmount, QStringLiteral("NO"));
     prefs->registerDefaults(defaults);
 
-    const QCborValue stored = prefs->objectForKey(keyRDAs);
-    if (stored.isArray()) {
-        // Only 61 values exist: a longer list fills them and the rest is ignored; what is not a finite number is 0.
-        const QCborArray list = stored.toArray();
-        for (qsizetype k = 0; k < list.size() && k < NutrientTable::count; ++k) {
-            const QCborValue entry = list.at(k);
-            double value = 0.0;
-            if (entry.isDouble() || entry.isInteger())
-                value = entry.toDouble();
-            rdas[k] = std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max())
-                ? float(value)
-                : 0.0f;
-        }
+    if (const std::optional<QList<float>> stored = prefs->floatArrayForKey(RDAs, NutrientTable::count)) {
+        std::copy(stored->cbegin(), stored->cend(), rdas.begin());
     } else {
         const QList<int> values = defaultDailyValues();
         for (int k = 0; k < NutrientTable::count; ++k)
             rdas[k] = float(values[k]);
     }
 
-    QDateTime last;
-    const QCborValue lastDate = prefs->objectForKey(keyLastDate);
-    if (lastDate.isDateTime())
-        last = lastDate.toDateTime();
-    else if (lastDate.isTag() && lastDate.tag() == QCborKnownTags::UnixTime_t && lastDate.taggedValue().isInteger())
-        last = QDateTime::fromSecsSinceEpoch(lastDate.taggedValue().toInteger());
-    if (prefs->boolForKey(keyRememberDate) && last.isValid())
+    const QDateTime last = prefs->dateForKey(LastDate);
+    if (prefs->boolForKey(RememberDate) && last.isValid())
         setDate(last.toLocalTime());
     else
         today();
@@ -371,11 +238,7 @@ void AppDelegate::initPrefs()
 
 QString AppDelegate::dayKey(const QDateTime &date)
 {
-    const QDate day = date.toLocalTime().date();
-    return QStringLiteral("%1_%2_%3")
-        .arg(day.year())
-        .arg(day.month(), 2, 10, QLatin1Char('0'))
-        .arg(day.day(), 2, 10, QLatin1Char('0'));
+    return DayStore::dayKey(date);
 }
 
 void AppDelegate::setDate(const QDateTime &date)
@@ -401,30 +264,8 @@ void AppDelegate::setDate(const QDateTime &date)
     }
     logtable->clearSelection();
 
-    const QString key = dayKey(date);
-    m_unreadableDayKey.clear();
-    m_unreadableDayBytes.clear();
-    const bool pending = m_pendingDays.contains(key);
-    const QByteArray raw = pending ? QByteArray() : prefs->rawValueForKey(key);
-    const QCborValue stored = pending ? QCborValue(m_pendingDays.value(key)) : prefs->objectForKey(key);
-    bool whole = pending || raw.isEmpty() || stored.isArray();
-    if (stored.isArray()) {
-        const QCborArray record = stored.toArray();
-        for (const QCborValue &blob : record) {
-            std::unique_ptr<Food> food
-                = blob.isByteArray() ? Food::initWithCoder(blob.toByteArray(), m_bundle) : nullptr;
-            if (!food) {
-                whole = false;
-                continue;
-            }
-            addFoodPriv(std::move(food));
-        }
-    }
-    if (!whole) {
-        // Skipped entries would be gone at the next write: keep what was stored, as it was, first.
-        m_unreadableDayKey = key;
-        m_unreadableDayBytes = raw;
-    }
+    for (DayStore::Entry &entry : m_days->loadDay(dayKey(date)))
+        appendEntry(std::move(entry.food), std::move(entry.archive));
 
     reloadLogTable();
     reloadNutrientTable();
@@ -456,13 +297,19 @@ void AppDelegate::nextDay()
 
 void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 {
+    QByteArray archive = food->encodeWithCoder();
+    appendEntry(std::move(food), std::move(archive));
+}
+
+void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
+{
     for (const auto &entry : foods) {
         if (entry->name() == food->name())
             return;
     }
     Food *f = food.get();
     foods.push_back(std::move(food));
-    curdatefoods.append(f->encodeWithCoder());
+    curdatefoods.append(std::move(archive));
     for (int i = 0; i < NutrientTable::count; ++i) {
         const float a = f->getAmountOfNutrient(nutdata[i]);
         nutrientstotal[i] += a;
@@ -579,6 +426,9 @@ void AppDelegate::setObjectValueForTableColumn(
     foods[r]->setCuramount(amount);
     curdatefoods[qsizetype(r)] = foods[r]->encodeWithCoder();
     addEntryAmounts(r);
+    // The summary shows the new totals as soon as the edit ends.
+    m_logModel->reloadRow(int(r));
+    reloadNutrientTable();
     storeShownDay();
 }
 
@@ -588,7 +438,7 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     if (r < 0 || r >= int(foods.size()))
         return;
     subtractEntry(size_t(r));
-    foods[size_t(r)]->setUnit(item->text(), item->idx(), prefs->boolForKey(keyRecalculateAmount));
+    foods[size_t(r)]->setUnit(item->text(), item->idx(), prefs->boolForKey(RecalculateAmount));
     curdatefoods[r] = foods[size_t(r)]->encodeWithCoder();
     logtable->clearSelection();
     addEntryAmounts(size_t(r));
@@ -597,61 +447,14 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     storeShownDay();
 }
 
-void AppDelegate::openUnitMenu(const QModelIndex &index)
-{
-    logtable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_unitDelegate->openMenu(logtable->viewport(), logtable->visualRect(index), index.row());
-}
-
-bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!logtable || !logtable->model() || logtable->model() != m_logModel)
-        return QObject::eventFilter(watched, event);
-    const int unitColumn = m_logModel->columnOf(ColumnId::Unit);
-    if (watched == logtable && event->type() == QEvent::KeyPress) {
-        // A Return that an amount editor passed on while it commits comes here too: only the table's own keys count.
-        if (!logtable->hasFocus())
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QModelIndex current = logtable->currentIndex();
-        if (!current.isValid())
-            return false;
-        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-            && !(key->modifiers() & ~(Qt::KeypadModifier));
-        // F4 carries no text, so the table never hands it to the delegate either.
-        const bool opens = (key->key() == Qt::Key_Down && key->modifiers() == Qt::AltModifier)
-            || (key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier);
-        if (current.column() == unitColumn && (enter || opens)) {
-            openUnitMenu(current);
-            return true;
-        }
-        if (enter && (current.flags() & Qt::ItemIsEditable)) {
-            logtable->edit(current);
-            return true;
-        }
-        return false;
-    }
-    if (watched == logtable->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QModelIndex index = logtable->indexAt(mouse->position().toPoint());
-        if (mouse->button() == Qt::LeftButton && index.isValid() && index.column() == unitColumn)
-            logtable->selectionModel()->setCurrentIndex(
-                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
 void AppDelegate::addFood()
 {
-    addview->open();
-    m_addUi->searchfield->setFocus(Qt::OtherFocusReason);
-    m_addUi->searchfield->selectAll();
+    m_addSheet->begin();
 }
 
 void AppDelegate::addSelectedFoods()
 {
-    addview->hide();
-    addview->done(0);
+    m_addSheet->finish();
     const QStringList names = foodlistcontroller->selectedObjects();
     const size_t before = foods.size();
     for (const QString &name : names)
@@ -765,7 +568,7 @@ QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const Q
         if (column == ColumnId::Name)
             return QStringLiteral("   ") + nutdata[r];
         if (column == ColumnId::Amount) {
-            if (!prefs->boolForKey(keyUseP))
+            if (!prefs->boolForKey(UseP))
                 return formatFixed(double(shownAmount(r)), 2) + u' ' + nutdataunits[r];
             const float percent = dailyValueFraction(r) * 100.0f;
             return formatFixed(double(percent), 0) + QStringLiteral(" %");
@@ -807,6 +610,16 @@ void AppDelegate::willDisplayUnitCell(UnitPopupCell *cell, int row)
             selected = k;
     }
     cell->selectItemAtIndex(selected >= 0 ? selected : 0);
+}
+
+QString AppDelegate::unitTitle(int row) const
+{
+    if (row < 0 || row >= int(foods.size()))
+        return {};
+    Food &entry = *foods[size_t(row)];
+    const QStringList names = entry.getUnitNames();
+    const qsizetype shown = names.lastIndexOf(entry.curunit());
+    return shown >= 0 ? names.at(shown) : names.value(0);
 }
 
 QItemSelection AppDelegate::selectionIndexesForProposedSelection(
@@ -859,69 +672,18 @@ void AppDelegate::reloadNutrientTable()
     m_nutrientModel->reloadData();
 }
 
-bool AppDelegate::write(const QList<std::pair<QString, QCborValue>> &values)
-{
-    // What failed before goes along with every later write, the kept-aside values first, so that nothing that was
-    // not saved is given up, and an unreadable value is never overwritten before its copy is safe.
-    bool saved = true;
-    for (auto it = m_pendingRaw.begin(); saved && it != m_pendingRaw.end();) {
-        saved = prefs->setRawValueForKey(it.value(), it.key());
-        if (saved)
-            it = m_pendingRaw.erase(it);
-    }
-    if (saved) {
-        QList<std::pair<QString, QCborValue>> all = values;
-        for (auto it = m_pendingDays.cbegin(); it != m_pendingDays.cend(); ++it) {
-            if (std::none_of(values.cbegin(), values.cend(), [&](const auto &v) { return v.first == it.key(); }))
-                all.append({ it.key(), it.value() });
-        }
-        saved = all.isEmpty() || prefs->setObjectsForKeys(all);
-    }
-    if (saved) {
-        m_pendingDays.clear();
-        m_writeFailing = false;
-        return true;
-    }
-    if (!m_writeFailing) {
-        m_writeFailing = true;
-        emit storeWriteFailed(prefs->lastError());
-    }
-    return false;
-}
-
 void AppDelegate::storeShownDay(bool writeNow)
 {
-    if (!curdate.isValid())
-        return;
-    const QString key = dayKey(curdate);
-    if (!m_unreadableDayKey.isEmpty() && m_unreadableDayKey == key) {
-        // The first free name, or the one that already holds these very bytes.
-        QString aside = key + QStringLiteral("~unreadable");
-        for (int n = 2;; ++n) {
-            const QByteArray held = prefs->rawValueForKey(aside);
-            if (held.isEmpty() || held == m_unreadableDayBytes)
-                break;
-            aside = key + QStringLiteral("~unreadable-%1").arg(n);
-        }
-        m_pendingRaw.insert(aside, m_unreadableDayBytes);
-        m_unreadableDayKey.clear();
-        m_unreadableDayBytes.clear();
-    }
-    QCborArray record;
-    for (const QByteArray &archive : std::as_const(curdatefoods))
-        record.append(archive);
-    // Kept until it is on disk: a day left while the store fails is shown again from here, and saved later.
-    m_pendingDays.insert(key, record);
-    if (writeNow)
-        write({});
+    if (curdate.isValid())
+        m_days->saveDay(dayKey(curdate), curdatefoods, writeNow);
 }
 
 void AppDelegate::storeRDAs()
 {
-    write({ { keyRDAs, rdaList() } });
+    m_days->setValue(RDAs, rdaList());
 }
 
 void AppDelegate::storeLastDate()
 {
-    write({ { keyLastDate, QCborValue(curdate.toUTC()) } });
+    m_days->setValue(LastDate, QCborValue(curdate.toUTC()));
 }

@@ -9,7 +9,6 @@
 #include <QCborArray>
 #include <QCborValue>
 #include <QDateTime>
-#include <QHash>
 #include <QItemSelection>
 #include <QList>
 #include <QObject>
@@ -20,8 +19,14 @@
 #include <memory>
 #include <vector>
 
-class DelegateTableModel;
+class AddFoodSheet;
+class DayStore;
 class FoodListController;
+class LogTableModel;
+class LogTableView;
+class MainWindow;
+class NutrientTableModel;
+class PreferencesSheet;
 class MenuItemUnit;
 class Preferences;
 class QComboBox;
@@ -41,15 +46,15 @@ class AddFoodSheet;
 class PreferencesSheet;
 }
 
-// The one controller: it holds the state of the running program, answers both tables and receives every action of
-// the window, its two sheets and its menus.
+// The controller: the state of the shown day and the daily values, and the operations on them. The tables' models
+// ask it for their cells; the window, the sheets and the menus report to it; the day store keeps what it changes.
 class AppDelegate : public QObject
 {
     Q_OBJECT
 public:
     // Builds the window and both sheets from their layouts and connects them; applicationDidFinishLaunching() then
     // starts the program. The store is the user's diary; foods read their data through the bundle.
-    explicit AppDelegate(Preferences *store, const Bundle &bundle = Bundle::mainBundle(), QObject *parent = nullptr);
+    AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
@@ -83,6 +88,9 @@ public:
     // and its fraction of the daily value, 0 where the target is not above 0.
     float shownAmount(int nutrient) const;
     float dailyValueFraction(int nutrient) const;
+    // The unit a log row's pop-up shows: the entry's unit when its food lists it (the last such item), else the
+    // first item.
+    QString unitTitle(int row) const;
 
 public slots:
     void addFood();
@@ -134,20 +142,19 @@ public:
     QDialog *preferences = nullptr;
     FoodListController *foodlistcontroller = nullptr;
 
-    DelegateTableModel *logModel() const { return m_logModel; }
-    DelegateTableModel *nutrientModel() const { return m_nutrientModel; }
+    LogTableModel *logModel() const { return m_logModel; }
+    NutrientTableModel *nutrientModel() const { return m_nutrientModel; }
     UnitPopupDelegate *unitDelegate() const { return m_unitDelegate; }
     TextFieldCellRDA *rdaCell() const { return m_rdaCell; }
-    Ui::MainWindow *mainUi() const { return m_ui.get(); }
-    Ui::AddFoodSheet *addUi() const { return m_addUi.get(); }
-    Ui::PreferencesSheet *prefsUi() const { return m_prefsUi.get(); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    Ui::MainWindow *mainUi() const;
+    Ui::AddFoodSheet *addUi() const;
+    Ui::PreferencesSheet *prefsUi() const;
+    DayStore *dayStore() const { return m_days; }
 
 private:
     void connectLayout();
-    void openUnitMenu(const QModelIndex &index);
+    void setSwitch(const QString &key, bool on);
+    void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
     void reloadLogTable();
     void reloadNutrientTable();
     void setLabelForSelection();
@@ -157,31 +164,23 @@ private:
     void addEntryAmounts(size_t row);
     QCborArray rdaList() const;
 
-    // Durable writes of what changed; a failure is reported once and the data stays in memory for the next try.
+    // Durable writes of what changed, through the day store; a failure is reported once and the data stays in memory
+    // for the next try.
     void storeShownDay(bool writeNow = true);
     void storeRDAs();
     void storeLastDate();
-    bool write(const QList<std::pair<QString, QCborValue>> &values);
 
     Bundle m_bundle;
     Preferences *m_store;
+    DayStore *m_days;
     QMainWindow *m_window = nullptr;
-    std::unique_ptr<QMainWindow> m_ownedWindow;
-    std::unique_ptr<QDialog> m_ownedAddview;
-    std::unique_ptr<QDialog> m_ownedPreferences;
-    std::unique_ptr<Ui::MainWindow> m_ui;
-    std::unique_ptr<Ui::AddFoodSheet> m_addUi;
-    std::unique_ptr<Ui::PreferencesSheet> m_prefsUi;
-    DelegateTableModel *m_logModel = nullptr;
-    DelegateTableModel *m_nutrientModel = nullptr;
+    std::unique_ptr<MainWindow> m_ownedWindow;
+    std::unique_ptr<AddFoodSheet> m_addSheet;
+    std::unique_ptr<PreferencesSheet> m_prefsSheet;
+    LogTableView *m_logView = nullptr;
+    LogTableModel *m_logModel = nullptr;
+    NutrientTableModel *m_nutrientModel = nullptr;
     UnitPopupDelegate *m_unitDelegate = nullptr;
     TextFieldCellRDA *m_rdaCell = nullptr;
-    // A stored day value that could not be read whole, kept aside before the day is first written again.
-    QString m_unreadableDayKey;
-    QByteArray m_unreadableDayBytes;
-    // Day records and kept-aside values that could not be written yet, tried again with every write.
-    QHash<QString, QCborArray> m_pendingDays;
-    QHash<QString, QByteArray> m_pendingRaw;
-    bool m_writeFailing = false;
     bool m_terminated = false;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/SingleInstance.h"
 
+#include "model/Logging.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
-#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -53,15 +54,14 @@ SingleInstance::Role SingleInstance::start()
     }
     if (m_lock->error() != QLockFile::LockFailedError) {
         // No lock can be taken here (a read-only folder, say): run unguarded rather than not at all.
-        std::fprintf(stderr, "nutrient-diary: could not lock %s; running without the single-instance guard\n",
+        qCWarning(lcDiary, "could not lock %s; running without the single-instance guard",
             qPrintable(QDir::toNativeSeparators(lockPath())));
         listen();
         return Role::Primary;
     }
     if (handOver())
         return Role::HandedOver;
-    std::fprintf(stderr,
-        "nutrient-diary: the diary %s is in use by another running copy of the program, which does not answer\n",
+    qCWarning(lcDiary, "the diary %s is in use by another running copy of the program, which does not answer",
         qPrintable(QDir::toNativeSeparators(m_folder)));
     return Role::NoAnswer;
 }
@@ -93,8 +93,7 @@ void SingleInstance::listen()
     // We hold the lock, so a socket file of that name was left by a process that died.
     QLocalServer::removeServer(m_serverName);
     if (!m_server->listen(m_serverName)) {
-        std::fprintf(
-            stderr, "nutrient-diary: cannot listen for other starts: %s\n", qPrintable(m_server->errorString()));
+        qCWarning(lcDiary, "cannot listen for other starts: %s", qPrintable(m_server->errorString()));
         return;
     }
     connect(m_server, &QLocalServer::newConnection, this, [this] {

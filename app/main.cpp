@@ -38,9 +38,13 @@ int main(int argc, char *argv[])
     }
 
     Preferences store(Preferences::defaultPath());
-    store.open();
+    if (!store.open()) {
+        QMessageBox::critical(nullptr, QObject::tr("Nutrient Diary"),
+            QObject::tr("The diary file %1 could not be opened.\n\n%2").arg(store.path(), store.lastError()));
+        return 1;
+    }
 
-    AppDelegate controller(&store);
+    AppDelegate controller(&store, Bundle::mainBundle());
     QObject::connect(
         &controller, &AppDelegate::storeWriteFailed, controller.window(), [&controller](const QString &why) {
             QMessageBox::warning(controller.window(), QObject::tr("Nutrient Diary"),

@@ -41,7 +41,7 @@ struct Fixture
         store.open();
         for (int entries : { 8, 10, 50, 200 })
             store.setObjectForKey(DiaryStore::dayRecord(entries, entries), DiaryStore::dayKey(dayOf(entries)));
-        controller = std::make_unique<AppDelegate>(&store);
+        controller = std::make_unique<AppDelegate>(&store, Bundle::mainBundle());
         controller->applicationDidFinishLaunching();
     }
 };

@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Preferences store(path);
     store.open();
-    AppDelegate controller(&store);
+    AppDelegate controller(&store, Bundle::mainBundle());
     controller.applicationDidFinishLaunching();
     controller.window()->show();
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Preferences.h"
 
+#include <QCborArray>
 #include <QCborStreamReader>
 #include <QDateTime>
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -399,6 +402,34 @@ bool Preferences::boolForKey(const QString &key) const
     default:
         return false;
     }
+}
+
+std::optional<QList<float>> Preferences::floatArrayForKey(const QString &key, qsizetype count) const
+{
+    const QCborValue stored = objectForKey(key);
+    if (!stored.isArray())
+        return std::nullopt;
+    const QCborArray list = stored.toArray();
+    QList<float> values(count, 0.0f);
+    for (qsizetype k = 0; k < list.size() && k < count; ++k) {
+        const QCborValue entry = list.at(k);
+        double value = 0.0;
+        if (entry.isDouble() || entry.isInteger())
+            value = entry.toDouble();
+        values[k] = std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max()) ? float(value)
+                                                                                                          : 0.0f;
+    }
+    return values;
+}
+
+QDateTime Preferences::dateForKey(const QString &key) const
+{
+    const QCborValue value = objectForKey(key);
+    if (value.isDateTime())
+        return value.toDateTime();
+    if (value.isTag() && value.tag() == QCborKnownTags::UnixTime_t && value.taggedValue().isInteger())
+        return QDateTime::fromSecsSinceEpoch(value.taggedValue().toInteger());
+    return {};
 }
 
 QByteArray Preferences::rawValueForKey(const QString &key) const

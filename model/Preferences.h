@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -41,6 +42,11 @@ public:
     // True for the string "YES" and true, a non-zero number, and the strings "true"/"yes" in any case; false
     // otherwise, none included.
     bool boolForKey(const QString &key) const;
+    // A list of count numbers: a longer list fills count and the rest is ignored, an element that is not a finite
+    // number within float range reads 0. Empty when the value is no list.
+    std::optional<QList<float>> floatArrayForKey(const QString &key, qsizetype count) const;
+    // A date-time (tag 0), or seconds since the epoch (tag 1); invalid otherwise.
+    QDateTime dateForKey(const QString &key) const;
     // The stored bytes of a key, as they are in the file; empty when the key has no stored value.
     QByteArray rawValueForKey(const QString &key) const;
 

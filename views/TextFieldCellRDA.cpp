@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/TextFieldCellRDA.h"
 
+#include "views/ItemRoles.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QWidget>
@@ -20,16 +22,19 @@ QColor TextFieldCellRDA::highlightColorWithFrame(const QRect &frame, QWidget *vi
 
 void TextFieldCellRDA::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    // One delegate serves every row, so the hook sets this row's fraction on it just before the row is drawn.
-    if (m_willDisplayCell)
-        m_willDisplayCell(const_cast<TextFieldCellRDA *>(this), index);
     drawWithFrame(painter, option, index);
+}
+
+float TextFieldCellRDA::percentFor(const QModelIndex &index) const
+{
+    const QVariant fraction = index.data(ItemRole::Fraction);
+    return fraction.isValid() ? fraction.toFloat() : m_percent;
 }
 
 void TextFieldCellRDA::drawWithFrame(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const double p = m_percent;
+    const double p = percentFor(index);
     const QRectF frame = option.rect;
 
     painter->save();

@@ -3,7 +3,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionComboBox>
@@ -78,10 +77,6 @@ static QStyleOptionComboBox comboOption(const QStyleOptionViewItem &option, cons
 
 void UnitPopupDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    // The drawing cell serves every row, so it is rebuilt for this row first.
-    if (m_willDisplayCell)
-        m_willDisplayCell(&m_drawingCell, index.row());
-
     const QWidget *widget = option.widget;
     QStyle *style = styleFor(widget);
 
@@ -92,7 +87,7 @@ void UnitPopupDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     initStyleOption(&item, index);
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &item, painter, widget);
 
-    const QStyleOptionComboBox combo = comboOption(option, m_drawingCell.titleOfSelectedItem());
+    const QStyleOptionComboBox combo = comboOption(option, index.data(Qt::DisplayRole).toString());
     painter->setFont(option.font);
     painter->setPen(option.palette.color(QPalette::ButtonText));
     style->drawComplexControl(QStyle::CC_ComboBox, &combo, painter, widget);
@@ -103,11 +98,8 @@ void UnitPopupDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
 QSize UnitPopupDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (m_willDisplayCell)
-        m_willDisplayCell(&m_drawingCell, index.row());
-
     const QSize base = QStyledItemDelegate::sizeHint(option, index);
-    const QString text = m_drawingCell.titleOfSelectedItem();
+    const QString text = index.data(Qt::DisplayRole).toString();
     const QFontMetrics metrics(option.font);
     const QStyleOptionComboBox combo = comboOption(option, text);
     const QSize content(metrics.horizontalAdvance(text), metrics.height());
@@ -117,7 +109,6 @@ QSize UnitPopupDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
 
 void UnitPopupDelegate::openMenu(QWidget *view, const QRect &cellRect, int row)
 {
-    // A cell of its own: a repaint while the menu is open rebuilds the drawing cell.
     auto *cell = new UnitPopupCell(this);
     if (m_willDisplayCell)
         m_willDisplayCell(cell, row);
@@ -155,15 +146,6 @@ bool UnitPopupDelegate::editorEvent(
             break;
         if (event->type() == QEvent::MouseButtonRelease)
             openMenu(widget, option.rect, index.row());
-        return true;
-    }
-    case QEvent::KeyPress: {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const bool opens = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
-            || key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier));
-        if (!opens)
-            break;
-        openMenu(widget, option.rect, index.row());
         return true;
     }
     default:

@@ -26,8 +26,9 @@ private:
     int m_selected = -1;
 };
 
-// Draws the unit column like a pop-up button and opens the row's unit menu on a click, or on Space, Return, F4 or
-// Alt+Down while the cell is current. willDisplayCell fills a cell for a row just before it is drawn or opened.
+// Draws the unit column like a pop-up button showing the cell's display text, and opens the row's unit menu on a
+// click (the view decides which keys open it). willDisplayCell fills a fresh cell for a row when its menu opens, so
+// the menu and its items exist only while it is open.
 class UnitPopupDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -52,5 +53,4 @@ signals:
 
 private:
     WillDisplayCell m_willDisplayCell;
-    mutable UnitPopupCell m_drawingCell;
 };

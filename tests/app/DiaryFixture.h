@@ -2,7 +2,8 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "app/TableModels.h"
+#include "app/LogTableModel.h"
+#include "app/NutrientTableModel.h"
 #include "model/Bundle.h"
 #include "model/Food.h"
 #include "model/Preferences.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/TableModels.h"
+#include "app/LogTableModel.h"
+#include "app/NutrientTableModel.h"
 #include "model/Catalogue.h"
 
 #include <QAbstractItemModelTester>

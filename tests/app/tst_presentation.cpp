@@ -3,6 +3,7 @@
 #include "DiaryFixture.h"
 
 #include "app/FoodListController.h"
+#include "views/ItemRoles.h"
 #include "views/MenuItemUnit.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
@@ -241,7 +242,8 @@ void TestPresentation::unitItemChoosesUnit()
     QCOMPARE(c.foods[1]->curunit(), QStringLiteral("1 slice"));
     QCOMPARE(c.foods[1]->curunitidx(), 1);
     QCOMPARE(c.foods[0]->curunit(), QStringLiteral("g"));
-    QCOMPARE(c.logModel()->index(1, 2).data().toInt(), 1);
+    QCOMPARE(c.logModel()->index(1, 2).data(ItemRole::UnitIndex).toInt(), 1);
+    QCOMPARE(c.logModel()->index(1, 2).data().toString(), QStringLiteral("1 slice"));
 }
 
 void TestPresentation::sheetConfirm_data()

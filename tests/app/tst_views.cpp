@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/ItemRoles.h"
+#include "views/LogTableView.h"
 #include "views/MenuItemUnit.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
@@ -97,13 +99,13 @@ private slots:
     void textOnTop();
     void textAlignment();
     void darkPaletteText();
-    void hookSetsPercentPerRow();
+    void roleSetsPercentPerRow();
 
     void cellItems();
     void cellSelection_data();
     void cellSelection();
 
-    void popupPaintCallsHookForRow();
+    void popupPaintsDisplayText();
     void openMenuChoosesItem();
     void keysOpenMenu_data();
     void keysOpenMenu();
@@ -252,18 +254,16 @@ void TestViews::darkPaletteText()
     QVERIFY(countPixels(image, restPart, isLight) > 5);
 }
 
-void TestViews::hookSetsPercentPerRow()
+void TestViews::roleSetsPercentPerRow()
 {
     TextFieldCellRDA cell;
-    QList<int> rows;
-    cell.setWillDisplayCell([&rows](TextFieldCellRDA *c, const QModelIndex &index) {
-        rows.append(index.row());
-        c->setPercent(index.row() == 0 ? 0.25f : 0.75f);
-    });
+    // The row's role wins over the cell's own fraction.
+    cell.setPercent(0.5f);
+    m_model.setData(m_model.index(0, 0), 0.25f, ItemRole::Fraction);
+    m_model.setData(m_model.index(1, 0), 0.75f, ItemRole::Fraction);
 
     const QImage second = paintBar(cell, m_model.index(1, 0));
     const QImage first = paintBar(cell, m_model.index(0, 0));
-    QCOMPARE(rows, QList<int>({ 1, 0 }));
 
     const QColor white(Qt::white);
     QVERIFY(first.pixelColor(48, 0) != white);
@@ -319,16 +319,16 @@ void TestViews::cellSelection()
     QCOMPARE(cell.titleOfSelectedItem(), title);
 }
 
-void TestViews::popupPaintCallsHookForRow()
+void TestViews::popupPaintsDisplayText()
 {
     UnitPopupDelegate delegate;
     QList<int> rows;
-    QList<UnitPopupCell *> cells;
     delegate.setWillDisplayCell([&](UnitPopupCell *cell, int row) {
         rows.append(row);
-        cells.append(cell);
         fillUnits(cell, row, { QStringLiteral("g"), QStringLiteral("tbsp") }, row);
     });
+    m_model.setData(m_model.index(0, 0), QStringLiteral("g"));
+    m_model.setData(m_model.index(1, 0), QStringLiteral("tbsp"));
 
     const auto paintRow = [&](int row) {
         QImage image(Width, 24, QImage::Format_RGB32);
@@ -339,16 +339,15 @@ void TestViews::popupPaintCallsHookForRow()
     };
     const QImage second = paintRow(1);
     const QImage first = paintRow(0);
-    QCOMPARE(rows, QList<int>({ 1, 0 }));
-    QCOMPARE(cells.at(0), cells.at(1));
-    // Each row shows the unit its own preparation selected.
+    // Painting builds no menu: the cells are filled only when one opens.
+    QCOMPARE(rows, QList<int>());
+    // Each row shows its own unit.
     QVERIFY(first != second);
 }
 
 void TestViews::openMenuChoosesItem()
 {
     UnitPopupDelegate delegate;
-    UnitPopupCell *drawingCell = nullptr;
     QList<int> rows;
     QPointer<MenuItemUnit> chosen;
     int chosenTag = -1;
@@ -356,8 +355,6 @@ void TestViews::openMenuChoosesItem()
 
     delegate.setWillDisplayCell([&](UnitPopupCell *cell, int row) {
         rows.append(row);
-        if (!drawingCell)
-            drawingCell = cell;
         fillUnits(cell, row, { QStringLiteral("g"), QStringLiteral("cup"), QStringLiteral("oz") }, 1);
         for (QAction *action : cell->menu()->actions()) {
             auto *item = static_cast<MenuItemUnit *>(action);
@@ -388,16 +385,14 @@ void TestViews::openMenuChoosesItem()
 
     delegate.openMenu(nullptr, QRect(10, 10, 80, 20), 4);
 
-    QCOMPARE(rows, QList<int>({ 0, 4 }));
+    QCOMPARE(rows, QList<int>({ 4 }));
     QVERIFY(!chosen.isNull());
-    QCOMPARE(chosen->parent() == drawingCell, false);
     QCOMPARE(chosen->text(), QStringLiteral("oz"));
     QCOMPARE(chosenTag, 4);
     QCOMPARE(chosenIdx, 2);
     QVERIFY(active);
     QCOMPARE(active->text(), QStringLiteral("cup"));
-    // The menu's cell goes once control is back in the event loop; the drawing cell stays.
-    QCOMPARE(drawingCell->numberOfItems(), 3);
+    // The menu's cell goes once control is back in the event loop.
     QPointer<QObject> cellOfChosen = chosen->parent();
     QVERIFY(!cellOfChosen.isNull());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -425,7 +420,10 @@ void TestViews::keysOpenMenu()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, opens);
 
+    LogTableView view;
+    view.setModel(&m_model);
     UnitPopupDelegate delegate;
+    view.setUnitColumn(0, &delegate);
     QList<int> rows;
     delegate.setWillDisplayCell([&rows](UnitPopupCell *cell, int row) {
         rows.append(row);
@@ -434,11 +432,12 @@ void TestViews::keysOpenMenu()
     QSignalSpy spy(&delegate, &UnitPopupDelegate::menuAboutToOpen);
     connect(&delegate, &UnitPopupDelegate::menuAboutToOpen, this,
         [](QMenu *menu) { QTimer::singleShot(0, menu, &QMenu::close); });
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setFocus();
+    view.setCurrentIndex(m_model.index(1, 0));
 
-    QKeyEvent event(QEvent::KeyPress, key, modifiers);
-    const bool handled
-        = delegate.editorEvent(&event, &m_model, cellOption(QRect(0, 0, Width, Height)), m_model.index(1, 0));
-    QCOMPARE(handled, opens);
+    QTest::keyClick(&view, Qt::Key(key), modifiers);
     QCOMPARE(spy.count(), opens ? 1 : 0);
     QCOMPARE(rows, opens ? QList<int>({ 1 }) : QList<int>());
 }
@@ -455,10 +454,10 @@ void TestViews::viewOpensMenuAtCell()
 {
     QFETCH(bool, byMouse);
 
-    QTableView view;
+    LogTableView view;
     view.setModel(&m_model);
     UnitPopupDelegate delegate;
-    view.setItemDelegate(&delegate);
+    view.setUnitColumn(0, &delegate);
     delegate.setWillDisplayCell([](UnitPopupCell *cell, int row) { fillUnits(cell, row, { QStringLiteral("g") }, 0); });
     view.setGeometry(100, 100, 300, 200);
     view.show();

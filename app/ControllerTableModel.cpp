@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ControllerTableModel.h"
+
+#include "app/AppDelegate.h"
+#include "app/ColumnIds.h"
+#include "model/Format.h"
+
+ControllerTableModel::ControllerTableModel(AppDelegate *controller, QStringList columns, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_controller(controller)
+    , m_columns(std::move(columns))
+{
+}
+
+void ControllerTableModel::reloadData()
+{
+    const int rows = int(m_controller->numberOfRowsInTableView(m_table));
+    if (rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    } else if (rows < m_rows) {
+        beginRemoveRows({}, rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    }
+    if (m_rows > 0)
+        emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
+}
+
+void ControllerTableModel::reloadRow(int row)
+{
+    if (row >= 0 && row < m_rows)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+int ControllerTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int ControllerTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ControllerTableModel::cellValue(const QModelIndex &index) const
+{
+    const QVariant value = m_controller->objectValueForTableColumn(m_table, m_columns.at(index.column()), index.row());
+    if (value.typeId() == QMetaType::Float || value.typeId() == QMetaType::Double)
+        return formatFixed(value.toDouble(), 0);
+    return value;
+}
+
+QVariant ControllerTableModel::alignment(const QString &column)
+{
+    if (column == ColumnId::Amount || column == ColumnId::Energy)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QVariant ControllerTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const QString &column = m_columns.at(section);
+    if (role == Qt::DisplayRole)
+        return column == ColumnId::Energy ? tr("kcal") : column;
+    if (role == Qt::TextAlignmentRole && (column == ColumnId::Amount || column == ColumnId::Energy))
+        return alignment(column);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/LogTableModel.h"
+
+#include "app/AppDelegate.h"
+#include "app/ColumnIds.h"
+#include "views/ItemRoles.h"
+
+LogTableModel::LogTableModel(AppDelegate *controller, QObject *parent)
+    : ControllerTableModel(controller, ColumnId::logColumns(), parent)
+{
+}
+
+QVariant LogTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!isValidCell(index))
+        return {};
+    const QString &column = m_columns.at(index.column());
+    const bool unit = column == ColumnId::Unit;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return unit ? QVariant(m_controller->unitTitle(index.row())) : cellValue(index);
+    case Qt::EditRole:
+    case ItemRole::UnitIndex:
+        return cellValue(index);
+    case Qt::TextAlignmentRole:
+        return alignment(column);
+    default:
+        return {};
+    }
+}
+
+bool LogTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!isValidCell(index) || role != Qt::EditRole)
+        return false;
+    // The controller changes the entry and reloads what shows it.
+    m_controller->setObjectValueForTableColumn(m_table, value, m_columns.at(index.column()), index.row());
+    return true;
+}
+
+Qt::ItemFlags LogTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && m_columns.at(index.column()) == ColumnId::Amount)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}

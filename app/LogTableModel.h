@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/ControllerTableModel.h"
+
+// The day's log: one row per entry. The amount is editable; the unit cell shows the unit's name and answers its
+// position in ItemRole::UnitIndex.
+class LogTableModel : public ControllerTableModel
+{
+    Q_OBJECT
+public:
+    explicit LogTableModel(AppDelegate *controller, QObject *parent = nullptr);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+};

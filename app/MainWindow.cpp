@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/MainWindow.h"
+
+#include "ui_MainWindow.h"
+
+#include <QHeaderView>
+#include <QMessageBox>
+
+MainWindow::MainWindow()
+    : m_ui(std::make_unique<Ui::MainWindow>())
+{
+    m_ui->setupUi(this);
+    const std::pair<QAbstractButton *, QAction *> shared[] = {
+        { m_ui->todayButton, m_ui->actionToday },
+        { m_ui->previousDayButton, m_ui->actionPreviousDay },
+        { m_ui->nextDayButton, m_ui->actionNextDay },
+        { m_ui->addFoodButton, m_ui->actionAddFood },
+        { m_ui->removeButton, m_ui->actionRemove },
+    };
+    for (const auto &[button, action] : shared)
+        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+
+    connect(m_ui->actionQuit, &QAction::triggered, this, &QMainWindow::close);
+    connect(m_ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+
+    // Delete removes entries only while the log itself has the focus, never while an amount is being typed.
+    m_ui->actionRemove->setShortcut(QKeySequence::Delete);
+    m_ui->actionRemove->setShortcutContext(Qt::WidgetShortcut);
+    m_ui->logtable->addAction(m_ui->actionRemove);
+    m_ui->actionCut->setShortcut(QKeySequence::Cut);
+    m_ui->actionCopy->setShortcut(QKeySequence::Copy);
+    m_ui->actionPaste->setShortcut(QKeySequence::Paste);
+
+    m_ui->datepicker->setKeyboardTracking(false);
+    m_ui->splitter->setStretchFactor(0, 3);
+    m_ui->splitter->setStretchFactor(1, 2);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::sizeSummaryColumns(int nameColumn, int amountColumn)
+{
+    QTableView *table = m_ui->nutrienttable;
+    QHeaderView *header = table->horizontalHeader();
+    // The bars live in the amount column: it takes the room that the names leave.
+    header->resizeSection(nameColumn, table->fontMetrics().horizontalAdvance(u"   B5 (Pantothenic Acid)"_qs) + 24);
+    header->setSectionResizeMode(amountColumn, QHeaderView::Stretch);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+}
+
+void MainWindow::showAbout()
+{
+    QMessageBox::about(this, tr("About Nutrient Diary"),
+        tr("<p><b>Nutrient Diary</b> %1</p><p>A food diary of 61 nutrients against your daily "
+           "values.</p><p>Food data: USDA National Nutrient Database for Standard Reference, "
+           "Release 24 (public domain).</p>")
+            .arg(QCoreApplication::applicationVersion()));
+}

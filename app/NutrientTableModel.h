@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/ControllerTableModel.h"
+
+// The nutrient summary: one row per nutrient, its amount or percentage over a bar of ItemRole::Fraction.
+class NutrientTableModel : public ControllerTableModel
+{
+    Q_OBJECT
+public:
+    explicit NutrientTableModel(AppDelegate *controller, QObject *parent = nullptr);
+
+    // What a nutrient's bar shows, in words, for screen readers and the tool tip:
+    // "Iron: 45 % of the daily value (8.10 of 18 mg)".
+    QString nutrientSummary(int row) const;
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+};

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PreferencesSheet.h"
+
+#include "app/Sheet.h"
+#include "model/PreferenceKeys.h"
+
+#include "ui_PreferencesSheet.h"
+
+#include <QSignalBlocker>
+
+PreferencesSheet::PreferencesSheet(QWidget *window)
+    : m_ui(std::make_unique<Ui::PreferencesSheet>())
+{
+    m_ui->setupUi(this);
+    makeSheet(this, window);
+    connect(m_ui->rdainput, &QLineEdit::returnPressed, this, &PreferencesSheet::setRequested);
+    connect(m_ui->setRDAButton, &QPushButton::clicked, this, &PreferencesSheet::setRequested);
+    connect(m_ui->resetRDAButton, &QPushButton::clicked, this, &PreferencesSheet::resetRequested);
+    // Escape and the title bar's close button reject the sheet, which ends it as Done does; Done itself ends it with
+    // done(0), which emits rejected, so the two must not be connected.
+    connect(m_ui->doneButton, &QPushButton::clicked, this, &PreferencesSheet::doneRequested);
+    const std::pair<QCheckBox *, QString> switches[] = {
+        { m_ui->rememberDateBox, PreferenceKey::RememberDate },
+        { m_ui->usePBox, PreferenceKey::UseP },
+        { m_ui->recalculateAmountBox, PreferenceKey::RecalculateAmount },
+    };
+    for (const auto &[box, key] : switches)
+        connect(box, &QCheckBox::toggled, this, [this, key = key](bool on) { emit switchToggled(key, on); });
+}
+
+PreferencesSheet::~PreferencesSheet() = default;
+
+void PreferencesSheet::setSwitch(const QString &key, bool on)
+{
+    QCheckBox *box = key == PreferenceKey::RememberDate ? m_ui->rememberDateBox
+        : key == PreferenceKey::UseP                    ? m_ui->usePBox
+        : key == PreferenceKey::RecalculateAmount       ? m_ui->recalculateAmountBox
+                                                        : nullptr;
+    if (!box)
+        return;
+    const QSignalBlocker blocker(box);
+    box->setChecked(on);
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+// The keys of the store's values other than the day records.
+namespace PreferenceKey {
+
+inline const QString RDAs = QStringLiteral("RDAs");
+inline const QString LastDate = QStringLiteral("LastDate");
+inline const QString RememberDate = QStringLiteral("RememberDate");
+inline const QString UseP = QStringLiteral("UseP");
+inline const QString RecalculateAmount = QStringLiteral("RecalculateAmount");
+inline const QString FirstLaunch = QStringLiteral("FirstLaunch");
+inline const QString ShowXNutrients = QStringLiteral("ShowXNutrients");
+
+} // namespace PreferenceKey

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FullDisk.h"
+#include "model/DayStore.h"
+#include "model/Preferences.h"
+
+#include <QCborArray>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The store's policy without a window: day keys, what a record that does not read whole leaves behind, and what a
+// failed write keeps.
+class TestDayStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dayKeys_data();
+    void dayKeys();
+    void unreadableEntryIsKeptAside();
+    void failedWriteIsKept();
+
+private:
+    static Bundle bundle() { return Bundle(QStringLiteral(ND_FIXTURES "/diary")); }
+};
+
+void TestDayStore::dayKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("isDay");
+
+    QTest::addRow("a day") << DayStore::dayKey(QDate(2024, 3, 9)) << true;
+    QTest::addRow("first of the range") << DayStore::dayKey(QDate(1900, 1, 1)) << true;
+    QTest::addRow("daily values") << QStringLiteral("RDAs") << false;
+    QTest::addRow("kept aside") << QStringLiteral("2024_03_09~unreadable") << false;
+    QTest::addRow("dashes") << QStringLiteral("2024-03-09") << false;
+    QTest::addRow("short") << QStringLiteral("24_03_09") << false;
+    QTest::addRow("other digits") << QStringLiteral("２０２４_03_09") << false;
+}
+
+void TestDayStore::dayKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, isDay);
+    QCOMPARE(DayStore::isDayKey(key), isDay);
+    QCOMPARE(DayStore::dayKey(QDate(2024, 3, 9)), QStringLiteral("2024_03_09"));
+}
+
+void TestDayStore::unreadableEntryIsKeptAside()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString key = QStringLiteral("2024_03_09");
+    Food apple(QStringLiteral("Apple"), bundle());
+    QByteArray raw;
+    {
+        Preferences store(path);
+        QVERIFY(store.open());
+        QVERIFY(store.setObjectForKey(QCborArray { apple.encodeWithCoder(), QByteArray("not a food") }, key));
+        raw = store.rawValueForKey(key);
+    }
+    Preferences store(path);
+    QVERIFY(store.open());
+    DayStore days(&store, bundle());
+    const std::vector<DayStore::Entry> entries = days.loadDay(key);
+    QCOMPARE(entries.size(), size_t(1));
+    QCOMPARE(entries.front().food->name(), QStringLiteral("Apple"));
+    QCOMPARE(entries.front().archive, apple.encodeWithCoder());
+
+    QVERIFY(days.saveDay(key, { entries.front().archive }));
+    QCOMPARE(store.rawValueForKey(key + QStringLiteral("~unreadable")), raw);
+    QCOMPARE(store.objectForKey(key).toArray().size(), 1);
+}
+
+void TestDayStore::failedWriteIsKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString key = QStringLiteral("2024_03_09");
+    const QByteArray archive = Food(QStringLiteral("Apple"), bundle()).encodeWithCoder();
+    Preferences store(path);
+    QVERIFY(store.open());
+    DayStore days(&store, bundle());
+    QVERIFY(days.setValue(QStringLiteral("UseP"), QCborValue(true)));
+    QSignalSpy failures(&days, &DayStore::writeFailed);
+
+    FullDisk full;
+    QVERIFY(!days.saveDay(key, { archive }));
+    QVERIFY(!days.saveDay(key, { archive, archive }));
+    QCOMPARE(failures.count(), 1);
+    QVERIFY(days.hasUnsavedChanges());
+    QCOMPARE(days.unsavedDays(), QStringList { key });
+    // A day left while writes fail is shown again from memory.
+    QCOMPARE(days.loadDay(key).size(), size_t(2));
+
+    full.lift();
+    QVERIFY(days.write());
+    QVERIFY(!days.hasUnsavedChanges());
+    Preferences other(path);
+    QVERIFY(other.open());
+    QCOMPARE(other.objectForKey(key).toArray().size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestDayStore)
+#include "tst_daystore.moc"

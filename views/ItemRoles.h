@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <Qt>
+
+// The roles that the tables' models answer beyond Qt's own, shared by the models and the delegates that paint them.
+namespace ItemRole {
+
+// The daily-value fraction of a summary row (a float; 1.0 is 100 %), which its bar shows.
+inline constexpr int Fraction = Qt::UserRole + 1;
+// The position of a log entry's unit in its food's unit list (an integer).
+inline constexpr int UnitIndex = Qt::UserRole + 2;
+
+} // namespace ItemRole

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QTableView>
+
+class UnitPopupDelegate;
+
+// The day's log. It owns its keys and clicks: Return, Enter, F4, Alt+Down and Space open a unit cell's menu, Return
+// edits an amount, and a click on a unit cell selects its row before the menu opens.
+class LogTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit LogTableView(QWidget *parent = nullptr);
+
+    // The unit column and the delegate that shows its menus.
+    void setUnitColumn(int column, UnitPopupDelegate *delegate);
+    int unitColumn() const { return m_unitColumn; }
+
+    // Makes the row current and selected alone, and opens the menu of its unit cell; returns once it closed.
+    void openUnitMenu(const QModelIndex &index);
+
+    // Widths from the font, so that a larger font or a high-DPI screen keeps typical contents whole.
+    void sizeColumns(int nameColumn, int amountColumn, int energyColumn);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    int m_unitColumn = -1;
+    UnitPopupDelegate *m_unitDelegate = nullptr;
+};
