@@ -18,6 +18,7 @@
 #include "model/Preferences.h"
 #include "views/LogTableView.h"
 #include "views/MenuItemUnit.h"
+#include "views/StaticTextDelegate.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
 
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSet>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
@@ -165,6 +167,7 @@ void AppDelegate::applicationDidFinishLaunching()
         m_nutrientModel,
         [this](const QItemSelection &s) { return selectionIndexesForProposedSelection(nutrienttable, s); }, this));
     nutrienttable->setItemDelegateForColumn(m_nutrientModel->columnOf(ColumnId::Amount), m_rdaCell);
+    nutrienttable->setItemDelegateForColumn(m_nutrientModel->columnOf(ColumnId::Name), new StaticTextDelegate(this));
     connect(nutrienttable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &AppDelegate::tableViewSelectionDidChange);
     m_logView->sizeColumns(m_logModel->columnOf(ColumnId::Name), m_logModel->columnOf(ColumnId::Amount),
@@ -264,8 +267,20 @@ void AppDelegate::setDate(const QDateTime &date)
     }
     logtable->clearSelection();
 
-    for (DayStore::Entry &entry : m_days->loadDay(dayKey(date)))
-        appendEntry(std::move(entry.food), std::move(entry.archive));
+    // The duplicate rule of an addition, with a set: a stored day may be long.
+    std::vector<DayStore::Entry> entries = m_days->loadDay(dayKey(date));
+    QSet<QString> names;
+    names.reserve(qsizetype(entries.size()));
+    foods.reserve(entries.size());
+    curdatefoods.reserve(qsizetype(entries.size()));
+    for (auto &list : nutrients)
+        list.reserve(qsizetype(entries.size()));
+    for (DayStore::Entry &entry : entries) {
+        const qsizetype before = names.size();
+        names.insert(entry.food->name());
+        if (names.size() != before)
+            appendEntry(std::move(entry.food), std::move(entry.archive));
+    }
 
     reloadLogTable();
     reloadNutrientTable();
@@ -297,16 +312,17 @@ void AppDelegate::nextDay()
 
 void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 {
-    QByteArray archive = food->encodeWithCoder();
-    appendEntry(std::move(food), std::move(archive));
-}
-
-void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
-{
     for (const auto &entry : foods) {
         if (entry->name() == food->name())
             return;
     }
+    QByteArray archive = food->encodeWithCoder();
+    appendEntry(std::move(food), std::move(archive));
+    setLabelForSelection();
+}
+
+void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
+{
     Food *f = food.get();
     foods.push_back(std::move(food));
     curdatefoods.append(std::move(archive));
@@ -315,7 +331,6 @@ void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
         nutrientstotal[i] += a;
         nutrients[i].append(a);
     }
-    setLabelForSelection();
 }
 
 QList<int> AppDelegate::selectedRowIndexes() const

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 TextFieldCellRDA::TextFieldCellRDA(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : StaticTextDelegate(parent)
 {
 }
 
@@ -59,27 +59,23 @@ void TextFieldCellRDA::drawWithFrame(
     opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
     opt.backgroundBrush = Qt::NoBrush;
 
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-
     // The bar is always light red to red, so light text from a dark palette turns black where it lies over it.
     const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
         : !(opt.state & QStyle::State_Active)                               ? QPalette::Inactive
                                                                             : QPalette::Normal;
-    if (barWidth > 0.0 && opt.palette.color(group, QPalette::Text).lightness() > 128) {
-        QStyleOptionViewItem overBar = opt;
-        overBar.palette.setColor(QPalette::Text, Qt::black);
+    const QColor textColor = opt.palette.color(group, QPalette::Text);
+    if (barWidth > 0.0 && textColor.lightness() > 128) {
         painter->save();
         painter->setClipRect(bar.intersected(frame), Qt::IntersectClip);
-        style->drawControl(QStyle::CE_ItemViewItem, &overBar, painter, widget);
+        drawText(painter, opt, Qt::black);
         painter->restore();
         if (bar.right() < frame.right()) {
             painter->setClipRect(
                 QRectF(bar.right(), frame.y(), frame.right() - bar.right(), frame.height()), Qt::IntersectClip);
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+            drawText(painter, opt, textColor);
         }
     } else {
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        drawText(painter, opt, textColor);
     }
 
     painter->restore();

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "views/StaticTextDelegate.h"
+
 #include <QColor>
-#include <QStyledItemDelegate>
 
 // The nutrient summary's amount cell: a bar from the left edge whose width and colour follow the daily-value
 // fraction, then the cell's text on top. One delegate serves the whole column: each row's fraction comes from its
 // ItemRole::Fraction, and the cell's own percent stands for a model that has none.
-class TextFieldCellRDA : public QStyledItemDelegate
+class TextFieldCellRDA : public StaticTextDelegate
 {
     Q_OBJECT
 public:
