@@ -27,7 +27,7 @@ inline QCborArray dayRecord(int entries, int seed)
     static const QStringList names = Catalogue::names();
     QCborArray record;
     for (int i = 0; i < entries; ++i) {
-        Food food(names.at((qsizetype(seed) * 7919 + qsizetype(i) * 104729) % names.size()));
+        Food food(names.at((qsizetype(seed) * 7919 + qsizetype(i) * 104729) % names.size()), Bundle::mainBundle());
         food.setCuramount(float(50 + (seed + i) % 200));
         record.append(food.encodeWithCoder());
     }

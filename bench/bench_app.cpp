@@ -81,7 +81,7 @@ void bareParse(benchmark::State &state)
     const int entries = int(state.range(0));
     QStringList names;
     for (const QCborValue &archive : DiaryStore::dayRecord(entries, entries))
-        names.append(Food::initWithCoder(archive.toByteArray())->name());
+        names.append(Food::initWithCoder(archive.toByteArray(), Bundle::mainBundle())->name());
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         for (const QString &name : std::as_const(names)) {

@@ -116,7 +116,7 @@ void parseExpat(benchmark::State &state)
 void foodReadXML(benchmark::State &state)
 {
     perFile(state, [](qsizetype i) {
-        Food food(catalogue().at(i));
+        Food food(catalogue().at(i), Bundle::mainBundle());
         benchmark::DoNotOptimize(food.readXML());
     });
 }

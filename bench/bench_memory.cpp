@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     QApplication::processEvents();
     const QStringList names = Catalogue::names();
     for (int i = 0; i < 10; ++i) {
-        controller.addFoodPriv(std::make_unique<Food>(names.at(i * 701)));
+        controller.addFoodPriv(std::make_unique<Food>(names.at(i * 701), Bundle::mainBundle()));
         QApplication::processEvents();
     }
 

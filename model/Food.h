@@ -2,31 +2,92 @@
 #pragma once
 
 #include "model/Bundle.h"
+#include "model/NutrientTable.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+// What a food's data file gives: its measures and its nutrient amounts in 100 g. The nutrients of NutrientTable are
+// also kept as numbers by index, made once as they are read, so that a query of all 61 hashes no name.
+class FoodData
+{
+public:
+    FoodData();
+
+    // Unit label to the weight in grams of one such unit, in a stable order: "g" first, then as first read.
+    const QList<std::pair<QString, float>> &units() const { return m_units; }
+    // The weight of one unit of that label, or null when the food has no such unit.
+    const float *unitWeight(const QString &label) const;
+    // A label read again keeps its place and takes the later weight.
+    void setUnitWeight(QString label, float weight);
+
+    // The text of a nutrient's amount in 100 g, as read (UTF-8 name and text); a later one replaces it.
+    void setNutrient(std::string_view name, std::string_view amount);
+    void removeNutrient(std::string_view name);
+
+    // The amount in one gram of nutrient `index` of NutrientTable, the text read as a number and divided by 100,
+    // or nothing when the file gave no such nutrient.
+    std::optional<float> perGram(int index) const;
+    // The same for any name, those outside NutrientTable included.
+    std::optional<float> perGram(const QString &name) const;
+
+    // Nutrient display name to its amount in 100 g, as the text of the data file.
+    const QHash<QString, QString> &nutrients() const;
+
+private:
+    struct Span
+    {
+        quint32 offset = 0;
+        quint32 length = 0;
+    };
+
+    QList<std::pair<QString, float>> m_units;
+    // Label to its position in m_units, so that a file of many measures reads in linear time.
+    QHash<QString, qsizetype> m_unitIndex;
+
+    // The table's nutrients: which are present, their per-gram amounts, and their texts side by side in one buffer.
+    quint64 m_present = 0;
+    std::array<float, NutrientTable::count> m_perGram {};
+    std::array<Span, NutrientTable::count> m_spans {};
+    QByteArray m_texts;
+    // Names outside the table, to their text.
+    QHash<QString, QString> m_otherNutrients;
+
+    // nutrients() as one map, made when it is first asked for after a change.
+    mutable QHash<QString, QString> m_allNutrients;
+    mutable bool m_allNutrientsStale = false;
+};
+
 // One food: a catalogue choice or a day-log entry. Its measures and nutrient values are read lazily from its own
-// data file; only the name, amount, unit and unit index are ever stored.
+// data file (FoodReader); only the name, amount, unit and unit index are ever stored (FoodArchive).
 class Food
 {
 public:
     // initWithName: 100 of "g", unit index 0, nothing read yet.
-    explicit Food(const QString &name, const Bundle &bundle = Bundle::mainBundle());
+    Food(const QString &name, const Bundle &bundle);
 
     // initWithCoder: the food of an archive made by encodeWithCoder(), unread; null when the data is not a food
     // archive at all (not a CBOR map, or no text under "name").
-    static std::unique_ptr<Food> initWithCoder(const QByteArray &archive, const Bundle &bundle = Bundle::mainBundle());
+    static std::unique_ptr<Food> initWithCoder(const QByteArray &archive, const Bundle &bundle);
     // The archive: a CBOR map with exactly "name", "amount" (single-precision float), "unit" (text or null) and
     // "unitidx" (integer), in that order.
     QByteArray encodeWithCoder() const;
 
     float getAmountOfNutrient(const QString &nutrient);
+    // The amount of nutrient `nutrientIndex` of NutrientTable, as getAmountOfNutrient() of its name; 0 for an index
+    // outside the table.
+    float getAmountOfNutrient(int nutrientIndex);
+    // All of them in NutrientTable order, each as getAmountOfNutrient() of its name, bit for bit; the file is read
+    // (when it has not been) and the grams worked out once for all 61.
+    std::array<float, NutrientTable::count> getAmountsOfNutrients();
     float getGrams();
     QStringList getUnitNames();
     void setUnit(const QString &label, qint32 index, bool adapt);
@@ -45,23 +106,16 @@ public:
     bool hasReadXML() const { return m_hasReadXML; }
 
     // Nutrient display name to its amount in 100 g, as the text of the data file.
-    const QHash<QString, QString> &nutrients() const { return m_nutrients; }
+    const QHash<QString, QString> &nutrients() const { return m_data.nutrients(); }
     // Unit label to the weight in grams of one such unit, in a stable order: "g" first, then as first read.
-    const QList<std::pair<QString, float>> &units() const { return m_units; }
+    const QList<std::pair<QString, float>> &units() const { return m_data.units(); }
 
 private:
-    // expat's start-tag handler: UTF-8 names, attributes as name and value pairs ending in a null name.
-    static void startElement(void *userData, const char *elementName, const char **attributes);
-    void addMeasure(float weight, float amount, const QString &name);
-    const float *unitWeight(const QString &label) const;
     float gramsAsRead() const;
 
     Bundle m_bundle;
     QString m_name;
-    QHash<QString, QString> m_nutrients;
-    QList<std::pair<QString, float>> m_units;
-    // Label to its position in m_units, so that a file of many measures reads in linear time.
-    QHash<QString, qsizetype> m_unitIndex;
+    FoodData m_data;
     bool m_hasReadXML = false;
     float m_curamount = 100.0f;
     QString m_curunit;

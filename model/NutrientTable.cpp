@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/NutrientTable.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace NutrientTable {
@@ -14,69 +16,69 @@ struct Nutrient
 };
 
 // The micro sign is U+00B5, written as an escape so that no source encoding can change it.
-constexpr std::array<Nutrient, count> table = {{
-    {u"Energy", u"kcal", 2000},
-    {u"Carbs", u"g", 300},
-    {u"Sugars", u"g", 50},
-    {u"Fiber", u"g", 25},
-    {u"Protein", u"g", 50},
-    {u"Fat", u"g", 65},
-    {u"Alcohol", u"g", 0},
-    {u"Caffeine", u"mg", 0},
-    {u"Water", u"g", 0},
-    {u"Ash", u"g", 0},
-    {u"Calcium", u"mg", 1000},
-    {u"Copper", u"mg", 2},
-    {u"Iron", u"mg", 18},
-    {u"Magnesium", u"mg", 400},
-    {u"Manganese", u"mg", 2},
-    {u"Phosphorus", u"mg", 1000},
-    {u"Potassium", u"mg", 3500},
-    {u"Selenium", u"\u00B5g", 70},
-    {u"Sodium", u"mg", 2400},
-    {u"Zinc", u"mg", 15},
-    {u"Vitamin A", u"IU", 3000},
-    {u"Retinol", u"IU", 0},
-    {u"Alpha-carotene", u"IU", 0},
-    {u"Beta-carotene", u"IU", 0},
-    {u"Folate", u"\u00B5g", 400},
-    {u"B1 (Thiamine)", u"mg", 1},
-    {u"B2 (Riboflavin)", u"mg", 1},
-    {u"B3 (Niacin)", u"mg", 20},
-    {u"B5 (Pantothenic Acid)", u"mg", 10},
-    {u"B6 (Pyridoxine)", u"mg", 2},
-    {u"B12 (Cyanocobalamin)", u"\u00B5g", 6},
-    {u"Vitamin C", u"mg", 60},
-    {u"Vitamin D", u"IU", 400},
-    {u"Vitamin E", u"mg", 15},
-    {u"Vitamin K", u"\u00B5g", 80},
-    {u"Choline", u"mg", 0},
-    {u"Saturated", u"g", 20},
-    {u"Monounsaturated", u"g", 0},
-    {u"Polyunsaturated", u"g", 0},
-    {u"Omega-3", u"g", 0},
-    {u"Omega-6", u"g", 0},
-    {u"Cholesterol", u"mg", 300},
-    {u"Phytosterol", u"mg", 0},
-    {u"ALA", u"g", 0},
-    {u"ARG", u"g", 0},
-    {u"ASP", u"g", 0},
-    {u"CYS", u"g", 0},
-    {u"GLU", u"g", 0},
-    {u"GLY", u"g", 0},
-    {u"HIS", u"g", 0},
-    {u"ILE", u"g", 0},
-    {u"LEU", u"g", 0},
-    {u"LYS", u"g", 0},
-    {u"MET", u"g", 0},
-    {u"PHE", u"g", 0},
-    {u"PRO", u"g", 0},
-    {u"SER", u"g", 0},
-    {u"THR", u"g", 0},
-    {u"TRP", u"g", 0},
-    {u"TYR", u"g", 0},
-    {u"VAL", u"g", 0},
-}};
+constexpr std::array<Nutrient, count> table = { {
+    { u"Energy", u"kcal", 2000 },
+    { u"Carbs", u"g", 300 },
+    { u"Sugars", u"g", 50 },
+    { u"Fiber", u"g", 25 },
+    { u"Protein", u"g", 50 },
+    { u"Fat", u"g", 65 },
+    { u"Alcohol", u"g", 0 },
+    { u"Caffeine", u"mg", 0 },
+    { u"Water", u"g", 0 },
+    { u"Ash", u"g", 0 },
+    { u"Calcium", u"mg", 1000 },
+    { u"Copper", u"mg", 2 },
+    { u"Iron", u"mg", 18 },
+    { u"Magnesium", u"mg", 400 },
+    { u"Manganese", u"mg", 2 },
+    { u"Phosphorus", u"mg", 1000 },
+    { u"Potassium", u"mg", 3500 },
+    { u"Selenium", u"\u00B5g", 70 },
+    { u"Sodium", u"mg", 2400 },
+    { u"Zinc", u"mg", 15 },
+    { u"Vitamin A", u"IU", 3000 },
+    { u"Retinol", u"IU", 0 },
+    { u"Alpha-carotene", u"IU", 0 },
+    { u"Beta-carotene", u"IU", 0 },
+    { u"Folate", u"\u00B5g", 400 },
+    { u"B1 (Thiamine)", u"mg", 1 },
+    { u"B2 (Riboflavin)", u"mg", 1 },
+    { u"B3 (Niacin)", u"mg", 20 },
+    { u"B5 (Pantothenic Acid)", u"mg", 10 },
+    { u"B6 (Pyridoxine)", u"mg", 2 },
+    { u"B12 (Cyanocobalamin)", u"\u00B5g", 6 },
+    { u"Vitamin C", u"mg", 60 },
+    { u"Vitamin D", u"IU", 400 },
+    { u"Vitamin E", u"mg", 15 },
+    { u"Vitamin K", u"\u00B5g", 80 },
+    { u"Choline", u"mg", 0 },
+    { u"Saturated", u"g", 20 },
+    { u"Monounsaturated", u"g", 0 },
+    { u"Polyunsaturated", u"g", 0 },
+    { u"Omega-3", u"g", 0 },
+    { u"Omega-6", u"g", 0 },
+    { u"Cholesterol", u"mg", 300 },
+    { u"Phytosterol", u"mg", 0 },
+    { u"ALA", u"g", 0 },
+    { u"ARG", u"g", 0 },
+    { u"ASP", u"g", 0 },
+    { u"CYS", u"g", 0 },
+    { u"GLU", u"g", 0 },
+    { u"GLY", u"g", 0 },
+    { u"HIS", u"g", 0 },
+    { u"ILE", u"g", 0 },
+    { u"LEU", u"g", 0 },
+    { u"LYS", u"g", 0 },
+    { u"MET", u"g", 0 },
+    { u"PHE", u"g", 0 },
+    { u"PRO", u"g", 0 },
+    { u"SER", u"g", 0 },
+    { u"THR", u"g", 0 },
+    { u"TRP", u"g", 0 },
+    { u"TYR", u"g", 0 },
+    { u"VAL", u"g", 0 },
+} };
 
 } // namespace
 
@@ -88,6 +90,18 @@ QString name(int index)
 QString unit(int index)
 {
     return QString::fromUtf16(table.at(index).unit);
+}
+
+int indexOf(const QString &name)
+{
+    static const QHash<QString, int> indexes = [] {
+        QHash<QString, int> map;
+        map.reserve(count);
+        for (int i = 0; i < count; ++i)
+            map.insert(NutrientTable::name(i), i);
+        return map;
+    }();
+    return indexes.value(name, -1);
 }
 
 int defaultDailyValue(int index)

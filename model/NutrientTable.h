@@ -11,6 +11,8 @@ constexpr int count = 61;
 
 QString name(int index);
 QString unit(int index);
+// The index of a display name, compared exactly; -1 for a name outside the table.
+int indexOf(const QString &name);
 // The built-in daily value, a whole number in the nutrient's unit; 0 means no target.
 int defaultDailyValue(int index);
 

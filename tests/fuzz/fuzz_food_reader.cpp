@@ -3,9 +3,11 @@
 #include "FuzzScratch.h"
 #include "model/Bundle.h"
 #include "model/Food.h"
+#include "model/NutrientTable.h"
 
 #include <QFile>
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
@@ -39,6 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     food.getAmountOfNutrient(QStringLiteral("Energy"));
     for (auto it = food.nutrients().cbegin(); it != food.nutrients().cend(); ++it)
         food.getAmountOfNutrient(it.key());
+    // The amounts by index are those by name, bit for bit.
+    const auto amounts = food.getAmountsOfNutrients();
+    for (int i = 0; i < NutrientTable::count; ++i) {
+        if (std::bit_cast<quint32>(amounts[size_t(i)])
+            != std::bit_cast<quint32>(food.getAmountOfNutrient(NutrientTable::name(i))))
+            abort();
+    }
     // Walking the menu adapts the amount through every weight, zeros and infinities included.
     food.setCuramount(1.0f);
     for (qsizetype i = 0; i < labels.size(); ++i) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Bundle.h"
+#include "model/Catalogue.h"
 #include "model/Food.h"
+#include "model/FoodReader.h"
+#include "model/NutrientTable.h"
 
 #include <QCborMap>
 #include <QCborStreamReader>
@@ -80,6 +83,12 @@ private slots:
     void truncatedFileIsReadAgain();
     void missingFileIsLookedForAgain();
     void realFood();
+    void allNutrientsMatchEachByName_data();
+    void allNutrientsMatchEachByName();
+    void allNutrientsOfRealFoods();
+    void textsReadAgainReplaceTheOld();
+    void readerTellsWhy_data();
+    void readerTellsWhy();
 };
 
 void TestFood::bundleRefusesPathsOutsideTheData_data()
@@ -524,7 +533,7 @@ void TestFood::realFood()
     const QString name = QStringLiteral("Bananas, raw");
     if (Bundle::mainBundle().pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")).isNull())
         QSKIP("the food data are not in resources/Database.xml");
-    Food food(name);
+    Food food(name, Bundle::mainBundle());
     QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 89.0f);
     QVERIFY(food.hasReadXML());
     const QStringList units = food.getUnitNames();
@@ -534,6 +543,148 @@ void TestFood::realFood()
         QVERIFY2(units.at(i).contains(u' '), qPrintable(units.at(i)));
         QVERIFY(food.units().at(i).second > 0.0f);
     }
+}
+
+namespace {
+
+// Every index, each way: the array, the index and the name agree bit for bit.
+bool amountsAgree(Food &food, QString *mismatch)
+{
+    const std::array<float, NutrientTable::count> amounts = food.getAmountsOfNutrients();
+    for (int i = 0; i < NutrientTable::count; ++i) {
+        const float byName = food.getAmountOfNutrient(NutrientTable::name(i));
+        if (bits(amounts[size_t(i)]) != bits(byName) || bits(food.getAmountOfNutrient(i)) != bits(byName)) {
+            *mismatch = QStringLiteral("%1 in %2 %3: %4, %5 by index, %6 by name")
+                            .arg(NutrientTable::name(i), QString::number(food.curamount()), food.curunit())
+                            .arg(amounts[size_t(i)])
+                            .arg(food.getAmountOfNutrient(i))
+                            .arg(byName);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void TestFood::allNutrientsMatchEachByName_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<float>("amount");
+    QTest::addColumn<QString>("unit");
+    const QString food = QStringLiteral(ND_FIXTURES "/food");
+    const QString bad = QStringLiteral(ND_FIXTURES "/bad");
+    QTest::addRow("unread, grams") << food << QStringLiteral("Test food") << 100.0f << QStringLiteral("g");
+    QTest::addRow("portion") << food << QStringLiteral("Test food") << 2.5f << QStringLiteral("1 portion");
+    // Absent nutrients give +0 where a present 0 in negative grams gives -0, and zero grams make NaN of infinities.
+    QTest::addRow("negative") << food << QStringLiteral("Test food") << -3.0f << QStringLiteral("1 cup");
+    QTest::addRow("no unit") << food << QStringLiteral("Test food") << 7.0f << QString();
+    QTest::addRow("unlisted unit") << food << QStringLiteral("Test food") << 7.0f << QStringLiteral("1 bowl");
+    QTest::addRow("zero weight") << food << QStringLiteral("Test food") << 1.0f << QStringLiteral("1 pinch");
+    QTest::addRow("bad numbers") << bad << QStringLiteral("Bad numbers") << -1.0f << QStringLiteral("g");
+    QTest::addRow("bad numbers, no weight") << bad << QStringLiteral("Bad numbers") << 1.0f << QStringLiteral("1 abc");
+    QTest::addRow("bad numbers, infinite")
+        << bad << QStringLiteral("Bad numbers") << 2.0f << QStringLiteral("inf huge");
+    QTest::addRow("removed nutrient") << food << QStringLiteral("Odd elements") << 1.0f << QStringLiteral("2 x");
+    QTest::addRow("truncated") << food << QStringLiteral("Truncated") << 3.0f << QStringLiteral("1 cup");
+    QTest::addRow("no file") << food << QStringLiteral("No such food") << 3.0f << QStringLiteral("g");
+}
+
+void TestFood::allNutrientsMatchEachByName()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, name);
+    QFETCH(float, amount);
+    QFETCH(QString, unit);
+    Food food(name, Bundle(root));
+    food.setCuramount(amount);
+    food.setCurunit(unit);
+    QString mismatch;
+    QVERIFY2(amountsAgree(food, &mismatch), qPrintable(mismatch));
+    QCOMPARE(food.getAmountOfNutrient(-1), 0.0f);
+    QCOMPARE(food.getAmountOfNutrient(NutrientTable::count), 0.0f);
+}
+
+void TestFood::allNutrientsOfRealFoods()
+{
+    const QStringList names = Catalogue::names();
+    if (Bundle::mainBundle()
+            .pathForResource(names.value(0), QStringLiteral("xml"), QStringLiteral("Database.xml"))
+            .isNull())
+        QSKIP("the food data are not in resources/Database.xml");
+    // Every 25th food of the catalogue in every one of its units, at an amount with a long binary fraction.
+    int checked = 0;
+    for (qsizetype n = 0; n < names.size(); n += 25) {
+        Food food(names.at(n), Bundle::mainBundle());
+        const QStringList units = food.getUnitNames();
+        QVERIFY2(food.hasReadXML(), qPrintable(names.at(n)));
+        for (const QString &unit : units) {
+            food.setCurunit(unit);
+            food.setCuramount(float(n % 997) / 7.0f + 0.1f);
+            QString mismatch;
+            QVERIFY2(amountsAgree(food, &mismatch), qPrintable(names.at(n) + QStringLiteral(": ") + mismatch));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > names.size() / 25);
+}
+
+void TestFood::textsReadAgainReplaceTheOld()
+{
+    // A read that fails is tried again at the next query; texts that come back longer or shorter replace the old.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Database.xml")));
+    const QString path = dir.filePath(QStringLiteral("Database.xml/Changing.xml"));
+    const auto file = [](const char *energy, const char *protein, bool whole) {
+        return QByteArray("<food><nutrient name=\"Energy\" amount=\"") + energy
+            + "\"/><nutrient name=\"Lycopene\" amount=\"" + protein + "\"/><nutrient name=\"Protein\" amount=\""
+            + protein + "\"/>" + (whole ? "</food>" : "<nutrient");
+    };
+    Food food(QStringLiteral("Changing"), Bundle(dir.path()));
+    QVERIFY(writeFile(path, file("5", "1.25", false)));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 5.0f);
+    QVERIFY(writeFile(path, file("1234.5", "2", false)));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Protein")), 2.0f);
+    QVERIFY(writeFile(path, file("7", "300", true)));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 7.0f);
+    QVERIFY(food.hasReadXML());
+    QCOMPARE(food.nutrients(),
+        (QHash<QString, QString> { { QStringLiteral("Energy"), QStringLiteral("7") },
+            { QStringLiteral("Lycopene"), QStringLiteral("300") },
+            { QStringLiteral("Protein"), QStringLiteral("300") } }));
+    QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Lycopene")), 300.0f);
+    QCOMPARE(food.getAmountsOfNutrients()[size_t(NutrientTable::indexOf(QStringLiteral("Protein")))], 300.0f);
+}
+
+void TestFood::readerTellsWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("whole") << QStringLiteral("Test food") << true << QString();
+    QTest::addRow("no file") << QStringLiteral("No such food") << false << QStringLiteral("No such file");
+    QTest::addRow("folder") << QStringLiteral("Database") << false << QStringLiteral("not a regular file");
+    QTest::addRow("empty") << QStringLiteral("Empty") << false << QStringLiteral("line 1");
+    QTest::addRow("truncated") << QStringLiteral("Truncated") << false << QStringLiteral("line 5");
+}
+
+void TestFood::readerTellsWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, read);
+    QFETCH(QString, why);
+    FoodData data;
+    FoodReader reader(data);
+    const QString path = name == u"Database"
+        ? QStringLiteral(ND_FIXTURES "/food/Database.xml")
+        : fixtures().resourcePath(name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
+    QCOMPARE(reader.read(path), read);
+    QVERIFY2(why.isEmpty() ? reader.errorString().isEmpty() : reader.errorString().contains(why),
+        qPrintable(reader.errorString()));
+    if (read)
+        QCOMPARE(data.nutrients().value(QStringLiteral("Protein")), QStringLiteral("12.5"));
 }
 
 QTEST_GUILESS_MAIN(TestFood)

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/FoodReader.h"
+
+#include "model/FloatValue.h"
+#include "model/Food.h"
+
+#include <QFile>
+#include <expat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// "%.0f" as C prints it: an exact half goes to the even neighbour, and large values keep all their digits.
+// QString::asprintf rounds halves away from zero, so the C library does the formatting.
+QString measureLabel(float amount, QStringView name)
+{
+    char digits[64];
+    const int length = std::snprintf(digits, sizeof digits, "%.0f ", double(amount));
+    QString label = QString::fromLatin1(digits, qBound(0, length, int(sizeof digits) - 1));
+    label += name;
+    return label;
+}
+
+// The value of an attribute as expat hands them: name and value pairs ending in a null name.
+const char *attributeValue(const char **attributes, const char *name)
+{
+    for (; *attributes; attributes += 2) {
+        if (std::strcmp(*attributes, name) == 0)
+            return attributes[1];
+    }
+    return nullptr;
+}
+
+// Numbers in the data files are plain ASCII; anything else goes through the UTF-16 reading.
+float asciiFloatValue(const char *text)
+{
+    if (!text)
+        return floatValue(QStringView());
+    char16_t buffer[64];
+    qsizetype length = 0;
+    for (; text[length] && length < qsizetype(std::size(buffer)); ++length) {
+        if (uchar(text[length]) >= 0x80)
+            return floatValue(QString::fromUtf8(text));
+        buffer[length] = char16_t(uchar(text[length]));
+    }
+    if (text[length])
+        return floatValue(QString::fromUtf8(text));
+    return floatValue(QStringView(buffer, length));
+}
+
+// The whole of a regular file, in one open, one fstat and as few reads as its size allows. A path that is null, names
+// no file or names anything but a regular file (a folder, a FIFO) reads as no file; a read error ends the bytes.
+bool readWholeFile(const QString &path, QByteArray &bytes, QString &error)
+{
+    if (path.isNull()) {
+        error = QStringLiteral("the food has no data file");
+        return false;
+    }
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below anyway.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = QStringLiteral("not a regular file");
+        ::close(fd);
+        return false;
+    }
+    // One byte more than the size, so that the usual single read also sees the end of the file.
+    qsizetype capacity = qsizetype(std::clamp<off_t>(status.st_size, 0, 1 << 30)) + 1;
+    bytes.resize(capacity);
+    qsizetype length = 0;
+    for (;;) {
+        if (length == capacity) {
+            capacity *= 2;
+            bytes.resize(capacity);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + length, size_t(capacity - length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        length += got;
+    }
+    ::close(fd);
+    bytes.truncate(length);
+    return true;
+}
+
+} // namespace
+
+FoodReader::FoodReader(FoodData &data)
+    : m_data(data)
+{
+}
+
+bool FoodReader::read(const QString &path)
+{
+    m_error.clear();
+    m_sawElement = false;
+    QByteArray content;
+    if (!readWholeFile(path, content, m_error))
+        return false;
+    if (content.size() > std::numeric_limits<int>::max()) {
+        m_error = QStringLiteral("the file is too large");
+        return false;
+    }
+
+    // expat parses these files in half the time of QXmlStreamReader. No namespace processing: names are compared
+    // as written. Its protection against entity amplification stays at its default, and no external entity or DTD
+    // is ever loaded (no external entity handler is set).
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    if (!parser) {
+        m_error = QStringLiteral("out of memory");
+        return false;
+    }
+    XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    XML_SetUserData(parser, this);
+    XML_SetStartElementHandler(parser, &FoodReader::startElement);
+    const bool wellFormed = XML_Parse(parser, content.constData(), int(content.size()), XML_TRUE) == XML_STATUS_OK;
+    if (!wellFormed) {
+        m_error = QStringLiteral("%1 at line %2, column %3")
+                      .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser))))
+                      .arg(XML_GetCurrentLineNumber(parser))
+                      .arg(XML_GetCurrentColumnNumber(parser) + 1);
+    } else if (!m_sawElement) {
+        m_error = QStringLiteral("no element");
+    }
+    XML_ParserFree(parser);
+    return wellFormed && m_sawElement;
+}
+
+void FoodReader::startElement(void *userData, const char *elementName, const char **attributes)
+{
+    auto *reader = static_cast<FoodReader *>(userData);
+    reader->m_sawElement = true;
+    if (std::strcmp(elementName, "measure") == 0) {
+        const char *grams = attributeValue(attributes, "grams");
+        const char *amount = attributeValue(attributes, "amount");
+        const char *name = attributeValue(attributes, "name");
+        reader->m_data.setUnitWeight(
+            measureLabel(asciiFloatValue(amount), name ? QString::fromUtf8(name) : QString()), asciiFloatValue(grams));
+        return;
+    }
+    if (std::strcmp(elementName, "nutrient") == 0) {
+        const char *name = attributeValue(attributes, "name");
+        if (!name)
+            return;
+        const char *amount = attributeValue(attributes, "amount");
+        if (amount)
+            reader->m_data.setNutrient(name, amount);
+        else
+            reader->m_data.removeNutrient(name);
+    }
+}
