@@ -1,13 +1,19 @@
-# Turns catalogue.txt (one name a line, in catalogue order) into a C++ array of string literals.
-file(STRINGS "${INPUT}" names ENCODING UTF-8)
-set(body "")
-set(count 0)
-foreach(name IN LISTS names)
-    string(REPLACE "\\" "\\\\" name "${name}")
-    string(REPLACE "\"" "\\\"" name "${name}")
-    string(APPEND body "    \"${name}\",\n")
+# Turns catalogue.txt (one name a line, in catalogue order) into a C++ array of string literals. The text is edited
+# as one string, never as a CMake list, so a name may hold ";", "[" or end in a backslash.
+file(READ "${INPUT}" text)
+string(REGEX REPLACE "\r?\n$" "" text "${text}")
+string(REPLACE "\r\n" "\n" text "${text}")
+string(REPLACE "\\" "\\\\" text "${text}")
+string(REPLACE "\"" "\\\"" text "${text}")
+string(REGEX REPLACE "[^\n]" "" newlines "${text}")
+string(LENGTH "${newlines}" count)
+if(text STREQUAL "")
+    set(body "")
+else()
     math(EXPR count "${count} + 1")
-endforeach()
+    string(REPLACE "\n" "\",\n    \"" body "${text}")
+    set(body "    \"${body}\",\n")
+endif()
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from resources/catalogue.txt; do not edit.
 #include \"model/Catalogue.h\"

@@ -21,6 +21,11 @@ bool isPlainComponent(const QString &part)
     return true;
 }
 
+bool needsEscape(char16_t c)
+{
+    return c == u'%' || c == u'/' || c == u'\\' || c == u':' || c == u'"' || c < 0x20 || (c >= 0x7f && c < 0xa0);
+}
+
 QString mainRoot()
 {
     if (QCoreApplication::instance()) {
@@ -45,6 +50,34 @@ const Bundle &Bundle::mainBundle()
     return bundle;
 }
 
+QString Bundle::fileNameOf(const QString &name)
+{
+    if (name.isEmpty() || name == u"." || name == u".." || name.contains(QChar(0)))
+        return QString();
+    qsizetype escapes = 0;
+    for (const QChar c : name)
+        escapes += needsEscape(c.unicode());
+    if (escapes == 0)
+        return name;
+
+    static constexpr char hex[] = "0123456789ABCDEF";
+    QString out;
+    out.reserve(name.size() + 5 * escapes);
+    for (const QChar c : name) {
+        if (!needsEscape(c.unicode())) {
+            out += c;
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8()) {
+            const auto b = static_cast<unsigned char>(byte);
+            out += u'%';
+            out += QLatin1Char(hex[b >> 4]);
+            out += QLatin1Char(hex[b & 0xf]);
+        }
+    }
+    return out;
+}
+
 QString Bundle::pathForResource(const QString &name, const QString &type, const QString &directory) const
 {
     QString path = resourcePath(name, type, directory);
@@ -55,14 +88,17 @@ QString Bundle::pathForResource(const QString &name, const QString &type, const 
 
 QString Bundle::resourcePath(const QString &name, const QString &type, const QString &directory) const
 {
-    if (m_root.isEmpty() || !isPlainComponent(name) || !isPlainComponent(type) || !isPlainComponent(directory))
+    if (m_root.isEmpty() || !isPlainComponent(type) || !isPlainComponent(directory))
+        return QString();
+    const QString file = fileNameOf(name);
+    if (file.isNull())
         return QString();
     QString path = m_root;
-    path.reserve(m_root.size() + directory.size() + name.size() + type.size() + 3);
+    path.reserve(m_root.size() + directory.size() + file.size() + type.size() + 3);
     path += u'/';
     path += directory;
     path += u'/';
-    path += name;
+    path += file;
     path += u'.';
     path += type;
     return path;

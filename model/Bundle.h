@@ -13,8 +13,14 @@ public:
     // resources/ folder that the build was made from.
     static const Bundle &mainBundle();
 
-    // The file <root>/<directory>/<name>.<type>, or a null string when there is none. A name holding "/", "\" or a
-    // NUL, or that is "." or "..", finds nothing, so no stored or pasted name reaches outside the data.
+    // The file name part of a food name: the name with each of "%", "/", "\", ":", '"' and every control character
+    // written as %XX, the upper-case hex of each of its UTF-8 bytes. A name that is empty, "." or "..", or holds a
+    // NUL, has no file: a null string.
+    static QString fileNameOf(const QString &name);
+
+    // The file <root>/<directory>/<file name of name>.<type>, or a null string when there is none. The name is
+    // always one component inside the directory, so no stored or pasted name reaches outside the data; a type or
+    // directory holding "/", "\" or a NUL, or that is empty, "." or "..", finds nothing.
     QString pathForResource(const QString &name, const QString &type, const QString &directory) const;
     // The same path under the same refusals, but unchecked: for a caller that opens it at once and treats "no such
     // file" as none, which saves a stat per look-up.

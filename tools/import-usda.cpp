@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // import-usda <usda_sr24 folder> <resources folder>
-// Copies each kept food file to <resources>/Database.xml/<name>.xml and writes <resources>/catalogue.txt.
+// Copies each kept food file, bytes unchanged, to <resources>/Database.xml/<file name>.xml (Bundle::fileNameOf) and
+// writes <resources>/catalogue.txt.
+#include "model/Bundle.h"
 #include "model/Catalogue.h"
 
 #include <QCoreApplication>
@@ -57,11 +59,10 @@ QString trimBlanks(const QString &s)
     return s.sliced(begin, end - begin);
 }
 
-// These cannot be part of a portable file name.
+// A name without a file, or that would break the one-name-a-line list, cannot be kept.
 bool usable(const QString &name)
 {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u':') && !name.contains(u'"')
-        && !name.contains(u'\\');
+    return !Bundle::fileNameOf(name).isNull() && !name.contains(u'\n') && !name.contains(u'\r');
 }
 
 } // namespace
@@ -119,7 +120,7 @@ int main(int argc, char *argv[])
         fail(QStringLiteral("cannot make %1").arg(database.path()));
 
     for (const QString &name : std::as_const(names)) {
-        const QString target = database.filePath(name + QStringLiteral(".xml"));
+        const QString target = database.filePath(Bundle::fileNameOf(name) + QStringLiteral(".xml"));
         if (!QFile::copy(kept.value(name).path, target))
             fail(QStringLiteral("cannot write %1").arg(target));
     }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Bundle.h"
 #include "model/Catalogue.h"
 
 #include <QDir>
@@ -129,10 +130,11 @@ void TestCatalogue::builtInList()
             QFAIL(qPrintable(QStringLiteral("out of order at %1: \"%2\"").arg(i).arg(names.at(i))));
     }
 
-    const QDir database(QStringLiteral(ND_FIXTURES "/../../resources/Database.xml"));
-    QVERIFY2(database.exists(), qPrintable(database.path()));
+    const Bundle resources(QStringLiteral(ND_FIXTURES "/../../resources"));
+    QVERIFY2(QFileInfo(resources.resourceRoot() + QStringLiteral("/Database.xml")).isDir(),
+        qPrintable(resources.resourceRoot()));
     for (const QString &name : names) {
-        if (!QFileInfo(database.filePath(name + QStringLiteral(".xml"))).isFile())
+        if (resources.pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")).isNull())
             QFAIL(qPrintable(QStringLiteral("no data file for \"%1\"").arg(name)));
     }
 }

@@ -129,7 +129,7 @@ void TestFood::bundleFindsAFile()
     const QString path = fixtures().pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
     QVERIFY(!path.isNull());
     QCOMPARE(QFileInfo(path).canonicalFilePath(),
-        QFileInfo(QStringLiteral(ND_FIXTURES "/food/Database.xml/") + name + QStringLiteral(".xml"))
+        QFileInfo(QStringLiteral(ND_FIXTURES "/food/Database.xml/Crab, cooked  & 5%25 'fat'..xml"))
             .canonicalFilePath());
     Food food(name, fixtures());
     QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Energy")), 97.0f);
