@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
+#include "app/ExportCommand.h"
 #include "app/PaintProbe.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
@@ -18,6 +19,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Nutrient Diary"));
     QApplication::setApplicationVersion(QStringLiteral(ND_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nutrient-diary"));
+    // Before any GUI object: the export runs without a display.
+    if (ExportCommand::isRequested(argc, argv))
+        return ExportCommand::run(argc, argv);
     QApplication app(argc, argv);
     // The theme's icon when installed; the built-in copy when run from the build tree or an unthemed desktop.
     QApplication::setWindowIcon(

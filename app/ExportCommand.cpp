@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ExportCommand.h"
+
+#include "model/CsvExport.h"
+#include "model/History.h"
+#include "model/Preferences.h"
+#include "model/StoreReader.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace ExportCommand {
+namespace {
+
+constexpr int exitUsage = 2;
+constexpr int exitStore = 1;
+
+int fail(int status, const QString &message)
+{
+    std::fprintf(stderr, "nutrient-diary export: %s\n", qPrintable(message));
+    return status;
+}
+
+std::optional<QDate> parseDate(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    if (!day.isValid())
+        return std::nullopt;
+    return day;
+}
+
+// The diary itself and its journal are never an output: writing there would destroy what is being exported.
+bool isPartOfStore(const QString &output, const QString &store)
+{
+    const QString target = QFileInfo(output).canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    for (const char *suffix : { "", "-wal", "-shm", "-journal" }) {
+        if (QFileInfo(store + QLatin1String(suffix)).canonicalFilePath() == target)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isRequested(int argc, char **argv)
+{
+    return argc > 1 && std::strcmp(argv[1], "export") == 0;
+}
+
+QString usage()
+{
+    return QStringLiteral(
+        "Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]\n"
+        "Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per\n"
+        "stored day (--totals). Every stored day unless --from or --to limit them; standard output unless\n"
+        "--output names a file, which is then written whole or not at all. The program may be running meanwhile.\n");
+}
+
+int run(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption entries(QStringLiteral("entries"));
+    const QCommandLineOption totals(QStringLiteral("totals"));
+    const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("YYYY-MM-DD"));
+    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    parser.addOptions({ entries, totals, from, to, output, help });
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+
+    if (!parser.parse(app.arguments()))
+        return fail(exitUsage, parser.errorText() + QStringLiteral(" (see --help)"));
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(usage()), stdout);
+        return 0;
+    }
+    if (parser.positionalArguments() != QStringList { QStringLiteral("export") })
+        return fail(exitUsage,
+            QStringLiteral("unexpected argument \"%1\" (see --help)").arg(parser.positionalArguments().value(1)));
+    if (parser.isSet(entries) && parser.isSet(totals))
+        return fail(exitUsage, QStringLiteral("--entries and --totals exclude each other"));
+    for (const QCommandLineOption *option : { &from, &to, &output }) {
+        if (parser.values(*option).size() > 1)
+            return fail(exitUsage, QStringLiteral("--%1 is given more than once").arg(option->names().constFirst()));
+    }
+
+    QDate first;
+    QDate last;
+    for (const auto &[option, day] : { std::pair { &from, &first }, std::pair { &to, &last } }) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString text = parser.value(*option);
+        const std::optional<QDate> parsed = parseDate(text);
+        if (!parsed)
+            return fail(exitUsage,
+                QStringLiteral("--%1: \"%2\" is not a date of the form YYYY-MM-DD")
+                    .arg(option->names().constFirst(), text));
+        *day = *parsed;
+    }
+    if (first.isValid() && last.isValid() && first > last)
+        return fail(exitUsage,
+            QStringLiteral("--from %1 is after --to %2").arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate)));
+
+    const QString storePath = Preferences::defaultPath();
+    const QString outputPath = parser.value(output);
+    const bool toFile = parser.isSet(output) && outputPath != QStringLiteral("-");
+    if (toFile && outputPath.isEmpty())
+        return fail(exitUsage, QStringLiteral("--output needs a file name"));
+    if (toFile && isPartOfStore(outputPath, storePath))
+        return fail(exitUsage, QStringLiteral("cannot write %1: it is the diary itself").arg(outputPath));
+
+    StoreReader reader(storePath);
+    QList<DayValue> values;
+    if (!reader.open() || !reader.dayValues(first, last, values))
+        return fail(exitStore, reader.errorString());
+
+    History history;
+    const QByteArray bytes
+        = CsvExport::csv(parser.isSet(totals) ? CsvExport::Kind::Totals : CsvExport::Kind::Entries, values, history);
+
+    if (toFile) {
+        QString error;
+        if (!CsvExport::save(outputPath, bytes, &error))
+            return fail(exitUsage, error);
+        return 0;
+    }
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
+        || std::fflush(stdout) != 0)
+        return fail(exitUsage,
+            QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return 0;
+}
+
+} // namespace ExportCommand

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// `nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]`: the
+// stored diary as CSV, without a window or a display, beside a running program.
+namespace ExportCommand {
+
+// True when the command line asks for the export; decided before any application object exists.
+bool isRequested(int argc, char **argv);
+// Runs the export with its own core application: 0 when written, 2 for a wrong command line or an output that
+// cannot be written, 1 for a diary that cannot be read. Errors are one line on stderr.
+int run(int argc, char **argv);
+
+QString usage();
+
+} // namespace ExportCommand

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/History.h"
+#include "model/StoreReader.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+
+// The diary as CSV (RFC 4180, UTF-8, LF line ends, "." as the decimal point): one row per entry, or one row of
+// totals per day that has a record. Every number is the shortest text that reads back as the same float.
+namespace CsvExport {
+
+enum class Kind { Entries, Totals };
+
+// "Date,Food,Amount,Unit,Grams," or "Date,Entries,", then "<name> (<unit>)" of each nutrient in table order.
+QByteArray header(Kind kind);
+// The text as one field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break.
+QByteArray field(const QString &text);
+// std::to_chars of the float: the shortest form that reads back as the same value.
+QByteArray number(float value);
+
+// The whole file for the days given (in date order). The callback hears of progress and stops the work by
+// returning false, which gives an empty result.
+QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress = {});
+
+// Writes the file whole or not at all: into a temporary file beside it, renamed over it at the end.
+bool save(const QString &path, const QByteArray &bytes, QString *error);
+
+} // namespace CsvExport

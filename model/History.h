@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Bundle.h"
+#include "model/NutrientTable.h"
+#include "model/StoreReader.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <array>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+using NutrientAmounts = std::array<float, NutrientTable::count>;
+
+// One entry of a day as the day log holds it.
+struct HistoryEntry
+{
+    QString name;
+    float amount = 0.0f;
+    // A null string when the entry has no unit; its amount then counts as grams.
+    QString unit;
+    float grams = 0.0f;
+    NutrientAmounts amounts {};
+};
+
+// A day that has a record.
+struct HistoryDay
+{
+    QDate date;
+    qsizetype entries = 0;
+    // Summed as the day log sums them when the day is shown: from 0, in log order, in single precision.
+    NutrientAmounts totals {};
+};
+
+// The days of a date range: each day's entries and totals exactly as the day log computes them, and each nutrient's
+// average over the days that log something. Each food is read once per range, through the bundle.
+class History
+{
+public:
+    explicit History(const Bundle &bundle = Bundle::mainBundle());
+    ~History();
+    History(const History &) = delete;
+    History &operator=(const History &) = delete;
+
+    // "%Y_%m_%d" of the day, the key of its record.
+    static QString dayKey(QDate day);
+    // The day of a day key, or a null date for any other key.
+    static QDate dateOfDayKey(QStringView key);
+
+    // The entries of a stored day value as the day log loads them: in order, without what does not read as a food
+    // archive, and without a later entry of a name already logged. A value that is not a list has none.
+    QList<HistoryEntry> dayEntries(const QByteArray &value);
+    static NutrientAmounts totalsOf(const QList<HistoryEntry> &entries);
+
+    // Takes the days of a range, in date order; the callback hears how many of them are done and stops the work
+    // by returning false, which leaves the history empty. Returns false when stopped.
+    bool load(QDate from, QDate to, const QList<DayValue> &values,
+        const std::function<bool(qsizetype done, qsizetype total)> &progress = {});
+
+    QDate from() const { return m_from; }
+    QDate to() const { return m_to; }
+    // The days from from() to to() that have a record, in date order; an empty record included.
+    const QList<HistoryDay> &days() const { return m_days; }
+    // The days that log at least one entry. A day without a record, or with an empty one (showing a day stores
+    // it), logs nothing and stays out of the averages.
+    qsizetype loggedDays() const { return m_loggedDays; }
+    // The number of days from from() to to(), both included.
+    qsizetype daysInRange() const;
+    // Each nutrient's mean daily total over the logged days; 0 when none is logged.
+    const NutrientAmounts &averages() const { return m_averages; }
+    // The logged days whose total of the nutrient reaches the value.
+    qsizetype daysAtOrAbove(int nutrient, float value) const;
+
+    // Reads the data of the named foods not read yet, on several threads.
+    void readFoods(const QStringList &names);
+
+private:
+    struct FoodData;
+    struct Archived
+    {
+        QString name;
+        float amount;
+        QString unit;
+    };
+    static QList<Archived> decodeDay(const QByteArray &value);
+    QList<HistoryEntry> entriesOf(const QList<Archived> &archived);
+    const FoodData &foodData(const QString &name);
+
+    Bundle m_bundle;
+    std::unordered_map<QString, std::unique_ptr<FoodData>> m_foods;
+    QDate m_from;
+    QDate m_to;
+    QList<HistoryDay> m_days;
+    qsizetype m_loggedDays = 0;
+    NutrientAmounts m_averages {};
+};

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/StoreReader.h"
+
+#include "model/History.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// The newest layout this program reads: prefs, then the user's own foods beside it.
+constexpr qint64 newestVersion = 2;
+
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool ok() const { return m_rc == SQLITE_OK; }
+    sqlite3_stmt *get() const { return m_stmt; }
+    int step() { return m_rc = sqlite3_step(m_stmt); }
+    int rc() const { return m_rc; }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_rc = SQLITE_OK;
+};
+
+QString columnText(sqlite3_stmt *stmt, int column)
+{
+    return QString::fromUtf8(
+        reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)), sqlite3_column_bytes(stmt, column));
+}
+
+// Day keys sort as dates only while the year has four digits.
+bool sortsAsText(QDate day)
+{
+    return day.year() >= 1000 && day.year() <= 9999;
+}
+
+} // namespace
+
+StoreReader::StoreReader(QString path)
+    : m_path(std::move(path))
+{
+}
+
+StoreReader::~StoreReader()
+{
+    sqlite3_close_v2(m_db);
+}
+
+bool StoreReader::open()
+{
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_error.clear();
+    m_empty = false;
+
+    const QFileInfo info(m_path);
+    if (!info.exists() || (info.isFile() && info.size() == 0)) {
+        m_empty = true;
+        return true;
+    }
+    auto fail = [this](const QString &why) {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, why);
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        return false;
+    };
+    if (!info.isFile())
+        return fail(QStringLiteral("not a file"));
+
+    const QByteArray file = QFile::encodeName(m_path);
+    if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return fail(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory"));
+    // A read-only connection never checkpoints; the program beside it may hold its write lock for a moment.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(m_db, 5000);
+
+    Statement version(m_db, "PRAGMA user_version");
+    if (!version.ok() || version.step() != SQLITE_ROW)
+        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    const qint64 userVersion = sqlite3_column_int64(version.get(), 0);
+
+    Statement objects(m_db, "SELECT count(*) FROM sqlite_master");
+    if (!objects.ok() || objects.step() != SQLITE_ROW)
+        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (userVersion == 0 && sqlite3_column_int64(objects.get(), 0) == 0) {
+        m_empty = true;
+        return true;
+    }
+    if (userVersion > newestVersion)
+        return fail(QStringLiteral("it was written by a newer version of the program"));
+
+    Statement columns(m_db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+    if (!columns.ok())
+        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    QStringList names;
+    while (columns.step() == SQLITE_ROW)
+        names << columnText(columns.get(), 0);
+    if (columns.rc() != SQLITE_DONE)
+        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (userVersion < 1 || names != QStringList { QStringLiteral("key"), QStringLiteral("value") })
+        return fail(QStringLiteral("it is not a diary store"));
+    return true;
+}
+
+bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
+{
+    values.clear();
+    if (m_empty)
+        return true;
+    if (!m_db) {
+        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
+        return false;
+    }
+    // Every day key begins with a digit, so the open ends stop short of "LastDate" and "RDAs". A bound whose year
+    // does not sort as text is left to the check of each key below.
+    const QByteArray low = from.isValid() && sortsAsText(from) ? History::dayKey(from).toUtf8() : QByteArray("0");
+    const QByteArray high = to.isValid() && sortsAsText(to) ? History::dayKey(to).toUtf8() : QByteArray(":");
+    Statement select(m_db, "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key");
+    if (!select.ok()) {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return false;
+    }
+    sqlite3_bind_text(select.get(), 1, low.constData(), int(low.size()), SQLITE_STATIC);
+    sqlite3_bind_text(select.get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
+    bool sorted = true;
+    while (select.step() == SQLITE_ROW) {
+        const QDate day = History::dateOfDayKey(columnText(select.get(), 0));
+        if (!day.isValid() || (from.isValid() && day < from) || (to.isValid() && day > to))
+            continue;
+        if (!values.isEmpty() && values.constLast().date > day)
+            sorted = false;
+        values.append({ day,
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(select.get(), 1)),
+                sqlite3_column_bytes(select.get(), 1)) });
+    }
+    if (select.rc() != SQLITE_DONE) {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        values.clear();
+        return false;
+    }
+    if (!sorted)
+        std::stable_sort(
+            values.begin(), values.end(), [](const DayValue &a, const DayValue &b) { return a.date < b.date; });
+    return true;
+}

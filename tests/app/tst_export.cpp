@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/AppDelegate.h"
+#include "model/Bundle.h"
+#include "model/Catalogue.h"
+#include "model/Food.h"
+#include "model/NutrientTable.h"
+#include "model/Preferences.h"
+
+#include <QCborArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <charconv>
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void errors_data();
+    void errors();
+    void help();
+    void needsNoDisplay();
+    void writesTheFileWhole();
+    void readsBesideAWriter();
+    void totalsAreTheMainWindowsBitForBit();
+
+private:
+    QString storePath() const { return m_dir->filePath(u"nutrient-diary/diary.sqlite3"_qs); }
+    Run run(const QStringList &arguments, QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) const;
+    void writeDays(const QList<std::pair<QDate, QCborArray>> &days) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestExport::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir().mkpath(m_dir->filePath(u"nutrient-diary"_qs)));
+}
+
+Run TestExport::run(const QStringList &arguments, QProcessEnvironment env) const
+{
+    env.insert(u"XDG_DATA_HOME"_qs, m_dir->path());
+    env.insert(u"XDG_CONFIG_HOME"_qs, m_dir->filePath(u"config"_qs));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ND_PROGRAM), QStringList { u"export"_qs } + arguments);
+    Run result;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+void TestExport::writeDays(const QList<std::pair<QDate, QCborArray>> &days) const
+{
+    Preferences store(storePath());
+    QVERIFY(store.open());
+    QList<std::pair<QString, QCborValue>> values;
+    for (const auto &[day, record] : days)
+        values.append({ day.toString(u"yyyy_MM_dd"_qs), record });
+    QVERIFY(store.setObjectsForKeys(values));
+}
+
+void TestExport::errors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("says");
+    QTest::addRow("no such month") << QStringList { u"--from"_qs, u"2024-13-01"_qs } << 2 << u"2024-13-01"_qs;
+    QTest::addRow("no such day") << QStringList { u"--to"_qs, u"2023-02-29"_qs } << 2 << u"2023-02-29"_qs;
+    QTest::addRow("unpadded") << QStringList { u"--from=2024-1-01"_qs } << 2 << u"YYYY-MM-DD"_qs;
+    QTest::addRow("words") << QStringList { u"--to"_qs, u"yesterday"_qs } << 2 << u"yesterday"_qs;
+    QTest::addRow("time") << QStringList { u"--to"_qs, u"2024-01-01T10:00"_qs } << 2 << u"YYYY-MM-DD"_qs;
+    QTest::addRow("from after to") << QStringList { u"--from"_qs, u"2024-03-02"_qs, u"--to"_qs, u"2024-03-01"_qs } << 2
+                                   << u"after"_qs;
+    QTest::addRow("both kinds") << QStringList { u"--entries"_qs, u"--totals"_qs } << 2 << u"--totals"_qs;
+    QTest::addRow("unknown option") << QStringList { u"--everything"_qs } << 2 << u"everything"_qs;
+    QTest::addRow("missing value") << QStringList { u"--from"_qs } << 2 << u"from"_qs;
+    QTest::addRow("stray argument") << QStringList { u"2024"_qs } << 2 << u"2024"_qs;
+    QTest::addRow("no folder") << QStringList { u"--output"_qs, u"/nonexistent-folder/x.csv"_qs } << 2
+                               << u"/nonexistent-folder/x.csv"_qs;
+    QTest::addRow("a folder") << QStringList { u"--output"_qs, u"."_qs } << 2 << u"cannot write"_qs;
+    QTest::addRow("the diary itself") << QStringList { u"--output"_qs, u"@store"_qs } << 2 << u"diary itself"_qs;
+}
+
+void TestExport::errors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, says);
+    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"Apple"_qs).encodeWithCoder() } } });
+    arguments.replaceInStrings(u"@store"_qs, storePath());
+    const QByteArray before = [&] {
+        QFile file(storePath());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+
+    const Run result = run(arguments);
+    QCOMPARE(result.status, status);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.endsWith('\n') && result.err.count('\n') == 1, result.err.constData());
+    QVERIFY2(QString::fromUtf8(result.err).contains(says), result.err.constData());
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(!QFile::exists(u"/nonexistent-folder"_qs));
+}
+
+void TestExport::help()
+{
+    for (const QString &option : { u"--help"_qs, u"-h"_qs }) {
+        const Run result = run({ option });
+        QCOMPARE(result.status, 0);
+        QVERIFY(result.out.startsWith("Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD]"));
+        QVERIFY(result.err.isEmpty());
+    }
+    // No diary at all: the header and nothing else, and no diary is made.
+    const Run empty = run({ u"--totals"_qs });
+    QCOMPARE(empty.status, 0);
+    QVERIFY(empty.out.startsWith("Date,Entries,Energy (kcal),"));
+    QCOMPARE(empty.out.count('\n'), 1);
+    QVERIFY(!QFile::exists(storePath()));
+}
+
+void TestExport::needsNoDisplay()
+{
+    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs).encodeWithCoder() } } });
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        env.remove(QLatin1StringView(name));
+    // A platform that does not exist would stop any GUI program before main's own code.
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"none-such"_qs);
+    const Run result = run({}, env);
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QVERIFY(result.out.contains("\n2024-03-01,AMARANTH FLAKES,100,g,100,353,"));
+}
+
+void TestExport::writesTheFileWhole()
+{
+    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs).encodeWithCoder() } },
+        { QDate(2024, 3, 3), QCborArray() } });
+    const QString output = m_dir->filePath(u"out/diary.csv"_qs);
+    QVERIFY(QDir().mkpath(m_dir->filePath(u"out"_qs)));
+    QFile old(output);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older export\n");
+    old.close();
+
+    const Run result = run({ u"--totals"_qs, u"--from"_qs, u"2024-03-01"_qs, u"--output"_qs, output });
+    QCOMPARE(result.status, 0);
+    QVERIFY(result.out.isEmpty());
+    QFile file(output);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[1].startsWith("2024-03-01,1,353,"));
+    QVERIFY(lines[2].startsWith("2024-03-03,0,0,"));
+    QVERIFY(lines[3].isEmpty());
+    QCOMPARE(QDir(m_dir->filePath(u"out"_qs)).entryList(QDir::Files | QDir::Hidden), QStringList { u"diary.csv"_qs });
+
+    // "-" is standard output; an output that cannot be written leaves the older file as it was.
+    QCOMPARE(run({ u"--output"_qs, u"-"_qs, u"--to"_qs, u"2024-03-02"_qs }).out.count('\n'), 2);
+    const QString folder = m_dir->filePath(u"out"_qs);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const bool writable = QFileInfo(folder).isWritable();
+    const Run refused = writable ? Run() : run({ u"--output"_qs, output });
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (writable)
+        QSKIP("running as root: a folder without write permission is still writable");
+    QCOMPARE(refused.status, 2);
+    QVERIFY(file.seek(0));
+    QVERIFY(file.readAll().startsWith("Date,Entries,"));
+}
+
+void TestExport::readsBesideAWriter()
+{
+    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs).encodeWithCoder() } } });
+    // The program beside it, in the middle of a write: the export reads what is committed and does not wait.
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT OR REPLACE INTO prefs VALUES ('2024_03_02', x'80')", nullptr,
+                 nullptr, nullptr),
+        SQLITE_OK);
+    const Run result = run({ u"--totals"_qs });
+    QCOMPARE(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out.count('\n'), 2);
+    QVERIFY(result.out.contains("\n2024-03-01,1,"));
+    QCOMPARE(run({ u"--totals"_qs }).out.count('\n'), 3);
+}
+
+void TestExport::totalsAreTheMainWindowsBitForBit()
+{
+    // Three days of real catalogue foods in every kind of unit: grams, each household measure, none, one the food
+    // does not list, and amounts that are not round.
+    const QStringList names = Catalogue::names();
+    QList<std::pair<QDate, QCborArray>> days;
+    for (int d = 0; d < 3; ++d) {
+        QCborArray record;
+        for (int k = 0; k < 25; ++k) {
+            Food food(names.at((d * 1297 + k * 331) % names.size()));
+            const QStringList units = food.getUnitNames();
+            const int choice = (d + k) % (units.size() + 2);
+            if (choice < units.size())
+                food.setUnit(units.at(choice), choice, false);
+            else if (choice == units.size())
+                food.setCurunit(QString());
+            else
+                food.setCurunit(u"1 barrel"_qs);
+            food.setCuramount(0.37f + float(k) * 13.3f / float(d + 1));
+            record.append(food.encodeWithCoder());
+        }
+        days.append({ QDate(2023, 12, 30).addDays(d), record });
+    }
+    writeDays(days);
+
+    QList<std::array<float, NutrientTable::count>> shown;
+    QList<qsizetype> counts;
+    {
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        AppDelegate controller(&store, Bundle::mainBundle());
+        controller.applicationDidFinishLaunching();
+        for (const auto &[day, record] : std::as_const(days)) {
+            controller.setDate(QDateTime(day, QTime(12, 0)));
+            std::array<float, NutrientTable::count> totals;
+            std::copy(controller.nutrientstotal.cbegin(), controller.nutrientstotal.cend(), totals.begin());
+            shown.append(totals);
+            counts.append(qsizetype(controller.foods.size()));
+        }
+        controller.applicationWillTerminate();
+    }
+
+    const Run result = run({ u"--totals"_qs, u"--from"_qs, u"2023-12-30"_qs, u"--to"_qs, u"2024-01-01"_qs });
+    QCOMPARE(result.status, 0);
+    const QList<QByteArray> lines = result.out.split('\n');
+    QCOMPARE(lines.size(), 1 + 3 + 1);
+    for (int d = 0; d < 3; ++d) {
+        const QList<QByteArray> fields = lines[1 + d].split(',');
+        QCOMPARE(fields.size(), 2 + NutrientTable::count);
+        QCOMPARE(fields[0], days[d].first.toString(Qt::ISODate).toLatin1());
+        QCOMPARE(fields[1].toLongLong(), counts[d]);
+        for (int i = 0; i < NutrientTable::count; ++i) {
+            float value = -1;
+            const QByteArray &text = fields[2 + i];
+            const auto read = std::from_chars(text.constData(), text.constData() + text.size(), value);
+            QVERIFY(read.ptr == text.constData() + text.size());
+            QVERIFY2(std::bit_cast<quint32>(value) == std::bit_cast<quint32>(shown[d][size_t(i)]),
+                qPrintable(u"day %1, %2: %3 against %4"_qs.arg(d)
+                               .arg(NutrientTable::name(i), QString::fromLatin1(text))
+                               .arg(double(shown[d][size_t(i)]), 0, 'g', 9)));
+        }
+    }
+    // Something of each was eaten: the comparison is not one of zeros.
+    QVERIFY(shown[0][0] > 100 && shown[1][0] > 100 && shown[2][0] > 100);
+}
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

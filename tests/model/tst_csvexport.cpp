@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Bundle.h"
+#include "model/CsvExport.h"
+#include "model/Food.h"
+#include "model/History.h"
+#include "model/NutrientTable.h"
+
+#include <QCborArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <bit>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+const Bundle &fixtures()
+{
+    static const Bundle bundle(QStringLiteral(ND_FIXTURES "/history"));
+    return bundle;
+}
+
+QByteArray archive(const QString &name, float amount, const QString &unit)
+{
+    Food food(name, fixtures());
+    food.setCuramount(amount);
+    food.setCurunit(unit);
+    return food.encodeWithCoder();
+}
+
+DayValue day(QDate date, const QList<QByteArray> &archives)
+{
+    QCborArray record;
+    for (const QByteArray &a : archives)
+        record.append(a);
+    return { date, QCborValue(record).toCbor() };
+}
+
+// RFC 4180 as a spreadsheet reads it: quoted fields may hold commas, doubled quotes and line breaks.
+QList<QStringList> parse(const QByteArray &csv, bool *ok)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QByteArray current;
+    bool quoted = false;
+    bool wasQuoted = false;
+    *ok = csv.endsWith('\n');
+    for (qsizetype i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"') {
+                current += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                current += c;
+            }
+        } else if (c == '"') {
+            // A quote opens a field only at its start.
+            *ok = *ok && current.isEmpty() && !wasQuoted;
+            quoted = wasQuoted = true;
+        } else if (c == ',' || c == '\n') {
+            row.append(QString::fromUtf8(current));
+            current.clear();
+            wasQuoted = false;
+            if (c == '\n') {
+                rows.append(row);
+                row.clear();
+            }
+        } else {
+            *ok = *ok && c != '\r' && !wasQuoted;
+            current += c;
+        }
+    }
+    *ok = *ok && !quoted;
+    return rows;
+}
+
+// The float a field reads back as, through the whole text or not at all.
+std::optional<float> readBack(const QString &text)
+{
+    const QByteArray latin = text.toLatin1();
+    float value = 0;
+    const auto result = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
+    if (result.ec != std::errc() || result.ptr != latin.constData() + latin.size())
+        return std::nullopt;
+    return value;
+}
+
+void compareBits(const QString &text, float expected)
+{
+    const std::optional<float> value = readBack(text);
+    QVERIFY2(value, qPrintable(text));
+    QVERIFY2(std::bit_cast<quint32>(*value) == std::bit_cast<quint32>(expected),
+        qPrintable(u"%1 is not %2"_qs.arg(text).arg(double(expected), 0, 'g', 9)));
+}
+
+const QString oddName = u"Soup, \"hot\" 1/2"_qs;
+
+// 1 March: grams, a household measure, a second apple (which the day log refuses), a name and a unit with a comma,
+// a name without data whose text holds a comma, quotes and a slash, and no unit; 2 March: an empty record.
+QList<DayValue> mixedDays()
+{
+    return { day(QDate(2024, 3, 1),
+                 { archive(u"Apple"_qs, 150, u"g"_qs), archive(u"Bread"_qs, 1.5f, u"1 slice"_qs),
+                     archive(u"Apple"_qs, 10, u"g"_qs), archive(u"Rye bread, dark"_qs, 1, u"2 slices, thin"_qs),
+                     archive(oddName, 2, u"1 cup"_qs), archive(u"Egg"_qs, 33.3f, QString()) }),
+        day(QDate(2024, 3, 2), {}) };
+}
+
+} // namespace
+
+class TestCsvExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void header();
+    void fields_data();
+    void fields();
+    void numbersReadBack_data();
+    void numbersReadBack();
+    void entries();
+    void totals();
+    void saveIsWholeOrNothing();
+};
+
+void TestCsvExport::header()
+{
+    bool ok = false;
+    for (const auto kind : { CsvExport::Kind::Entries, CsvExport::Kind::Totals }) {
+        const QList<QStringList> rows = parse(CsvExport::header(kind), &ok);
+        QVERIFY(ok);
+        QCOMPARE(rows.size(), 1);
+        const QStringList fixed = kind == CsvExport::Kind::Entries
+            ? QStringList { u"Date"_qs, u"Food"_qs, u"Amount"_qs, u"Unit"_qs, u"Grams"_qs }
+            : QStringList { u"Date"_qs, u"Entries"_qs };
+        QCOMPARE(rows[0].size(), fixed.size() + NutrientTable::count);
+        QCOMPARE(rows[0].first(fixed.size()), fixed);
+        QCOMPARE(rows[0].at(fixed.size()), u"Energy (kcal)"_qs);
+        QCOMPARE(rows[0].at(fixed.size() + 17), u"Selenium (\u00B5g)"_qs);
+        QCOMPARE(rows[0].constLast(), u"VAL (g)"_qs);
+    }
+    QVERIFY(CsvExport::header(CsvExport::Kind::Totals).startsWith("Date,Entries,Energy (kcal),Carbs (g),"));
+    QVERIFY(CsvExport::header(CsvExport::Kind::Totals).contains(",Selenium (\xC2\xB5g),"));
+}
+
+void TestCsvExport::fields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("field");
+    QTest::addRow("plain") << u"Apple"_qs << QByteArray("Apple");
+    QTest::addRow("slash and spaces") << u"1/2 cup "_qs << QByteArray("1/2 cup ");
+    QTest::addRow("comma") << u"Bread, rye"_qs << QByteArray("\"Bread, rye\"");
+    QTest::addRow("quotes") << u"The \"best\""_qs << QByteArray("\"The \"\"best\"\"\"");
+    QTest::addRow("line break") << u"a\nb"_qs << QByteArray("\"a\nb\"");
+    QTest::addRow("carriage return") << u"a\rb"_qs << QByteArray("\"a\rb\"");
+    QTest::addRow("UTF-8") << u"Cr\u00E8me"_qs << QByteArray("Cr\xC3\xA8me");
+    QTest::addRow("empty") << QString() << QByteArray();
+}
+
+void TestCsvExport::fields()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, field);
+    QCOMPARE(CsvExport::field(text), field);
+}
+
+void TestCsvExport::numbersReadBack_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addRow("zero") << 0.0f << QByteArray("0");
+    QTest::addRow("negative zero") << -0.0f << QByteArray("-0");
+    QTest::addRow("whole") << 100.0f << QByteArray("100");
+    QTest::addRow("tenth") << 0.1f << QByteArray("0.1");
+    QTest::addRow("sum") << (0.52f + 4.956f) << QByteArray("5.476");
+    QTest::addRow("small") << 1.5e-5f << QByteArray("1.5e-05");
+    QTest::addRow("smallest") << std::numeric_limits<float>::denorm_min() << QByteArray("1e-45");
+    QTest::addRow("largest") << std::numeric_limits<float>::max() << QByteArray("3.4028235e+38");
+    QTest::addRow("2^24 + 2") << 16777218.0f << QByteArray("16777218");
+}
+
+void TestCsvExport::numbersReadBack()
+{
+    QFETCH(float, value);
+    QFETCH(QByteArray, text);
+    QCOMPARE(CsvExport::number(value), text);
+    compareBits(QString::fromLatin1(text), value);
+}
+
+void TestCsvExport::entries()
+{
+    History history(fixtures());
+    const QList<DayValue> days = mixedDays();
+    bool ok = false;
+    const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Entries, days, history), &ok);
+    QVERIFY(ok);
+    QCOMPARE(rows.size(), 1 + 5);
+    const QList<HistoryEntry> logged = history.dayEntries(days.first().value);
+    QCOMPARE(logged.size(), 5);
+    for (qsizetype r = 1; r < rows.size(); ++r) {
+        const QStringList &row = rows[r];
+        const HistoryEntry &entry = logged[r - 1];
+        QCOMPARE(row.size(), 5 + NutrientTable::count);
+        QCOMPARE(row[0], u"2024-03-01"_qs);
+        QCOMPARE(row[1], entry.name);
+        compareBits(row[2], entry.amount);
+        QCOMPARE(row[3], entry.unit.isNull() ? QString() : entry.unit);
+        compareBits(row[4], entry.grams);
+        for (int i = 0; i < NutrientTable::count; ++i)
+            compareBits(row[5 + i], entry.amounts[size_t(i)]);
+    }
+    // A later entry of a name already logged is not; the rest keeps its order.
+    QCOMPARE((QStringList { rows[1][1], rows[2][1], rows[3][1], rows[4][1], rows[5][1] }),
+        (QStringList { u"Apple"_qs, u"Bread"_qs, u"Rye bread, dark"_qs, oddName, u"Egg"_qs }));
+
+    // By hand: 150 g of apple; a slice and a half of bread of 28 g; two thin slices of rye in 40 g, of which each
+    // 100 g have 259 kcal; a soup without data in a unit it cannot have; 33.3 g of egg without a unit.
+    QCOMPARE(rows[1][3], u"g"_qs);
+    QCOMPARE(rows[1][4], u"150"_qs);
+    QCOMPARE(rows[1][5], u"78"_qs);
+    QCOMPARE(rows[2][3], u"1 slice"_qs);
+    QCOMPARE(rows[2][4], u"42"_qs);
+    QCOMPARE(readBack(rows[2][5]).value(), 111.72f);
+    QCOMPARE(rows[3][3], u"2 slices, thin"_qs);
+    QCOMPARE(rows[3][4], u"40"_qs);
+    QCOMPARE(readBack(rows[3][5]).value(), 103.6f);
+    QCOMPARE(rows[4][2], u"2"_qs);
+    QCOMPARE(rows[4][4], u"0"_qs);
+    for (int i = 0; i < NutrientTable::count; ++i)
+        QCOMPARE(rows[4][5 + i], u"0"_qs);
+    QCOMPARE(rows[5][2], u"33.3"_qs);
+    QCOMPARE(rows[5][3], QString());
+    QCOMPARE(rows[5][4], u"33.3"_qs);
+    QCOMPARE(readBack(rows[5][5]).value(), 47.619f);
+
+    // The quoting as written.
+    const QByteArray text = CsvExport::csv(CsvExport::Kind::Entries, days, history);
+    QVERIFY(text.contains("\n2024-03-01,\"Rye bread, dark\",1,\"2 slices, thin\",40,"));
+    QVERIFY(text.contains("\n2024-03-01,\"Soup, \"\"hot\"\" 1/2\",2,1 cup,0,0,"));
+    QVERIFY(text.contains("\n2024-03-01,Egg,33.3,,33.3,"));
+}
+
+void TestCsvExport::totals()
+{
+    History history(fixtures());
+    const QList<DayValue> days = mixedDays();
+    bool ok = false;
+    const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Totals, days, history), &ok);
+    QVERIFY(ok);
+    // The empty record is a day with a record: a row of zeros.
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[1].size(), 2 + NutrientTable::count);
+    QCOMPARE(rows[1][0], u"2024-03-01"_qs);
+    QCOMPARE(rows[1][1], u"5"_qs);
+    QCOMPARE(rows[2][0], u"2024-03-02"_qs);
+    QCOMPARE(rows[2][1], u"0"_qs);
+    const NutrientAmounts totals = History::totalsOf(history.dayEntries(days.first().value));
+    for (int i = 0; i < NutrientTable::count; ++i) {
+        compareBits(rows[1][2 + i], totals[size_t(i)]);
+        QCOMPARE(rows[2][2 + i], u"0"_qs);
+    }
+    QCOMPARE(readBack(rows[1][2]).value(), 78.0f + 111.72f + 103.6f + 47.619f);
+
+    QCOMPARE(CsvExport::csv(CsvExport::Kind::Totals, {}, history), CsvExport::header(CsvExport::Kind::Totals));
+}
+
+void TestCsvExport::saveIsWholeOrNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.csv"_qs);
+    QString error;
+    QVERIFY(CsvExport::save(path, "old\n", &error));
+    QVERIFY(CsvExport::save(path, "new\n", &error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("new\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"diary.csv"_qs });
+
+    // A folder that is not there, and a folder in the way: nothing is written, and the reason is given.
+    QVERIFY(!CsvExport::save(dir.filePath(u"none/diary.csv"_qs), "x", &error));
+    QVERIFY(error.contains(u"none/diary.csv"_qs));
+    QVERIFY(!CsvExport::save(dir.path(), "x", &error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { u"diary.csv"_qs });
+}
+
+QTEST_GUILESS_MAIN(TestCsvExport)
+#include "tst_csvexport.moc"
