@@ -28,6 +28,14 @@ bool isFigure(const QJsonValue &value)
 
 } // namespace
 
+QString DailyValuePresets::UpperLimit::describe(const QString &unit) const
+{
+    QString text = QStringLiteral("upper limit %1 %2").arg(QString::number(double(value), 'g', 6), unit);
+    if (!note.isEmpty())
+        text += QStringLiteral(", ") + note;
+    return text;
+}
+
 const DailyValuePresets &DailyValuePresets::standard()
 {
     static const DailyValuePresets presets = [] {

@@ -31,6 +31,11 @@ public:
         // says nothing about it: the limit is named, a day is never marked against it.
         bool countsFood = false;
         QString note;
+
+        // Whether a day's amount is above the limit, for a limit that counts food; at the limit is not above it.
+        bool isExceededBy(float amount) const { return countsFood && amount > value; }
+        // "upper limit 45 mg", with what the limit is for where it is not all intake.
+        QString describe(const QString &unit) const;
     };
 
     // What a weight field starts with: the reference adult of the protein figures (56 g at 0.8 g per kg).

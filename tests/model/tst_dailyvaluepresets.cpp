@@ -289,6 +289,14 @@ void TestDailyValuePresets::upperLimits()
     QCOMPARE(upper->countsFood, countsFood);
     // A limit that a day's food total cannot be held against says what it is for.
     QCOMPARE(upper->note.isEmpty(), countsFood);
+    // At the limit is not above it; a limit for supplements marks no day of food.
+    QVERIFY(!upper->isExceededBy(limit));
+    QVERIFY(!upper->isExceededBy(limit * 0.5f));
+    QCOMPARE(upper->isExceededBy(std::nextafter(limit, 1e9f)), countsFood);
+    const QString text = upper->describe(NutrientTable::unit(nutrientIndex(nutrient)));
+    QVERIFY2(text.startsWith(QStringLiteral("upper limit %1 ").arg(double(limit))), qPrintable(text));
+    if (!countsFood)
+        QVERIFY(text.endsWith(upper->note));
 }
 
 void TestDailyValuePresets::refusesUnsoundData_data()
