@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PresetChooser.h"
+
+#include "model/FloatValue.h"
+#include "model/Format.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QTableWidgetItem *cell(const QString &text, bool number)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled);
+    if (number)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
+    : QWidget(parent)
+    , m_presets(presets)
+    , m_menu(new QComboBox(this))
+    , m_weight(new QLineEdit(this))
+    , m_changes(new QTableWidget(0, 4, this))
+    , m_status(new QLabel(this))
+    , m_apply(new QPushButton(tr("Apply Preset"), this))
+{
+    m_menu->setObjectName(QStringLiteral("presetmenu"));
+    m_weight->setObjectName(QStringLiteral("weightinput"));
+    m_changes->setObjectName(QStringLiteral("presetchanges"));
+    m_status->setObjectName(QStringLiteral("presetstatus"));
+    m_apply->setObjectName(QStringLiteral("applyPresetButton"));
+
+    for (int k = 0; k < presets.count(); ++k)
+        m_menu->addItem(presets.name(k));
+    m_weight->setText(formatFixed(double(DailyValuePresets::defaultBodyWeight), 0));
+    m_weight->setMaximumWidth(80);
+    m_weight->setToolTip(tr("The amino acids of the life stages follow body weight"));
+
+    m_changes->setHorizontalHeaderLabels({ tr("Changes"), tr("Now"), tr("Preset"), tr("Unit") });
+    m_changes->verticalHeader()->hide();
+    m_changes->setSelectionMode(QAbstractItemView::NoSelection);
+    m_changes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_changes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        m_changes->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    m_changes->verticalHeader()->setDefaultSectionSize(m_changes->fontMetrics().height() + 4);
+
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *presetLabel = new QLabel(tr("Preset:"), this);
+    presetLabel->setBuddy(m_menu);
+    auto *weightLabel = new QLabel(tr("Body weight:"), this);
+    weightLabel->setBuddy(m_weight);
+    layout->addWidget(presetLabel, 0, 0);
+    layout->addWidget(m_menu, 0, 1, 1, 3);
+    layout->addWidget(weightLabel, 1, 0);
+    layout->addWidget(m_weight, 1, 1);
+    layout->addWidget(new QLabel(tr("kg"), this), 1, 2);
+    layout->addWidget(m_changes, 2, 0, 1, 4);
+    layout->addWidget(m_status, 3, 0, 1, 3);
+    layout->addWidget(m_apply, 3, 3);
+    layout->setColumnStretch(2, 1);
+
+    connect(m_menu, &QComboBox::currentIndexChanged, this, &PresetChooser::refresh);
+    connect(m_weight, &QLineEdit::textChanged, this, &PresetChooser::refresh);
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        if (canApply())
+            emit applyRequested(preset(), proposedValues());
+    });
+    refresh();
+}
+
+void PresetChooser::setCurrentValues(const DailyValuePresets::Values &current)
+{
+    m_current = current;
+    refresh();
+}
+
+int PresetChooser::preset() const
+{
+    return m_menu->currentIndex();
+}
+
+void PresetChooser::setPreset(int preset)
+{
+    m_menu->setCurrentIndex(preset);
+}
+
+std::optional<float> PresetChooser::bodyWeight() const
+{
+    const std::optional<float> kg = typedFloatValue(m_weight->text());
+    if (!kg || !DailyValuePresets::isBodyWeight(*kg))
+        return std::nullopt;
+    return kg;
+}
+
+bool PresetChooser::weightMissing() const
+{
+    return m_presets.usesBodyWeight(preset()) && !bodyWeight();
+}
+
+DailyValuePresets::Values PresetChooser::proposedValues() const
+{
+    if (preset() < 0 || weightMissing())
+        return m_current;
+    return m_presets.values(preset(), bodyWeight().value_or(0.0f), m_current);
+}
+
+QList<DailyValuePresets::Change> PresetChooser::pendingChanges() const
+{
+    return DailyValuePresets::changes(m_current, proposedValues());
+}
+
+bool PresetChooser::canApply() const
+{
+    return preset() >= 0 && !weightMissing() && !pendingChanges().isEmpty();
+}
+
+void PresetChooser::refresh()
+{
+    m_weight->setEnabled(m_presets.usesBodyWeight(preset()));
+    const QList<DailyValuePresets::Change> changes = pendingChanges();
+    m_changes->setRowCount(int(changes.size()));
+    for (int r = 0; r < int(changes.size()); ++r) {
+        const DailyValuePresets::Change &change = changes[r];
+        m_changes->setItem(r, 0, cell(NutrientTable::name(change.nutrient), false));
+        m_changes->setItem(r, 1, cell(formatFixed(double(change.oldValue), 2), true));
+        m_changes->setItem(r, 2, cell(formatFixed(double(change.newValue), 2), true));
+        m_changes->setItem(r, 3, cell(NutrientTable::unit(change.nutrient), false));
+    }
+    if (preset() < 0)
+        m_status->setText(QString());
+    else if (weightMissing())
+        m_status->setText(tr("Type a body weight in kg"));
+    else if (changes.isEmpty())
+        m_status->setText(tr("No value changes"));
+    else if (changes.size() == 1)
+        m_status->setText(tr("1 value changes"));
+    else
+        m_status->setText(tr("%1 values change").arg(changes.size()));
+    m_apply->setEnabled(canApply());
+}

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/PresetChooser.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+DailyValuePresets::Values defaults()
+{
+    DailyValuePresets::Values values {};
+    for (int i = 0; i < NutrientTable::count; ++i)
+        values[size_t(i)] = float(NutrientTable::defaultDailyValue(i));
+    return values;
+}
+
+int indexOf(const QString &id)
+{
+    return DailyValuePresets::standard().indexOf(id);
+}
+
+} // namespace
+
+class TestPresetChooser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsTheChangesBeforeApplying();
+    void weight_data();
+    void weight();
+    void nothingToApply();
+};
+
+void TestPresetChooser::listsTheChangesBeforeApplying()
+{
+    PresetChooser chooser(DailyValuePresets::standard());
+    chooser.setCurrentValues(defaults());
+    QCOMPARE(chooser.presetMenu()->count(), 13);
+    QCOMPARE(chooser.presetMenu()->itemText(0), QStringLiteral("Built-in"));
+    QSignalSpy applied(&chooser, &PresetChooser::applyRequested);
+
+    chooser.setPreset(indexOf(QStringLiteral("men-51-70")));
+    QTableWidget *list = chooser.changeList();
+    QCOMPARE(list->rowCount(), int(chooser.pendingChanges().size()));
+    QCOMPARE(chooser.statusLabel()->text(), QStringLiteral("%1 values change").arg(list->rowCount()));
+    // Iron: 18 now, 8 for men.
+    const QList<QTableWidgetItem *> iron = list->findItems(QStringLiteral("Iron"), Qt::MatchExactly);
+    QCOMPARE(iron.size(), 1);
+    const int r = iron.first()->row();
+    QCOMPARE(list->item(r, 1)->text(), QStringLiteral("18.00"));
+    QCOMPARE(list->item(r, 2)->text(), QStringLiteral("8.00"));
+    QCOMPARE(list->item(r, 3)->text(), QStringLiteral("mg"));
+    QVERIFY(list->findItems(QStringLiteral("Energy"), Qt::MatchExactly).isEmpty());
+    QVERIFY(applied.isEmpty());
+
+    QVERIFY(chooser.applyButton()->isEnabled());
+    QTest::mouseClick(chooser.applyButton(), Qt::LeftButton);
+    QCOMPARE(applied.size(), 1);
+    QCOMPARE(applied.first().at(0).toInt(), indexOf(QStringLiteral("men-51-70")));
+    const auto values = applied.first().at(1).value<DailyValuePresets::Values>();
+    QCOMPARE(values[12], 8.0f);
+    QCOMPARE(values[0], 2000.0f);
+    QCOMPARE(values[50], 1.33f); // ILE, 19 mg per kg at 70 kg
+
+    // Once the controller has applied it, nothing is left to change.
+    chooser.setCurrentValues(values);
+    QCOMPARE(list->rowCount(), 0);
+    QCOMPARE(chooser.statusLabel()->text(), QStringLiteral("No value changes"));
+    QVERIFY(!chooser.applyButton()->isEnabled());
+}
+
+void TestPresetChooser::weight_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("applies");
+    QTest::addColumn<float>("histidine");
+    QTest::addRow("70") << "women-19-30"
+                        << "70" << true << 0.98f;
+    QTest::addRow("with its unit") << "women-19-30"
+                                   << "55.5 kg" << true << 0.78f;
+    QTest::addRow("empty") << "women-19-30"
+                           << "" << false << 0.0f;
+    QTest::addRow("words") << "women-19-30"
+                           << "heavy" << false << 0.0f;
+    QTest::addRow("negative") << "women-19-30"
+                              << "-60" << false << 0.0f;
+    QTest::addRow("infinite") << "women-19-30"
+                              << "inf" << false << 0.0f;
+    QTest::addRow("pregnancy needs none") << "pregnancy-19-30"
+                                          << "" << true << 0.0f;
+}
+
+void TestPresetChooser::weight()
+{
+    QFETCH(QString, preset);
+    QFETCH(QString, typed);
+    QFETCH(bool, applies);
+    QFETCH(float, histidine);
+    PresetChooser chooser(DailyValuePresets::standard());
+    chooser.setCurrentValues(defaults());
+    chooser.setPreset(indexOf(preset));
+    chooser.weightInput()->setText(typed);
+    QCOMPARE(chooser.applyButton()->isEnabled(), applies);
+    QCOMPARE(chooser.weightInput()->isEnabled(), DailyValuePresets::standard().usesBodyWeight(indexOf(preset)));
+    if (!applies) {
+        QCOMPARE(chooser.statusLabel()->text(), QStringLiteral("Type a body weight in kg"));
+        QCOMPARE(chooser.changeList()->rowCount(), 0);
+        QSignalSpy applied(&chooser, &PresetChooser::applyRequested);
+        QTest::mouseClick(chooser.applyButton(), Qt::LeftButton);
+        QVERIFY(applied.isEmpty());
+        return;
+    }
+    QCOMPARE(chooser.proposedValues()[49], histidine);
+}
+
+void TestPresetChooser::nothingToApply()
+{
+    PresetChooser chooser(DailyValuePresets::standard());
+    chooser.setCurrentValues(defaults());
+    chooser.setPreset(0);
+    QCOMPARE(chooser.changeList()->rowCount(), 0);
+    QCOMPARE(chooser.statusLabel()->text(), QStringLiteral("No value changes"));
+    QVERIFY(!chooser.applyButton()->isEnabled());
+    DailyValuePresets::Values changed = defaults();
+    changed[17] = 55.0f;
+    chooser.setCurrentValues(changed);
+    QCOMPARE(chooser.changeList()->rowCount(), 1);
+    QCOMPARE(chooser.changeList()->item(0, 0)->text(), QStringLiteral("Selenium"));
+    QCOMPARE(chooser.changeList()->item(0, 3)->text(), QStringLiteral("\u00B5g"));
+    QCOMPARE(chooser.statusLabel()->text(), QStringLiteral("1 value changes"));
+}
+
+QTEST_MAIN(TestPresetChooser)
+#include "tst_presetchooser.moc"
