@@ -112,7 +112,7 @@ void TestExport::errors()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, says);
-    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"Apple"_qs).encodeWithCoder() } } });
+    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"Apple"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
     arguments.replaceInStrings(u"@store"_qs, storePath());
     const QByteArray before = [&] {
         QFile file(storePath());
@@ -149,7 +149,7 @@ void TestExport::help()
 
 void TestExport::needsNoDisplay()
 {
-    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs).encodeWithCoder() } } });
+    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         env.remove(QLatin1StringView(name));
@@ -163,7 +163,7 @@ void TestExport::needsNoDisplay()
 
 void TestExport::writesTheFileWhole()
 {
-    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs).encodeWithCoder() } },
+    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } },
         { QDate(2024, 3, 3), QCborArray() } });
     const QString output = m_dir->filePath(u"out/diary.csv"_qs);
     QVERIFY(QDir().mkpath(m_dir->filePath(u"out"_qs)));
@@ -200,7 +200,7 @@ void TestExport::writesTheFileWhole()
 
 void TestExport::readsBesideAWriter()
 {
-    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs).encodeWithCoder() } } });
+    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
     // The program beside it, in the middle of a write: the export reads what is committed and does not wait.
     sqlite3 *db = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
@@ -225,7 +225,7 @@ void TestExport::totalsAreTheMainWindowsBitForBit()
     for (int d = 0; d < 3; ++d) {
         QCborArray record;
         for (int k = 0; k < 25; ++k) {
-            Food food(names.at((d * 1297 + k * 331) % names.size()));
+            Food food(names.at((d * 1297 + k * 331) % names.size()), Bundle::mainBundle());
             const QStringList units = food.getUnitNames();
             const int choice = (d + k) % (units.size() + 2);
             if (choice < units.size())
