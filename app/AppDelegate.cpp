@@ -326,8 +326,9 @@ void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
     Food *f = food.get();
     foods.push_back(std::move(food));
     curdatefoods.append(std::move(archive));
+    const std::array<float, NutrientTable::count> amounts = f->getAmountsOfNutrients();
     for (int i = 0; i < NutrientTable::count; ++i) {
-        const float a = f->getAmountOfNutrient(nutdata[i]);
+        const float a = amounts[size_t(i)];
         nutrientstotal[i] += a;
         nutrients[i].append(a);
     }
@@ -405,18 +406,18 @@ void AppDelegate::paste()
 
 void AppDelegate::subtractEntry(size_t row)
 {
-    Food &food = *foods[row];
+    const std::array<float, NutrientTable::count> amounts = foods[row]->getAmountsOfNutrients();
     for (int i = 0; i < NutrientTable::count; ++i) {
         nutrientsselected[i] = 0.0f;
-        nutrientstotal[i] -= food.getAmountOfNutrient(nutdata[i]);
+        nutrientstotal[i] -= amounts[size_t(i)];
     }
 }
 
 void AppDelegate::addEntryAmounts(size_t row)
 {
-    Food &food = *foods[row];
+    const std::array<float, NutrientTable::count> amounts = foods[row]->getAmountsOfNutrients();
     for (int i = 0; i < NutrientTable::count; ++i) {
-        const float a = food.getAmountOfNutrient(nutdata[i]);
+        const float a = amounts[size_t(i)];
         nutrientstotal[i] += a;
         nutrients[i][qsizetype(row)] = a;
     }
