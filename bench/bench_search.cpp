@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Bundle.h"
 #include "model/Catalogue.h"
 #include "model/FoodSearch.h"
 
@@ -14,7 +15,8 @@ const QStringList &typicalQueries()
 {
     static const QStringList queries { "banana", "carrot", "apple", "egg", "milk", "rice", "chicken breast", "oats",
         "broccoli", "spinach", "salmon", "almonds", "butter", "cheddar cheese", "coffee", "orange juice",
-        "sweet potato", "avocado", "peanut butter", "2% milk" };
+        "sweet potato", "avocado", "peanut butter", "2% milk", "courgete", "porridge", "bananna", "prawns",
+        "semi skimmed milk", "chiken breast", "mozarella" };
     return queries;
 }
 
@@ -32,11 +34,12 @@ const QStringList &keystrokes()
     return texts;
 }
 
-// One iteration types all the queries, one search per keystroke over the whole catalogue. The counters give the
-// median and the slowest tenth of the single keystrokes, in microseconds.
+// One iteration types all the queries, one search per keystroke over the whole catalogue, with slips and other
+// names on. The counters give the median, the slowest tenth and the slowest of the single keystrokes, in
+// microseconds.
 void searchPerKeystroke(benchmark::State &state)
 {
-    const FoodSearch search(Catalogue::names());
+    const FoodSearch search(Catalogue::names(), SearchTerms::load(Bundle::mainBundle()));
     const QStringList &texts = keystrokes();
     std::vector<double> micros;
     qsizetype hits = 0;
@@ -55,14 +58,16 @@ void searchPerKeystroke(benchmark::State &state)
     state.counters["hits"] = double(hits) / double(micros.size());
     state.counters["median_us"] = micros.at(micros.size() / 2);
     state.counters["p90_us"] = micros.at(micros.size() * 9 / 10);
+    state.counters["max_us"] = micros.back();
 }
 BENCHMARK(searchPerKeystroke)->Unit(benchmark::kMillisecond);
 
 void buildIndex(benchmark::State &state)
 {
     const QStringList names = Catalogue::names();
+    const SearchTerms terms = SearchTerms::load(Bundle::mainBundle());
     for (auto _ : state) {
-        FoodSearch search(names);
+        FoodSearch search(names, terms);
         benchmark::DoNotOptimize(&search);
     }
 }

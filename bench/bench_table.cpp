@@ -148,8 +148,11 @@ int main(int argc, char **argv)
     add(QStringLiteral("  parse, expat (in use)"), perFile("parseExpat"), QStringLiteral("us"));
 
     const auto search = runBenchmark(dir + QStringLiteral("/bench_search"));
-    add(QStringLiteral("search per keystroke"),
-        search.value(QStringLiteral("searchPerKeystroke"))[u"median_us"].toDouble(), QStringLiteral("us"), 1000);
+    const auto keystroke = search.value(QStringLiteral("searchPerKeystroke"));
+    add(QStringLiteral("search per keystroke (slips, other names on)"), keystroke[u"median_us"].toDouble(),
+        QStringLiteral("us"), 1000);
+    add(QStringLiteral("  slowest tenth of keystrokes"), keystroke[u"p90_us"].toDouble(), QStringLiteral("us"), 1000);
+    add(QStringLiteral("  slowest keystroke"), keystroke[u"max_us"].toDouble(), QStringLiteral("us"), 1000);
 
     const auto store = runBenchmark(dir + QStringLiteral("/bench_store"));
     add(QStringLiteral("write one day record, empty store"),

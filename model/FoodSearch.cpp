@@ -11,51 +11,45 @@
 namespace {
 
 // Sort key, smallest first. The low 32 bits hold the catalogue index, so equal ranks keep catalogue order.
-constexpr int processedShift = 63;
-constexpr int headMissShift = 62;
-constexpr int inexactShift = 59; // 3 bits
-constexpr int headExtraShift = 54; // 5 bits
-constexpr int plainShift = 52; // 2 bits
-constexpr int wordCountShift = 46; // 6 bits
-constexpr int segmentCountShift = 41; // 5 bits
+constexpr int slipShift = 63;
+constexpr int nonStapleShift = 62;
+constexpr int processedShift = 61;
+constexpr int headMissShift = 60;
+constexpr int inexactShift = 57; // 3 bits
+constexpr int headExtraShift = 52; // 5 bits
+constexpr int plainShift = 50; // 2 bits
+constexpr int wordCountShift = 44; // 6 bits
+constexpr int segmentCountShift = 39; // 5 bits
 
-// A query of more distinct words than this is matched on its first ones only.
-constexpr int maxQueryWords = 64;
+// Every query word and every word of the other names it brings in takes one bit of a 64-bit mask.
+constexpr int maxRequirements = 64;
+// A word this long or longer also matches at one slip.
+constexpr int minSlipLength = 5;
+// A typed word shorter than this brings in an other name only when it is the whole name.
+constexpr int minOtherNamePrefix = 4;
 
 quint64 capped(qsizetype value, int bits)
 {
     return quint64(std::min<qsizetype>(value, (qsizetype(1) << bits) - 1));
 }
 
-QStringList foldedWords(QStringView text)
-{
-    const QString folded = text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
-    QStringList words;
-    QString word;
-    for (const QChar c : folded) {
-        if (c.isLetterOrNumber()) {
-            word += c;
-        } else if (c.isMark()) {
-            continue; // an accent split off by the decomposition: "pâté" is found by "pate"
-        } else if (!word.isEmpty()) {
-            words += word;
-            word.clear();
-        }
-    }
-    if (!word.isEmpty())
-        words += word;
-    return words;
-}
-
 // Heads that only name a class; the food itself is the next segment ("Fish, salmon", "Nuts, almonds").
 const QSet<QString> &classHeads()
 {
-    static const QSet<QString> heads { "alcoholic beverage", "beans", "beverages", "cereals", "crustaceans", "fish",
-        "game meat", "mollusks", "nuts", "oil", "seeds", "spices" };
+    static const QSet<QString> heads { "alcoholic beverage", "beans", "beverages", "cereals", "cheese", "crustaceans",
+        "fish", "game meat", "mollusks", "nuts", "oil", "seeds", "spices" };
     return heads;
 }
 
-// Heads under which the catalogue files prepared, packaged and baby foods.
+// Class words that are a product in themselves: a name under one is a derived product of the food it names
+// ("Oil, oat" for oats), so the class word counts as an unmatched head word.
+const QSet<QString> &productClassHeads()
+{
+    static const QSet<QString> heads { "oil" };
+    return heads;
+}
+
+// Heads under which the catalogue files prepared, packaged and baby foods. They name a class too: "Snacks, popcorn".
 const QSet<QString> &processedHeads()
 {
     static const QSet<QString> heads { "babyfood", "breakfast bars", "cake", "candies", "carbonated beverage",
@@ -88,19 +82,44 @@ bool hasBrand(const QString &name)
     return isBrand();
 }
 
-// How plain a name says the food is, 0 the plainest: one step for a first qualifier "raw", "whole" or "plain"
-// (the food as it comes) and one for a qualifier beginning with "raw", so "Egg, whole, raw, fresh" comes before
-// both "Egg, whole, dried" and "Egg, white, raw, fresh".
+bool startsWithWords(const QStringList &segment, std::initializer_list<const char16_t *> words)
+{
+    if (segment.size() < qsizetype(words.size()))
+        return false;
+    qsizetype i = 0;
+    for (const char16_t *word : words) {
+        if (segment.at(i++) != QStringView(word))
+            return false;
+    }
+    return true;
+}
+
+// The food as it comes or as plainly prepared, which a first qualifier says ("Coffee, brewed from grounds",
+// "Bread, white, commercially prepared" is not first and does not count).
+bool isBasicQualifier(const QStringList &segment)
+{
+    if (segment.isEmpty())
+        return false;
+    static const QSet<QString> words { "raw", "whole", "plain", "brewed", "cooked", "regular", "fresh" };
+    return words.contains(segment.front()) || startsWithWords(segment, { u"commercially", u"prepared" });
+}
+
+// How plain a name says the food is, 0 the plainest: a name that is its head alone ("Oats", "Honey") is the food
+// itself; otherwise one step for a basic first qualifier and one for a qualifier beginning with "raw", "brewed" or
+// "commercially prepared", so "Egg, whole, raw, fresh" comes before both "Egg, whole, dried" and "Egg, white, raw,
+// fresh".
 int plainLevel(const QList<QStringList> &segments, int headSegments)
 {
+    if (segments.size() <= headSegments)
+        return 0;
     int level = 2;
-    if (segments.size() > headSegments) {
-        const QStringList &first = segments.at(headSegments);
-        if (first.size() == 1 && (first.front() == u"raw" || first.front() == u"whole" || first.front() == u"plain"))
-            --level;
-    }
+    if (isBasicQualifier(segments.at(headSegments)))
+        --level;
     for (int i = headSegments; i < segments.size(); ++i) {
-        if (!segments.at(i).isEmpty() && segments.at(i).front() == u"raw") {
+        const QStringList &segment = segments.at(i);
+        if (!segment.isEmpty()
+            && (segment.front() == u"raw" || segment.front() == u"brewed"
+                || startsWithWords(segment, { u"commercially", u"prepared" }))) {
             --level;
             break;
         }
@@ -141,9 +160,49 @@ QStringView matchPrefix(QStringView word)
     return word;
 }
 
+// Whether some start of the word is the typed text at one slip after its first letter: a letter missing, extra or
+// changed, or two neighbours swapped. A typed text that the word simply begins with is no slip.
+bool isSlipOf(QStringView typed, QStringView word)
+{
+    const qsizetype n = typed.size();
+    const qsizetype common = std::min(n, word.size());
+    qsizetype i = 0;
+    while (i < common && typed[i] == word[i])
+        ++i;
+    if (i == common)
+        return word.size() < n && n - word.size() == 1;
+    if (i == 0)
+        return false;
+    const QStringView restTyped = typed.sliced(i);
+    const QStringView restWord = word.sliced(i);
+    if (restWord.sliced(1).startsWith(restTyped.sliced(1)))
+        return true; // changed
+    if (restWord.sliced(1).startsWith(restTyped))
+        return true; // missing
+    if (restWord.startsWith(restTyped.sliced(1)))
+        return true; // extra
+    return restTyped.size() >= 2 && restWord.size() >= 2 && restTyped[0] == restWord[1] && restTyped[1] == restWord[0]
+        && restWord.sliced(2).startsWith(restTyped.sliced(2)); // swapped
+}
+
+enum class Fit { None, Exact, Slip };
+
+// How a typed word fits the last word of an other name: the whole word, its start once a few letters are typed,
+// or the word at one slip.
+Fit otherNameFit(QStringView typed, QStringView word)
+{
+    if (isSameWord(word, typed))
+        return Fit::Exact;
+    if (word.startsWith(typed) && typed.size() >= std::min<qsizetype>(word.size(), minOtherNamePrefix))
+        return Fit::Exact;
+    if (typed.size() >= minSlipLength && isSlipOf(typed, word))
+        return Fit::Slip;
+    return Fit::None;
+}
+
 } // namespace
 
-FoodSearch::FoodSearch(const QStringList &catalogue)
+FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
 {
     QHash<QString, quint32> ids;
     m_names.reserve(catalogue.size());
@@ -151,14 +210,16 @@ FoodSearch::FoodSearch(const QStringList &catalogue)
         const QString &name = catalogue.at(index);
         QList<QStringList> segments;
         for (const QStringView segment : QStringView(name).split(u','))
-            segments += foldedWords(segment);
+            segments += SearchTerms::foldedWords(segment);
 
-        const bool classHead = segments.size() > 1 && classHeads().contains(segments.front().join(u' '));
+        const QString first = segments.front().join(u' ');
+        const bool processedHead = processedHeads().contains(first);
+        const bool classHead = segments.size() > 1 && (classHeads().contains(first) || processedHead);
         const int headSegments = classHead ? 2 : 1;
 
         Name entry {};
         entry.firstWord = quint32(m_nameWords.size());
-        entry.headFrom = quint16(classHead ? segments.front().size() : 0);
+        entry.headFrom = quint16(classHead && !productClassHeads().contains(first) ? segments.front().size() : 0);
         for (int s = 0; s < segments.size(); ++s) {
             for (const QString &word : segments.at(s)) {
                 auto it = ids.constFind(word);
@@ -171,10 +232,12 @@ FoodSearch::FoodSearch(const QStringList &catalogue)
         }
         entry.wordCount = quint16(m_nameWords.size() - entry.firstWord);
 
-        const bool processed = hasBrand(name) || processedHeads().contains(segments.front().join(u' '));
-        entry.rank = quint64(processed) << processedShift | quint64(plainLevel(segments, headSegments)) << plainShift
-            | capped(entry.wordCount, 6) << wordCountShift | capped(segments.size(), 5) << segmentCountShift
-            | quint64(index);
+        // A staple is a food a diary logs, whatever class the catalogue files it under.
+        const bool staple = terms.staples.contains(name);
+        const bool processed = !staple && (hasBrand(name) || processedHead);
+        entry.rank = quint64(!staple) << nonStapleShift | quint64(processed) << processedShift
+            | quint64(plainLevel(segments, headSegments)) << plainShift | capped(entry.wordCount, 6) << wordCountShift
+            | capped(segments.size(), 5) << segmentCountShift | quint64(index);
         m_names.push_back(entry);
     }
 
@@ -183,8 +246,7 @@ FoodSearch::FoodSearch(const QStringList &catalogue)
     for (auto it = ids.cbegin(); it != ids.cend(); ++it)
         m_words[it.value()] = it.key();
     std::vector<quint32> order(m_words.size());
-    for (quint32 i = 0; i < order.size(); ++i)
-        order[i] = i;
+    std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [this](quint32 a, quint32 b) { return m_words.at(a) < m_words.at(b); });
     std::vector<quint32> newId(order.size());
     QStringList sorted;
@@ -222,14 +284,48 @@ FoodSearch::FoodSearch(const QStringList &catalogue)
             }
         }
     }
+
+    // An alternative with a word that no name holds can never match and is dropped.
+    for (const SearchTerms::OtherName &other : terms.otherNames) {
+        OtherName entry;
+        entry.words = other.words;
+        for (const QStringList &alternative : other.alternatives) {
+            std::vector<std::vector<quint32>> words;
+            for (const QString &word : alternative) {
+                std::vector<quint32> found = sameWordIds(word);
+                if (found.empty()) {
+                    words.clear();
+                    break;
+                }
+                words.push_back(std::move(found));
+            }
+            if (!words.empty())
+                entry.alternatives.push_back(std::move(words));
+        }
+        if (!entry.alternatives.empty())
+            m_otherNames.push_back(std::move(entry));
+    }
+}
+
+std::vector<quint32> FoodSearch::sameWordIds(const QString &word) const
+{
+    const QStringView prefix = matchPrefix(word);
+    std::vector<quint32> found;
+    auto it = std::lower_bound(
+        m_words.cbegin(), m_words.cend(), prefix, [](const QString &a, QStringView b) { return QStringView(a) < b; });
+    for (; it != m_words.cend() && it->startsWith(prefix); ++it) {
+        if (isSameWord(*it, word))
+            found.push_back(quint32(it - m_words.cbegin()));
+    }
+    return found;
 }
 
 QList<int> FoodSearch::match(const QString &query) const
 {
-    QStringList queryWords = foldedWords(query);
+    QStringList queryWords = SearchTerms::foldedWords(query);
     queryWords.removeDuplicates();
-    if (queryWords.size() > maxQueryWords)
-        queryWords.resize(maxQueryWords);
+    if (queryWords.size() > maxRequirements)
+        queryWords.resize(maxRequirements);
 
     QList<int> result;
     if (queryWords.isEmpty()) {
@@ -238,40 +334,130 @@ QList<int> FoodSearch::match(const QString &query) const
         return result;
     }
 
-    // For every distinct name word, which query words it matches and which of those it is the same word as.
-    std::vector<quint64> hits(m_words.size());
-    std::vector<quint64> same(m_words.size());
-    // The query word found in the fewest names picks the names worth a look.
-    qsizetype fewestFirst = 0;
-    qsizetype fewestEnd = 0;
-    for (int q = 0; q < queryWords.size(); ++q) {
-        const QString &word = queryWords.at(q);
+    // A query is groups of requirements: each query word is one group, or, where its words are an other name, the
+    // words of that name are. A group is met by one of its alternatives, the typed words themselves or the
+    // catalogue words of an other name, and an alternative when the name meets each of its requirements.
+    struct Alternative
+    {
+        quint64 mask = 0;
+        bool slip = false;
+    };
+    struct Group
+    {
+        std::vector<Alternative> alternatives;
+        qsizetype postings = 0;
+        std::vector<quint32> firstWords; // per alternative's first requirement, the word ids it hits
+    };
+    std::vector<Group> groups;
+    int requirements = 0;
+
+    std::vector<quint64> hits(m_words.size()); // per name word, the requirements it meets
+    std::vector<quint64> same(m_words.size()); // ... and the ones it is the very word of
+    std::vector<quint64> slips(m_words.size()); // ... and the ones it meets at one slip only
+    std::vector<quint32> hitWords;
+
+    auto addTypedWord = [&](const QString &word) {
+        const quint64 bit = quint64(1) << requirements++;
+        hitWords.clear();
         const QStringView prefix = matchPrefix(word);
-        const auto first = std::lower_bound(m_words.cbegin(), m_words.cend(), prefix,
+        auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), prefix,
             [](const QString &a, QStringView b) { return QStringView(a) < b; });
-        auto end = first;
-        for (; end != m_words.cend() && end->startsWith(prefix); ++end) {
-            const auto id = end - m_words.cbegin();
-            hits[id] |= quint64(1) << q;
-            if (isSameWord(*end, word))
-                same[id] |= quint64(1) << q;
+        for (; it != m_words.cend() && it->startsWith(prefix); ++it) {
+            const auto id = quint32(it - m_words.cbegin());
+            hits[id] |= bit;
+            if (isSameWord(*it, word))
+                same[id] |= bit;
+            hitWords.push_back(id);
         }
-        if (first == end)
+        if (word.size() >= minSlipLength) {
+            const QStringView initial = QStringView(word).first(1);
+            it = std::lower_bound(m_words.cbegin(), m_words.cend(), initial,
+                [](const QString &a, QStringView b) { return QStringView(a) < b; });
+            for (; it != m_words.cend() && it->startsWith(initial); ++it) {
+                const auto id = quint32(it - m_words.cbegin());
+                if (!(hits[id] & bit) && isSlipOf(word, *it)) {
+                    slips[id] |= bit;
+                    hitWords.push_back(id);
+                }
+            }
+        }
+        return bit;
+    };
+    auto addWordIds = [&](const std::vector<quint32> &ids) {
+        const quint64 bit = quint64(1) << requirements++;
+        for (const quint32 id : ids) {
+            hits[id] |= bit;
+            same[id] |= bit;
+        }
+        return bit;
+    };
+    auto noteFirstWords = [&](Group &group, const std::vector<quint32> &ids) {
+        for (const quint32 id : ids)
+            group.postings += m_postingStart[id + 1] - m_postingStart[id];
+        group.firstWords.insert(group.firstWords.end(), ids.begin(), ids.end());
+    };
+
+    for (qsizetype i = 0; i < queryWords.size() && requirements < maxRequirements;) {
+        // The longest other names that the words from here on spell, the last one perhaps half typed.
+        qsizetype length = 1;
+        std::vector<std::pair<const OtherName *, bool>> others;
+        for (const OtherName &other : m_otherNames) {
+            const qsizetype n = other.words.size();
+            if (n < length || i + n > queryWords.size())
+                continue;
+            bool fits = true;
+            for (qsizetype k = 0; k + 1 < n && fits; ++k)
+                fits = isSameWord(other.words.at(k), queryWords.at(i + k));
+            const Fit last = fits ? otherNameFit(queryWords.at(i + n - 1), other.words.back()) : Fit::None;
+            if (last == Fit::None)
+                continue;
+            if (n > length) {
+                others.clear();
+                length = n;
+            }
+            others.emplace_back(&other, last == Fit::Slip);
+        }
+        if (requirements + length > maxRequirements)
+            break;
+
+        Group group;
+        Alternative typed;
+        for (qsizetype k = 0; k < length; ++k) {
+            typed.mask |= addTypedWord(queryWords.at(i + k));
+            if (k == 0)
+                noteFirstWords(group, hitWords);
+        }
+        group.alternatives.push_back(typed);
+        for (const auto &[other, slip] : others) {
+            for (const auto &words : other->alternatives) {
+                if (requirements + qsizetype(words.size()) > maxRequirements)
+                    break;
+                Alternative alternative;
+                alternative.slip = slip;
+                for (const auto &ids : words)
+                    alternative.mask |= addWordIds(ids);
+                noteFirstWords(group, words.front());
+                group.alternatives.push_back(alternative);
+            }
+        }
+        if (group.firstWords.empty())
             return result;
-        const qsizetype firstId = first - m_words.cbegin();
-        const qsizetype endId = end - m_words.cbegin();
-        if (q == 0
-            || m_postingStart[endId] - m_postingStart[firstId]
-                < m_postingStart[fewestEnd] - m_postingStart[fewestFirst]) {
-            fewestFirst = firstId;
-            fewestEnd = endId;
-        }
+        groups.push_back(std::move(group));
+        i += length;
+    }
+
+    // The group found in the fewest names picks the names worth a look.
+    const Group *fewest = &groups.front();
+    for (const Group &group : groups) {
+        if (group.postings < fewest->postings)
+            fewest = &group;
     }
     std::vector<bool> candidate(m_names.size());
-    for (quint32 p = m_postingStart[fewestFirst]; p < m_postingStart[fewestEnd]; ++p)
-        candidate[m_postings[p]] = true;
+    for (const quint32 id : fewest->firstWords) {
+        for (quint32 p = m_postingStart[id]; p < m_postingStart[id + 1]; ++p)
+            candidate[m_postings[p]] = true;
+    }
 
-    const quint64 all = queryWords.size() == maxQueryWords ? ~quint64(0) : (quint64(1) << queryWords.size()) - 1;
     std::vector<quint64> keys;
     keys.reserve(m_names.size());
     for (size_t n = 0; n < m_names.size(); ++n) {
@@ -279,23 +465,50 @@ QList<int> FoodSearch::match(const QString &query) const
             continue;
         const Name &name = m_names[n];
         const quint32 *ids = m_nameWords.data() + name.firstWord;
-        quint64 any = 0;
-        quint64 inHead = 0;
+        quint64 exact = 0;
+        quint64 slip = 0;
         quint64 whole = 0;
+        quint64 inHead = 0;
         int headExtra = 0;
         for (int w = 0; w < name.wordCount; ++w) {
-            const quint64 h = hits[ids[w]];
-            any |= h;
+            const quint64 h = hits[ids[w]] | slips[ids[w]];
+            exact |= hits[ids[w]];
+            slip |= slips[ids[w]];
             whole |= same[ids[w]];
             if (w < name.headWords) {
                 inHead |= h;
                 headExtra += h == 0 && w >= name.headFrom;
             }
         }
-        if (any != all)
+        slip &= ~exact;
+
+        // Of a group's alternatives that the name meets, the best: no slip, in the head, whole words.
+        bool anySlip = false;
+        bool headMiss = false;
+        int inexact = 0;
+        bool met = true;
+        for (const Group &group : groups) {
+            int best = 8;
+            for (const Alternative &alternative : group.alternatives) {
+                const quint64 m = alternative.mask;
+                if (((exact | slip) & m) != m)
+                    continue;
+                const int score
+                    = int(alternative.slip || (slip & m)) << 2 | int((inHead & m) == 0) << 1 | int((whole & m) != m);
+                best = std::min(best, score);
+            }
+            if (best == 8) {
+                met = false;
+                break;
+            }
+            anySlip |= (best & 4) != 0;
+            headMiss |= (best & 2) != 0;
+            inexact += best & 1;
+        }
+        if (!met)
             continue;
-        keys.push_back(name.rank | quint64(inHead != all) << headMissShift
-            | capped(std::popcount(all & ~whole), 3) << inexactShift | capped(headExtra, 5) << headExtraShift);
+        keys.push_back(name.rank | quint64(anySlip) << slipShift | quint64(headMiss) << headMissShift
+            | capped(inexact, 3) << inexactShift | capped(headExtra, 5) << headExtraShift);
     }
 
     std::sort(keys.begin(), keys.end());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/SearchTerms.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,14 +13,18 @@
 // Finds catalogue foods by the words typed into the add-food sheet's search field.
 //
 // Every query word must begin some word of the name (letters and digits only, case and accents ignored, any
-// order); a plural query word also finds the singular ("eggs" finds "Egg"). Hits come plainest first, read from
-// the catalogue's "Head, qualifier, qualifier" form: foods that are not brands or processed categories, then
-// foods whose head holds every query word, then whole-word over part-word hits, fewer unmatched head words,
-// names that say raw/whole/plain, fewer words, fewer segments, and catalogue order.
+// order); a plural query word also finds the singular ("eggs" finds "Egg"). A query word of five letters or more
+// also finds a word at one slip (a letter missing, extra, changed, or two swapped; the first letter right), and a
+// query word that is an other name of the terms ("courgette") also finds the words it stands for ("zucchini").
+//
+// Hits come best first: exact matches before slips; staple foods; foods that are not brands or processed
+// categories; then, read from the catalogue's "Head, qualifier, qualifier" form, foods whose head holds every query
+// word, whole-word over part-word hits, fewer unmatched head words (a derived product such as an oil or a juice has
+// one), names that say the food is raw or plainly prepared, fewer words, fewer segments, and catalogue order.
 class FoodSearch
 {
 public:
-    explicit FoodSearch(const QStringList &catalogue);
+    explicit FoodSearch(const QStringList &catalogue, const SearchTerms &terms = SearchTerms());
 
     // Indices into the catalogue, best first; a query without words gives all of them in catalogue order.
     QList<int> match(const QString &query) const;
@@ -32,10 +38,19 @@ private:
         quint16 headFrom; // head words before this one are the class word and do not count as unmatched
         quint64 rank; // the query-independent part of the sort key, catalogue index included
     };
+    struct OtherName
+    {
+        QStringList words;
+        // Per alternative, per catalogue word, the ids of the name words that are that word or its plural.
+        std::vector<std::vector<std::vector<quint32>>> alternatives;
+    };
+
+    std::vector<quint32> sameWordIds(const QString &word) const;
 
     QStringList m_words; // distinct name words, sorted, so the words with a given prefix are one run
     std::vector<quint32> m_nameWords; // word ids of every name in name order
     std::vector<quint32> m_postingStart; // per word id, into m_postings; one more entry than words
     std::vector<quint32> m_postings; // per word, the names that hold it, ascending
     std::vector<Name> m_names;
+    std::vector<OtherName> m_otherNames;
 };

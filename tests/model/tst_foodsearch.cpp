@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Bundle.h"
 #include "model/Catalogue.h"
 #include "model/FoodSearch.h"
 
@@ -20,6 +21,8 @@ private slots:
     void tiesKeepCatalogueOrder();
     void everydayQueries_data();
     void everydayQueries();
+    void firstHits_data();
+    void firstHits();
 
 private:
     static QStringList hitNames(const QStringList &catalogue, const QString &query);
@@ -261,7 +264,7 @@ void TestFoodSearch::everydayQueries()
     static const QStringList catalogue = Catalogue::names();
     if (catalogue.size() < 1000)
         QSKIP("The built-in catalogue is still the short placeholder list.");
-    static const FoodSearch search(catalogue);
+    static const FoodSearch search(catalogue, SearchTerms::load(Bundle::mainBundle()));
 
     for (const QString &name : acceptable)
         QVERIFY2(catalogue.contains(name), qPrintable(name + " is not in the catalogue"));
@@ -269,6 +272,233 @@ void TestFoodSearch::everydayQueries()
     QVERIFY(!hits.isEmpty());
     const QString first = catalogue.at(hits.front());
     QVERIFY2(acceptable.contains(first), qPrintable(QStringLiteral("first hit: ") + first));
+}
+
+// What a person types for the foods a diary logs most, with the food they mean: by food group, under other names
+// (British, American and common) and with one slip of the keyboard.
+void TestFoodSearch::firstHits_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("acceptable");
+
+    QTest::addRow("fruit: grapes") << "grapes"
+                                   << QStringList {
+                                          "Grapes, red or green (European type, such as Thompson seedless), raw",
+                                          "Grapes, american type (slip skin), raw"
+                                      };
+    QTest::addRow("fruit: pear") << "pear" << QStringList { "Pears, raw" };
+    QTest::addRow("fruit: peach") << "peach" << QStringList { "Peaches, raw" };
+    QTest::addRow("fruit: mango") << "mango" << QStringList { "Mangos, raw" };
+    QTest::addRow("fruit: pineapple") << "pineapple"
+                                      << QStringList { "Pineapple, raw, all varieties",
+                                             "Pineapple, raw, extra sweet variety",
+                                             "Pineapple, raw, traditional varieties" };
+    QTest::addRow("fruit: watermelon") << "watermelon" << QStringList { "Watermelon, raw" };
+    QTest::addRow("fruit: kiwi") << "kiwi" << QStringList { "Kiwifruit, green, raw", "Kiwifruit, gold, raw" };
+    QTest::addRow("fruit: lemon") << "lemon" << QStringList { "Lemons, raw, without peel", "Lemons, raw, with peel" };
+    QTest::addRow("fruit: cherries") << "cherries" << QStringList { "Cherries, sweet, raw" };
+    QTest::addRow("fruit: grapefruit") << "grapefruit"
+                                       << QStringList { "Grapefruit, raw, pink and red and white, all areas",
+                                              "Grapefruit, raw, pink and red, all areas",
+                                              "Grapefruit, raw, white, all areas" };
+    QTest::addRow("fruit: raisins") << "raisins" << QStringList { "Raisins, seedless" };
+    QTest::addRow("fruit: blueberries") << "blueberries" << QStringList { "Blueberries, raw" };
+    QTest::addRow("vegetable: cucumber") << "cucumber"
+                                         << QStringList { "Cucumber, with peel, raw", "Cucumber, peeled, raw" };
+    QTest::addRow("vegetable: lettuce") << "lettuce"
+                                        << QStringList { "Lettuce, iceberg (includes crisphead types), raw",
+                                               "Lettuce, green leaf, raw", "Lettuce, cos or romaine, raw",
+                                               "Lettuce, butterhead (includes boston and bibb types), raw" };
+    QTest::addRow("vegetable: mushrooms") << "mushrooms" << QStringList { "Mushrooms, white, raw" };
+    QTest::addRow("vegetable: cauliflower") << "cauliflower" << QStringList { "Cauliflower, raw" };
+    QTest::addRow("vegetable: celery") << "celery" << QStringList { "Celery, raw" };
+    QTest::addRow("vegetable: kale") << "kale" << QStringList { "Kale, raw" };
+    QTest::addRow("vegetable: cabbage") << "cabbage" << QStringList { "Cabbage, raw" };
+    QTest::addRow("vegetable: green beans") << "green beans" << QStringList { "Beans, snap, green, raw" };
+    QTest::addRow("vegetable: red pepper") << "red pepper" << QStringList { "Peppers, sweet, red, raw" };
+    QTest::addRow("vegetable: zucchini") << "zucchini"
+                                         << QStringList { "Squash, summer, zucchini, includes skin, raw" };
+    QTest::addRow("vegetable: chickpeas")
+        << "chickpeas"
+        << QStringList { "Chickpeas (garbanzo beans, bengal gram), mature seeds, raw",
+               "Chickpeas (garbanzo beans, bengal gram), mature seeds, cooked, boiled, without salt" };
+    QTest::addRow("vegetable: spring onion")
+        << "spring onion" << QStringList { "Onions, spring or scallions (includes tops and bulb), raw" };
+    QTest::addRow("dairy: skim milk")
+        << "skim milk"
+        << QStringList { "Milk, nonfat, fluid, with added vitamin A and vitamin D (fat free or skim)",
+               "Milk, nonfat, fluid, without added vitamin A and vitamin D (fat free or skim)" };
+    QTest::addRow("dairy: mozzarella") << "mozzarella"
+                                       << QStringList { "Cheese, mozzarella, whole milk",
+                                              "Cheese, mozzarella, part skim milk" };
+    QTest::addRow("dairy: cream cheese") << "cream cheese" << QStringList { "Cheese, cream" };
+    QTest::addRow("dairy: cottage cheese")
+        << "cottage cheese" << QStringList { "Cheese, cottage, creamed, large or small curd" };
+    QTest::addRow("dairy: parmesan") << "parmesan"
+                                     << QStringList { "Cheese, parmesan, hard", "Cheese, parmesan, grated" };
+    QTest::addRow("dairy: sour cream") << "sour cream" << QStringList { "Cream, sour, cultured" };
+    QTest::addRow("dairy: ice cream") << "ice cream" << QStringList { "Ice creams, vanilla" };
+    QTest::addRow("meat: ground beef") << "ground beef"
+                                       << QStringList { "Beef, ground, 80% lean meat / 20% fat, raw",
+                                              "Beef, ground, 85% lean meat / 15% fat, raw",
+                                              "Beef, ground, 90% lean meat / 10% fat, raw",
+                                              "Beef, ground, 75% lean meat / 25% fat, raw",
+                                              "Beef, ground, 70% lean meat / 30% fat, raw",
+                                              "Beef, ground, 95% lean meat / 5% fat, raw" };
+    QTest::addRow("meat: bacon") << "bacon"
+                                 << QStringList { "Pork, cured, bacon, raw", "Pork, cured, bacon, cooked, pan-fried",
+                                        "Pork, cured, bacon, cooked, broiled, pan-fried or roasted",
+                                        "Pork, cured, bacon, cooked, baked" };
+    QTest::addRow("meat: chicken thigh") << "chicken thigh"
+                                         << QStringList {
+                                                "Chicken, broilers or fryers, dark meat, thigh, meat only, raw",
+                                                "Chicken, broilers or fryers, thigh, meat and skin, raw"
+                                            };
+    QTest::addRow("meat: turkey breast") << "turkey breast"
+                                         << QStringList { "Turkey, fryer-roasters, breast, meat only, raw",
+                                                "Turkey, all classes, breast, meat and skin, raw" };
+    QTest::addRow("meat: ham") << "ham" << QStringList { "Ham, sliced, regular (approximately 11% fat)" };
+    QTest::addRow("fish: shrimp") << "shrimp" << QStringList { "Crustaceans, shrimp, mixed species, raw" };
+    QTest::addRow("fish: cod") << "cod" << QStringList { "Fish, cod, Atlantic, raw", "Fish, cod, Pacific, raw" };
+    QTest::addRow("fish: mackerel") << "mackerel" << QStringList { "Fish, mackerel, Atlantic, raw" };
+    QTest::addRow("fish: sardines") << "sardines"
+                                    << QStringList {
+                                           "Fish, sardine, Atlantic, canned in oil, drained solids with bone"
+                                       };
+    QTest::addRow("fish: tuna in water") << "tuna in water"
+                                         << QStringList { "Fish, tuna, light, canned in water, drained solids" };
+    QTest::addRow("grain: spaghetti") << "spaghetti"
+                                      << QStringList { "Spaghetti, cooked, enriched, without added salt",
+                                             "Spaghetti, dry, enriched",
+                                             "Spaghetti, cooked, enriched, with added salt" };
+    QTest::addRow("grain: white bread") << "white bread"
+                                        << QStringList {
+                                               "Bread, white, commercially prepared (includes soft bread crumbs)"
+                                           };
+    QTest::addRow("grain: quinoa") << "quinoa" << QStringList { "Quinoa, cooked", "Quinoa, uncooked" };
+    QTest::addRow("grain: couscous") << "couscous" << QStringList { "Couscous, cooked", "Couscous, dry" };
+    QTest::addRow("grain: flour") << "flour"
+                                  << QStringList { "Wheat flour, white, all-purpose, enriched, bleached",
+                                         "Wheat flour, white, all-purpose, enriched, unbleached" };
+    QTest::addRow("grain: bagel")
+        << "bagel"
+        << QStringList { "Bagels, plain, enriched, with calcium propionate (includes onion, poppy, sesame)",
+               "Bagels, plain, enriched, without calcium propionate (includes onion, poppy, sesame)" };
+    QTest::addRow("grain: oatmeal") << "oatmeal"
+                                    << QStringList { "Cereals, oats, regular and quick, unenriched, cooked with water "
+                                                     "(includes boiling and microwaving), without salt",
+                                           "Cereals, oats, regular and quick and instant, unenriched, cooked with "
+                                           "water (includes boiling and microwaving), with salt",
+                                           "Oats" };
+    QTest::addRow("drink: tea") << "tea" << QStringList { "Tea, black, brewed, prepared with tap water" };
+    QTest::addRow("drink: beer") << "beer" << QStringList { "Alcoholic beverage, beer, regular, all" };
+    QTest::addRow("drink: red wine") << "red wine" << QStringList { "Alcoholic beverage, wine, table, red" };
+    QTest::addRow("drink: water") << "water" << QStringList { "Water, tap, drinking", "Water, bottled, generic" };
+    QTest::addRow("drink: apple juice")
+        << "apple juice"
+        << QStringList { "Apple juice, canned or bottled, unsweetened, without added ascorbic acid",
+               "Apple juice, canned or bottled, unsweetened, with added ascorbic acid" };
+    QTest::addRow("drink: cola") << "cola" << QStringList { "Carbonated beverage, cola, contains caffeine" };
+    QTest::addRow("drink: espresso") << "espresso" << QStringList { "Coffee, brewed, espresso, restaurant-prepared" };
+    QTest::addRow("snack: popcorn") << "popcorn"
+                                    << QStringList { "Snacks, popcorn, air-popped",
+                                           "Snacks, popcorn, air-popped, white popcorn",
+                                           "Snacks, popcorn, home-prepared, oil-popped, unsalted" };
+    QTest::addRow("snack: potato chips") << "potato chips" << QStringList { "Snacks, potato chips, plain, salted" };
+    QTest::addRow("snack: pretzels") << "pretzels" << QStringList { "Snacks, pretzels, hard, plain, salted" };
+    QTest::addRow("snack: peanuts") << "peanuts"
+                                    << QStringList { "Peanuts, all types, raw",
+                                           "Peanuts, all types, dry-roasted, with salt",
+                                           "Peanuts, all types, dry-roasted, without salt" };
+    QTest::addRow("snack: cashews") << "cashews"
+                                    << QStringList { "Nuts, cashew nuts, raw",
+                                           "Nuts, cashew nuts, dry roasted, with salt added",
+                                           "Nuts, cashew nuts, dry roasted, without salt added" };
+    QTest::addRow("snack: dark chocolate")
+        << "dark chocolate"
+        << QStringList {
+               "Chocolate, dark, 70-85% cacao solids", "Chocolate, dark, 60-69% cacao solids",
+               "Chocolate, dark, 45- 59% cacao solids",
+               "Candies, chocolate, dark, NFS (45-59% cacao solids 90%; 60-69% cacao solids 5%; 70-85% cacao solids 5%)"
+           };
+    QTest::addRow("snack: milk chocolate") << "milk chocolate" << QStringList { "Candies, milk chocolate" };
+    QTest::addRow("other name: courgette")
+        << "courgette" << QStringList { "Squash, summer, zucchini, includes skin, raw" };
+    QTest::addRow("other name: aubergine") << "aubergine" << QStringList { "Eggplant, raw" };
+    QTest::addRow("other name: coriander") << "coriander" << QStringList { "Coriander (cilantro) leaves, raw" };
+    QTest::addRow("other name: cilantro") << "cilantro" << QStringList { "Coriander (cilantro) leaves, raw" };
+    QTest::addRow("other name: prawns") << "prawns" << QStringList { "Crustaceans, shrimp, mixed species, raw" };
+    QTest::addRow("other name: mince") << "mince"
+                                       << QStringList { "Beef, ground, 80% lean meat / 20% fat, raw",
+                                              "Beef, ground, 85% lean meat / 15% fat, raw",
+                                              "Beef, ground, 90% lean meat / 10% fat, raw",
+                                              "Beef, ground, 75% lean meat / 25% fat, raw",
+                                              "Beef, ground, 70% lean meat / 30% fat, raw",
+                                              "Beef, ground, 95% lean meat / 5% fat, raw" };
+    QTest::addRow("other name: rocket") << "rocket" << QStringList { "Arugula, raw" };
+    QTest::addRow("other name: swede") << "swede" << QStringList { "Rutabagas, raw" };
+    QTest::addRow("other name: beetroot") << "beetroot" << QStringList { "Beets, raw" };
+    QTest::addRow("other name: porridge") << "porridge"
+                                          << QStringList { "Cereals, oats, regular and quick, unenriched, cooked with "
+                                                           "water (includes boiling and microwaving), without salt",
+                                                 "Cereals, oats, regular and quick and instant, unenriched, cooked "
+                                                 "with water (includes boiling and microwaving), with salt" };
+    QTest::addRow("other name: fries")
+        << "fries"
+        << QStringList {
+               "Potatoes, french fried, all types, salt added in processing, frozen, home-prepared, oven heated",
+               "Fast foods, potato, french fried in vegetable oil",
+               "Potatoes, french fried, all types, salt not added in processing, frozen, oven-heated"
+           };
+    QTest::addRow("other name: soda") << "soda" << QStringList { "Carbonated beverage, cola, contains caffeine" };
+    QTest::addRow("other name: crisps") << "crisps" << QStringList { "Snacks, potato chips, plain, salted" };
+    QTest::addRow("other name: sweetcorn") << "sweetcorn" << QStringList { "Corn, sweet, yellow, raw" };
+    QTest::addRow("other name: garbanzo")
+        << "garbanzo"
+        << QStringList { "Chickpeas (garbanzo beans, bengal gram), mature seeds, raw",
+               "Chickpeas (garbanzo beans, bengal gram), mature seeds, cooked, boiled, without salt" };
+    QTest::addRow("other name: yoghurt") << "yoghurt"
+                                         << QStringList { "Yogurt, plain, whole milk, 8 grams protein per 8 ounce",
+                                                "Yogurt, plain, low fat, 12 grams protein per 8 ounce",
+                                                "Yogurt, plain, skim milk, 13 grams protein per 8 ounce" };
+    QTest::addRow("other name: wholemeal bread")
+        << "wholemeal bread" << QStringList { "Bread, whole-wheat, commercially prepared" };
+    QTest::addRow("slip: bananna") << "bananna" << QStringList { "Bananas, raw" };
+    QTest::addRow("slip: brocoli") << "brocoli" << QStringList { "Broccoli, raw" };
+    QTest::addRow("slip: spinich") << "spinich" << QStringList { "Spinach, raw" };
+    QTest::addRow("slip: yougurt") << "yougurt"
+                                   << QStringList { "Yogurt, plain, whole milk, 8 grams protein per 8 ounce",
+                                          "Yogurt, plain, low fat, 12 grams protein per 8 ounce",
+                                          "Yogurt, plain, skim milk, 13 grams protein per 8 ounce" };
+    QTest::addRow("slip: avacado") << "avacado"
+                                   << QStringList { "Avocados, raw, all commercial varieties",
+                                          "Avocados, raw, California", "Avocados, raw, Florida" };
+    QTest::addRow("slip: strawbery") << "strawbery" << QStringList { "Strawberries, raw" };
+    QTest::addRow("slip: salmom") << "salmom"
+                                  << QStringList { "Fish, salmon, Atlantic, wild, raw", "Fish, salmon, chinook, raw",
+                                         "Fish, salmon, pink, raw", "Fish, salmon, sockeye, raw",
+                                         "Fish, salmon, Atlantic, farmed, raw" };
+    QTest::addRow("slip: chiken breast") << "chiken breast"
+                                         << QStringList { "Chicken, broilers or fryers, breast, meat only, raw" };
+    QTest::addRow("slip: pinapple") << "pinapple"
+                                    << QStringList { "Pineapple, raw, all varieties",
+                                           "Pineapple, raw, extra sweet variety",
+                                           "Pineapple, raw, traditional varieties" };
+    QTest::addRow("slip: mozarella") << "mozarella"
+                                     << QStringList { "Cheese, mozzarella, whole milk",
+                                            "Cheese, mozzarella, part skim milk" };
+    QTest::addRow("slip: tumeric") << "tumeric" << QStringList { "Spices, turmeric, ground" };
+    QTest::addRow("slip: courgete") << "courgete" << QStringList { "Squash, summer, zucchini, includes skin, raw" };
+    QTest::addRow("slip: letuce") << "letuce"
+                                  << QStringList { "Lettuce, iceberg (includes crisphead types), raw",
+                                         "Lettuce, green leaf, raw", "Lettuce, cos or romaine, raw",
+                                         "Lettuce, butterhead (includes boston and bibb types), raw" };
+    QTest::addRow("slip: cucmber") << "cucmber" << QStringList { "Cucumber, with peel, raw", "Cucumber, peeled, raw" };
+}
+
+void TestFoodSearch::firstHits()
+{
+    everydayQueries();
 }
 
 QTEST_GUILESS_MAIN(TestFoodSearch)

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/SearchTerms.h"
+
+#include "model/Bundle.h"
+
+#include <QFile>
+
+namespace {
+
+QList<QByteArray> dataLines(const QByteArray &text)
+{
+    QList<QByteArray> lines;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (!line.isEmpty() && !line.startsWith('#'))
+            lines += line;
+    }
+    return lines;
+}
+
+QByteArray readResource(const Bundle &bundle, const QString &name)
+{
+    QFile file(bundle.pathForResource(name, QStringLiteral("txt"), QStringLiteral("search")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+} // namespace
+
+QStringList SearchTerms::foldedWords(QStringView text)
+{
+    const QString folded = text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
+    QStringList words;
+    QString word;
+    for (const QChar c : folded) {
+        if (c.isLetterOrNumber()) {
+            word += c;
+        } else if (c.isMark()) {
+            continue; // an accent split off by the decomposition: "pâté" is found by "pate"
+        } else if (!word.isEmpty()) {
+            words += word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words += word;
+    return words;
+}
+
+SearchTerms SearchTerms::fromText(const QByteArray &otherNames, const QByteArray &staples)
+{
+    SearchTerms terms;
+    for (const QByteArray &line : dataLines(otherNames)) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        OtherName entry;
+        entry.words = foldedWords(QString::fromUtf8(line.first(equals)));
+        for (const QByteArray &alternative : line.sliced(equals + 1).split('|')) {
+            const QStringList words = foldedWords(QString::fromUtf8(alternative));
+            if (!words.isEmpty())
+                entry.alternatives += words;
+        }
+        if (!entry.words.isEmpty() && !entry.alternatives.isEmpty())
+            terms.otherNames += entry;
+    }
+    for (const QByteArray &line : dataLines(staples))
+        terms.staples.insert(QString::fromUtf8(line));
+    return terms;
+}
+
+SearchTerms SearchTerms::load(const Bundle &bundle)
+{
+    return fromText(
+        readResource(bundle, QStringLiteral("other-names")), readResource(bundle, QStringLiteral("staples")));
+}
