@@ -2,6 +2,7 @@
 #include "app/FoodListController.h"
 
 #include "app/SelectedRows.h"
+#include "model/Bundle.h"
 #include "model/FoodSearch.h"
 
 #include <QItemSelectionModel>
@@ -34,7 +35,7 @@ void FoodListController::setFilterString(const QString &query)
     if (m_filtered) {
         // Built at the first search, so that start-up does not pay for it.
         if (!m_search)
-            m_search = std::make_unique<FoodSearch>(m_content);
+            m_search = std::make_unique<FoodSearch>(m_content, SearchTerms::load(Bundle::mainBundle()));
         m_arranged = m_search->match(query);
     } else {
         m_arranged.clear();

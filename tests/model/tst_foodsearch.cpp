@@ -3,6 +3,10 @@
 #include "model/Catalogue.h"
 #include "model/FoodSearch.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <numeric>
@@ -23,6 +27,14 @@ private slots:
     void everydayQueries();
     void firstHits_data();
     void firstHits();
+    void slips_data();
+    void slips();
+    void otherNames_data();
+    void otherNames();
+    void staples();
+    void termsFromText();
+    void termsFromFiles();
+    void shippedTermsNameCatalogueWords();
 
 private:
     static QStringList hitNames(const QStringList &catalogue, const QString &query);
@@ -499,6 +511,164 @@ void TestFoodSearch::firstHits_data()
 void TestFoodSearch::firstHits()
 {
     everydayQueries();
+}
+
+// A word of five letters or more matches at one slip after its first letter, below every exact match.
+void TestFoodSearch::slips_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("letter missing") << "brocoli" << QStringList { "Broccoli, raw" };
+    QTest::addRow("letter extra") << "bananna" << QStringList { "Bananas, raw" };
+    QTest::addRow("letter changed") << "spinich" << QStringList { "Spinach, raw" };
+    QTest::addRow("letters swapped") << "brocolci" << QStringList();
+    QTest::addRow("neighbours swapped") << "borccoli" << QStringList { "Broccoli, raw" };
+    QTest::addRow("last letter extra") << "spinachy" << QStringList { "Spinach, raw" };
+    QTest::addRow("half typed, with a slip") << "brocc" << QStringList { "Broccoli, raw" };
+    QTest::addRow("slip inside a half-typed word") << "brocol" << QStringList { "Broccoli, raw" };
+    QTest::addRow("two slips") << "bronoli" << QStringList();
+    QTest::addRow("first letter wrong") << "vanana" << QStringList();
+    QTest::addRow("four letters, no slip") << "spin" << QStringList { "Spinach, raw" };
+    QTest::addRow("short word needs its letters") << "spon" << QStringList();
+    QTest::addRow("slip in one of two words") << "spinich raw" << QStringList { "Spinach, raw" };
+    QTest::addRow("exact before slip") << "pears" << QStringList { "Pears, raw", "Peas, green, raw" };
+}
+
+void TestFoodSearch::slips()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, expected);
+
+    // "Peas" is a staple and comes first in the catalogue, but a slip still ranks below the exact "Pears".
+    const QStringList catalogue { "Peas, green, raw", "Broccoli, raw", "Bananas, raw", "Spinach, raw", "Pears, raw" };
+    const SearchTerms terms = SearchTerms::fromText(QByteArray(), "Peas, green, raw\n");
+    QStringList found;
+    for (const int index : FoodSearch(catalogue, terms).match(query))
+        found += catalogue.at(index);
+    QCOMPARE(found, expected);
+}
+
+// Other names bring in the catalogue words they stand for; the typed words keep matching as they are.
+void TestFoodSearch::otherNames_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::addRow("British name") << "courgette" << QStringList { "Squash, summer, zucchini, includes skin, raw" };
+    QTest::addRow("plural of the other name")
+        << "courgettes" << QStringList { "Squash, summer, zucchini, includes skin, raw" };
+    QTest::addRow("half typed") << "courg" << QStringList { "Squash, summer, zucchini, includes skin, raw" };
+    QTest::addRow("too little typed") << "cou" << QStringList();
+    QTest::addRow("with a slip, ranked as one")
+        << "courgete" << QStringList { "Squash, summer, zucchini, includes skin, raw" };
+    QTest::addRow("several words, all required") << "porridge" << QStringList { "Cereals, oats, cooked with water" };
+    QTest::addRow("alternatives") << "soda" << QStringList { "Bread, irish soda", "Carbonated beverage, cola" };
+    QTest::addRow("two-word name") << "semi skimmed milk" << QStringList { "Milk, reduced fat, fluid, 2% milkfat" };
+    QTest::addRow("two-word name, second half typed")
+        << "semi skim" << QStringList { "Milk, reduced fat, fluid, 2% milkfat" };
+    QTest::addRow("with other words") << "courgette raw"
+                                      << QStringList { "Squash, summer, zucchini, includes skin, raw" };
+    QTest::addRow("other words must match too") << "courgette canned" << QStringList();
+    QTest::addRow("short name only whole") << "pop" << QStringList { "Carbonated beverage, cola" };
+    QTest::addRow("short name, not a start of it") << "po" << QStringList();
+}
+
+void TestFoodSearch::otherNames()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, expected);
+
+    const QStringList catalogue { "Bread, irish soda", "Carbonated beverage, cola", "Cereals, oats, cooked with water",
+        "Cereals, oats, dry", "Milk, reduced fat, fluid, 2% milkfat", "Squash, summer, zucchini, includes skin, raw" };
+    const SearchTerms terms = SearchTerms::fromText("courgette = zucchini\n"
+                                                    "porridge = oats cooked water\n"
+                                                    "soda = carbonated beverage | cola\n"
+                                                    "pop = carbonated beverage\n"
+                                                    "semi skimmed = reduced fat 2%\n",
+        QByteArray());
+    QStringList found;
+    for (const int index : FoodSearch(catalogue, terms).match(query))
+        found += catalogue.at(index);
+    QCOMPARE(found, expected);
+}
+
+void TestFoodSearch::staples()
+{
+    const QStringList catalogue { "Cheese, blue", "Cheese, brie", "Cheese, cheddar", "Snacks, popcorn, air-popped",
+        "Popcorn, caramel-coated", "Butter, salted" };
+    const SearchTerms terms = SearchTerms::fromText(QByteArray(),
+        "# staples\n\nCheese, cheddar\n  Snacks, popcorn, air-popped  \nButter, salted\nNot in the catalogue\n");
+    const FoodSearch search(catalogue, terms);
+    const FoodSearch plain(catalogue);
+
+    QCOMPARE(search.match("cheese"), QList<int>({ 2, 0, 1 }));
+    QCOMPARE(plain.match("cheese"), QList<int>({ 0, 1, 2 }));
+    // A staple of a processed category is not held back by it.
+    QCOMPARE(search.match("popcorn"), QList<int>({ 3, 4 }));
+    QCOMPARE(plain.match("popcorn"), QList<int>({ 4, 3 }));
+    QCOMPARE(search.match("salted"), QList<int>({ 5 }));
+}
+
+void TestFoodSearch::termsFromText()
+{
+    const SearchTerms terms = SearchTerms::fromText("# comment\n"
+                                                    "\n"
+                                                    "Courgette = Zucchini\r\n"
+                                                    "soda = carbonated beverage | cola | \n"
+                                                    "no equals sign\n"
+                                                    " = nothing typed\n"
+                                                    "nothing meant = \n"
+                                                    "Pâté = liver paste\n",
+        "Bananas, raw\r\n# Not a staple\n");
+    QCOMPARE(terms.otherNames.size(), 3);
+    QCOMPARE(terms.otherNames.at(0).words, QStringList({ "courgette" }));
+    QCOMPARE(terms.otherNames.at(0).alternatives, QList<QStringList>({ { "zucchini" } }));
+    QCOMPARE(terms.otherNames.at(1).alternatives, QList<QStringList>({ { "carbonated", "beverage" }, { "cola" } }));
+    QCOMPARE(terms.otherNames.at(2).words, QStringList({ "pate" }));
+    QCOMPARE(terms.staples, QSet<QString>({ "Bananas, raw" }));
+}
+
+void TestFoodSearch::termsFromFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("search"));
+    QFile names(dir.filePath("search/other-names.txt"));
+    QVERIFY(names.open(QIODevice::WriteOnly));
+    names.write("rocket = arugula\n");
+    names.close();
+
+    const SearchTerms terms = SearchTerms::load(Bundle(dir.path()));
+    QCOMPARE(terms.otherNames.size(), 1);
+    QVERIFY(terms.staples.isEmpty()); // no staples file
+
+    QVERIFY(SearchTerms::load(Bundle(dir.filePath("missing"))).otherNames.isEmpty());
+}
+
+// Every staple is a catalogue name and every word an other name stands for is a catalogue word, so no line of the
+// shipped files is dead.
+void TestFoodSearch::shippedTermsNameCatalogueWords()
+{
+    const SearchTerms terms = SearchTerms::load(Bundle::mainBundle());
+    QVERIFY(terms.staples.size() >= 200);
+    QVERIFY(terms.otherNames.size() >= 40);
+
+    const QStringList catalogue = Catalogue::names();
+    const QSet<QString> names(catalogue.cbegin(), catalogue.cend());
+    QSet<QString> words;
+    for (const QString &name : catalogue) {
+        for (const QString &word : SearchTerms::foldedWords(name))
+            words.insert(word);
+    }
+    for (const QString &staple : terms.staples)
+        QVERIFY2(names.contains(staple), qPrintable(staple));
+    for (const SearchTerms::OtherName &other : terms.otherNames) {
+        for (const QStringList &alternative : other.alternatives) {
+            for (const QString &word : alternative)
+                QVERIFY2(words.contains(word), qPrintable(other.words.join(u' ') + u'=' + word));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFoodSearch)
