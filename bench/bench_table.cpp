@@ -154,6 +154,10 @@ int main(int argc, char **argv)
     add(QStringLiteral("  slowest tenth of keystrokes"), keystroke[u"p90_us"].toDouble(), QStringLiteral("us"), 1000);
     add(QStringLiteral("  slowest keystroke"), keystroke[u"max_us"].toDouble(), QStringLiteral("us"), 1000);
 
+    const auto recent = runBenchmark(dir + QStringLiteral("/bench_recent"));
+    add(QStringLiteral("recent foods at the sheet's opening, ten-year store"),
+        millis(recent.value(QStringLiteral("recentFoods/iterations:30/manual_time"))), QStringLiteral("ms"), 20);
+
     const auto store = runBenchmark(dir + QStringLiteral("/bench_store"));
     add(QStringLiteral("write one day record, empty store"),
         millis(store.value(QStringLiteral("writeDay/empty/iterations:50/manual_time"))), QStringLiteral("ms"), 1);

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/RecentFoods.h"
+
+#include "model/DayStore.h"
+#include "model/Preferences.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QHash>
+
+#include <algorithm>
+
+namespace RecentFoods {
+
+QStringList fromStore(const Preferences &store, QDate today, int days, int limit)
+{
+    struct Seen
+    {
+        int count = 0;
+        int lastDay = 0; // days before today, 0 for today
+    };
+    QHash<QString, Seen> seen;
+    for (int back = days - 1; back >= 0; --back) {
+        const QCborValue record = store.objectForKey(DayStore::dayKey(today.addDays(-back)));
+        if (!record.isArray())
+            continue;
+        const QCborArray entries = record.toArray();
+        for (const QCborValue &entry : entries) {
+            if (!entry.isByteArray())
+                continue;
+            const QCborValue name = QCborValue::fromCbor(entry.toByteArray()).toMap().value(QLatin1StringView("name"));
+            if (!name.isString() || name.toString().isEmpty())
+                continue;
+            Seen &food = seen[name.toString()];
+            ++food.count;
+            food.lastDay = back;
+        }
+    }
+
+    QStringList names = seen.keys();
+    std::sort(names.begin(), names.end(), [&seen](const QString &a, const QString &b) {
+        const Seen &x = seen[a];
+        const Seen &y = seen[b];
+        if (x.count != y.count)
+            return x.count > y.count;
+        if (x.lastDay != y.lastDay)
+            return x.lastDay < y.lastDay;
+        return a < b;
+    });
+    if (names.size() > limit)
+        names.resize(std::max(0, limit));
+    return names;
+}
+
+} // namespace RecentFoods
