@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PreferencesSheet.h"
 
+#include "app/PresetChooser.h"
 #include "app/Sheet.h"
 #include "model/PreferenceKeys.h"
 
@@ -13,6 +14,8 @@ PreferencesSheet::PreferencesSheet(QWidget *window)
 {
     m_ui->setupUi(this);
     makeSheet(this, window);
+    m_presetChooser = new PresetChooser(DailyValuePresets::standard(), m_ui->presetBox);
+    m_ui->presetLayout->addWidget(m_presetChooser);
     connect(m_ui->rdainput, &QLineEdit::returnPressed, this, &PreferencesSheet::setRequested);
     connect(m_ui->setRDAButton, &QPushButton::clicked, this, &PreferencesSheet::setRequested);
     connect(m_ui->resetRDAButton, &QPushButton::clicked, this, &PreferencesSheet::resetRequested);
