@@ -51,7 +51,7 @@ PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
     m_weight->setMaximumWidth(80);
     m_weight->setToolTip(tr("The amino acids of the life stages follow body weight"));
 
-    m_changes->setHorizontalHeaderLabels({ tr("Changes"), tr("Now"), tr("Preset"), tr("Unit") });
+    m_changes->setHorizontalHeaderLabels({ tr("Nutrient"), tr("Now"), tr("Preset"), tr("Unit") });
     m_changes->verticalHeader()->hide();
     m_changes->setSelectionMode(QAbstractItemView::NoSelection);
     m_changes->setEditTriggers(QAbstractItemView::NoEditTriggers);
