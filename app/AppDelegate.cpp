@@ -601,8 +601,9 @@ void AppDelegate::chooseNutrientInTable(int nutrient)
     QItemSelectionModel *selection = prefsUi()->rdatable->selectionModel();
     if (!selection || selection->currentIndex().row() == nutrient)
         return;
-    selection->setCurrentIndex(m_rdaTableModel->index(nutrient, DailyValueTableModel::ValueColumn),
-        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QModelIndex cell = m_rdaTableModel->index(nutrient, DailyValueTableModel::ValueColumn);
+    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    prefsUi()->rdatable->scrollTo(cell);
 }
 
 std::optional<DailyValuePresets::UpperLimit> AppDelegate::upperLimit(int nutrient) const
