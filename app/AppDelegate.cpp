@@ -3,11 +3,13 @@
 
 #include "app/AddFoodSheet.h"
 #include "app/ColumnIds.h"
+#include "app/DailyValueTableModel.h"
 #include "app/FoodListController.h"
 #include "app/LogTableModel.h"
 #include "app/MainWindow.h"
 #include "app/NutrientTableModel.h"
 #include "app/PreferencesSheet.h"
+#include "app/PresetChooser.h"
 #include "app/ProposedSelectionModel.h"
 #include "app/SelectedRows.h"
 #include "model/Catalogue.h"
@@ -29,6 +31,7 @@
 #include <QCborArray>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -99,6 +102,8 @@ void AppDelegate::connectLayout()
     m_unitDelegate = new UnitPopupDelegate(this);
     m_unitDelegate->setWillDisplayCell([this](UnitPopupCell *cell, int row) { willDisplayUnitCell(cell, row); });
     m_rdaCell = new TextFieldCellRDA(this);
+    m_rdaTableModel = new DailyValueTableModel([this](int i) { return rdas[size_t(i)]; },
+        [this](int i, const QString &typed) { return setRDAForNutrient(i, typed); }, this);
 
     connect(m_days, &DayStore::writeFailed, this, &AppDelegate::storeWriteFailed);
     connect(datepicker, &QDateEdit::dateChanged, this, &AppDelegate::updateDate);
@@ -128,6 +133,10 @@ void AppDelegate::connectLayout()
     connect(m_prefsSheet.get(), &PreferencesSheet::resetRequested, this, &AppDelegate::RDAreset);
     connect(m_prefsSheet.get(), &PreferencesSheet::doneRequested, this, &AppDelegate::hidePrefs);
     connect(m_prefsSheet.get(), &PreferencesSheet::switchToggled, this, &AppDelegate::setSwitch);
+    connect(m_prefsSheet->presetChooser(), &PresetChooser::applyRequested, this,
+        [this](int preset, const DailyValuePresets::Values &values) {
+            applyRDAs(values, DailyValuePresets::standard().id(preset));
+        });
 }
 
 void AppDelegate::setSwitch(const QString &key, bool on)
@@ -175,6 +184,23 @@ void AppDelegate::applicationDidFinishLaunching()
     m_ownedWindow->sizeSummaryColumns(
         m_nutrientModel->columnOf(ColumnId::Name), m_nutrientModel->columnOf(ColumnId::Amount));
 
+    QTableView *rdatable = prefsUi()->rdatable;
+    rdatable->setModel(m_rdaTableModel);
+    rdatable->verticalHeader()->hide();
+    rdatable->verticalHeader()->setDefaultSectionSize(rdatable->fontMetrics().height() + 6);
+    rdatable->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::NameColumn, QHeaderView::Stretch);
+    rdatable->horizontalHeader()->setSectionResizeMode(
+        DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
+    rdatable->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::UnitColumn, QHeaderView::ResizeToContents);
+    // A row chosen in the table is the nutrient of the value field, and the other way round.
+    connect(
+        rdatable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+            if (!current.isValid() || current.row() == rdamenu->currentIndex())
+                return;
+            rdamenu->setCurrentIndex(current.row());
+            RDAtick();
+        });
+
     initPrefs();
 
     for (const QString &key : { RememberDate, UseP, RecalculateAmount })
@@ -182,6 +208,9 @@ void AppDelegate::applicationDidFinishLaunching()
 
     rdainput->setText(formatFixed(double(rdas[0]), 2));
     rdamenu->setCurrentIndex(0);
+    chooseNutrientInTable(0);
+    m_prefsSheet->presetChooser()->setPreset(m_dailyValuePreset);
+    rdasChanged();
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -231,6 +260,9 @@ void AppDelegate::initPrefs()
         for (int k = 0; k < NutrientTable::count; ++k)
             rdas[k] = float(values[k]);
     }
+
+    const QCborValue preset = prefs->objectForKey(DailyValuePreset);
+    m_dailyValuePreset = preset.isString() ? std::max(0, DailyValuePresets::standard().indexOf(preset.toString())) : 0;
 
     const QDateTime last = prefs->dateForKey(LastDate);
     if (prefs->boolForKey(RememberDate) && last.isValid())
@@ -511,6 +543,7 @@ void AppDelegate::RDAtick()
         i = 0;
     rdainput->setText(formatFixed(double(rdas[i]), 2));
     rdalabel->setText(nutdataunits[i]);
+    chooseNutrientInTable(i);
 }
 
 void AppDelegate::setRDA()
@@ -530,6 +563,60 @@ void AppDelegate::setRDA()
     rdas[i] = v;
     reloadNutrientTable();
     storeRDAs();
+    rdasChanged();
+}
+
+bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
+{
+    const std::optional<float> v = typedFloatValue(typed);
+    if (!v || nutrient < 0 || nutrient >= NutrientTable::count)
+        return false;
+    rdas[size_t(nutrient)] = *v;
+    if (rdamenu->currentIndex() == nutrient)
+        rdainput->setText(formatFixed(double(*v), 2));
+    reloadNutrientTable();
+    storeRDAs();
+    rdasChanged();
+    return true;
+}
+
+void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset)
+{
+    rdas = values;
+    m_dailyValuePreset = std::max(0, DailyValuePresets::standard().indexOf(preset));
+    RDAtick();
+    reloadNutrientTable();
+    m_days->write({ { RDAs, rdaList() }, { DailyValuePreset, QCborValue(preset) } });
+    rdasChanged();
+}
+
+void AppDelegate::rdasChanged()
+{
+    m_rdaTableModel->valuesChanged();
+    m_prefsSheet->presetChooser()->setCurrentValues(rdas);
+}
+
+void AppDelegate::chooseNutrientInTable(int nutrient)
+{
+    QItemSelectionModel *selection = prefsUi()->rdatable->selectionModel();
+    if (!selection || selection->currentIndex().row() == nutrient)
+        return;
+    const QModelIndex cell = m_rdaTableModel->index(nutrient, DailyValueTableModel::ValueColumn);
+    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    prefsUi()->rdatable->scrollTo(cell);
+}
+
+std::optional<DailyValuePresets::UpperLimit> AppDelegate::upperLimit(int nutrient) const
+{
+    return DailyValuePresets::standard().upperLimit(m_dailyValuePreset, nutrient);
+}
+
+bool AppDelegate::isAboveUpperLimit(int nutrient) const
+{
+    if (nutrient < 0 || nutrient >= NutrientTable::count)
+        return false;
+    const std::optional<DailyValuePresets::UpperLimit> limit = upperLimit(nutrient);
+    return limit && limit->isExceededBy(shownAmount(nutrient));
 }
 
 void AppDelegate::RDAreset()
@@ -539,6 +626,7 @@ void AppDelegate::RDAreset()
         rdas[i] = float(values[i]);
     RDAtick();
     storeRDAs();
+    rdasChanged();
 }
 
 qint64 AppDelegate::numberOfRowsInTableView(const QTableView *table) const

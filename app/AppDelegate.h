@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Bundle.h"
+#include "model/DailyValuePresets.h"
 #include "model/Food.h"
 #include "model/NutrientTable.h"
 
@@ -17,9 +18,11 @@
 #include <QVariant>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AddFoodSheet;
+class DailyValueTableModel;
 class DayStore;
 class FoodListController;
 class LogTableModel;
@@ -92,6 +95,18 @@ public:
     // first item.
     QString unitTitle(int row) const;
 
+    // Applies a set of 61 daily values at once, as one change of "RDAs" written in one go, together with the preset
+    // whose upper limits the summary holds the days against from now on.
+    void applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset);
+    // One daily value typed in the table of all values, read and refused as setRDA reads the value field; false
+    // where it was refused and the value stays.
+    bool setRDAForNutrient(int nutrient, const QString &typed);
+    // The preset whose upper limits hold (the built-in one until another is applied), and a nutrient's limit in it.
+    int dailyValuePreset() const { return m_dailyValuePreset; }
+    std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const;
+    // Whether the amount the summary shows for the nutrient is above its upper limit.
+    bool isAboveUpperLimit(int nutrient) const;
+
 public slots:
     void addFood();
     void addSelectedFoods();
@@ -150,6 +165,8 @@ public:
     Ui::AddFoodSheet *addUi() const;
     Ui::PreferencesSheet *prefsUi() const;
     DayStore *dayStore() const { return m_days; }
+    PreferencesSheet *preferencesSheet() const { return m_prefsSheet.get(); }
+    DailyValueTableModel *rdaTableModel() const { return m_rdaTableModel; }
 
 private:
     void connectLayout();
@@ -159,6 +176,9 @@ private:
     void reloadNutrientTable();
     void setLabelForSelection();
     void setLabelDayCount();
+    // The daily values changed: the table of all values, the preset chooser and the summary follow.
+    void rdasChanged();
+    void chooseNutrientInTable(int nutrient);
     std::unique_ptr<Food> clipboardCopy(const Food &food) const;
     void subtractEntry(size_t row);
     void addEntryAmounts(size_t row);
@@ -182,5 +202,7 @@ private:
     NutrientTableModel *m_nutrientModel = nullptr;
     UnitPopupDelegate *m_unitDelegate = nullptr;
     TextFieldCellRDA *m_rdaCell = nullptr;
+    DailyValueTableModel *m_rdaTableModel = nullptr;
+    int m_dailyValuePreset = 0;
     bool m_terminated = false;
 };

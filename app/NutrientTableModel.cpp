@@ -19,9 +19,13 @@ QVariant NutrientTableModel::data(const QModelIndex &index, int role) const
     const bool amount = column == ColumnId::Amount;
     switch (role) {
     case Qt::AccessibleTextRole:
-        return amount ? QVariant(nutrientSummary(index.row())) : cellValue(index);
+        return amount ? QVariant(nutrientSummary(index.row()) + aboveLimitText(index.row())) : cellValue(index);
     case Qt::ToolTipRole:
-        return amount ? QVariant(nutrientSummary(index.row())) : QVariant();
+        if (amount)
+            return nutrientSummary(index.row()) + aboveLimitText(index.row());
+        return column == ColumnId::Name ? upperLimitText(index.row()) : QVariant();
+    case ItemRole::AboveUpperLimit:
+        return amount ? QVariant(m_controller->isAboveUpperLimit(index.row())) : QVariant();
     case Qt::DisplayRole:
     case Qt::EditRole:
         return cellValue(index);
@@ -32,6 +36,24 @@ QVariant NutrientTableModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
+}
+
+QVariant NutrientTableModel::upperLimitText(int row) const
+{
+    const std::optional<DailyValuePresets::UpperLimit> limit = m_controller->upperLimit(row);
+    if (!limit || row >= m_controller->nutdata.size() || row >= m_controller->nutdataunits.size())
+        return {};
+    return tr("%1: %2").arg(
+        m_controller->nutdata.at(row).trimmed(), limit->describe(m_controller->nutdataunits.at(row)));
+}
+
+QString NutrientTableModel::aboveLimitText(int row) const
+{
+    if (!m_controller->isAboveUpperLimit(row))
+        return {};
+    const std::optional<DailyValuePresets::UpperLimit> limit = m_controller->upperLimit(row);
+    return tr("; above the upper limit of %1 %2")
+        .arg(QString::number(double(limit->value), 'g', 6), m_controller->nutdataunits.at(row));
 }
 
 QString NutrientTableModel::nutrientSummary(int row) const

@@ -13,6 +13,11 @@ public:
     // What a nutrient's bar shows, in words, for screen readers and the tool tip:
     // "Iron: 45 % of the daily value (8.10 of 18 mg)".
     QString nutrientSummary(int row) const;
+    // The nutrient's tolerable upper intake level, for the name's tool tip: "Iron: upper limit 45 mg"; none where the
+    // DRIs give none.
+    QVariant upperLimitText(int row) const;
+    // "; above the upper limit of 45 mg" after the summary of an amount above it, else nothing.
+    QString aboveLimitText(int row) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 };

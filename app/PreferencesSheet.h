@@ -5,11 +5,14 @@
 #include <QString>
 #include <memory>
 
+class PresetChooser;
+
 namespace Ui {
 class PreferencesSheet;
 }
 
-// The preferences sheet: the daily-value editor (a nutrient chooser, the value and its unit) and three switches.
+// The preferences sheet: the daily-value editor (a nutrient chooser, the value and its unit), the presets, the table of
+// all 61 values and three switches.
 // It only reports what the user asks for; the controller changes and stores the values.
 class PreferencesSheet : public QDialog
 {
@@ -19,6 +22,7 @@ public:
     ~PreferencesSheet() override;
 
     Ui::PreferencesSheet *ui() const { return m_ui.get(); }
+    PresetChooser *presetChooser() const { return m_presetChooser; }
 
     // Shows a switch's state without reporting it as a change.
     void setSwitch(const QString &key, bool on);
@@ -32,4 +36,5 @@ signals:
 
 private:
     std::unique_ptr<Ui::PreferencesSheet> m_ui;
+    PresetChooser *m_presetChooser = nullptr;
 };

@@ -39,6 +39,11 @@ PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
     m_changes->setObjectName(QStringLiteral("presetchanges"));
     m_status->setObjectName(QStringLiteral("presetstatus"));
     m_apply->setObjectName(QStringLiteral("applyPresetButton"));
+    m_menu->setAccessibleName(tr("Preset"));
+    m_weight->setAccessibleName(tr("Body weight in kg"));
+    m_changes->setAccessibleName(tr("Values that the preset changes"));
+    m_status->setAccessibleName(tr("What the preset changes"));
+    m_apply->setAccessibleName(tr("Apply the preset"));
 
     for (int k = 0; k < presets.count(); ++k)
         m_menu->addItem(presets.name(k));
@@ -46,7 +51,7 @@ PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
     m_weight->setMaximumWidth(80);
     m_weight->setToolTip(tr("The amino acids of the life stages follow body weight"));
 
-    m_changes->setHorizontalHeaderLabels({ tr("Changes"), tr("Now"), tr("Preset"), tr("Unit") });
+    m_changes->setHorizontalHeaderLabels({ tr("Nutrient"), tr("Now"), tr("Preset"), tr("Unit") });
     m_changes->verticalHeader()->hide();
     m_changes->setSelectionMode(QAbstractItemView::NoSelection);
     m_changes->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -13,5 +13,7 @@ inline const QString UseP = QStringLiteral("UseP");
 inline const QString RecalculateAmount = QStringLiteral("RecalculateAmount");
 inline const QString FirstLaunch = QStringLiteral("FirstLaunch");
 inline const QString ShowXNutrients = QStringLiteral("ShowXNutrients");
+// The id of the daily-value preset last applied (text): the life stage whose upper limits the summary shows.
+inline const QString DailyValuePreset = QStringLiteral("DailyValuePreset");
 
 } // namespace PreferenceKey

@@ -10,5 +10,7 @@ namespace ItemRole {
 inline constexpr int Fraction = Qt::UserRole + 1;
 // The position of a log entry's unit in its food's unit list (an integer).
 inline constexpr int UnitIndex = Qt::UserRole + 2;
+// Whether a summary row's amount is above the nutrient's tolerable upper intake level (a bool), which its cell marks.
+inline constexpr int AboveUpperLimit = Qt::UserRole + 3;
 
 } // namespace ItemRole

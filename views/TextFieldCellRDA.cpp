@@ -64,6 +64,18 @@ void TextFieldCellRDA::drawWithFrame(
         : !(opt.state & QStyle::State_Active)                               ? QPalette::Inactive
                                                                             : QPalette::Normal;
     const QColor textColor = opt.palette.color(group, QPalette::Text);
+
+    // An amount above the upper limit gets a mark at the cell's right edge, and its text moves left of it.
+    if (index.data(ItemRole::AboveUpperLimit).toBool()) {
+        const qreal markWidth = opt.fontMetrics.horizontalAdvance(upperLimitMark()) + 6;
+        const QRectF markRect(frame.right() + 1 - markWidth, frame.y(), markWidth, frame.height());
+        opt.rect.setRight(opt.rect.right() - int(markWidth));
+        const bool overBar = bar.right() > markRect.left();
+        painter->setPen(overBar && textColor.lightness() > 128 ? QColor(Qt::black) : textColor);
+        painter->setFont(opt.font);
+        painter->drawText(markRect, Qt::AlignCenter, upperLimitMark());
+    }
+
     if (barWidth > 0.0 && textColor.lightness() > 128) {
         painter->save();
         painter->setClipRect(bar.intersected(frame), Qt::IntersectClip);
@@ -79,4 +91,9 @@ void TextFieldCellRDA::drawWithFrame(
     }
 
     painter->restore();
+}
+
+QString TextFieldCellRDA::upperLimitMark()
+{
+    return QStringLiteral("\u25B2");
 }

@@ -30,6 +30,9 @@ public:
     // The fraction a row shows: its role's, else the cell's own.
     float percentFor(const QModelIndex &index) const;
 
+    // What marks an amount above its upper limit (ItemRole::AboveUpperLimit), right of the text.
+    static QString upperLimitMark();
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
