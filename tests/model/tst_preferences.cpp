@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Preferences.h"
 
+#include "../StoreHolder.h"
+
 #include <QCborArray>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -83,39 +85,6 @@ QCborValue floatValue(float f)
 {
     return QCborValue(double(f));
 }
-
-// Another program holding the store: a second connection inside BEGIN EXCLUSIVE, the file in rollback-journal mode
-// or the connection in exclusive locking mode, until released.
-class Holder
-{
-public:
-    // Writing only: a WAL store that another program is writing to, which readers still read.
-    enum Mode { RollbackJournal, ExclusiveLocking, Writing };
-    Holder(const QString &path, Mode mode)
-    {
-        sqlite3_open(QFile::encodeName(path).constData(), &m_db);
-        const char *setup = mode == RollbackJournal ? "PRAGMA journal_mode=DELETE"
-            : mode == ExclusiveLocking              ? "PRAGMA locking_mode=EXCLUSIVE"
-                                                    : "PRAGMA journal_mode=WAL";
-        const char *begin = mode == Writing ? "BEGIN IMMEDIATE" : "BEGIN EXCLUSIVE; SELECT count(*) FROM prefs;";
-        m_ok = sqlite3_exec(m_db, setup, nullptr, nullptr, nullptr) == SQLITE_OK
-            && sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~Holder() { release(); }
-    bool ok() const { return m_ok; }
-    void release()
-    {
-        if (!m_db)
-            return;
-        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(m_db);
-        m_db = nullptr;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    bool m_ok = false;
-};
 
 // Runs a check as a user without root's way past file modes: as "nobody" in a child process when the tests run as
 // root, else here. The check returns 0 for success or the number of the assertion that failed.
@@ -597,8 +566,8 @@ void TestPreferences::permissions()
 void TestPreferences::busyStore_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addRow("rollback journal") << int(Holder::RollbackJournal);
-    QTest::addRow("exclusive locking") << int(Holder::ExclusiveLocking);
+    QTest::addRow("rollback journal") << int(StoreHolder::RollbackJournal);
+    QTest::addRow("exclusive locking") << int(StoreHolder::ExclusiveLocking);
     // A WAL store needs its shared-memory file to be read at all; a full disk can keep it from being made.
     QTest::addRow("full disk") << -1;
 }
@@ -614,7 +583,7 @@ void TestPreferences::busyStore()
         QVERIFY(prefs.open());
         QVERIFY(prefs.setObjectsForKeys({ { u"RDAs"_qs, QCborArray { 2000.0, 65.0 } }, { u"UseP"_qs, false } }));
     }
-    std::optional<Holder> holder;
+    std::optional<StoreHolder> holder;
     rlimit saved {};
     ::getrlimit(RLIMIT_FSIZE, &saved);
     const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
@@ -623,7 +592,7 @@ void TestPreferences::busyStore()
         limited.rlim_cur = 4096;
         ::setrlimit(RLIMIT_FSIZE, &limited);
     } else {
-        holder.emplace(path, Holder::Mode(mode));
+        holder.emplace(path, StoreHolder::Mode(mode));
         QVERIFY(holder->ok());
     }
     auto release = qScopeGuard([&] {
@@ -673,7 +642,7 @@ void TestPreferences::busyForAMomentIsWaitedFor()
         QVERIFY(prefs.open());
         QVERIFY(prefs.setObjectForKey(u"kept"_qs, u"Name"_qs));
     }
-    auto holder = std::make_unique<Holder>(path, Holder::RollbackJournal);
+    auto holder = std::make_unique<StoreHolder>(path, StoreHolder::RollbackJournal);
     QVERIFY(holder->ok());
     std::thread releaser([&holder] {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -714,9 +683,9 @@ void TestPreferences::schemaVersion()
         QVERIFY(rows.size() > 5);
     }
 
-    std::optional<Holder> writer;
+    std::optional<StoreHolder> writer;
     if (beingWritten) {
-        writer.emplace(path, Holder::Writing);
+        writer.emplace(path, StoreHolder::Writing);
         QVERIFY(writer->ok());
     }
     Preferences prefs(path);
