@@ -276,8 +276,13 @@ QString AppDelegate::dayKey(const QDateTime &date)
     return DayStore::dayKey(date);
 }
 
-void AppDelegate::setDate(const QDateTime &date)
+void AppDelegate::setDate(const QDateTime &requested)
 {
+    // The picker cannot show a day outside its range: the day shown is always one it can show.
+    QDateTime date = requested;
+    const QDate day = requested.toLocalTime().date();
+    if (day.isValid() && (day < datepicker->minimumDate() || day > datepicker->maximumDate()))
+        date = QDateTime(std::clamp(day, datepicker->minimumDate(), datepicker->maximumDate()), QTime(12, 0));
     reloadNutrientTable();
     if (curdate.isValid() && dayKey(curdate) == dayKey(date))
         return;

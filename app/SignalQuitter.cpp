@@ -25,10 +25,14 @@ SignalQuitter::SignalQuitter(std::initializer_list<int> signalNumbers, QObject *
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [] {
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
         char byte;
         [[maybe_unused]] ssize_t got = ::read(signalPipe[0], &byte, 1);
-        QCoreApplication::quit();
+        m_quitRequested = true;
+        emit signalled();
+        // Not quit(), which does nothing outside the application's own loop and would ask the windows first: no one
+        // is there to answer.
+        QCoreApplication::exit(0);
     });
     for (int signal : signalNumbers) {
         struct sigaction action = {};

@@ -7,7 +7,9 @@
 
 class QSocketNotifier;
 
-// Turns the given Unix signals into a normal quit of the application, so that shut-down runs.
+// Turns the given Unix signals into a normal quit of the application, so that shut-down runs. A signal ends every
+// event loop, a message box's too: start-up, which runs such boxes before the application's loop, asks
+// quitRequested() after each and ends there.
 class SignalQuitter : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,12 @@ public:
     explicit SignalQuitter(std::initializer_list<int> signalNumbers, QObject *parent = nullptr);
     ~SignalQuitter() override;
 
+    bool quitRequested() const { return m_quitRequested; }
+
+signals:
+    void signalled();
+
 private:
     QSocketNotifier *m_notifier = nullptr;
+    bool m_quitRequested = false;
 };

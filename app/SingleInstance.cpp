@@ -6,10 +6,15 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QSysInfo>
 #include <QThread>
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,11 +64,62 @@ SingleInstance::Role SingleInstance::start()
         listen();
         return Role::Primary;
     }
+    // QLockFile takes over a dead holder's lock only when it may write the file; one left by another user (after a
+    // run under sudo, say) or a folder of that name stays in the way.
+    if (replaceDeadOwnersLock() && m_lock->tryLock(200)) {
+        listen();
+        return Role::Primary;
+    }
+    if (!m_blockedMessage.isEmpty()) {
+        qCWarning(lcDiary, "%s", qPrintable(m_blockedMessage));
+        return Role::Blocked;
+    }
     if (handOver())
         return Role::HandedOver;
     qCWarning(lcDiary, "the diary %s is in use by another running copy of the program, which does not answer",
         qPrintable(QDir::toNativeSeparators(m_folder)));
     return Role::NoAnswer;
+}
+
+bool SingleInstance::replaceDeadOwnersLock()
+{
+    const QString path = QDir::toNativeSeparators(lockPath());
+    const QByteArray file = QFile::encodeName(lockPath());
+    struct stat lockStat = {};
+    if (::lstat(file.constData(), &lockStat) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(lockStat.st_mode)) {
+        m_blockedMessage = tr("The folder %1 is where Nutrient Diary keeps the lock file of your diary, so the "
+                              "program cannot start. Move it away or remove it, for example with\nrm -r \"%1\"")
+                               .arg(path);
+        return false;
+    }
+    qint64 pid = 0;
+    QString hostName;
+    QString appName;
+    if (!m_lock->getLockInfo(&pid, &hostName, &appName)) {
+        if (lockStat.st_uid == ::getuid())
+            return false;
+        m_blockedMessage = tr("The lock file %1 belongs to another user and cannot be read, so Nutrient Diary cannot "
+                              "tell whether another copy is using your diary. If none is running, remove it, for "
+                              "example with\nsudo rm \"%1\"")
+                               .arg(path);
+        return false;
+    }
+    const bool ownerDead = pid > 0 && (hostName.isEmpty() || hostName == QSysInfo::machineHostName())
+        && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (!ownerDead)
+        return false;
+
+    // Removing a file needs only the folder; a folder that is ours means the diary beside it is ours as well.
+    struct stat folderStat = {};
+    if (::stat(QFile::encodeName(m_folder).constData(), &folderStat) == 0 && folderStat.st_uid == ::getuid()
+        && ::unlink(file.constData()) == 0)
+        return true;
+    m_blockedMessage = tr("The lock file %1 was left by a copy of Nutrient Diary that has ended, but it cannot be "
+                          "replaced from here%2. Remove it, for example with\nsudo rm \"%1\"")
+                           .arg(path, lockStat.st_uid == ::getuid() ? QString() : tr(": it belongs to another user"));
+    return false;
 }
 
 bool SingleInstance::handOver()

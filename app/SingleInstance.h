@@ -22,6 +22,8 @@ public:
         HandedOver,
         // A live program holds the store but did not answer; this one ends as well.
         NoAnswer,
+        // Something in the lock file's place cannot be taken over: blockedMessage() names it and how to remove it.
+        Blocked,
     };
 
     explicit SingleInstance(const QString &storePath, QObject *parent = nullptr);
@@ -32,6 +34,7 @@ public:
 
     QString serverName() const { return m_serverName; }
     QString lockPath() const;
+    QString blockedMessage() const { return m_blockedMessage; }
 
 signals:
     // Another start asked this program to bring its window forward.
@@ -40,9 +43,11 @@ signals:
 private:
     bool handOver();
     void listen();
+    bool replaceDeadOwnersLock();
 
     QString m_folder;
     QString m_serverName;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
+    QString m_blockedMessage;
 };

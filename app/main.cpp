@@ -4,7 +4,9 @@
 #include "app/PaintProbe.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
+#include "app/StoreGate.h"
 #include "app/WindowState.h"
+#include "model/Logging.h"
 #include "model/Preferences.h"
 
 #include <QApplication>
@@ -39,22 +41,35 @@ int main(int argc, char *argv[])
         return 0;
     case SingleInstance::Role::NoAnswer:
         return 1;
+    case SingleInstance::Role::Blocked:
+        QMessageBox::warning(nullptr, QObject::tr("Nutrient Diary"), instance.blockedMessage());
+        return 1;
     }
 
     Preferences store(Preferences::defaultPath());
-    if (!store.open()) {
-        QMessageBox::critical(nullptr, QObject::tr("Nutrient Diary"),
-            QObject::tr("The diary file %1 could not be opened.\n\n%2").arg(store.path(), store.lastError()));
+    switch (StoreGate::open(store, &quitter)) {
+    case StoreGate::Outcome::Opened:
+        break;
+    case StoreGate::Outcome::Quit:
+        return 0;
+    case StoreGate::Outcome::Refused:
         return 1;
     }
 
     AppDelegate controller(&store, Bundle::mainBundle());
     QObject::connect(
-        &controller, &AppDelegate::storeWriteFailed, controller.window(), [&controller](const QString &why) {
-            QMessageBox::warning(controller.window(), QObject::tr("Nutrient Diary"),
+        &controller, &AppDelegate::storeWriteFailed, controller.window(), [&controller, &quitter](const QString &why) {
+            qCWarning(lcDiary, "%s", qPrintable(why));
+            if (quitter.quitRequested())
+                return;
+            // Not in a loop of its own, which would hold back a signal's quit until someone answers.
+            auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Nutrient Diary"),
                 QObject::tr("Your diary could not be saved.\n\n%1\n\nThe day stays open here and is "
                             "saved again at your next change or when you quit.")
-                    .arg(why));
+                    .arg(why),
+                QMessageBox::Ok, controller.window());
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
         });
     QObject::connect(&instance, &SingleInstance::raiseRequested, controller.window(), [&controller] {
         QMainWindow *window = controller.window();
@@ -67,6 +82,10 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
 
     controller.applicationDidFinishLaunching();
+    if (quitter.quitRequested()) {
+        controller.applicationWillTerminate();
+        return 0;
+    }
     const WindowState windowState;
     windowState.restore(controller.window());
     QObject::connect(&app, &QApplication::aboutToQuit, controller.window(),

@@ -24,6 +24,9 @@ namespace {
 
 const char *const walSuffixes[] = { "-wal", "-shm" };
 
+const char *const foodsTable = "CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, "
+                               "hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID";
+
 class Statement
 {
 public:
@@ -46,12 +49,40 @@ private:
     int m_rc = SQLITE_OK;
 };
 
-enum class Kind { Ours, Empty, Foreign, Unreadable, Busy };
+// Unreadable: not a database at all. Failed: could not be read now (an I/O error, a full disk), the file may well be
+// a good store.
+enum class Kind { Ours, OursVersion1, Empty, Foreign, Unreadable, Busy, Failed, Newer };
 
 Kind kindForError(int rc)
 {
-    const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? Kind::Busy : Kind::Unreadable;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Kind::Busy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Kind::Unreadable;
+    default:
+        return Kind::Failed;
+    }
+}
+
+// The column names of a table, in order; nullopt when they could not be read (kind tells why).
+std::optional<QStringList> columnNames(sqlite3 *db, const char *sql, Kind *kind)
+{
+    Statement columns(db, sql);
+    if (!columns.ok()) {
+        *kind = kindForError(columns.rc());
+        return std::nullopt;
+    }
+    QStringList names;
+    while (columns.step() == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 0)));
+    if (columns.rc() != SQLITE_DONE) {
+        *kind = kindForError(columns.rc());
+        return std::nullopt;
+    }
+    return names;
 }
 
 // A text file or random bytes only shows up at the first read of the header, as SQLITE_NOTADB.
@@ -68,15 +99,24 @@ Kind schemaKind(sqlite3 *db)
     if (userVersion == 0 && sqlite3_column_int64(objects.get(), 0) == 0)
         return Kind::Empty;
 
-    Statement columns(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
-    if (!columns.ok())
-        return kindForError(columns.rc());
-    QStringList names;
-    while (columns.step() == SQLITE_ROW)
-        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 0)));
-    if (columns.rc() != SQLITE_DONE)
-        return kindForError(columns.rc());
-    return userVersion == 1 && names == QStringList { u"key"_qs, u"value"_qs } ? Kind::Ours : Kind::Foreign;
+    Kind failed = Kind::Unreadable;
+    const std::optional<QStringList> prefs
+        = columnNames(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", &failed);
+    if (!prefs)
+        return failed;
+    if (*prefs != QStringList { u"key"_qs, u"value"_qs })
+        return Kind::Foreign;
+    if (userVersion == 1)
+        return Kind::OursVersion1;
+    if (userVersion > Preferences::schemaVersion)
+        return Kind::Newer;
+    if (userVersion != Preferences::schemaVersion)
+        return Kind::Foreign;
+    const std::optional<QStringList> foods
+        = columnNames(db, "SELECT name FROM pragma_table_info('foods') ORDER BY cid", &failed);
+    if (!foods)
+        return failed;
+    return *foods == QStringList { u"name"_qs, u"xml"_qs, u"recipe"_qs, u"hidden"_qs } ? Kind::Ours : Kind::Foreign;
 }
 
 bool exec(sqlite3 *db, const char *sql)
@@ -136,21 +176,36 @@ bool Preferences::open()
     m_cache.clear();
     m_movedAside.clear();
     m_lastError.clear();
+    m_readError.clear();
+    m_openError = OpenError::None;
     m_blocked = false;
+    m_blockedReason.clear();
 
     const QFileInfo info(m_path);
     if (!info.exists() || (info.isFile() && info.size() == 0))
         return true;
 
     Kind kind = Kind::Unreadable;
+    QString why;
     if (info.isFile()) {
+        const QByteArray file = QFile::encodeName(m_path);
+        // The user's own diary behind a wrong mode is still the user's diary: it is not moved aside as foreign.
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && (errno == EACCES || errno == EPERM))
+            return openFailed(OpenError::PermissionDenied,
+                u"Could not open %1: %2. The file was left as it is."_qs.arg(m_path, systemError(errno)));
+        if (fd >= 0)
+            ::close(fd);
         // Read-only and without the checkpoint on close, so a file that is not ours is left byte for byte.
         sqlite3 *db = nullptr;
-        const QByteArray file = QFile::encodeName(m_path);
         if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, m_busyTimeoutMs);
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             kind = schemaKind(db);
+        } else {
+            kind = kindForError(sqlite3_errcode(db));
         }
+        why = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
     }
 
@@ -158,14 +213,35 @@ bool Preferences::open()
     case Kind::Ours:
     case Kind::Empty:
         return true;
+    case Kind::OursVersion1:
+        // One transaction that only adds the table; should it fail (a read-only or full disk), the store is read as
+        // it is and the first write that goes through upgrades it.
+        m_needsUpgrade = true;
+        write({});
+        m_lastError.clear();
+        return true;
     case Kind::Busy:
-        m_lastError = u"Could not open %1: the store is in use"_qs.arg(m_path);
-        return false;
+        return openFailed(OpenError::Busy, u"Could not open %1: the store is in use by another program"_qs.arg(m_path));
+    case Kind::Failed:
+        return openFailed(OpenError::ReadFailed, u"Could not read %1: %2"_qs.arg(m_path, why));
+    case Kind::Newer:
+        m_blocked = true;
+        m_blockedReason = u"it was written by a newer version of the program"_qs;
+        return openFailed(OpenError::NewerVersion,
+            u"Could not open %1: it was written by a newer version of the program. The file was left as it is."_qs.arg(
+                m_path));
     case Kind::Foreign:
         return moveAside(u"other-schema"_qs);
     case Kind::Unreadable:
         return moveAside(u"unreadable"_qs);
     }
+    return false;
+}
+
+bool Preferences::openFailed(OpenError error, const QString &message)
+{
+    m_openError = error;
+    m_lastError = message;
     return false;
 }
 
@@ -181,10 +257,11 @@ bool Preferences::moveAside(const QString &reason)
         target = base + u'-' + QString::number(n);
 
     if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0) {
-        m_lastError = u"Could not open %1: it is not a diary store and could not be moved aside: %2"_qs.arg(
-            m_path, systemError(errno));
         m_blocked = true;
-        return false;
+        m_blockedReason = u"the file there is not a diary store and could not be moved aside"_qs;
+        return openFailed(OpenError::Blocked,
+            u"Could not open %1: it is not a diary store and could not be moved aside: %2"_qs.arg(
+                m_path, systemError(errno)));
     }
     // Its journal goes along: left behind, it would be replayed into the new store.
     for (const char *suffix : walSuffixes) {
@@ -197,15 +274,15 @@ bool Preferences::moveAside(const QString &reason)
     return true;
 }
 
-bool Preferences::connect(Connect mode, QString *error) const
+Preferences::Connection Preferences::connect(Connect mode, QString *error) const
 {
     if (m_db)
-        return true;
+        return Connection::Open;
     if (m_blocked)
-        return false;
+        return Connection::NoStore;
     const QFileInfo info(m_path);
     if (mode == Connect::ForReading && (!info.exists() || info.size() == 0))
-        return false;
+        return Connection::NoStore;
 
     const QByteArray file = QFile::encodeName(m_path);
     sqlite3 *db = nullptr;
@@ -213,23 +290,30 @@ bool Preferences::connect(Connect mode, QString *error) const
         if (error)
             *error = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
         sqlite3_close_v2(db);
-        return false;
+        return Connection::Failed;
     }
+    sqlite3_busy_timeout(db, m_busyTimeoutMs);
     // The diary must survive a power cut: every commit reaches the disk before it returns.
     exec(db, "PRAGMA journal_mode=WAL");
     exec(db, "PRAGMA synchronous=FULL");
 
     const Kind kind = schemaKind(db);
-    if (kind != Kind::Ours && kind != Kind::Empty) {
-        if (error)
-            *error
-                = kind == Kind::Foreign ? u"the file is not a diary store"_qs : QString::fromUtf8(sqlite3_errmsg(db));
+    if (kind != Kind::Ours && kind != Kind::OursVersion1 && kind != Kind::Empty) {
+        if (error) {
+            if (kind == Kind::Foreign)
+                *error = u"the file is not a diary store"_qs;
+            else if (kind == Kind::Newer)
+                *error = u"it was written by a newer version of the program"_qs;
+            else
+                *error = QString::fromUtf8(sqlite3_errmsg(db));
+        }
         sqlite3_close_v2(db);
-        return false;
+        return Connection::Failed;
     }
     m_db = db;
     m_needsSchema = kind == Kind::Empty;
-    return true;
+    m_needsUpgrade = kind == Kind::OursVersion1;
+    return Connection::Open;
 }
 
 void Preferences::disconnect() const
@@ -241,8 +325,7 @@ void Preferences::disconnect() const
 bool Preferences::ensureOpenForWriting()
 {
     if (m_blocked) {
-        m_lastError
-            = u"Could not save to %1: the file there is not a diary store and could not be moved aside"_qs.arg(m_path);
+        m_lastError = u"Could not save to %1: %2"_qs.arg(m_path, m_blockedReason);
         return false;
     }
     // A store opened read-only may have become writable since.
@@ -274,7 +357,7 @@ bool Preferences::ensureOpenForWriting()
         }
     }
     QString error;
-    if (!connect(Connect::ForWriting, &error))
+    if (connect(Connect::ForWriting, &error) != Connection::Open)
         return fail(error);
     m_permissionsChecked = false;
     return true;
@@ -298,8 +381,11 @@ bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
     if (!exec(m_db, "BEGIN IMMEDIATE"))
         return fail();
     if (m_needsSchema) {
-        if (!exec(m_db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID")
-            || !exec(m_db, "PRAGMA user_version = 1"))
+        if (!exec(m_db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"))
+            return fail();
+    }
+    if (m_needsSchema || m_needsUpgrade) {
+        if (!exec(m_db, foodsTable) || !exec(m_db, "PRAGMA user_version = 2"))
             return fail();
     }
     {
@@ -323,6 +409,7 @@ bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
         return fail();
 
     m_needsSchema = false;
+    m_needsUpgrade = false;
     for (const auto &[key, bytes] : rows)
         m_cache.insert(key, bytes);
     if (!m_permissionsChecked) {
@@ -334,13 +421,28 @@ bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
     return true;
 }
 
-std::optional<QByteArray> Preferences::storedBytes(const QString &key) const
+std::optional<QByteArray> Preferences::storedBytes(const QString &key, bool *ok) const
 {
+    auto failed = [this, ok](const QString &why) -> std::optional<QByteArray> {
+        m_readError = u"Could not read %1: %2"_qs.arg(m_path, why);
+        if (ok)
+            *ok = false;
+        return std::nullopt;
+    };
+    if (ok)
+        *ok = true;
     const auto cached = m_cache.constFind(key);
     if (cached != m_cache.constEnd())
         return *cached;
-    if (!connect(Connect::ForReading))
+    QString error;
+    switch (connect(Connect::ForReading, &error)) {
+    case Connection::Open:
+        break;
+    case Connection::NoStore:
         return std::nullopt;
+    case Connection::Failed:
+        return failed(error);
+    }
     if (m_needsSchema) {
         m_cache.insert(key, std::nullopt);
         return std::nullopt;
@@ -348,7 +450,7 @@ std::optional<QByteArray> Preferences::storedBytes(const QString &key) const
 
     Statement select(m_db, "SELECT value FROM prefs WHERE key = ?1");
     if (!select.ok())
-        return std::nullopt;
+        return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
     const QByteArray utf8 = key.toUtf8();
     sqlite3_bind_text(select.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     std::optional<QByteArray> result;
@@ -361,7 +463,7 @@ std::optional<QByteArray> Preferences::storedBytes(const QString &key) const
         break;
     default:
         // A failed read is not remembered: the next one tries again.
-        return std::nullopt;
+        return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
     }
     m_cache.insert(key, result);
     return result;
@@ -373,18 +475,18 @@ void Preferences::registerDefaults(const QCborMap &defaults)
         m_defaults.insert(it.key(), it.value());
 }
 
-QCborValue Preferences::objectForKey(const QString &key) const
+QCborValue Preferences::objectForKey(const QString &key, bool *ok) const
 {
-    if (const std::optional<QByteArray> bytes = storedBytes(key)) {
+    if (const std::optional<QByteArray> bytes = storedBytes(key, ok)) {
         if (std::optional<QCborValue> value = decode(*bytes))
             return *value;
     }
     return m_defaults.value(key);
 }
 
-bool Preferences::boolForKey(const QString &key) const
+bool Preferences::boolForKey(const QString &key, bool *ok) const
 {
-    const QCborValue value = objectForKey(key);
+    const QCborValue value = objectForKey(key, ok);
     switch (value.type()) {
     case QCborValue::True:
         return true;
@@ -404,9 +506,9 @@ bool Preferences::boolForKey(const QString &key) const
     }
 }
 
-std::optional<QList<float>> Preferences::floatArrayForKey(const QString &key, qsizetype count) const
+std::optional<QList<float>> Preferences::floatArrayForKey(const QString &key, qsizetype count, bool *ok) const
 {
-    const QCborValue stored = objectForKey(key);
+    const QCborValue stored = objectForKey(key, ok);
     if (!stored.isArray())
         return std::nullopt;
     const QCborArray list = stored.toArray();
@@ -422,9 +524,9 @@ std::optional<QList<float>> Preferences::floatArrayForKey(const QString &key, qs
     return values;
 }
 
-QDateTime Preferences::dateForKey(const QString &key) const
+QDateTime Preferences::dateForKey(const QString &key, bool *ok) const
 {
-    const QCborValue value = objectForKey(key);
+    const QCborValue value = objectForKey(key, ok);
     if (value.isDateTime())
         return value.toDateTime();
     if (value.isTag() && value.tag() == QCborKnownTags::UnixTime_t && value.taggedValue().isInteger())
@@ -432,9 +534,9 @@ QDateTime Preferences::dateForKey(const QString &key) const
     return {};
 }
 
-QByteArray Preferences::rawValueForKey(const QString &key) const
+QByteArray Preferences::rawValueForKey(const QString &key, bool *ok) const
 {
-    return storedBytes(key).value_or(QByteArray());
+    return storedBytes(key, ok).value_or(QByteArray());
 }
 
 bool Preferences::setObjectForKey(const QCborValue &value, const QString &key)

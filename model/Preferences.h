@@ -14,10 +14,29 @@
 struct sqlite3;
 
 // The per-user key-value store: one SQLite file, table prefs (key TEXT PRIMARY KEY, value BLOB), each value one CBOR
-// data item. Registered defaults live in memory only. Every write is one durable transaction.
+// data item, beside table foods. Registered defaults live in memory only. Every write is one durable transaction.
 class Preferences
 {
 public:
+    // The version in PRAGMA user_version that this program reads and writes; version 1 (prefs only) is upgraded.
+    static constexpr int schemaVersion = 2;
+    // Another program may hold the file for a moment (a backup, the sqlite3 shell): each access waits this long.
+    static constexpr int defaultBusyTimeoutMs = 5000;
+
+    enum class OpenError {
+        None,
+        // Another program holds the file and it could not be read within the busy timeout.
+        Busy,
+        // The file is there but this user may not read it.
+        PermissionDenied,
+        // Written by a later version of the program; left as it is.
+        NewerVersion,
+        // Could not be read now (an I/O error, a full disk); left as it is.
+        ReadFailed,
+        // A file that is not ours and could not be moved aside.
+        Blocked,
+    };
+
     explicit Preferences(QString path);
     ~Preferences();
     Preferences(const Preferences &) = delete;
@@ -27,28 +46,36 @@ public:
     static QString defaultPath();
 
     // Opens the file when it exists. A file that is not a store of ours is moved aside (movedAsidePath() tells
-    // where) and a new store begins; nothing is written until the first set. False only when the file cannot be
-    // read at all.
+    // where) and a new store begins; nothing is written until the first set. A version-1 store is upgraded in
+    // place. False when the store cannot be read now (openError() and lastError() say why); the file is then left
+    // as it is, and a store of a newer version is never written to.
     bool open();
+    OpenError openError() const { return m_openError; }
+    void setBusyTimeout(int milliseconds) { m_busyTimeoutMs = milliseconds; }
     QString path() const { return m_path; }
     // Where a file that was not a store of ours was kept, or empty.
     QString movedAsidePath() const { return m_movedAside; }
 
     void registerDefaults(const QCborMap &defaults);
 
+    // Each read sets *ok to false when the store could not be read (busy, an I/O error): the answer is then the
+    // default, which must not be taken for what the file holds; readError() tells why. A key without a stored value
+    // reads with *ok true.
+
     // The stored value, else the registered default, else an undefined value. A stored value that does not decode
     // reads as none (and stays in the file until replaced).
-    QCborValue objectForKey(const QString &key) const;
+    QCborValue objectForKey(const QString &key, bool *ok = nullptr) const;
     // True for the string "YES" and true, a non-zero number, and the strings "true"/"yes" in any case; false
     // otherwise, none included.
-    bool boolForKey(const QString &key) const;
+    bool boolForKey(const QString &key, bool *ok = nullptr) const;
     // A list of count numbers: a longer list fills count and the rest is ignored, an element that is not a finite
     // number within float range reads 0. Empty when the value is no list.
-    std::optional<QList<float>> floatArrayForKey(const QString &key, qsizetype count) const;
+    std::optional<QList<float>> floatArrayForKey(const QString &key, qsizetype count, bool *ok = nullptr) const;
     // A date-time (tag 0), or seconds since the epoch (tag 1); invalid otherwise.
-    QDateTime dateForKey(const QString &key) const;
+    QDateTime dateForKey(const QString &key, bool *ok = nullptr) const;
     // The stored bytes of a key, as they are in the file; empty when the key has no stored value.
-    QByteArray rawValueForKey(const QString &key) const;
+    QByteArray rawValueForKey(const QString &key, bool *ok = nullptr) const;
+    QString readError() const { return m_readError; }
 
     // Each returns false when the write did not reach the file (lastError() tells why); nothing is then stored.
     bool setObjectForKey(const QCborValue &value, const QString &key);
@@ -59,21 +86,30 @@ public:
 
 private:
     enum class Connect { ForReading, ForWriting };
-    bool connect(Connect mode, QString *error = nullptr) const;
+    enum class Connection { Open, NoStore, Failed };
+    Connection connect(Connect mode, QString *error = nullptr) const;
     void disconnect() const;
     bool ensureOpenForWriting();
     bool write(const QList<std::pair<QString, QByteArray>> &rows);
-    std::optional<QByteArray> storedBytes(const QString &key) const;
+    std::optional<QByteArray> storedBytes(const QString &key, bool *ok) const;
     bool moveAside(const QString &reason);
+    bool openFailed(OpenError error, const QString &message);
 
     QString m_path;
     QString m_movedAside;
     QString m_lastError;
+    mutable QString m_readError;
+    OpenError m_openError = OpenError::None;
+    int m_busyTimeoutMs = defaultBusyTimeoutMs;
     mutable sqlite3 *m_db = nullptr;
-    // The file holds no table yet: the first write creates it in the same transaction.
+    // The file holds no table yet: the first write creates them in the same transaction.
     mutable bool m_needsSchema = false;
-    // Set when a file that is not ours could not be moved aside; nothing may then be written over it.
+    // A version-1 store whose upgrade did not go through at open: the next write does it in its transaction.
+    mutable bool m_needsUpgrade = false;
+    // Set when a file that is not ours could not be moved aside, or is of a newer version; nothing may then be
+    // written over it.
     bool m_blocked = false;
+    QString m_blockedReason;
     bool m_permissionsChecked = false;
     QCborMap m_defaults;
     // Stored bytes per key, or nullopt for a key known to have no stored value.

@@ -4,6 +4,7 @@
 #include "app/LogTableModel.h"
 #include "app/NutrientTableModel.h"
 #include "model/Catalogue.h"
+#include "model/DayStore.h"
 
 #include <QAbstractItemModelTester>
 #include <QComboBox>
@@ -56,6 +57,8 @@ private slots:
     void unreadableDayKeptAside();
     void modelsPassTester();
     void killedAfterAddKeepsEntry();
+    void steppingStopsAtPickerRange_data();
+    void steppingStopsAtPickerRange();
 };
 
 void TestDayLog::startUpOnEmptyStore()
@@ -473,6 +476,39 @@ void TestDayLog::killedAfterAddKeepsEntry()
     QVERIFY(f.store->movedAsidePath().isEmpty());
     QCOMPARE(f.names(), QStringList({ "Cheese" }));
     QCOMPARE(c.label->text(), QStringLiteral("1 food"));
+}
+
+void TestDayLog::steppingStopsAtPickerRange_data()
+{
+    QTest::addColumn<QDate>("edge");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QDate>("beyond");
+    QTest::addRow("back from 1900-01-01") << QDate(1900, 1, 1) << false << QDate(1899, 12, 31);
+    QTest::addRow("on from 2999-12-31") << QDate(2999, 12, 31) << true << QDate(3000, 1, 1);
+}
+
+// The day shown and the picker always agree: an entry added after stepping goes under the day the picker shows.
+void TestDayLog::steppingStopsAtPickerRange()
+{
+    QFETCH(QDate, edge);
+    QFETCH(bool, forward);
+    QFETCH(QDate, beyond);
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.setDate(QDateTime(edge, QTime(12, 0)));
+    for (int i = 0; i < 2; ++i)
+        forward ? c.nextDay() : c.previousDay();
+    QCOMPARE(c.datepicker->date(), edge);
+    QCOMPARE(AppDelegate::dayKey(c.curdate), DayStore::dayKey(edge));
+    f.add({ "Apple" });
+    c.paste();
+    QCOMPARE(DiaryFixture::recordNames(f.onDisk(DayStore::dayKey(edge))), QStringList { "Apple" });
+    QVERIFY(f.onDisk(DayStore::dayKey(beyond)).isUndefined());
+
+    // A day from elsewhere beyond the range shows as the nearest day the picker can show.
+    c.setDate(QDateTime(beyond.addYears(forward ? 5 : -5), QTime(12, 0)));
+    QCOMPARE(AppDelegate::dayKey(c.curdate), DayStore::dayKey(c.datepicker->date()));
+    QCOMPARE(c.datepicker->date(), edge);
 }
 
 QTEST_MAIN(TestDayLog)

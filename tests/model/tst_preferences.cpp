@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Preferences.h"
 
+#include "../StoreHolder.h"
+
 #include <QCborArray>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,11 +18,16 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -78,6 +86,74 @@ QCborValue floatValue(float f)
     return QCborValue(double(f));
 }
 
+// Runs a check as a user without root's way past file modes: as "nobody" in a child process when the tests run as
+// root, else here. The check returns 0 for success or the number of the assertion that failed.
+int withoutRoot(const std::function<int()> &check)
+{
+    if (::geteuid() != 0)
+        return check();
+    const passwd *nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+            ::_exit(100);
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
+}
+
+QStringList tableSql(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    QStringList result;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        result << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return result;
+}
+
+qint64 userVersion(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    qint64 version = -1;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr);
+    if (sqlite3_step(stmt) == SQLITE_ROW)
+        version = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return version;
+}
+
+// Every row of table prefs, key and bytes.
+QList<std::pair<QString, QByteArray>> prefsRows(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    QList<std::pair<QString, QByteArray>> rows;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        rows.append({ QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))),
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 1)), sqlite3_column_bytes(stmt, 1)) });
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return rows;
+}
+
+const QStringList version2Tables { u"CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe "
+                                   "BLOB, hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID"_qs,
+    u"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"_qs };
+
 QCborMap registeredDefaults()
 {
     return QCborMap { { u"FirstLaunch"_qs, u"YES"_qs }, { u"ShowXNutrients"_qs, 61 }, { u"RememberDate"_qs, u"YES"_qs },
@@ -107,6 +183,13 @@ private slots:
     void writeFailureThenRetry();
     void failedWriteKeepsOldValues();
     void permissions();
+    void busyStore_data();
+    void busyStore();
+    void busyForAMomentIsWaitedFor();
+    void schemaVersion_data();
+    void schemaVersion();
+    void newerVersionLeftAlone();
+    void unreadableByModeLeftInPlace();
 };
 
 void TestPreferences::initTestCase()
@@ -478,6 +561,232 @@ void TestPreferences::permissions()
     QCOMPARE(mode(path), 0600);
     QCOMPARE(mode(path + u"-wal"_qs), 0600);
     QCOMPARE(mode(path + u"-shm"_qs), 0600);
+}
+
+void TestPreferences::busyStore_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addRow("rollback journal") << int(StoreHolder::RollbackJournal);
+    QTest::addRow("exclusive locking") << int(StoreHolder::ExclusiveLocking);
+    // A WAL store needs its shared-memory file to be read at all; a full disk can keep it from being made.
+    QTest::addRow("full disk") << -1;
+}
+
+// A store that another program holds is neither empty nor foreign: the reads say they failed, and nothing is moved.
+void TestPreferences::busyStore()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.sqlite3"_qs);
+    {
+        Preferences prefs(path);
+        QVERIFY(prefs.open());
+        QVERIFY(prefs.setObjectsForKeys({ { u"RDAs"_qs, QCborArray { 2000.0, 65.0 } }, { u"UseP"_qs, false } }));
+    }
+    std::optional<StoreHolder> holder;
+    rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+    if (mode < 0) {
+        rlimit limited = saved;
+        limited.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    } else {
+        holder.emplace(path, StoreHolder::Mode(mode));
+        QVERIFY(holder->ok());
+    }
+    auto release = qScopeGuard([&] {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, savedSignal);
+        holder.reset();
+    });
+
+    Preferences prefs(path);
+    prefs.setBusyTimeout(100);
+    QVERIFY(!prefs.open());
+    QCOMPARE(prefs.openError(), mode < 0 ? Preferences::OpenError::ReadFailed : Preferences::OpenError::Busy);
+    QVERIFY(prefs.movedAsidePath().isEmpty());
+    prefs.registerDefaults(registeredDefaults());
+    bool ok = true;
+    QVERIFY(prefs.objectForKey(u"RDAs"_qs, &ok).isUndefined());
+    QVERIFY(!ok);
+    QVERIFY(!prefs.readError().isEmpty());
+    ok = true;
+    QVERIFY(prefs.boolForKey(u"UseP"_qs, &ok));
+    QVERIFY(!ok);
+    ok = true;
+    QVERIFY(prefs.rawValueForKey(u"RDAs"_qs, &ok).isEmpty());
+    QVERIFY(!ok);
+    QCOMPARE(QDir(dir.path()).entryList({ u"diary.sqlite3.*"_qs }, QDir::Files), QStringList());
+
+    release.dismiss();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedSignal);
+    holder.reset();
+    QVERIFY(prefs.open());
+    QCOMPARE(prefs.openError(), Preferences::OpenError::None);
+    QCOMPARE(prefs.objectForKey(u"RDAs"_qs, &ok), QCborValue(QCborArray { 2000.0, 65.0 }));
+    QVERIFY(ok);
+    QVERIFY(!prefs.boolForKey(u"UseP"_qs, &ok));
+    QVERIFY(ok);
+    QVERIFY(prefs.objectForKey(u"LastDate"_qs, &ok).isUndefined());
+    QVERIFY(ok);
+}
+
+void TestPreferences::busyForAMomentIsWaitedFor()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.sqlite3"_qs);
+    {
+        Preferences prefs(path);
+        QVERIFY(prefs.open());
+        QVERIFY(prefs.setObjectForKey(u"kept"_qs, u"Name"_qs));
+    }
+    auto holder = std::make_unique<StoreHolder>(path, StoreHolder::RollbackJournal);
+    QVERIFY(holder->ok());
+    std::thread releaser([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        holder->release();
+    });
+    Preferences prefs(path);
+    const bool opened = prefs.open();
+    releaser.join();
+    QVERIFY2(opened, qPrintable(prefs.lastError()));
+    bool ok = false;
+    QCOMPARE(prefs.objectForKey(u"Name"_qs, &ok), QCborValue(u"kept"_qs));
+    QVERIFY(ok);
+}
+
+void TestPreferences::schemaVersion_data()
+{
+    QTest::addColumn<bool>("fromVersion1");
+    QTest::addColumn<bool>("beingWritten");
+    QTest::addRow("new store") << false << false;
+    QTest::addRow("version 1") << true << false;
+    QTest::addRow("version 1 while another program writes") << true << true;
+}
+
+// A version-1 store, as the program wrote it before table foods, gains the table in one transaction and keeps every
+// row byte for byte; where it cannot be written now it is read as it is and upgraded by the first write.
+void TestPreferences::schemaVersion()
+{
+    QFETCH(bool, fromVersion1);
+    QFETCH(bool, beingWritten);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.sqlite3"_qs);
+    QList<std::pair<QString, QByteArray>> rows;
+    if (fromVersion1) {
+        QVERIFY(QFile::copy(QStringLiteral(ND_FIXTURES "/diary-v1.sqlite3"), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(userVersion(path), 1);
+        rows = prefsRows(path);
+        QVERIFY(rows.size() > 5);
+    }
+
+    std::optional<StoreHolder> writer;
+    if (beingWritten) {
+        writer.emplace(path, StoreHolder::Writing);
+        QVERIFY(writer->ok());
+    }
+    Preferences prefs(path);
+    prefs.setBusyTimeout(100);
+    QVERIFY(prefs.open());
+    QVERIFY(prefs.movedAsidePath().isEmpty());
+
+    if (beingWritten) {
+        QCOMPARE(userVersion(path), 1);
+        QCOMPARE(tableSql(path), QStringList { version2Tables.at(1) });
+        QCOMPARE(prefsRows(path), rows);
+        QCOMPARE(prefs.rawValueForKey(rows.at(0).first), rows.at(0).second);
+        writer.reset();
+    } else if (fromVersion1) {
+        QCOMPARE(userVersion(path), 2);
+        QCOMPARE(tableSql(path), version2Tables);
+        QCOMPARE(prefsRows(path), rows);
+    }
+    QVERIFY2(prefs.setObjectForKey(u"new"_qs, u"Added"_qs), qPrintable(prefs.lastError()));
+    rows.append({ u"Added"_qs, QCborValue(u"new"_qs).toCbor() });
+    std::sort(rows.begin(), rows.end());
+    QCOMPARE(userVersion(path), 2);
+    QCOMPARE(tableSql(path), version2Tables);
+    QCOMPARE(prefsRows(path), rows);
+
+    Preferences reopened(path);
+    QVERIFY(reopened.open());
+    QVERIFY(reopened.movedAsidePath().isEmpty());
+    if (fromVersion1)
+        QCOMPARE(reopened.objectForKey(u"RDAs"_qs).toArray().size(), 61);
+    QCOMPARE(reopened.objectForKey(u"Added"_qs), QCborValue(u"new"_qs));
+}
+
+void TestPreferences::newerVersionLeftAlone()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.sqlite3"_qs);
+    makeDatabase(path,
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;"
+        "CREATE TABLE later (x);"
+        "INSERT INTO prefs VALUES ('UseP', x'f4');"
+        "PRAGMA user_version = 3;");
+    const QByteArray bytes = contents(path);
+
+    Preferences prefs(path);
+    QVERIFY(!prefs.open());
+    QCOMPARE(prefs.openError(), Preferences::OpenError::NewerVersion);
+    QVERIFY2(prefs.lastError().contains(u"newer version"), qPrintable(prefs.lastError()));
+    QVERIFY(prefs.movedAsidePath().isEmpty());
+    QVERIFY(!prefs.setObjectForKey(true, u"UseP"_qs));
+    QCOMPARE(contents(path), bytes);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { u"diary.sqlite3"_qs });
+}
+
+// chmod 000 on the user's own diary: it is left where it is, never taken for a foreign file and moved aside.
+void TestPreferences::unreadableByModeLeftInPlace()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.sqlite3"_qs);
+    {
+        Preferences prefs(path);
+        QVERIFY(prefs.open());
+        QVERIFY(prefs.setObjectForKey(u"kept"_qs, u"Name"_qs));
+    }
+    if (::geteuid() == 0) {
+        const passwd *nobody = ::getpwnam("nobody");
+        QVERIFY(nobody);
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QCOMPARE(::chown(QFile::encodeName(dir.filePath(name)).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0), 0);
+    const QByteArray bytes = [&] {
+        QFile::setPermissions(path, QFile::ReadOwner);
+        const QByteArray read = contents(path);
+        ::chmod(QFile::encodeName(path).constData(), 0);
+        return read;
+    }();
+
+    const int failed = withoutRoot([&path] {
+        Preferences prefs(path);
+        if (prefs.open())
+            return 1;
+        if (prefs.openError() != Preferences::OpenError::PermissionDenied)
+            return 2;
+        if (!prefs.movedAsidePath().isEmpty() || !QFileInfo::exists(path))
+            return 3;
+        bool ok = true;
+        prefs.objectForKey(u"Name"_qs, &ok);
+        if (ok)
+            return 4;
+        return prefs.setObjectForKey(u"new"_qs, u"Name"_qs) ? 5 : 0;
+    });
+    QCOMPARE(failed, 0);
+    QCOMPARE(QDir(dir.path()).entryList({ u"diary.sqlite3.*"_qs }, QDir::Files), QStringList());
+    QCOMPARE(mode(path), 0);
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(contents(path), bytes);
+    Preferences reopened(path);
+    QVERIFY(reopened.open());
+    QCOMPARE(reopened.objectForKey(u"Name"_qs), QCborValue(u"kept"_qs));
 }
 
 QTEST_GUILESS_MAIN(TestPreferences)
