@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QUrl>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -49,8 +50,11 @@ int main(int argc, char *argv[])
     c.applicationDidFinishLaunching();
     QStringList names = QDir(bundle.resourceRoot() + QStringLiteral("/Database.xml"))
                             .entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
-    for (QString &name : names)
+    // File names write some characters of the food's name as %XX of its UTF-8 bytes.
+    for (QString &name : names) {
         name.chop(4);
+        name = QUrl::fromPercentEncoding(name.toUtf8());
+    }
     c.foodlistcontroller->setContent(names);
 
     std::string line;
