@@ -3,17 +3,33 @@
 
 #include "app/FoodListController.h"
 #include "app/Sheet.h"
+#include "model/Format.h"
+#include "views/FoodListDelegate.h"
 #include "views/ListKeyForwarder.h"
 
 #include "ui_AddFoodSheet.h"
 
-AddFoodSheet::AddFoodSheet(FoodListController *list, QWidget *window)
+namespace {
+
+QString amountText(std::optional<float> amount, FoodPreview::Nutrient nutrient)
+{
+    if (!amount)
+        return QStringLiteral("–");
+    return formatFixed(double(*amount), nutrient == FoodPreview::Energy ? 0 : 1) + u' '
+        + FoodPreview::nutrientUnit(nutrient);
+}
+
+} // namespace
+
+AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidget *window)
     : m_ui(std::make_unique<Ui::AddFoodSheet>())
     , m_list(list)
+    , m_previews(bundle)
 {
     m_ui->setupUi(this);
     makeSheet(this, window);
     m_ui->foodlist->setModel(list);
+    m_ui->foodlist->setItemDelegate(new FoodListDelegate(m_ui->foodlist));
     list->setSelectionModel(m_ui->foodlist->selectionModel());
 
     auto *search = m_ui->searchfield;
@@ -30,6 +46,57 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, QWidget *window)
         const qsizetype n = m_list->selectedObjects().size();
         m_ui->matchcount->setText(n == 1 ? tr("1 selected") : tr("%1 selected").arg(n));
     });
+    // The highlight is the list's current row: Up and Down in the field move it, and a new search puts it on the
+    // best match.
+    connect(m_ui->foodlist->selectionModel(), &QItemSelectionModel::currentChanged, this, &AddFoodSheet::showPreview);
+    connect(list, &QAbstractItemModel::modelReset, this, &AddFoodSheet::showPreview);
+}
+
+void AddFoodSheet::showPreview()
+{
+    const QModelIndex current = m_ui->foodlist->currentIndex();
+    if (!current.isValid()) {
+        m_ui->foodpreview->clear();
+        return;
+    }
+    m_ui->foodpreview->setText(previewText(m_previews.preview(m_list->nameAt(current.row()))));
+}
+
+QString AddFoodSheet::previewText(const FoodPreview &preview)
+{
+    QString html = QStringLiteral("<p><b>%1</b></p>").arg(preview.name().toHtmlEscaped());
+    if (!preview.isRead() && preview.measures().isEmpty()) {
+        html += tr("<p>No nutrient data for this food.</p>");
+        return html;
+    }
+    const bool hasMeasure = !preview.measures().isEmpty();
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th><th align=\"right\">%1</th>")
+                .arg(tr("100 g"));
+    if (hasMeasure) {
+        const FoodPreview::Measure &first = preview.measures().front();
+        html += QStringLiteral("<th align=\"right\">%1 (%2 g)</th>")
+                    .arg(first.label.toHtmlEscaped(), formatFixed(double(first.grams), 0));
+    }
+    html += QStringLiteral("</tr>");
+    for (int i = 0; i < FoodPreview::nutrientCount; ++i) {
+        const auto nutrient = FoodPreview::Nutrient(i);
+        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td>")
+                    .arg(FoodPreview::nutrientName(nutrient), amountText(preview.per100g(nutrient), nutrient));
+        if (hasMeasure)
+            html += QStringLiteral("<td align=\"right\">%1</td>")
+                        .arg(amountText(preview.perFirstMeasure(nutrient), nutrient));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    if (hasMeasure) {
+        html += QStringLiteral("<p><b>%1</b><br>").arg(tr("Measures"));
+        QStringList lines;
+        for (const FoodPreview::Measure &measure : preview.measures())
+            lines
+                += QStringLiteral("%1: %2 g").arg(measure.label.toHtmlEscaped(), formatFixed(double(measure.grams), 1));
+        html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+    }
+    return html;
 }
 
 AddFoodSheet::~AddFoodSheet() = default;

@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/FoodPreview.h"
+
 #include <QDialog>
 #include <memory>
 
+class Bundle;
 class FoodListController;
 
 namespace Ui {
 class AddFoodSheet;
 }
 
-// The add-food sheet over the main window: a search field over the catalogue list. Return in the field, the Add
-// button and a double-click ask for the chosen foods to be added; Escape and Cancel close it.
+// The add-food sheet over the main window: a search field over the catalogue list, and beside it a preview of the
+// highlighted food that follows the highlight as it moves. Return in the field, the Add button and a double-click
+// ask for the chosen foods to be added; Escape and Cancel close it.
 class AddFoodSheet : public QDialog
 {
     Q_OBJECT
 public:
-    AddFoodSheet(FoodListController *list, QWidget *window);
+    AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidget *window);
     ~AddFoodSheet() override;
 
     Ui::AddFoodSheet *ui() const { return m_ui.get(); }
@@ -26,10 +30,18 @@ public:
     // Closes it once its choice is taken.
     void finish();
 
+    // How many food files the preview has read.
+    int previewReads() const { return m_previews.reads(); }
+    // The preview's text for a food, as rich text.
+    static QString previewText(const FoodPreview &preview);
+
 signals:
     void addRequested();
 
 private:
+    void showPreview();
+
     std::unique_ptr<Ui::AddFoodSheet> m_ui;
     FoodListController *m_list;
+    FoodPreviewCache m_previews;
 };

@@ -18,6 +18,7 @@
 #include "model/Format.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
+#include "model/RecentFoods.h"
 #include "views/LogTableView.h"
 #include "views/MenuItemUnit.h"
 #include "views/StaticTextDelegate.h"
@@ -50,7 +51,7 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
     , m_ownedWindow(std::make_unique<MainWindow>())
 {
     foodlistcontroller = new FoodListController(this);
-    m_addSheet = std::make_unique<AddFoodSheet>(foodlistcontroller, m_ownedWindow.get());
+    m_addSheet = std::make_unique<AddFoodSheet>(foodlistcontroller, bundle, m_ownedWindow.get());
     m_prefsSheet = std::make_unique<PreferencesSheet>(m_ownedWindow.get());
     connectLayout();
 }
@@ -502,6 +503,7 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
 
 void AppDelegate::addFood()
 {
+    foodlistcontroller->setRecentObjects(RecentFoods::fromStore(*m_store, QDate::currentDate()));
     m_addSheet->begin();
 }
 

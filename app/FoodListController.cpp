@@ -4,6 +4,7 @@
 #include "app/SelectedRows.h"
 #include "model/Bundle.h"
 #include "model/FoodSearch.h"
+#include "views/ItemRoles.h"
 
 #include <QItemSelectionModel>
 
@@ -22,7 +23,43 @@ void FoodListController::setContent(const QStringList &content)
     m_filter.clear();
     m_filtered = false;
     m_arranged.clear();
+    m_recent.clear();
+    m_contentIndex.clear();
     endResetModel();
+}
+
+void FoodListController::setRecentObjects(const QStringList &names)
+{
+    if (m_contentIndex.isEmpty()) {
+        m_contentIndex.reserve(m_content.size());
+        for (qsizetype i = 0; i < m_content.size(); ++i)
+            m_contentIndex.insert(m_content.at(i), int(i));
+    }
+    QList<int> recent;
+    for (const QString &name : names) {
+        const auto it = m_contentIndex.constFind(name);
+        if (it != m_contentIndex.cend() && !recent.contains(*it))
+            recent.append(*it);
+    }
+    if (recent == m_recent)
+        return;
+    if (m_filtered) {
+        m_recent = recent;
+        return;
+    }
+    const QStringList selected = selectedObjects();
+    beginResetModel();
+    m_recent = recent;
+    endResetModel();
+    setSelectedObjects(selected);
+}
+
+QStringList FoodListController::recentObjects() const
+{
+    QStringList names;
+    for (const int i : m_recent)
+        names.append(m_content.at(i));
+    return names;
 }
 
 void FoodListController::setFilterString(const QString &query)
@@ -63,6 +100,7 @@ QStringList FoodListController::selectedObjects() const
     QStringList names;
     for (int row : selectedRows(m_selection))
         names.append(nameAt(row));
+    names.removeDuplicates();
     return names;
 }
 
@@ -71,7 +109,7 @@ void FoodListController::setSelectedObjects(const QStringList &names)
     if (!m_selection)
         return;
     QItemSelection selection;
-    for (int row = 0; row < rowCount(); ++row) {
+    for (int row = recentRows(); row < rowCount(); ++row) {
         if (names.contains(nameAt(row)))
             selection.select(index(row), index(row));
     }
@@ -82,19 +120,32 @@ int FoodListController::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(m_filtered ? m_arranged.size() : m_content.size());
+    return int(m_filtered ? m_arranged.size() : m_recent.size() + m_content.size());
 }
 
 QVariant FoodListController::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole)
+    const bool recent = index.row() < recentRows();
+    switch (role) {
+    case Qt::DisplayRole:
         return nameAt(index.row());
-    return {};
+    case Qt::ToolTipRole:
+        return recent ? tr("%1 (logged recently)").arg(nameAt(index.row())) : nameAt(index.row());
+    case Qt::AccessibleTextRole:
+        return recent ? tr("%1, recent").arg(nameAt(index.row())) : nameAt(index.row());
+    case ItemRole::Recent:
+        return recent;
+    default:
+        return {};
+    }
 }
 
 QString FoodListController::nameAt(int row) const
 {
-    return m_filtered ? m_content.at(m_arranged.at(row)) : m_content.at(row);
+    if (m_filtered)
+        return m_content.at(m_arranged.at(row));
+    const int recent = recentRows();
+    return row < recent ? m_content.at(m_recent.at(row)) : m_content.at(row - recent);
 }

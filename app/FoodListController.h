@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
@@ -11,6 +12,7 @@ class QItemSelectionModel;
 
 // The catalogue list behind the add-food sheet: its content is the catalogue, its arranged objects the names that
 // match the search (all of them, in catalogue order, for an empty search), and the selection is the user's choice.
+// With an empty search the list starts with the recent foods, marked by ItemRole::Recent, above the catalogue.
 class FoodListController : public QAbstractListModel
 {
     Q_OBJECT
@@ -28,20 +30,31 @@ public:
     // Narrows the list to the matches of the query, best first, and selects the best one (none for an empty query).
     void setFilterString(const QString &query);
 
+    // The foods logged lately, most often first; those that are not in the content are left out. They head the list
+    // while the search is empty; a selection of catalogue names survives the change.
+    void setRecentObjects(const QStringList &names);
+    QStringList recentObjects() const;
+
+    // The catalogue names the list shows, below the recent foods when there are any.
     QStringList arrangedObjects() const;
-    // The selected names, in the order in which the list shows them.
+    // The selected names, each once, in the order in which the list shows them.
     QStringList selectedObjects() const;
+    // Selects the catalogue rows of these names.
     void setSelectedObjects(const QStringList &names);
+    // The name of a row of the list.
+    QString nameAt(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    QString nameAt(int row) const;
+    int recentRows() const { return m_filtered ? 0 : int(m_recent.size()); }
 
     QStringList m_content;
     QString m_filter;
     QList<int> m_arranged; // indices into m_content; empty and unused while there is no filter
+    QList<int> m_recent; // indices into m_content
+    QHash<QString, int> m_contentIndex; // name to its index in m_content, made when recent foods are first set
     bool m_filtered = false;
     std::unique_ptr<FoodSearch> m_search;
     QPointer<QItemSelectionModel> m_selection;

@@ -12,5 +12,7 @@ inline constexpr int Fraction = Qt::UserRole + 1;
 inline constexpr int UnitIndex = Qt::UserRole + 2;
 // Whether a summary row's amount is above the nutrient's tolerable upper intake level (a bool), which its cell marks.
 inline constexpr int AboveUpperLimit = Qt::UserRole + 3;
+// A row of the add-food list that is one of the recent foods above the catalogue (a bool).
+inline constexpr int Recent = Qt::UserRole + 4;
 
 } // namespace ItemRole

@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DiaryFixture.h"
+#include "app/AddFoodSheet.h"
+#include "app/FoodListController.h"
+#include "model/Catalogue.h"
+#include "model/DayStore.h"
+#include "views/ItemRoles.h"
+
+#include <QCborMap>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+
+#include "ui_AddFoodSheet.h"
+
+// The add-food sheet as a user meets it: the preview of the highlighted food, the recent foods above the catalogue,
+// and the search over the whole catalogue.
+class TestAddFoodSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void previewFollowsTheHighlight();
+    void previewText();
+    void recentFoodsHeadAnEmptySearch();
+    void searchAddsWhatIsMeant_data();
+    void searchAddsWhatIsMeant();
+};
+
+namespace {
+
+const QStringList fixtureFoods { "Apple", "Bread", "Cheese", "Milk", "Egg" };
+
+AddFoodSheet *sheetOf(AppDelegate &c)
+{
+    return c.addview->findChild<QLabel *>(QStringLiteral("foodpreview")) ? qobject_cast<AddFoodSheet *>(c.addview)
+                                                                         : nullptr;
+}
+
+QByteArray archive(const QString &name)
+{
+    QCborMap map;
+    map.insert(QStringLiteral("name"), name);
+    map.insert(QStringLiteral("amount"), 100.0f);
+    map.insert(QStringLiteral("unit"), QStringLiteral("g"));
+    map.insert(QStringLiteral("unitidx"), 0);
+    return map.toCborValue().toCbor();
+}
+
+} // namespace
+
+void TestAddFoodSheet::previewFollowsTheHighlight()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.foodlistcontroller->setContent(fixtureFoods);
+    c.addFood();
+    AddFoodSheet *sheet = sheetOf(c);
+    QVERIFY(sheet);
+    QLineEdit *search = c.addUi()->searchfield;
+    QLabel *preview = c.addUi()->foodpreview;
+    QVERIFY(preview->text().isEmpty());
+
+    QTest::keyClick(search, Qt::Key_Down);
+    QVERIFY(preview->text().contains(QStringLiteral("<b>Apple</b>")));
+    QVERIFY(preview->text().contains(QStringLiteral("52 kcal")));
+    QTest::keyClick(search, Qt::Key_Down);
+    QVERIFY(preview->text().contains(QStringLiteral("<b>Bread</b>")));
+    QTest::keyClick(search, Qt::Key_Up);
+    QVERIFY(preview->text().contains(QStringLiteral("<b>Apple</b>")));
+    QCOMPARE(sheet->previewReads(), 2);
+
+    // A search puts the highlight, and the preview, on its best match.
+    QTest::keyClicks(search, QStringLiteral("mi"));
+    QVERIFY(preview->text().contains(QStringLiteral("<b>Milk</b>")));
+    QTest::keyClicks(search, QStringLiteral("zzz"));
+    QVERIFY(preview->text().isEmpty());
+    QCOMPARE(sheet->previewReads(), 3);
+}
+
+void TestAddFoodSheet::previewText()
+{
+    const Bundle resources(QStringLiteral(ND_FIXTURES "/../../resources"));
+    const QString butter = AddFoodSheet::previewText(FoodPreview(QStringLiteral("Butter, salted"), resources));
+    QVERIFY(butter.contains(QStringLiteral("<b>Butter, salted</b>")));
+    QVERIFY(butter.contains(QStringLiteral("1 cup (227 g)")));
+    QVERIFY(butter.contains(QStringLiteral(">717 kcal<")));
+    QVERIFY(butter.contains(QStringLiteral(">1628 kcal<"))); // 717 kcal in 100 g, 227 g a cup
+    QVERIFY(butter.contains(QStringLiteral(">81.1 g<")));
+    QVERIFY(butter.contains(QStringLiteral("1 stick: 113.0 g")));
+    // Quotes and ampersands of the data are shown as text.
+    QVERIFY(butter.contains(QStringLiteral("1 pat (1&quot; sq, 1/3&quot; high): 5.0 g")));
+
+    const Bundle fixtures(QStringLiteral(ND_FIXTURES "/food"));
+    const QString partial = AddFoodSheet::previewText(FoodPreview(QStringLiteral("Test food"), fixtures));
+    QVERIFY(partial.contains(QStringLiteral(">–<"))); // no carbs in the file: no value, not 0
+    QVERIFY(AddFoodSheet::previewText(FoodPreview(QStringLiteral("No <such> food"), fixtures))
+                .contains(QStringLiteral("No &lt;such&gt; food")));
+}
+
+void TestAddFoodSheet::recentFoodsHeadAnEmptySearch()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.foodlistcontroller->setContent(fixtureFoods);
+    const QDate today = QDate::currentDate();
+    QVERIFY(f.store->setObjectForKey(
+        QCborArray { archive("Cheese"), archive("Egg") }, DayStore::dayKey(today.addDays(-1))));
+    QVERIFY(f.store->setObjectForKey(
+        QCborArray { archive("Egg"), archive("Not in the catalogue") }, DayStore::dayKey(today.addDays(-2))));
+    QVERIFY(f.store->setObjectForKey(QCborArray { archive("Milk") }, DayStore::dayKey(today.addDays(-40))));
+
+    c.addFood();
+    FoodListController *list = c.foodlistcontroller;
+    QCOMPARE(list->recentObjects(), QStringList({ "Egg", "Cheese" }));
+    QCOMPARE(list->rowCount(), 7);
+    QCOMPARE(list->arrangedObjects(), fixtureFoods);
+    QCOMPARE(list->nameAt(0), QStringLiteral("Egg"));
+    QCOMPARE(list->nameAt(2), QStringLiteral("Apple"));
+    QVERIFY(list->index(1).data(ItemRole::Recent).toBool());
+    QVERIFY(!list->index(2).data(ItemRole::Recent).toBool());
+    QCOMPARE(list->index(2).data().toString(), QStringLiteral("Apple"));
+
+    // A search lists matches only; an empty field brings the recent foods back.
+    QLineEdit *search = c.addUi()->searchfield;
+    QTest::keyClicks(search, QStringLiteral("e"));
+    QCOMPARE(list->rowCount(), 1);
+    search->clear();
+    QCOMPARE(list->rowCount(), 7);
+
+    // The first row is the most logged food; Return adds it.
+    QTest::keyClick(search, Qt::Key_Down);
+    QCOMPARE(list->selectedObjects(), QStringList { "Egg" });
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(f.names(), QStringList { "Egg" });
+
+    // Reopening counts today's entry too, and keeps the choice.
+    c.addFood();
+    QCOMPARE(list->recentObjects(), QStringList({ "Egg", "Cheese" }));
+    QCOMPARE(list->selectedObjects(), QStringList { "Egg" });
+}
+
+// The whole catalogue, searched by keyboard: Return adds the first hit.
+void TestAddFoodSheet::searchAddsWhatIsMeant_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("added");
+
+    QTest::addRow("common name") << "porridge"
+                                 << "Cereals, oats, regular and quick, unenriched, cooked with water (includes boiling "
+                                    "and microwaving), without salt";
+    QTest::addRow("British name with a slip") << "courgete"
+                                              << "Squash, summer, zucchini, includes skin, raw";
+    QTest::addRow("name with a slash") << "ground beef 80"
+                                       << "Beef, ground, 80% lean meat / 20% fat, raw";
+}
+
+void TestAddFoodSheet::searchAddsWhatIsMeant()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, added);
+
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.foodlistcontroller->setContent(Catalogue::names());
+    c.addFood();
+    QTest::keyClicks(c.addUi()->searchfield, typed);
+    QVERIFY(c.addUi()->foodpreview->text().contains(added.toHtmlEscaped()));
+    QTest::keyClick(c.addUi()->searchfield, Qt::Key_Return);
+    QCOMPARE(f.names(), QStringList { added });
+}
+
+QTEST_MAIN(TestAddFoodSheet)
+#include "tst_addfoodsheet.moc"

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/FoodListDelegate.h"
+
+#include "views/ItemRoles.h"
+
+#include <QApplication>
+#include <QPainter>
+
+FoodListDelegate::FoodListDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+QString FoodListDelegate::recentTag()
+{
+    return tr("recent");
+}
+
+void FoodListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    if (!index.data(ItemRole::Recent).toBool()) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    QFont tagFont = opt.font;
+    tagFont.setPointSizeF(tagFont.pointSizeF() * 0.85);
+    tagFont.setItalic(true);
+    const QString tag = recentTag();
+    const int margin = opt.fontMetrics.horizontalAdvance(u' ') * 2;
+    const int tagWidth = QFontMetrics(tagFont).horizontalAdvance(tag) + margin;
+
+    // The name gives way to the tag, so a long name is elided before it rather than drawn under it.
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const int textWidth = std::max(0, opt.rect.width() - tagWidth - margin);
+    opt.text = opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, textWidth);
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+    painter->save();
+    const bool selected = opt.state & QStyle::State_Selected;
+    QColor color = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
+    painter->setPen(color);
+    painter->setFont(tagFont);
+    const QRect tagRect(opt.rect.right() - tagWidth, opt.rect.top(), tagWidth - margin / 2, opt.rect.height());
+    painter->drawText(tagRect, Qt::AlignRight | Qt::AlignVCenter, tag);
+    painter->restore();
+}
