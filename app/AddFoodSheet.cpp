@@ -70,12 +70,12 @@ QString AddFoodSheet::previewText(const FoodPreview &preview)
         return html;
     }
     const bool hasMeasure = !preview.measures().isEmpty();
-    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th><th align=\"right\">%1</th>")
-                .arg(tr("100 g"));
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\"><tr><th></th><th align=\"right\">%1</th>")
+                .arg(tr("per 100 g"));
     if (hasMeasure) {
         const FoodPreview::Measure &first = preview.measures().front();
-        html += QStringLiteral("<th align=\"right\">%1 (%2 g)</th>")
-                    .arg(first.label.toHtmlEscaped(), formatFixed(double(first.grams), 0));
+        html += QStringLiteral("<th align=\"right\">%1<br>(%2 g)</th>")
+                    .arg(tr("per %1").arg(first.label.toHtmlEscaped()), formatFixed(double(first.grams), 0));
     }
     html += QStringLiteral("</tr>");
     for (int i = 0; i < FoodPreview::nutrientCount; ++i) {

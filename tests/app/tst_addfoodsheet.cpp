@@ -84,7 +84,7 @@ void TestAddFoodSheet::previewText()
     const Bundle resources(QStringLiteral(ND_FIXTURES "/../../resources"));
     const QString butter = AddFoodSheet::previewText(FoodPreview(QStringLiteral("Butter, salted"), resources));
     QVERIFY(butter.contains(QStringLiteral("<b>Butter, salted</b>")));
-    QVERIFY(butter.contains(QStringLiteral("1 cup (227 g)")));
+    QVERIFY(butter.contains(QStringLiteral("per 1 cup<br>(227 g)")));
     QVERIFY(butter.contains(QStringLiteral(">717 kcal<")));
     QVERIFY(butter.contains(QStringLiteral(">1628 kcal<"))); // 717 kcal in 100 g, 227 g a cup
     QVERIFY(butter.contains(QStringLiteral(">81.1 g<")));
