@@ -32,7 +32,8 @@ struct YearStore
             if (repertoire) {
                 record = QCborArray();
                 for (int i = 0; i < 10; ++i) {
-                    Food food(names.at((qsizetype(back * 10 + i) * 7 % 150) * (names.size() / 150)));
+                    Food food(
+                        names.at((qsizetype(back * 10 + i) * 7 % 150) * (names.size() / 150)), Bundle::mainBundle());
                     food.setCuramount(float(30 + (back + i) % 170));
                     record.append(food.encodeWithCoder());
                 }
