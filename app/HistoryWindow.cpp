@@ -149,10 +149,11 @@ HistoryWindow::HistoryWindow(AppDelegate *controller, const Bundle &bundle, QWid
 
 HistoryWindow::~HistoryWindow()
 {
+    // Every thread still running has been told to stop; each ends at its next batch of days.
     if (m_job)
         m_job->cancelled = true;
-    if (m_thread)
-        m_thread->wait();
+    for (QThread *thread : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
+        thread->wait();
 }
 
 void HistoryWindow::install(AppDelegate *controller, const Bundle &bundle)
@@ -258,7 +259,7 @@ void HistoryWindow::refresh()
     QThread *thread = QThread::create([job, source, bundle, from, to] {
         job->result = compute(source, bundle, from, to, &job->cancelled, &job->done, &job->total, &job->error);
     });
-    m_thread = thread;
+    thread->setParent(this);
     connect(thread, &QThread::finished, this, [this, job, thread] {
         thread->deleteLater();
         if (m_job != job)

@@ -6,7 +6,6 @@
 #include "model/NutrientTable.h"
 
 #include <QDate>
-#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <atomic>
@@ -83,7 +82,6 @@ private:
     std::unique_ptr<History> m_history;
     std::array<float, NutrientTable::count> m_dailyValues {};
     std::shared_ptr<Job> m_job;
-    QPointer<QThread> m_thread;
     QTimer *m_progressTimer = nullptr;
     bool m_updating = false;
 };
