@@ -97,8 +97,11 @@ HistoryWindow::HistoryWindow(AppDelegate *controller, const Bundle &bundle, QWid
     table->sortByColumn(HistoryTableModel::PercentColumn, Qt::AscendingOrder);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     QHeaderView *header = table->horizontalHeader();
+    // Low rows are in bold: the widest name is measured so.
+    QFont bold = table->font();
+    bold.setBold(true);
     header->resizeSection(
-        HistoryTableModel::NutrientColumn, table->fontMetrics().horizontalAdvance(u"  B5 (Pantothenic Acid)"_qs) + 16);
+        HistoryTableModel::NutrientColumn, QFontMetrics(bold).horizontalAdvance(u"B5 (Pantothenic Acid)"_qs) + 24);
     header->resizeSection(
         HistoryTableModel::AverageColumn, table->fontMetrics().horizontalAdvance(u"  00000.00 kcal"_qs) + 16);
     header->resizeSection(
