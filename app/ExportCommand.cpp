@@ -40,6 +40,8 @@ std::optional<QDate> parseDate(const QString &text)
     return day;
 }
 
+} // namespace
+
 // The diary itself and its journal are never an output: writing there would destroy what is being exported.
 bool isPartOfStore(const QString &output, const QString &store)
 {
@@ -52,8 +54,6 @@ bool isPartOfStore(const QString &output, const QString &store)
     }
     return false;
 }
-
-} // namespace
 
 bool isRequested(int argc, char **argv)
 {

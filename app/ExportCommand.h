@@ -15,5 +15,7 @@ bool isRequested(int argc, char **argv);
 int run(int argc, char **argv);
 
 QString usage();
+// The diary file or its journal: never a place to write an export to.
+bool isPartOfStore(const QString &output, const QString &store);
 
 } // namespace ExportCommand

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "app/ExportCommand.h"
+#include "app/HistoryWindow.h"
 #include "app/PaintProbe.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     }
 
     AppDelegate controller(&store, Bundle::mainBundle());
+    HistoryWindow::install(&controller, Bundle::mainBundle());
     QObject::connect(
         &controller, &AppDelegate::storeWriteFailed, controller.window(), [&controller, &quitter](const QString &why) {
             qCWarning(lcDiary, "%s", qPrintable(why));

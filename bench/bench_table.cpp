@@ -164,6 +164,20 @@ int main(int argc, char **argv)
     add(QStringLiteral("write one day record, ten-year store"),
         millis(store.value(QStringLiteral("writeDay/tenYears/iterations:50/manual_time"))), QStringLiteral("ms"), 1);
 
+    const auto history = runBenchmark(dir + QStringLiteral("/bench_history"));
+    add(QStringLiteral("history of a year of 10 entries a day, a food of its own each"),
+        millis(history.value(QStringLiteral("historyOfAYear/spread"))), QStringLiteral("ms"), 150);
+    add(QStringLiteral("history of a year of 10 entries a day, 150 foods that come back"),
+        millis(history.value(QStringLiteral("historyOfAYear/repertoire"))), QStringLiteral("ms"), 150);
+    for (const char *kind : { "entries", "totals" }) {
+        const QJsonObject run
+            = history.value(QStringLiteral("exportTenYears/%1/iterations:3").arg(QLatin1StringView(kind)));
+        add(QStringLiteral("export ten years of 8 entries a day, --%1 (%2 MB)")
+                .arg(QLatin1StringView(kind))
+                .arg(run[u"MB"].toDouble(), 0, 'f', 1),
+            millis(run), QStringLiteral("ms"), 2000);
+    }
+
     for (const char *which : { "empty", "tenyears" }) {
         QList<double> peaks;
         for (int i = 0; i < 3; ++i)

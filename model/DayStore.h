@@ -60,6 +60,8 @@ public:
     bool hasUnsavedChanges() const { return !m_pendingDays.isEmpty() || !m_pendingRaw.isEmpty(); }
     // The keys of the days not written yet.
     QStringList unsavedDays() const;
+    // The record of a day not written yet, as it will be written.
+    QCborArray unsavedDay(const QString &key) const { return m_pendingDays.value(key); }
     QString lastError() const;
 
 signals:

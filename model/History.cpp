@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/History.h"
 
-#include "model/FloatValue.h"
-#include "model/Food.h"
+#include "model/DayStore.h"
 
 #include <QCborArray>
 #include <QCborStreamReader>
@@ -14,24 +13,6 @@
 #include <thread>
 #include <vector>
 
-// What the day log's arithmetic needs of a food, read once: each nutrient's per-100-g quotient and its unit weights.
-struct History::FoodData
-{
-    NutrientAmounts per100 {};
-    std::array<bool, NutrientTable::count> present {};
-    QList<std::pair<QString, float>> units;
-};
-
-namespace {
-
-const QStringList &nutrientNames()
-{
-    static const QStringList names = NutrientTable::names();
-    return names;
-}
-
-} // namespace
-
 // Exactly one data item: trailing bytes mean the value is not what was written, and the day log reads none.
 QList<History::Archived> History::decodeDay(const QByteArray &value)
 {
@@ -42,6 +23,7 @@ QList<History::Archived> History::decodeDay(const QByteArray &value)
         return entries;
     const QCborArray record = root.toArray();
     entries.reserve(record.size());
+    QSet<QString> names;
     for (const QCborValue &blob : record) {
         if (!blob.isByteArray())
             continue;
@@ -50,8 +32,9 @@ QList<History::Archived> History::decodeDay(const QByteArray &value)
             continue;
         // The day log refuses a second entry of a name it holds.
         const QString name = food->name();
-        if (std::any_of(entries.cbegin(), entries.cend(), [&](const Archived &a) { return a.name == name; }))
+        if (names.contains(name))
             continue;
+        names.insert(name);
         entries.append({ name, food->curamount(), food->curunit() });
     }
     return entries;
@@ -66,10 +49,7 @@ History::~History() = default;
 
 QString History::dayKey(QDate day)
 {
-    return QStringLiteral("%1_%2_%3")
-        .arg(day.year())
-        .arg(day.month(), 2, 10, QLatin1Char('0'))
-        .arg(day.day(), 2, 10, QLatin1Char('0'));
+    return DayStore::dayKey(day);
 }
 
 QDate History::dateOfDayKey(QStringView key)
@@ -90,7 +70,7 @@ QDate History::dateOfDayKey(QStringView key)
     return day.isValid() && dayKey(day) == key ? day : QDate();
 }
 
-const History::FoodData &History::foodData(const QString &name)
+Food &History::food(const QString &name)
 {
     auto it = m_foods.find(name);
     if (it == m_foods.end()) {
@@ -113,23 +93,13 @@ void History::readFoods(const QStringList &names)
     if (unread.isEmpty())
         return;
 
-    std::vector<std::unique_ptr<FoodData>> read(size_t(unread.size()));
+    std::vector<std::unique_ptr<Food>> read(size_t(unread.size()));
     std::atomic<qsizetype> next = 0;
     auto work = [&] {
-        const QStringList &keys = nutrientNames();
         for (qsizetype k = next++; k < unread.size(); k = next++) {
-            Food food(unread.at(k), m_bundle);
-            food.readXML();
-            auto data = std::make_unique<FoodData>();
-            for (int i = 0; i < NutrientTable::count; ++i) {
-                const auto value = food.nutrients().constFind(keys.at(i));
-                if (value == food.nutrients().cend())
-                    continue;
-                data->present[size_t(i)] = true;
-                data->per100[size_t(i)] = floatValue(*value) / 100.0f;
-            }
-            data->units = food.units();
-            read[size_t(k)] = std::move(data);
+            auto food = std::make_unique<Food>(unread.at(k), m_bundle);
+            food->readXML();
+            read[size_t(k)] = std::move(food);
         }
     };
     // Each file is its own open and parse; a long range has thousands of them.
@@ -160,20 +130,11 @@ QList<HistoryEntry> History::entriesOf(const QList<Archived> &archived)
     QList<HistoryEntry> entries;
     entries.reserve(archived.size());
     for (const Archived &a : archived) {
-        const FoodData &data = foodData(a.name);
-        HistoryEntry entry { a.name, a.amount, a.unit, 0.0f, {} };
-        // As Food::getGrams(): no unit counts as grams, a unit the food does not list weighs nothing.
-        if (a.unit.isNull()) {
-            entry.grams = a.amount;
-        } else {
-            const auto unit = std::find_if(data.units.cbegin(), data.units.cend(),
-                [&](const std::pair<QString, float> &u) { return u.first == a.unit; });
-            entry.grams = unit == data.units.cend() ? 0.0f : unit->second * a.amount;
-        }
-        // As Food::getAmountOfNutrient(): the per-100-g quotient, already a float, times the grams.
-        for (size_t i = 0; i < size_t(NutrientTable::count); ++i)
-            entry.amounts[i] = data.present[i] ? data.per100[i] * entry.grams : 0.0f;
-        entries.append(std::move(entry));
+        // The day log's own arithmetic, on the entry's amount and unit.
+        Food &f = food(a.name);
+        f.setCuramount(a.amount);
+        f.setCurunit(a.unit);
+        entries.append({ a.name, a.amount, a.unit, f.getGrams(), f.getAmountsOfNutrients() });
     }
     return entries;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Bundle.h"
+#include "model/Food.h"
 #include "model/NutrientTable.h"
 #include "model/StoreReader.h"
 
@@ -81,7 +82,6 @@ public:
     void readFoods(const QStringList &names);
 
 private:
-    struct FoodData;
     struct Archived
     {
         QString name;
@@ -90,10 +90,11 @@ private:
     };
     static QList<Archived> decodeDay(const QByteArray &value);
     QList<HistoryEntry> entriesOf(const QList<Archived> &archived);
-    const FoodData &foodData(const QString &name);
+    Food &food(const QString &name);
 
     Bundle m_bundle;
-    std::unordered_map<QString, std::unique_ptr<FoodData>> m_foods;
+    // One food per name, read once; each entry sets its amount and unit on it before asking for its nutrients.
+    std::unordered_map<QString, std::unique_ptr<Food>> m_foods;
     QDate m_from;
     QDate m_to;
     QList<HistoryDay> m_days;

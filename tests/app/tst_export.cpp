@@ -149,7 +149,8 @@ void TestExport::help()
 
 void TestExport::needsNoDisplay()
 {
-    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
+    writeDays(
+        { { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         env.remove(QLatin1StringView(name));
@@ -163,8 +164,9 @@ void TestExport::needsNoDisplay()
 
 void TestExport::writesTheFileWhole()
 {
-    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } },
-        { QDate(2024, 3, 3), QCborArray() } });
+    writeDays(
+        { { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } },
+            { QDate(2024, 3, 3), QCborArray() } });
     const QString output = m_dir->filePath(u"out/diary.csv"_qs);
     QVERIFY(QDir().mkpath(m_dir->filePath(u"out"_qs)));
     QFile old(output);
@@ -200,7 +202,8 @@ void TestExport::writesTheFileWhole()
 
 void TestExport::readsBesideAWriter()
 {
-    writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
+    writeDays(
+        { { QDate(2024, 3, 1), QCborArray { Food(u"AMARANTH FLAKES"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
     // The program beside it, in the middle of a write: the export reads what is committed and does not wait.
     sqlite3 *db = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ExportDialog.h"
+
+#include "app/AppDelegate.h"
+#include "app/ExportCommand.h"
+#include "app/HistorySource.h"
+#include "model/History.h"
+#include "model/Preferences.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ExportDialog::ExportDialog(AppDelegate *controller, const Bundle &bundle, QWidget *parent)
+    : QDialog(parent)
+    , m_controller(controller)
+    , m_bundle(bundle)
+{
+    setWindowTitle(tr("Export"));
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(u"kindCombo"_qs);
+    m_kind->addItems({ tr("One row per entry"), tr("One row of totals per day") });
+    m_range = new QCheckBox(tr("&Only the days from"), this);
+    m_range->setObjectName(u"rangeCheck"_qs);
+    m_from = new QDateEdit(QDate::currentDate().addDays(-29), this);
+    m_from->setObjectName(u"fromEdit"_qs);
+    m_to = new QDateEdit(QDate::currentDate(), this);
+    m_to->setObjectName(u"toEdit"_qs);
+    for (QDateEdit *edit : { m_from, m_to }) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(u"yyyy-MM-dd"_qs);
+        edit->setEnabled(false);
+        connect(m_range, &QCheckBox::toggled, edit, &QWidget::setEnabled);
+    }
+    m_from->setAccessibleName(tr("First day"));
+    m_to->setAccessibleName(tr("Last day"));
+    connect(m_from, &QDateEdit::dateChanged, this, [this](QDate day) {
+        if (day > m_to->date())
+            m_to->setDate(day);
+    });
+    connect(m_to, &QDateEdit::dateChanged, this, [this](QDate day) {
+        if (day < m_from->date())
+            m_from->setDate(day);
+    });
+
+    auto *range = new QHBoxLayout;
+    range->addWidget(m_range);
+    range->addWidget(m_from);
+    auto *toLabel = new QLabel(tr("&to"), this);
+    toLabel->setBuddy(m_to);
+    range->addWidget(toLabel);
+    range->addWidget(m_to);
+    range->addStretch();
+
+    auto *form = new QFormLayout;
+    auto *kindLabel = new QLabel(tr("&Rows:"), this);
+    kindLabel->setBuddy(m_kind);
+    form->addRow(kindLabel, m_kind);
+    form->addRow(tr("Days:"), range);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    buttons->addButton(tr("&Export\u2026"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &ExportDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ExportDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *note = new QLabel(tr("CSV in UTF-8, with one column per nutrient, as the command nutrient-diary export "
+                               "writes it. Every day unless you choose some."),
+        this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+CsvExport::Kind ExportDialog::kind() const
+{
+    return m_kind->currentIndex() == 1 ? CsvExport::Kind::Totals : CsvExport::Kind::Entries;
+}
+
+QDate ExportDialog::from() const
+{
+    return m_range->isChecked() ? m_from->date() : QDate();
+}
+
+QDate ExportDialog::to() const
+{
+    return m_range->isChecked() ? m_to->date() : QDate();
+}
+
+bool ExportDialog::exportTo(const QString &path, QString *error)
+{
+    if (ExportCommand::isPartOfStore(path, m_controller->prefs->path())) {
+        if (error)
+            *error = tr("%1 is the diary itself.").arg(path);
+        return false;
+    }
+    const HistorySource source(*m_controller);
+    QList<DayValue> values;
+    if (!source.read(from(), to(), values, error))
+        return false;
+    History history(m_bundle);
+    return CsvExport::save(path, CsvExport::csv(kind(), values, history), error);
+}
+
+void ExportDialog::accept()
+{
+    const QString suggested
+        = kind() == CsvExport::Kind::Totals ? u"nutrient-diary-totals.csv"_qs : u"nutrient-diary.csv"_qs;
+    QString path
+        = QFileDialog::getSaveFileName(this, tr("Export"), QDir::home().filePath(suggested), tr("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u".csv"_qs;
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = exportTo(path, &error);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        QMessageBox::warning(this, tr("Export"), tr("The diary could not be exported.\n\n%1").arg(error));
+        return;
+    }
+    QDialog::accept();
+}

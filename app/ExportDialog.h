@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Bundle.h"
+#include "model/CsvExport.h"
+
+#include <QDate>
+#include <QDialog>
+
+class AppDelegate;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+
+// File ▸ Export…: the diary as CSV, every day or those of a range, one row per entry or one row of totals per day,
+// in the formats of the export command, the days still in memory included.
+class ExportDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ExportDialog(AppDelegate *controller, const Bundle &bundle, QWidget *parent = nullptr);
+
+    CsvExport::Kind kind() const;
+    // Null dates when every day goes.
+    QDate from() const;
+    QDate to() const;
+    // Writes the file whole or not at all.
+    bool exportTo(const QString &path, QString *error);
+
+    // Asks where, then writes; a failure is said in a message box.
+    void accept() override;
+
+private:
+    AppDelegate *m_controller;
+    Bundle m_bundle;
+    QComboBox *m_kind;
+    QCheckBox *m_range;
+    QDateEdit *m_from;
+    QDateEdit *m_to;
+};

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/HistorySource.h"
+
+#include "app/AppDelegate.h"
+#include "model/DayStore.h"
+#include "model/History.h"
+#include "model/Preferences.h"
+
+#include <QCborArray>
+#include <QCborValue>
+
+HistorySource::HistorySource(const AppDelegate &controller)
+    : m_storePath(controller.prefs->path())
+{
+    if (DayStore *days = controller.dayStore()) {
+        for (const QString &key : days->unsavedDays()) {
+            const QDate day = History::dateOfDayKey(key);
+            if (day.isValid())
+                m_inMemory.insert(day, QCborValue(days->unsavedDay(key)).toCbor());
+        }
+    }
+    // The shown day reaches the store only when another day is shown or at quit.
+    if (controller.curdate.isValid()) {
+        QCborArray record;
+        for (const QByteArray &archive : controller.curdatefoods)
+            record.append(archive);
+        m_inMemory.insert(controller.curdate.toLocalTime().date(), QCborValue(record).toCbor());
+    }
+}
+
+bool HistorySource::read(QDate from, QDate to, QList<DayValue> &values, QString *error) const
+{
+    StoreReader reader(m_storePath);
+    QList<DayValue> stored;
+    if (!reader.open() || !reader.dayValues(from, to, stored)) {
+        if (error)
+            *error = reader.errorString();
+        values.clear();
+        return false;
+    }
+    QMap<QDate, QByteArray> merged;
+    for (DayValue &value : stored)
+        merged.insert(value.date, std::move(value.value));
+    for (auto it = m_inMemory.cbegin(); it != m_inMemory.cend(); ++it) {
+        if ((!from.isValid() || it.key() >= from) && (!to.isValid() || it.key() <= to))
+            merged.insert(it.key(), it.value());
+    }
+    values.clear();
+    values.reserve(merged.size());
+    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
+        values.append({ it.key(), it.value() });
+    return true;
+}

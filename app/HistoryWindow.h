@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Bundle.h"
+#include "model/History.h"
+#include "model/NutrientTable.h"
+
+#include <QDate>
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <memory>
+
+class AppDelegate;
+class HistoryTableModel;
+class QSortFilterProxyModel;
+class QThread;
+class QTimer;
+
+namespace Ui {
+class HistoryWindow;
+}
+
+// Day ▸ History…: the chosen nutrients' daily totals over a period as a chart, and all 61 nutrients' averages
+// against the daily values as a table. A day of the chart opens in the main window. A period longer than a year
+// is computed off the GUI thread, with a progress bar and a way to cancel.
+class HistoryWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Period { Last7, Last30, Last90, Last365, Chosen };
+    // Periods up to this many days are computed at once; longer ones on a thread of their own.
+    static constexpr qsizetype threadedDays = 366;
+
+    HistoryWindow(AppDelegate *controller, const Bundle &bundle, QWidget *parent = nullptr);
+    ~HistoryWindow() override;
+
+    // Adds Day ▸ History… (Ctrl+H) and File ▸ Export… to the controller's window.
+    static void install(AppDelegate *controller, const Bundle &bundle);
+
+    Ui::HistoryWindow *ui() const { return m_ui.get(); }
+    HistoryTableModel *tableModel() const { return m_model; }
+    QSortFilterProxyModel *sortModel() const { return m_sorted; }
+    // The history shown, or null while none is.
+    const History *history() const { return m_history.get(); }
+    bool isComputing() const { return m_job != nullptr; }
+
+    void setPeriod(Period period);
+    // The chosen days, from..to; the period becomes Chosen.
+    void setRange(QDate from, QDate to);
+    // Reads the period again, from the store and the program's memory.
+    void refresh();
+    void cancel();
+    // Selects the nutrients (indexes of NutrientTable) that the chart shows.
+    void chartNutrients(const QList<int> &nutrients);
+    QList<int> chartedNutrients() const;
+    bool saveChart(const QString &path, QString *error);
+
+signals:
+    // A history was computed and shown.
+    void shown();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct Job;
+
+    void periodChanged();
+    void rangeEdited();
+    void showHistory(std::unique_ptr<History> history, const QString &error);
+    void updateChart();
+    void updateSummary(const QString &error);
+    void showDay(QDate day);
+    void saveChartAs();
+
+    AppDelegate *m_controller;
+    Bundle m_bundle;
+    std::unique_ptr<Ui::HistoryWindow> m_ui;
+    HistoryTableModel *m_model = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
+    std::unique_ptr<History> m_history;
+    std::array<float, NutrientTable::count> m_dailyValues {};
+    std::shared_ptr<Job> m_job;
+    QTimer *m_progressTimer = nullptr;
+    bool m_updating = false;
+};

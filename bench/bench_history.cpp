@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "bench/DiaryStore.h"
+#include "model/CsvExport.h"
+#include "model/History.h"
+#include "model/StoreReader.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A year of ten entries a day, the last of them today. Spread: each entry a food of its own over the whole catalogue,
+// the most files a year can ask for; repertoire: the same 150 foods come back, as in a real diary.
+struct YearStore
+{
+    QTemporaryDir dir;
+    QString path;
+    bool ok = false;
+
+    explicit YearStore(bool repertoire)
+        : path(DiaryStore::storePath(dir.path()))
+    {
+        static const QStringList names = Catalogue::names();
+        Preferences store(path);
+        store.open();
+        QList<std::pair<QString, QCborValue>> batch;
+        const QDate today = QDate::currentDate();
+        for (int back = 364; back >= 0; --back) {
+            QCborArray record = DiaryStore::dayRecord(10, back);
+            if (repertoire) {
+                record = QCborArray();
+                for (int i = 0; i < 10; ++i) {
+                    Food food(
+                        names.at((qsizetype(back * 10 + i) * 7 % 150) * (names.size() / 150)), Bundle::mainBundle());
+                    food.setCuramount(float(30 + (back + i) % 170));
+                    record.append(food.encodeWithCoder());
+                }
+            }
+            batch.append({ DiaryStore::dayKey(today.addDays(-back)), record });
+        }
+        ok = store.setObjectsForKeys(batch);
+    }
+};
+
+// From the store file to each day's totals and the means: the read, the food files and the arithmetic.
+void historyOfAYear(benchmark::State &state, bool repertoire)
+{
+    YearStore year(repertoire);
+    if (!year.ok) {
+        state.SkipWithError("the store could not be written");
+        return;
+    }
+    const QDate today = QDate::currentDate();
+    for (auto _ : state) {
+        StoreReader reader(year.path);
+        QList<DayValue> values;
+        History history;
+        if (!reader.open() || !reader.dayValues(today.addDays(-364), today, values)
+            || !history.load(today.addDays(-364), today, values) || history.loggedDays() != 365)
+            state.SkipWithError("the year did not read");
+        benchmark::DoNotOptimize(history.averages());
+    }
+}
+
+// Ten years of eight entries a day, from the store to the file on disk, as the export command does it.
+void exportTenYears(benchmark::State &state, CsvExport::Kind kind)
+{
+    QTemporaryDir dir;
+    {
+        Preferences store(DiaryStore::storePath(dir.path()));
+        store.open();
+        if (!DiaryStore::writeTenYears(store)) {
+            state.SkipWithError("the ten-year store could not be written");
+            return;
+        }
+    }
+    const QString output = dir.filePath(QStringLiteral("diary.csv"));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        StoreReader reader(DiaryStore::storePath(dir.path()));
+        QList<DayValue> values;
+        History history;
+        if (!reader.open() || !reader.dayValues(QDate(), QDate(), values) || values.size() != 3650)
+            state.SkipWithError("the store did not read");
+        const QByteArray csv = CsvExport::csv(kind, values, history);
+        if (!CsvExport::save(output, csv, nullptr))
+            state.SkipWithError("the file could not be written");
+        bytes = csv.size();
+    }
+    state.counters["MB"] = double(bytes) / 1e6;
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(historyOfAYear, spread, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(historyOfAYear, repertoire, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportTenYears, entries, CsvExport::Kind::Entries)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(exportTenYears, totals, CsvExport::Kind::Totals)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK_MAIN();

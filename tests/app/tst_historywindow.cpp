@@ -1,0 +1,368 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DiaryFixture.h"
+
+#include "app/ExportDialog.h"
+#include "app/HistoryTableModel.h"
+#include "app/HistoryWindow.h"
+#include "views/HistoryChart.h"
+
+#include "ui_HistoryWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QAbstractItemModelTester>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+
+namespace {
+
+const QDate today = QDate::currentDate();
+
+QByteArray archive(const QString &name, float amount, const QString &unit)
+{
+    Food food(name, DiaryFixture::bundle());
+    food.setCuramount(amount);
+    food.setCurunit(unit);
+    return food.encodeWithCoder();
+}
+
+QString key(QDate day)
+{
+    return day.toString(u"yyyy_MM_dd"_qs);
+}
+
+// The segments of a nutrient's line: one series per run of days that log something.
+QList<QLineSeries *> segments(HistoryChart *chart, const QString &name)
+{
+    QList<QLineSeries *> found;
+    for (QAbstractSeries *series : chart->chart()->series()) {
+        auto *line = qobject_cast<QLineSeries *>(series);
+        if (line && series->type() == QAbstractSeries::SeriesTypeLine && line->name().startsWith(name + u" ("_qs))
+            found.append(line);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestHistoryWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void menusOpenTheWindow();
+    void periodTotalsAndGaps();
+    void scales();
+    void tableSortsLowestFirst();
+    void showsADayInTheMainWindow();
+    void keyboardReachesEveryControl();
+    void longRangeOnAThread();
+    void savesThePicture();
+    void followsThePalette();
+    void exportsTheDaysInMemory();
+
+private:
+    HistoryWindow *open();
+
+    std::unique_ptr<DiaryFixture> m_fixture;
+};
+
+void TestHistoryWindow::init()
+{
+    m_fixture = std::make_unique<DiaryFixture>();
+    {
+        Preferences store(m_fixture->storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setObjectsForKeys({
+            { key(today.addDays(-5)),
+                QCborArray { archive(u"Apple"_qs, 200, u"g"_qs), archive(u"Bread"_qs, 2, u"1 slice"_qs) } },
+            { key(today.addDays(-4)), QCborArray() },
+            { key(today.addDays(-2)), QCborArray { archive(u"Milk"_qs, 1, u"1 cup"_qs) } },
+            { key(today.addDays(-900)), QCborArray { archive(u"Egg"_qs, 60, u"g"_qs) } },
+        }));
+    }
+    AppDelegate &c = m_fixture->start();
+    // Today, shown and not yet stored: it counts as the program has it.
+    c.setDate(QDateTime(today, QTime(12, 0)));
+    m_fixture->add({ u"Egg"_qs });
+    HistoryWindow::install(&c, DiaryFixture::bundle());
+}
+
+void TestHistoryWindow::cleanup()
+{
+    m_fixture.reset();
+}
+
+HistoryWindow *TestHistoryWindow::open()
+{
+    QAction *action = m_fixture->controller->window()->findChild<QAction *>(u"actionHistory"_qs);
+    action->trigger();
+    return m_fixture->controller->window()->findChild<HistoryWindow *>();
+}
+
+void TestHistoryWindow::menusOpenTheWindow()
+{
+    Ui::MainWindow *ui = m_fixture->controller->mainUi();
+    QAction *history = m_fixture->controller->window()->findChild<QAction *>(u"actionHistory"_qs);
+    QVERIFY(history);
+    QVERIFY(ui->menuDay->actions().contains(history));
+    QCOMPARE(history->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
+    QAction *exporting = m_fixture->controller->window()->findChild<QAction *>(u"actionExport"_qs);
+    QVERIFY(exporting && ui->menuFile->actions().contains(exporting));
+
+    HistoryWindow *window = open();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    history->trigger();
+    QCOMPARE(m_fixture->controller->window()->findChildren<HistoryWindow *>().size(), 1);
+}
+
+void TestHistoryWindow::periodTotalsAndGaps()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    const History *history = window->history();
+    QVERIFY(history);
+    QCOMPARE(history->from(), today.addDays(-6));
+    QCOMPARE(history->daysInRange(), 7);
+    // Three days log something: two stored, and today, which is only in memory; the empty record counts as none.
+    QCOMPARE(history->days().size(), 4);
+    QCOMPARE(history->loggedDays(), 3);
+    // By hand: 200 g of apple and two slices of bread, a cup of milk, an egg of 100 g.
+    QCOMPARE(window->tableModel()->average(0), (104.0f + 148.96f + 148.84f + 143.0f) / 3);
+    QVERIFY(window->ui()->summaryLabel->text().contains(u"3 of 7 days logged"_qs));
+    QVERIFY(window->ui()->summaryLabel->text().contains(u"left out"_qs));
+
+    // Energy is charted; each logged day stands apart from the next, so each is a run of its own.
+    QCOMPARE(window->chartedNutrients(), QList<int> { 0 });
+    const HistoryChart::Line &line = window->ui()->chart->lines().at(0);
+    QCOMPARE(line.points.size(), 3);
+    QCOMPARE(line.points[0].first, today.addDays(-5));
+    QCOMPARE(line.points[0].second, (104.0f + 148.96f) / 2000.0f * 100.0f);
+    QCOMPARE(segments(window->ui()->chart, u"Energy"_qs).size(), 3);
+
+    // A gap of one day: the runs join again when the day between logs something.
+    window->ui()->chart->setFocus();
+    m_fixture->controller->setDate(QDateTime(today.addDays(-1), QTime(12, 0)));
+    m_fixture->add({ u"Cheese"_qs });
+    window->refresh();
+    QCOMPARE(window->history()->loggedDays(), 4);
+    QCOMPARE(segments(window->ui()->chart, u"Energy"_qs).size(), 2);
+}
+
+void TestHistoryWindow::scales()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    const int alcohol = int(NutrientTable::names().indexOf(u"Alcohol"_qs));
+    const int calcium = int(NutrientTable::names().indexOf(u"Calcium"_qs));
+    window->chartNutrients({ calcium, alcohol });
+    HistoryChart *chart = window->ui()->chart;
+    // Alcohol has no daily value: not in percent, and the title says why.
+    QCOMPARE(chart->lines().size(), 1);
+    QCOMPARE(chart->lines()[0].dailyValue, 100.0f);
+    QVERIFY(chart->chart()->title().contains(u"Alcohol"_qs));
+
+    window->ui()->scaleCombo->setCurrentIndex(1);
+    QCOMPARE(chart->lines().size(), 2);
+    QCOMPARE(chart->lines()[1].name, u"Calcium"_qs);
+    QCOMPARE(chart->lines()[1].unit, u"mg"_qs);
+    QCOMPARE(chart->lines()[1].dailyValue, 1000.0f);
+    QCOMPARE(chart->lines()[1].points.at(1).second, 275.72f);
+    QCOMPARE(chart->lines()[0].name, u"Alcohol"_qs);
+    QVERIFY(std::isnan(chart->lines()[0].dailyValue));
+    QVERIFY(chart->chart()->title().isEmpty());
+    QVERIFY(chart->describeDay(today.addDays(-2)).contains(u"Calcium: 276 mg"_qs));
+    QVERIFY(chart->describeDay(today.addDays(-3)).contains(u"Calcium: nothing logged"_qs));
+
+    window->chartNutrients({});
+    QVERIFY(chart->lines().isEmpty());
+    QVERIFY(chart->chart()->title().contains(u"Select"_qs));
+}
+
+void TestHistoryWindow::tableSortsLowestFirst()
+{
+    HistoryWindow *window = open();
+    QAbstractItemModelTester tester(window->tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    window->setPeriod(HistoryWindow::Last7);
+    QSortFilterProxyModel *sorted = window->sortModel();
+    QCOMPARE(sorted->rowCount(), NutrientTable::count);
+    QList<double> fractions;
+    for (int row = 0; row < sorted->rowCount(); ++row)
+        fractions.append(
+            sorted->index(row, HistoryTableModel::PercentColumn).data(HistoryTableModel::SortRole).toDouble());
+    QVERIFY(std::is_sorted(fractions.cbegin(), fractions.cend()));
+    // Those without a daily value come last, shown as a dash.
+    QVERIFY(std::isinf(fractions.constLast()));
+    QCOMPARE(sorted->index(sorted->rowCount() - 1, HistoryTableModel::PercentColumn).data().toString(), u"\u2013"_qs);
+
+    const int iron = int(NutrientTable::names().indexOf(u"Iron"_qs));
+    const QModelIndex ironRow = window->tableModel()->index(iron, 0);
+    // Iron: 0.24 + 2.016 mg, 0.0732 mg, 1.75 mg over three days, 1.36 mg against 18 mg: low, and so in bold.
+    QVERIFY(ironRow.data(Qt::FontRole).value<QFont>().bold());
+    QCOMPARE(ironRow.siblingAtColumn(HistoryTableModel::DaysColumn).data().toString(), u"0 of 3"_qs);
+    QCOMPARE(ironRow.siblingAtColumn(HistoryTableModel::PercentColumn).data().toString(), u"8 %"_qs);
+
+    window->ui()->nutrientTable->sortByColumn(HistoryTableModel::NutrientColumn, Qt::AscendingOrder);
+    QCOMPARE(sorted->index(0, 0).data().toString(), u"Energy"_qs);
+}
+
+void TestHistoryWindow::showsADayInTheMainWindow()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    window->resize(1000, 600);
+    window->ui()->scaleCombo->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    HistoryChart *chart = window->ui()->chart;
+    const QDate day = today.addDays(-2);
+    const QPoint at = chart->positionOf(day, 148.84f);
+    QCOMPARE(chart->dayAt(at), day);
+    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(m_fixture->controller->curdate.date(), day);
+    QCOMPARE(m_fixture->names(), QStringList { u"Milk"_qs });
+    // Today's egg went to the store on the way, as with any change of day.
+    QCOMPARE(DiaryFixture::recordNames(m_fixture->onDisk(key(today))), QStringList { u"Egg"_qs });
+
+    // A day without a record opens as well: it is where the user would log it.
+    QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, chart->positionOf(today.addDays(-3), 0));
+    QCOMPARE(m_fixture->controller->curdate.date(), today.addDays(-3));
+}
+
+void TestHistoryWindow::keyboardReachesEveryControl()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Chosen);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    Ui::HistoryWindow *ui = window->ui();
+    ui->periodCombo->setFocus();
+    QList<QWidget *> reached { QApplication::focusWidget() };
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (!reached.contains(QApplication::focusWidget()))
+            reached.append(QApplication::focusWidget());
+    }
+    for (QWidget *control : std::initializer_list<QWidget *> { ui->periodCombo, ui->fromEdit, ui->toEdit,
+             ui->scaleCombo, ui->saveChartButton, ui->chart, ui->nutrientTable }) {
+        const bool found = std::any_of(reached.cbegin(), reached.cend(),
+            [&](QWidget *w) { return w == control || (w && control->isAncestorOf(w)); });
+        QVERIFY2(found, qPrintable(control->objectName()));
+    }
+    // The labels' mnemonics lead to their fields.
+    QCOMPARE(ui->periodLabel->buddy(), ui->periodCombo);
+    QCOMPARE(ui->scaleLabel->buddy(), ui->scaleCombo);
+
+    // In the chart the arrows pick a day and Return shows it.
+    window->setPeriod(HistoryWindow::Last7);
+    ui->chart->setFocus();
+    QTest::keyClick(ui->chart, Qt::Key_Home);
+    QCOMPARE(ui->chart->cursorDay(), today.addDays(-6));
+    QTest::keyClick(ui->chart, Qt::Key_Right);
+    QTest::keyClick(ui->chart, Qt::Key_Left);
+    QTest::keyClick(ui->chart, Qt::Key_Left);
+    QCOMPARE(ui->chart->cursorDay(), today.addDays(-6));
+    QTest::keyClick(ui->chart, Qt::Key_Right);
+    QTest::keyClick(ui->chart, Qt::Key_Return);
+    QCOMPARE(m_fixture->controller->curdate.date(), today.addDays(-5));
+    QTest::keyClick(ui->chart, Qt::Key_End);
+    QCOMPARE(ui->chart->cursorDay(), today);
+}
+
+void TestHistoryWindow::longRangeOnAThread()
+{
+    HistoryWindow *window = open();
+    QSignalSpy shown(window, &HistoryWindow::shown);
+    window->setRange(today.addDays(-1000), today);
+    QVERIFY(window->isComputing());
+    QVERIFY(window->ui()->progressBar->isVisibleTo(window));
+    QVERIFY(window->ui()->cancelButton->isVisibleTo(window));
+    QTRY_VERIFY(!window->isComputing());
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!window->ui()->progressBar->isVisibleTo(window));
+    QCOMPARE(window->history()->daysInRange(), 1001);
+    QCOMPARE(window->history()->loggedDays(), 4);
+
+    // Cancelled: nothing of the period is shown, and a result that comes later is dropped.
+    window->setRange(today.addDays(-2000), today);
+    QVERIFY(window->isComputing());
+    QTest::mouseClick(window->ui()->cancelButton, Qt::LeftButton);
+    QVERIFY(!window->isComputing());
+    QVERIFY(!window->history());
+    QVERIFY(window->ui()->summaryLabel->text().contains(u"Cancelled"_qs));
+    QTest::qWait(200);
+    QVERIFY(!window->history());
+
+    // A window closed in the middle waits for its thread.
+    window->setRange(today.addDays(-3000), today);
+    delete window;
+}
+
+void TestHistoryWindow::savesThePicture()
+{
+    HistoryWindow *window = open();
+    window->resize(900, 500);
+    QTemporaryDir dir;
+    QString error;
+    const QString path = dir.filePath(u"chart.png"_qs);
+    QVERIFY(window->saveChart(path, &error));
+    QImage image(path);
+    QCOMPARE(image.size(), window->ui()->chart->size() * window->ui()->chart->devicePixelRatio());
+    QVERIFY(!window->saveChart(dir.filePath(u"none/chart.png"_qs), &error));
+    QVERIFY(error.contains(u"none/chart.png"_qs));
+}
+
+void TestHistoryWindow::followsThePalette()
+{
+    HistoryWindow *window = open();
+    window->resize(900, 500);
+    for (const bool dark : { true, false }) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Base, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xfa, 0xfa, 0xfa));
+        palette.setColor(QPalette::Window, dark ? QColor(0x30, 0x30, 0x30) : QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Text, dark ? QColor(0xee, 0xee, 0xee) : QColor(0x10, 0x10, 0x10));
+        window->setPalette(palette);
+        const QImage image = window->ui()->chart->image();
+        // A corner of the chart is its background; the axis labels are in the text colour.
+        QCOMPARE(image.pixelColor(2, 2), palette.color(QPalette::Base));
+        QCOMPARE(window->ui()->chart->chart()->axes(Qt::Vertical).at(0)->labelsColor(), palette.color(QPalette::Text));
+    }
+}
+
+void TestHistoryWindow::exportsTheDaysInMemory()
+{
+    ExportDialog dialog(m_fixture->controller.get(), DiaryFixture::bundle());
+    dialog.findChild<QComboBox *>(u"kindCombo"_qs)->setCurrentIndex(1);
+    QTemporaryDir dir;
+    QString error;
+    QVERIFY2(dialog.exportTo(dir.filePath(u"totals.csv"_qs), &error), qPrintable(error));
+    QFile file(dir.filePath(u"totals.csv"_qs));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // The header, four stored days and today, which is only in memory yet.
+    QCOMPARE(lines.size(), 1 + 5 + 1);
+    QVERIFY(lines[5].startsWith(today.toString(Qt::ISODate).toLatin1() + ",1,143,"));
+
+    dialog.findChild<QCheckBox *>(u"rangeCheck"_qs)->setChecked(true);
+    dialog.findChild<QDateEdit *>(u"fromEdit"_qs)->setDate(today.addDays(-2));
+    QVERIFY(dialog.exportTo(dir.filePath(u"totals.csv"_qs), &error));
+    QFile again(dir.filePath(u"totals.csv"_qs));
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll().count('\n'), 1 + 2);
+    // Never over the diary itself.
+    QVERIFY(!dialog.exportTo(m_fixture->storePath(), &error));
+    QVERIFY(error.contains(u"diary itself"_qs));
+}
+
+QTEST_MAIN(TestHistoryWindow)
+#include "tst_historywindow.moc"

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/HistoryChart.h"
+
+#include <QDateTimeAxis>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+
+// Told apart by hue and by lightness, on a light ground (first) and a dark one.
+constexpr QRgb lightColors[] = { 0x1f77b4, 0xd62728, 0x2ca02c, 0x9467bd, 0xff7f0e, 0x8c564b, 0xe377c2, 0x17becf };
+constexpr QRgb darkColors[] = { 0x6cb4ee, 0xff6b6b, 0x7bd88f, 0xc3a6ff, 0xffb454, 0xd7a27f, 0xf7a8d8, 0x5ee0ef };
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+QString formatValue(float value, const QString &unit)
+{
+    const double v = double(value);
+    const int decimals = unit == u"%" || std::fabs(v) >= 100 ? 0 : std::fabs(v) >= 10 ? 1 : 2;
+    return unit == u"%" ? QStringLiteral("%1 %").arg(v, 0, 'f', decimals)
+                        : QStringLiteral("%1 %2").arg(v, 0, 'f', decimals).arg(unit);
+}
+
+} // namespace
+
+HistoryChart::HistoryChart(QWidget *parent)
+    : QChartView(new QChart, parent)
+{
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    chart()->setAnimationOptions(QChart::NoAnimation);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    m_axisX = new QDateTimeAxis(this);
+    m_axisY = new QValueAxis(this);
+    chart()->addAxis(m_axisX, Qt::AlignBottom);
+    chart()->addAxis(m_axisY, Qt::AlignLeft);
+    applyPalette();
+}
+
+qint64 HistoryChart::msecsOf(QDate day) const
+{
+    // Noon, so that a day's point stands in the middle of its day whatever the time zone does.
+    return QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
+}
+
+QDate HistoryChart::nearestDay(double msecs) const
+{
+    // The day whose noon is closest: the calendar day of the instant, or one beside it around a change of clock.
+    const QDate day = QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date();
+    QDate best = day;
+    for (const QDate candidate : { day.addDays(-1), day.addDays(1) }) {
+        if (std::fabs(double(msecsOf(candidate)) - msecs) < std::fabs(double(msecsOf(best)) - msecs))
+            best = candidate;
+    }
+    return best;
+}
+
+void HistoryChart::setLines(
+    QDate from, QDate to, const QList<Line> &lines, const QString &axisTitle, const QString &note)
+{
+    m_from = from;
+    m_to = to;
+    m_lines = lines;
+    m_axisTitle = axisTitle;
+    m_note = note;
+    if (!m_cursor.isValid() || m_cursor < from || m_cursor > to)
+        m_cursor = to;
+    rebuild();
+}
+
+QColor HistoryChart::lineColor(int index) const
+{
+    const QRgb *colors = isDark(palette()) ? darkColors : lightColors;
+    return QColor(colors[size_t(index) % std::size(lightColors)]);
+}
+
+void HistoryChart::rebuild()
+{
+    QChart *c = chart();
+    c->removeAllSeries();
+    applyPalette();
+    if (!m_from.isValid() || !m_to.isValid())
+        return;
+
+    const qint64 start = msecsOf(m_from) - 12 * 3600 * 1000;
+    const qint64 end = msecsOf(m_to) + 12 * 3600 * 1000;
+    const qint64 days = m_from.daysTo(m_to) + 1;
+    m_axisX->setRange(QDateTime::fromMSecsSinceEpoch(start), QDateTime::fromMSecsSinceEpoch(end));
+    m_axisX->setFormat(days <= 400 ? QStringLiteral("d MMM") : QStringLiteral("MMM yyyy"));
+    // About one label per 110 pixels, so that none is cut short.
+    m_axisX->setTickCount(int(std::clamp<qint64>(std::min<qint64>(days, width() / 110), 2, 10)));
+    m_axisY->setTitleText(m_axisTitle);
+
+    auto attach = [&](QXYSeries *series, bool inLegend) {
+        c->addSeries(series);
+        series->attachAxis(m_axisX);
+        series->attachAxis(m_axisY);
+        if (!inLegend) {
+            for (QLegendMarker *marker : c->legend()->markers(series))
+                marker->setVisible(false);
+        }
+        connect(series, &QXYSeries::hovered, this, &HistoryChart::showHover);
+    };
+
+    float highest = 0.0f;
+    const qreal markerSize = days > 120 ? 4.0 : 7.0;
+    for (int n = 0; n < m_lines.size(); ++n) {
+        const Line &line = m_lines[n];
+        const QColor color = lineColor(n);
+        QPen pen(color, 2.0);
+        // One series per run of consecutive logged days: a day that logs nothing is a gap, not a zero.
+        QLineSeries *segment = nullptr;
+        QDate previous;
+        bool first = true;
+        auto *points = new QScatterSeries;
+        points->setMarkerSize(markerSize);
+        points->setColor(color);
+        points->setBorderColor(color);
+        for (const auto &[day, value] : line.points) {
+            if (!segment || previous.daysTo(day) != 1) {
+                segment = new QLineSeries;
+                segment->setName(tr("%1 (average %2)").arg(line.name, formatValue(line.average, line.unit)));
+                segment->setPen(pen);
+                attach(segment, first);
+                first = false;
+            }
+            segment->append(double(msecsOf(day)), double(value));
+            points->append(double(msecsOf(day)), double(value));
+            previous = day;
+            highest = std::max(highest, value);
+        }
+        if (first) {
+            // Nothing logged: the name still stands in the legend.
+            segment = new QLineSeries;
+            segment->setName(line.name);
+            segment->setPen(pen);
+            attach(segment, true);
+        }
+        attach(points, false);
+
+        if (!line.points.isEmpty()) {
+            auto *average = new QLineSeries;
+            average->setName(tr("%1, average").arg(line.name));
+            average->setPen(QPen(color, 1.5, Qt::DashLine));
+            average->append(double(start), double(line.average));
+            average->append(double(end), double(line.average));
+            attach(average, false);
+        }
+        if (!std::isnan(line.dailyValue)) {
+            // In percent every daily value is the same 100 %: one line serves all.
+            const bool shared = line.unit == u"%";
+            const bool drawn = shared && std::any_of(m_lines.cbegin(), m_lines.cbegin() + n, [](const Line &l) {
+                return !std::isnan(l.dailyValue);
+            });
+            if (!drawn) {
+                auto *target = new QLineSeries;
+                target->setName(shared
+                        ? tr("Daily value (dotted)")
+                        : tr("%1, daily value %2").arg(line.name, formatValue(line.dailyValue, line.unit)));
+                target->setPen(QPen(shared ? palette().color(QPalette::Text) : color, 1.5, Qt::DotLine));
+                target->append(double(start), double(line.dailyValue));
+                target->append(double(end), double(line.dailyValue));
+                attach(target, true);
+            }
+            highest = std::max(highest, line.dailyValue);
+        }
+        highest = std::max(highest, line.average);
+    }
+    m_axisY->setRange(0.0, highest > 0.0f ? double(highest) * 1.08 : 1.0);
+    m_axisY->applyNiceNumbers();
+    c->setTitle(m_note);
+    viewport()->update();
+}
+
+void HistoryChart::applyPalette()
+{
+    // The chart's own themes do not know the desktop's palette: its colours are taken from there instead.
+    const QPalette p = palette();
+    QChart *c = chart();
+    const QColor text = p.color(QPalette::Text);
+    QColor grid = p.color(QPalette::Mid);
+    c->setBackgroundBrush(p.color(QPalette::Base));
+    c->setBackgroundPen(Qt::NoPen);
+    c->setBackgroundRoundness(0);
+    c->setPlotAreaBackgroundVisible(false);
+    c->setTitleBrush(text);
+    c->legend()->setLabelColor(text);
+    for (QAbstractAxis *axis : { static_cast<QAbstractAxis *>(m_axisX), static_cast<QAbstractAxis *>(m_axisY) }) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(grid);
+        axis->setGridLineColor(grid);
+        axis->setMinorGridLineColor(grid);
+    }
+    setBackgroundBrush(p.color(QPalette::Base));
+}
+
+void HistoryChart::changeEvent(QEvent *event)
+{
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        rebuild();
+}
+
+QDate HistoryChart::dayAt(const QPoint &position) const
+{
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const QPointF scene = mapToScene(position);
+    if (!plot.contains(scene) || !m_from.isValid() || plot.width() <= 0)
+        return QDate();
+    const double min = double(m_axisX->min().toMSecsSinceEpoch());
+    const double max = double(m_axisX->max().toMSecsSinceEpoch());
+    return std::clamp(nearestDay(min + (scene.x() - plot.left()) / plot.width() * (max - min)), m_from, m_to);
+}
+
+QPoint HistoryChart::positionOf(QDate day, float value) const
+{
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const double min = double(m_axisX->min().toMSecsSinceEpoch());
+    const double max = double(m_axisX->max().toMSecsSinceEpoch());
+    const double x = plot.left() + (double(msecsOf(day)) - min) / (max - min) * plot.width();
+    const double y
+        = plot.bottom() - (double(value) - m_axisY->min()) / (m_axisY->max() - m_axisY->min()) * plot.height();
+    return mapFromScene(QPointF(x, y));
+}
+
+QString HistoryChart::describeDay(QDate day) const
+{
+    QStringList parts { QLocale().toString(day, QLocale::LongFormat) };
+    for (const Line &line : m_lines) {
+        const auto point = std::find_if(
+            line.points.cbegin(), line.points.cend(), [&](const std::pair<QDate, float> &p) { return p.first == day; });
+        parts.append(point == line.points.cend() ? tr("%1: nothing logged").arg(line.name)
+                                                 : tr("%1: %2").arg(line.name, formatValue(point->second, line.unit)));
+    }
+    return parts.join(u'\n');
+}
+
+void HistoryChart::showHover(const QPointF &value, bool state)
+{
+    if (!state) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(QCursor::pos(), describeDay(nearestDay(value.x())), this);
+}
+
+void HistoryChart::setCursorDay(QDate day)
+{
+    if (!m_from.isValid())
+        return;
+    m_cursor = std::clamp(day, m_from, m_to);
+    viewport()->update();
+    if (hasFocus())
+        QToolTip::showText(mapToGlobal(positionOf(m_cursor, float(m_axisY->max()))), describeDay(m_cursor), this);
+}
+
+void HistoryChart::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_from.isValid()) {
+        QChartView::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        setCursorDay(m_cursor.addDays(-1));
+        return;
+    case Qt::Key_Right:
+        setCursorDay(m_cursor.addDays(1));
+        return;
+    case Qt::Key_PageUp:
+        setCursorDay(m_cursor.addDays(-7));
+        return;
+    case Qt::Key_PageDown:
+        setCursorDay(m_cursor.addDays(7));
+        return;
+    case Qt::Key_Home:
+        setCursorDay(m_from);
+        return;
+    case Qt::Key_End:
+        setCursorDay(m_to);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit dayActivated(m_cursor);
+        return;
+    default:
+        QChartView::keyPressEvent(event);
+    }
+}
+
+void HistoryChart::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QDate day = dayAt(event->position().toPoint());
+    if (day.isValid() && event->button() == Qt::LeftButton) {
+        emit dayActivated(day);
+        return;
+    }
+    QChartView::mouseDoubleClickEvent(event);
+}
+
+void HistoryChart::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void HistoryChart::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    QToolTip::hideText();
+    viewport()->update();
+}
+
+void HistoryChart::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    QChartView::drawForeground(painter, rect);
+    if (!hasFocus() || !m_cursor.isValid())
+        return;
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const double min = double(m_axisX->min().toMSecsSinceEpoch());
+    const double max = double(m_axisX->max().toMSecsSinceEpoch());
+    if (max <= min)
+        return;
+    const double x = plot.left() + (double(msecsOf(m_cursor)) - min) / (max - min) * plot.width();
+    painter->save();
+    painter->setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+    painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    painter->restore();
+}
+
+QImage HistoryChart::image()
+{
+    return grab().toImage();
+}

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QChartView>
+#include <QColor>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <cmath>
+#include <utility>
+
+class QDateTimeAxis;
+class QValueAxis;
+
+// Daily values of one or more nutrients over a range of days: a line per nutrient that breaks where a day logs
+// nothing, its average over the period as a dashed line and its daily value as a dotted one. The colours follow the
+// palette. A double click on a day, or Return on the day the arrow keys pick, asks for that day to be shown.
+class HistoryChart : public QChartView
+{
+    Q_OBJECT
+public:
+    struct Line
+    {
+        QString name;
+        // What the values are in: a unit, or "%".
+        QString unit;
+        // The days that log something, in date order, with the nutrient's value on each.
+        QList<std::pair<QDate, float>> points;
+        float average = 0.0f;
+        // NaN where the nutrient has none.
+        float dailyValue = std::nanf("");
+    };
+
+    explicit HistoryChart(QWidget *parent = nullptr);
+
+    // Shows the lines over the days from..to; a note stands in the title when there is nothing to draw.
+    void setLines(QDate from, QDate to, const QList<Line> &lines, const QString &axisTitle, const QString &note);
+    const QList<Line> &lines() const { return m_lines; }
+    QDate from() const { return m_from; }
+    QDate to() const { return m_to; }
+
+    // The day the keyboard stands on, shown as a vertical line while the chart has the focus.
+    QDate cursorDay() const { return m_cursor; }
+    void setCursorDay(QDate day);
+    // The day under a point of the view, or a null date outside the plot.
+    QDate dayAt(const QPoint &position) const;
+    // Where a day's value lies in the view.
+    QPoint positionOf(QDate day, float value) const;
+    // The text that hovering the day shows: the day and each line's value on it.
+    QString describeDay(QDate day) const;
+
+    // The chart as it is drawn, at the view's size.
+    QImage image();
+
+signals:
+    void dayActivated(QDate day);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void rebuild();
+    void applyPalette();
+    QColor lineColor(int index) const;
+    void showHover(const QPointF &value, bool state);
+    qint64 msecsOf(QDate day) const;
+    QDate nearestDay(double msecs) const;
+
+    QDate m_from;
+    QDate m_to;
+    QList<Line> m_lines;
+    QString m_axisTitle;
+    QString m_note;
+    QDate m_cursor;
+    QDateTimeAxis *m_axisX = nullptr;
+    QValueAxis *m_axisY = nullptr;
+};
