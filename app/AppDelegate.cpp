@@ -43,6 +43,32 @@
 
 using namespace PreferenceKey;
 
+namespace {
+
+// Whether an entry's grams and nutrient amounts are all numbers a day can add up.
+bool finiteAmounts(Food &food, const std::array<float, NutrientTable::count> &amounts)
+{
+    return std::isfinite(food.getGrams())
+        && std::all_of(amounts.cbegin(), amounts.cend(), [](float a) { return std::isfinite(a); });
+}
+
+bool hasFiniteAmounts(Food &food)
+{
+    return finiteAmounts(food, food.getAmountsOfNutrients());
+}
+
+// An entry's parts in the day's sums. One whose amounts are not all finite, which only a record stored before such
+// amounts were refused can hold, counts 0, so that the rest of the day still adds up.
+std::array<float, NutrientTable::count> summedAmounts(Food &food)
+{
+    std::array<float, NutrientTable::count> amounts = food.getAmountsOfNutrients();
+    if (!finiteAmounts(food, amounts))
+        amounts.fill(0.0f);
+    return amounts;
+}
+
+} // namespace
+
 AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent)
     : QObject(parent)
     , m_bundle(bundle)
@@ -364,11 +390,25 @@ void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
     Food *f = food.get();
     foods.push_back(std::move(food));
     curdatefoods.append(std::move(archive));
-    const std::array<float, NutrientTable::count> amounts = f->getAmountsOfNutrients();
+    const std::array<float, NutrientTable::count> amounts = summedAmounts(*f);
     for (int i = 0; i < NutrientTable::count; ++i) {
         const float a = amounts[size_t(i)];
         nutrientstotal[i] += a;
         nutrients[i].append(a);
+    }
+}
+
+void AppDelegate::sumTotals()
+{
+    // A running total that overflowed cannot be brought back by subtraction (and inf - inf is NaN): such a total is
+    // summed afresh from the entries that are left.
+    for (int i = 0; i < NutrientTable::count; ++i) {
+        if (std::isfinite(nutrientstotal[i]))
+            continue;
+        float total = 0.0f;
+        for (float a : std::as_const(nutrients[i]))
+            total += a;
+        nutrientstotal[i] = total;
     }
 }
 
@@ -401,6 +441,7 @@ void AppDelegate::removeSelected()
             ++k;
         }
     }
+    sumTotals();
     logtable->clearSelection();
     reloadLogTable();
     reloadNutrientTable();
@@ -444,21 +485,22 @@ void AppDelegate::paste()
 
 void AppDelegate::subtractEntry(size_t row)
 {
-    const std::array<float, NutrientTable::count> amounts = foods[row]->getAmountsOfNutrients();
+    // What the entry added, which for an entry that is not finite was 0.
     for (int i = 0; i < NutrientTable::count; ++i) {
         nutrientsselected[i] = 0.0f;
-        nutrientstotal[i] -= amounts[size_t(i)];
+        nutrientstotal[i] -= nutrients[i][qsizetype(row)];
     }
 }
 
 void AppDelegate::addEntryAmounts(size_t row)
 {
-    const std::array<float, NutrientTable::count> amounts = foods[row]->getAmountsOfNutrients();
+    const std::array<float, NutrientTable::count> amounts = summedAmounts(*foods[row]);
     for (int i = 0; i < NutrientTable::count; ++i) {
         const float a = amounts[size_t(i)];
         nutrientstotal[i] += a;
         nutrients[i][qsizetype(row)] = a;
     }
+    sumTotals();
 }
 
 void AppDelegate::setObjectValueForTableColumn(
@@ -474,8 +516,17 @@ void AppDelegate::setObjectValueForTableColumn(
     if (!typed || !std::isfinite(*typed))
         return;
     const float amount = *typed;
-    logtable->clearSelection();
     const size_t r = size_t(row);
+    // Nor may a finite amount whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
+    const float before = foods[r]->curamount();
+    foods[r]->setCuramount(amount);
+    const bool finite = hasFiniteAmounts(*foods[r]);
+    foods[r]->setCuramount(before);
+    if (!finite) {
+        m_logModel->reloadRow(int(r));
+        return;
+    }
+    logtable->clearSelection();
     subtractEntry(r);
     foods[r]->setCuramount(amount);
     curdatefoods[qsizetype(r)] = foods[r]->encodeWithCoder();
@@ -491,8 +542,20 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     const int r = item->tag();
     if (r < 0 || r >= int(foods.size()))
         return;
+    Food &entry = *foods[size_t(r)];
+    const float amount = entry.curamount();
+    const QString unit = entry.curunit();
+    const qint32 unitIndex = entry.curunitidx();
+    entry.setUnit(item->text(), item->idx(), prefs->boolForKey(RecalculateAmount));
+    // A unit that would make the grams overflow is refused like such an amount.
+    if (!hasFiniteAmounts(entry)) {
+        entry.setCuramount(amount);
+        entry.setCurunit(unit);
+        entry.setCurunitidx(unitIndex);
+        reloadLogTable();
+        return;
+    }
     subtractEntry(size_t(r));
-    foods[size_t(r)]->setUnit(item->text(), item->idx(), prefs->boolForKey(RecalculateAmount));
     curdatefoods[r] = foods[size_t(r)]->encodeWithCoder();
     logtable->clearSelection();
     addEntryAmounts(size_t(r));

@@ -182,6 +182,7 @@ private:
     std::unique_ptr<Food> clipboardCopy(const Food &food) const;
     void subtractEntry(size_t row);
     void addEntryAmounts(size_t row);
+    void sumTotals();
     QCborArray rdaList() const;
 
     // Durable writes of what changed, through the day store; a failure is reported once and the data stays in memory
