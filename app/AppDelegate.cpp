@@ -133,6 +133,15 @@ void AppDelegate::connectLayout()
         [this](int i, const QString &typed) { return setRDAForNutrient(i, typed); }, this);
 
     connect(m_days, &DayStore::writeFailed, this, &AppDelegate::storeWriteFailed);
+    connect(m_days, &DayStore::readFailed, this, [this](const QString &why) {
+        emit storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
+                            "which is kept: what you add is saved after it once the diary can be read.")
+                             .arg(why));
+    });
+    connect(m_days, &DayStore::dayMerged, this, [this](const QString &key) {
+        if (curdate.isValid() && key == dayKey(curdate))
+            loadShownDay(key);
+    });
     connect(datepicker, &QDateEdit::dateChanged, this, &AppDelegate::updateDate);
     connect(ui->actionToday, &QAction::triggered, this, &AppDelegate::today);
     connect(ui->actionPreviousDay, &QAction::triggered, this, &AppDelegate::previousDay);
@@ -245,7 +254,9 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    QList<std::pair<QString, QCborValue>> values { { RDAs, rdaList() } };
+    QList<std::pair<QString, QCborValue>> values;
+    if (!m_rdasUnread)
+        values.append({ RDAs, rdaList() });
     if (curdate.isValid())
         values.append({ LastDate, QCborValue(curdate.toUTC()) });
     // The shown day's record goes with them, in the same transaction.
@@ -280,18 +291,37 @@ void AppDelegate::initPrefs()
     defaults.insert(RecalculateAmount, QStringLiteral("NO"));
     prefs->registerDefaults(defaults);
 
-    if (const std::optional<QList<float>> stored = prefs->floatArrayForKey(RDAs, NutrientTable::count)) {
+    bool readOk = true;
+    const QByteArray storedRDAs = prefs->rawValueForKey(RDAs, &readOk);
+    const std::optional<QList<float>> stored
+        = readOk ? prefs->floatArrayForKey(RDAs, NutrientTable::count, &readOk) : std::nullopt;
+    if (stored) {
         std::copy(stored->cbegin(), stored->cend(), rdas.begin());
     } else {
         const QList<int> values = defaultDailyValues();
         for (int k = 0; k < NutrientTable::count; ++k)
             rdas[k] = float(values[k]);
     }
+    m_rdasUnread = !readOk;
+    if (!readOk) {
+        emit storeNotice(tr("The daily values of your diary could not be read, so the defaults are shown.\n\n%1\n\n"
+                            "They are not saved over what is stored.")
+                             .arg(prefs->readError()));
+    } else if (!stored && !storedRDAs.isEmpty()) {
+        // Damaged, not absent: the bytes are kept before the defaults shown are ever written in their place.
+        const QString aside = m_days->keepAside(RDAs, storedRDAs);
+        emit storeNotice(tr("The daily values stored in your diary could not be read, so the defaults are shown. "
+                            "What was stored is kept as \u201c%1\u201d.")
+                             .arg(aside));
+    }
 
     const QCborValue preset = prefs->objectForKey(DailyValuePreset);
     m_dailyValuePreset = preset.isString() ? std::max(0, DailyValuePresets::standard().indexOf(preset.toString())) : 0;
 
+    const QByteArray storedLastDate = prefs->rawValueForKey(LastDate);
     const QDateTime last = prefs->dateForKey(LastDate);
+    if (!last.isValid() && !storedLastDate.isEmpty())
+        m_days->keepAside(LastDate, storedLastDate);
     if (prefs->boolForKey(RememberDate) && last.isValid())
         setDate(last.toLocalTime());
     else
@@ -322,6 +352,14 @@ void AppDelegate::setDate(const QDateTime &requested)
         datepicker->setDateTime(date.toLocalTime());
     }
 
+    loadShownDay(dayKey(date));
+    curdate = date;
+    storeLastDate();
+    setLabelDayCount();
+}
+
+void AppDelegate::loadShownDay(const QString &key)
+{
     foods.clear();
     curdatefoods.clear();
     for (int i = 0; i < NutrientTable::count; ++i) {
@@ -332,7 +370,7 @@ void AppDelegate::setDate(const QDateTime &requested)
     logtable->clearSelection();
 
     // The duplicate rule of an addition, with a set: a stored day may be long.
-    std::vector<DayStore::Entry> entries = m_days->loadDay(dayKey(date));
+    std::vector<DayStore::Entry> entries = m_days->loadDay(key);
     QSet<QString> names;
     names.reserve(qsizetype(entries.size()));
     foods.reserve(entries.size());
@@ -348,8 +386,6 @@ void AppDelegate::setDate(const QDateTime &requested)
 
     reloadLogTable();
     reloadNutrientTable();
-    curdate = date;
-    storeLastDate();
     setLabelDayCount();
 }
 
@@ -854,7 +890,8 @@ void AppDelegate::storeShownDay(bool writeNow)
 
 void AppDelegate::storeRDAs()
 {
-    m_days->setValue(RDAs, rdaList());
+    if (!m_rdasUnread)
+        m_days->setValue(RDAs, rdaList());
 }
 
 void AppDelegate::storeLastDate()

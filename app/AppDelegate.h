@@ -129,6 +129,8 @@ public slots:
 signals:
     // A write to the store failed; the message says what was not saved. Shown to the user once per failure streak.
     void storeWriteFailed(const QString &message);
+    // Something the user should know about the diary that was read: a value that could not be read, now or at all.
+    void storeNotice(const QString &message);
 
 public:
     // State of the shown day and the daily values. Element i of every per-nutrient array is nutrient index i.
@@ -172,6 +174,7 @@ private:
     void connectLayout();
     void setSwitch(const QString &key, bool on);
     void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
+    void loadShownDay(const QString &key);
     void reloadLogTable();
     void reloadNutrientTable();
     void setLabelForSelection();
@@ -206,4 +209,6 @@ private:
     DailyValueTableModel *m_rdaTableModel = nullptr;
     int m_dailyValuePreset = 0;
     bool m_terminated = false;
+    // The stored daily values could not be read: the defaults shown must not replace them.
+    bool m_rdasUnread = false;
 };

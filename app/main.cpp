@@ -73,6 +73,13 @@ int main(int argc, char *argv[])
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         });
+    QObject::connect(&controller, &AppDelegate::storeNotice, controller.window(), [&controller](const QString &text) {
+        qCWarning(lcDiary, "%s", qPrintable(text));
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, QObject::tr("Nutrient Diary"), text, QMessageBox::Ok, controller.window());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
     QObject::connect(&instance, &SingleInstance::raiseRequested, controller.window(), [&controller] {
         QMainWindow *window = controller.window();
         window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

@@ -46,7 +46,15 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
     m_unreadableDayBytes.clear();
     const auto pending = m_pendingDays.constFind(key);
     const bool isPending = pending != m_pendingDays.cend();
-    const QByteArray raw = isPending ? QByteArray() : m_store->rawValueForKey(key);
+    bool readOk = true;
+    const QByteArray raw = isPending ? QByteArray() : m_store->rawValueForKey(key, &readOk);
+    if (!readOk) {
+        m_unreadDays.insert(key);
+        emit readFailed(m_store->readError());
+        return {};
+    }
+    if (!isPending)
+        m_unreadDays.remove(key);
     const QCborValue stored = isPending ? QCborValue(pending.value()) : m_store->objectForKey(key);
 
     std::vector<Entry> entries;
@@ -87,7 +95,7 @@ bool DayStore::saveDay(const QString &key, const QList<QByteArray> &archives, bo
     return writeNow ? write() : true;
 }
 
-void DayStore::keepAside(const QString &key, const QByteArray &bytes)
+QString DayStore::keepAside(const QString &key, const QByteArray &bytes)
 {
     // The first free name, or the one that already holds these very bytes.
     QString aside = key + QStringLiteral("~unreadable");
@@ -98,12 +106,66 @@ void DayStore::keepAside(const QString &key, const QByteArray &bytes)
         aside = key + QStringLiteral("~unreadable-%1").arg(n);
     }
     m_pendingRaw.insert(aside, bytes);
+    return aside;
+}
+
+bool DayStore::mergeUnreadDays()
+{
+    bool merged = true;
+    QStringList changed;
+    for (auto it = m_unreadDays.begin(); it != m_unreadDays.end();) {
+        const QString key = *it;
+        bool readOk = true;
+        const QByteArray raw = m_store->rawValueForKey(key, &readOk);
+        if (!readOk) {
+            merged = false;
+            ++it;
+            continue;
+        }
+        it = m_unreadDays.erase(it);
+        const auto pending = m_pendingDays.find(key);
+        if (pending == m_pendingDays.end() || raw.isEmpty())
+            continue;
+        const QCborValue stored = m_store->objectForKey(key);
+        if (!stored.isArray()) {
+            keepAside(key, raw);
+            continue;
+        }
+        // The stored entries first, then those saved while the record could not be read, as an addition would.
+        QCborArray record;
+        QSet<QString> names;
+        bool whole = true;
+        auto append = [&](const QCborValue &blob) {
+            const std::unique_ptr<Food> food
+                = blob.isByteArray() ? Food::initWithCoder(blob.toByteArray(), m_bundle) : nullptr;
+            if (!food) {
+                whole = false;
+                return;
+            }
+            if (!names.contains(food->name())) {
+                names.insert(food->name());
+                record.append(blob);
+            }
+        };
+        for (const QCborValue &blob : stored.toArray())
+            append(blob);
+        if (!whole)
+            keepAside(key, raw);
+        for (const QCborValue &blob : std::as_const(pending.value()))
+            append(blob);
+        pending.value() = record;
+        changed.append(key);
+    }
+    for (const QString &key : std::as_const(changed))
+        emit dayMerged(key);
+    return merged;
 }
 
 bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
 {
     // What failed before goes along with every later write, the kept-aside values first, so that nothing that was
     // not saved is given up, and an unreadable value is never overwritten before its copy is safe.
+    mergeUnreadDays();
     bool saved = true;
     for (auto it = m_pendingRaw.begin(); saved && it != m_pendingRaw.end();) {
         saved = m_store->setRawValueForKey(it.value(), it.key());
@@ -113,13 +175,16 @@ bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
     if (saved) {
         QList<std::pair<QString, QCborValue>> all = values;
         for (auto it = m_pendingDays.cbegin(); it != m_pendingDays.cend(); ++it) {
+            if (m_unreadDays.contains(it.key()))
+                continue;
             if (std::none_of(values.cbegin(), values.cend(), [&](const auto &v) { return v.first == it.key(); }))
                 all.append({ it.key(), it.value() });
         }
         saved = all.isEmpty() || m_store->setObjectsForKeys(all);
     }
     if (saved) {
-        m_pendingDays.clear();
+        for (auto it = m_pendingDays.begin(); it != m_pendingDays.end();)
+            it = m_unreadDays.contains(it.key()) ? std::next(it) : m_pendingDays.erase(it);
         m_writeFailing = false;
         return true;
     }

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -45,7 +46,9 @@ public:
     static bool isDayKey(QStringView key);
 
     // The entries of a day in log order: the copy not yet written when there is one, else the stored record. An
-    // element that is no food archive is left out, and the stored bytes are then kept aside at the next write.
+    // element that is no food archive is left out, and the stored bytes are then kept aside at the next write. A
+    // record that cannot be read now (the store is busy) loads as no entries, is reported through readFailed, and is
+    // never written over: what is saved for that day waits until the record reads, and then goes after it.
     std::vector<Entry> loadDay(const QString &key);
     // Replaces a day's record. It is kept in memory until a write reaches the file: with writeNow false it goes
     // with the next write.
@@ -64,11 +67,19 @@ public:
     QCborArray unsavedDay(const QString &key) const { return m_pendingDays.value(key); }
     QString lastError() const;
 
+    // Keeps the stored bytes of a damaged value under a key that says so ("RDAs~unreadable"), written before any
+    // later value; returns that key.
+    QString keepAside(const QString &key, const QByteArray &bytes);
+
 signals:
     void writeFailed(const QString &message);
+    void readFailed(const QString &message);
+    // A day that could not be read when it was shown has been read since, and what was saved for it was added after
+    // its stored entries: a shown copy of it is out of date.
+    void dayMerged(const QString &key);
 
 private:
-    void keepAside(const QString &key, const QByteArray &bytes);
+    bool mergeUnreadDays();
 
     Preferences *m_store;
     Bundle m_bundle;
@@ -77,5 +88,7 @@ private:
     QByteArray m_unreadableDayBytes;
     QHash<QString, QCborArray> m_pendingDays;
     QHash<QString, QByteArray> m_pendingRaw;
+    // Days whose stored record could not be read: never written until it has been.
+    QSet<QString> m_unreadDays;
     bool m_writeFailing = false;
 };

@@ -292,7 +292,7 @@ Preferences::Connection Preferences::connect(Connect mode, QString *error) const
         sqlite3_close_v2(db);
         return Connection::Failed;
     }
-    sqlite3_busy_timeout(db, m_busyTimeoutMs);
+    sqlite3_busy_timeout(db, mode == Connect::ForReading ? readBusyTimeout() : m_busyTimeoutMs);
     // The diary must survive a power cut: every commit reaches the disk before it returns.
     exec(db, "PRAGMA journal_mode=WAL");
     exec(db, "PRAGMA synchronous=FULL");
@@ -367,6 +367,7 @@ bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
 {
     if (!ensureOpenForWriting())
         return false;
+    sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
 
     auto fail = [this]() {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -425,6 +426,7 @@ std::optional<QByteArray> Preferences::storedBytes(const QString &key, bool *ok)
 {
     auto failed = [this, ok](const QString &why) -> std::optional<QByteArray> {
         m_readError = u"Could not read %1: %2"_qs.arg(m_path, why);
+        m_readFailure.start();
         if (ok)
             *ok = false;
         return std::nullopt;
@@ -448,6 +450,7 @@ std::optional<QByteArray> Preferences::storedBytes(const QString &key, bool *ok)
         return std::nullopt;
     }
 
+    sqlite3_busy_timeout(m_db, readBusyTimeout());
     Statement select(m_db, "SELECT value FROM prefs WHERE key = ?1");
     if (!select.ok())
         return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
@@ -465,8 +468,16 @@ std::optional<QByteArray> Preferences::storedBytes(const QString &key, bool *ok)
         // A failed read is not remembered: the next one tries again.
         return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
     }
+    m_readFailure.invalidate();
     m_cache.insert(key, result);
     return result;
+}
+
+int Preferences::readBusyTimeout() const
+{
+    // Once a read has waited in vain, those right after it (a repaint asks for many values) fail at once rather than
+    // each holding the window up as long again.
+    return m_readFailure.isValid() && !m_readFailure.hasExpired(3000) ? 0 : m_busyTimeoutMs;
 }
 
 void Preferences::registerDefaults(const QCborMap &defaults)

@@ -5,6 +5,7 @@
 #include <QCborMap>
 #include <QCborValue>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -94,11 +95,13 @@ private:
     std::optional<QByteArray> storedBytes(const QString &key, bool *ok) const;
     bool moveAside(const QString &reason);
     bool openFailed(OpenError error, const QString &message);
+    int readBusyTimeout() const;
 
     QString m_path;
     QString m_movedAside;
     QString m_lastError;
     mutable QString m_readError;
+    mutable QElapsedTimer m_readFailure;
     OpenError m_openError = OpenError::None;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;
     mutable sqlite3 *m_db = nullptr;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
+#include "StoreHolder.h"
 
 #include <QCborMap>
 #include <QDateEdit>
+#include <QSignalSpy>
 
 namespace {
 
@@ -54,6 +56,9 @@ private slots:
     void dailyValuesNotAList();
     void lastDateNotADate_data();
     void lastDateNotADate();
+    void damagedValueKeptAside_data();
+    void damagedValueKeptAside();
+    void busyAtStartKeepsTargetsAndDay();
 };
 
 void TestBadStore::dayRecord_data()
@@ -171,6 +176,83 @@ void TestBadStore::lastDateNotADate()
     QVERIFY(f.onDisk(QStringLiteral("LastDate")).isDateTime());
     c.setDate(day);
     QCOMPARE(shown(c), QStringList { "Apple 100" });
+}
+
+void TestBadStore::damagedValueKeptAside_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("bytes");
+    QCborArray targets;
+    for (int k = 0; k < NutrientTable::count; ++k)
+        targets.append(double(k + 1));
+    QTest::addRow("daily values cut short") << QStringLiteral("RDAs") << QCborValue(targets).toCbor().chopped(1);
+    QTest::addRow("last date cut short") << QStringLiteral(
+        "LastDate") << QCborValue(QDateTime(day.date(), QTime(9, 30), Qt::UTC)).toCbor().chopped(1);
+}
+
+// A stored value that does not read is kept, byte for byte, before the value shown in its place is written; the
+// user hears once that the daily values are the defaults.
+void TestBadStore::damagedValueKeptAside()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, bytes);
+    DiaryFixture f;
+    store(f, bytes, key);
+    const QString aside = key + QStringLiteral("~unreadable");
+    for (int start = 0; start < 2; ++start) {
+        f.controller.reset();
+        f.store = std::make_unique<Preferences>(f.storePath());
+        f.store->open();
+        f.controller = std::make_unique<AppDelegate>(f.store.get(), DiaryFixture::bundle());
+        QSignalSpy notices(f.controller.get(), &AppDelegate::storeNotice);
+        f.controller->applicationDidFinishLaunching();
+        f.controller->applicationWillTerminate();
+        QCOMPARE(notices.count(), key == u"RDAs" && start == 0 ? 1 : 0);
+        if (!notices.isEmpty())
+            QVERIFY2(notices.at(0).at(0).toString().contains(aside), qPrintable(notices.at(0).at(0).toString()));
+        Preferences after(f.storePath());
+        QVERIFY(after.open());
+        QCOMPARE(after.rawValueForKey(aside), bytes);
+        QVERIFY(after.rawValueForKey(aside + QStringLiteral("-2")).isEmpty());
+        QVERIFY(after.rawValueForKey(key) != bytes);
+    }
+}
+
+// The daily values and the day shown cannot be read while another program holds the store: nothing shown in their
+// place is saved over them.
+void TestBadStore::busyAtStartKeepsTargetsAndDay()
+{
+    DiaryFixture f;
+    QCborArray targets;
+    for (int k = 0; k < NutrientTable::count; ++k)
+        targets.append(double(k + 1));
+    store(f, QCborValue(targets).toCbor(), QStringLiteral("RDAs"));
+    store(f, recordOf({ apple() }), AppDelegate::dayKey(QDateTime::currentDateTime()));
+    QByteArray day;
+    {
+        Preferences before(f.storePath());
+        QVERIFY(before.open());
+        day = before.rawValueForKey(AppDelegate::dayKey(QDateTime::currentDateTime()));
+    }
+
+    auto holder = std::make_unique<StoreHolder>(f.storePath(), StoreHolder::RollbackJournal);
+    QVERIFY(holder->ok());
+    f.store = std::make_unique<Preferences>(f.storePath());
+    f.store->setBusyTimeout(100);
+    QVERIFY(!f.store->open());
+    f.controller = std::make_unique<AppDelegate>(f.store.get(), DiaryFixture::bundle());
+    QSignalSpy notices(f.controller.get(), &AppDelegate::storeNotice);
+    f.controller->applicationDidFinishLaunching();
+    QVERIFY(notices.count() >= 1);
+    QCOMPARE(f.controller->rdas[0], 2000.0f);
+    QVERIFY(f.controller->foods.empty());
+    holder.reset();
+    f.controller->applicationWillTerminate();
+
+    Preferences after(f.storePath());
+    QVERIFY(after.open());
+    QCOMPARE(after.objectForKey(QStringLiteral("RDAs")), QCborValue(targets));
+    QCOMPARE(after.rawValueForKey(AppDelegate::dayKey(QDateTime::currentDateTime())), day);
 }
 
 QTEST_MAIN(TestBadStore)

@@ -5,7 +5,7 @@
 #include "app/StoreGate.h"
 #include "model/Preferences.h"
 
-#include "../StoreHolder.h"
+#include "StoreHolder.h"
 
 #include <QApplication>
 #include <QDir>

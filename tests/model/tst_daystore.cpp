@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FullDisk.h"
+#include "StoreHolder.h"
 #include "model/DayStore.h"
 #include "model/Preferences.h"
 
@@ -19,6 +20,8 @@ private slots:
     void dayKeys();
     void unreadableEntryIsKeptAside();
     void failedWriteIsKept();
+    void busyDayIsNotWrittenOver_data();
+    void busyDayIsNotWrittenOver();
 
 private:
     static Bundle bundle() { return Bundle(QStringLiteral(ND_FIXTURES "/diary")); }
@@ -99,6 +102,54 @@ void TestDayStore::failedWriteIsKept()
     Preferences other(path);
     QVERIFY(other.open());
     QCOMPARE(other.objectForKey(key).toArray().size(), 2);
+}
+
+void TestDayStore::busyDayIsNotWrittenOver_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addRow("rollback journal") << int(StoreHolder::RollbackJournal);
+    QTest::addRow("exclusive locking") << int(StoreHolder::ExclusiveLocking);
+}
+
+// A day read while another program holds the store is not an empty day: what is saved for it meanwhile waits, and
+// goes after the stored entries once they read.
+void TestDayStore::busyDayIsNotWrittenOver()
+{
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString key = QStringLiteral("2024_03_09");
+    const QByteArray apple = Food(QStringLiteral("Apple"), bundle()).encodeWithCoder();
+    const QByteArray bread = Food(QStringLiteral("Bread"), bundle()).encodeWithCoder();
+    {
+        Preferences store(path);
+        QVERIFY(store.open());
+        QVERIFY(store.setObjectForKey(QCborArray { apple }, key));
+    }
+    Preferences store(path);
+    QVERIFY(store.open());
+    store.setBusyTimeout(100);
+    DayStore days(&store, bundle());
+    QSignalSpy readFailures(&days, &DayStore::readFailed);
+    QSignalSpy merged(&days, &DayStore::dayMerged);
+
+    auto holder = std::make_unique<StoreHolder>(path, StoreHolder::Mode(mode));
+    QVERIFY(holder->ok());
+    QVERIFY(days.loadDay(key).empty());
+    QCOMPARE(readFailures.count(), 1);
+    days.saveDay(key, { bread });
+    QVERIFY(days.hasUnsavedChanges());
+    holder.reset();
+
+    QVERIFY(days.setValue(QStringLiteral("UseP"), QCborValue(true)));
+    QCOMPARE(merged.count(), 1);
+    QCOMPARE(merged.at(0).at(0).toString(), key);
+    QVERIFY(!days.hasUnsavedChanges());
+    Preferences other(path);
+    QVERIFY(other.open());
+    QCOMPARE(other.objectForKey(key), QCborValue(QCborArray { apple, bread }));
+    const std::vector<DayStore::Entry> entries = days.loadDay(key);
+    QCOMPARE(entries.size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(TestDayStore)

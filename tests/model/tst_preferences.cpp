@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Preferences.h"
 
-#include "../StoreHolder.h"
+#include "StoreHolder.h"
 
 #include <QCborArray>
 #include <QCoreApplication>
