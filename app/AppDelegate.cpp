@@ -16,6 +16,7 @@
 #include "model/DayStore.h"
 #include "model/FloatValue.h"
 #include "model/Format.h"
+#include "model/Logging.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 #include "model/RecentFoods.h"
@@ -31,13 +32,20 @@
 #include <QApplication>
 #include <QCborArray>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QTableView>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -133,6 +141,11 @@ void AppDelegate::connectLayout()
         [this](int i, const QString &typed) { return setRDAForNutrient(i, typed); }, this);
 
     connect(m_days, &DayStore::writeFailed, this, &AppDelegate::storeWriteFailed);
+    connect(m_days, &DayStore::unsavedChanged, this, [this](bool unsaved) {
+        m_ownedWindow->showUnsaved(
+            unsaved ? tr("Not saved: %1. %2").arg(unsavedSummary(), m_days->lastError()) : QString());
+    });
+    m_ownedWindow->setCloseGuard([this] { return applicationShouldTerminate(); });
     connect(m_days, &DayStore::readFailed, this, [this](const QString &why) {
         emit storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
                             "which is kept: what you add is saved after it once the diary can be read.")
@@ -262,6 +275,80 @@ void AppDelegate::applicationWillTerminate()
     // The shown day's record goes with them, in the same transaction.
     storeShownDay(false);
     m_days->write(values);
+    const QDeadlineTimer deadline(m_shutdownRetryMs);
+    while (m_days->hasUnsavedChanges() && !deadline.hasExpired()) {
+        QThread::msleep(200);
+        if (m_days->write() && !m_days->hasUnsavedChanges())
+            break;
+    }
+    if (m_days->hasUnsavedChanges())
+        keepUnsavedCopy();
+}
+
+bool AppDelegate::applicationShouldTerminate()
+{
+    while (m_days->hasUnsavedChanges()) {
+        if (m_days->write() && !m_days->hasUnsavedChanges())
+            return true;
+        QMessageBox box(QMessageBox::Warning, tr("Nutrient Diary"), tr("Some of your diary is not saved."),
+            QMessageBox::NoButton, m_window);
+        box.setInformativeText(tr("Not saved: %1.\n\n%2\n\nMake room on the disk or mend the problem, then try "
+                                  "again. If you quit anyway, what is not saved is written to a file beside the "
+                                  "diary when that can be done.")
+                                   .arg(unsavedSummary(), m_days->lastError()));
+        QPushButton *tryAgain = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
+        QPushButton *quit = box.addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(tryAgain);
+        box.exec();
+        // No button at all: a signal ended the loop, and no one is there to answer.
+        if (box.clickedButton() != tryAgain)
+            return true;
+        Q_UNUSED(quit);
+    }
+    return true;
+}
+
+QString AppDelegate::unsavedSummary() const
+{
+    QStringList parts;
+    for (const QString &key : m_days->unsavedDays()) {
+        const QDate day = QDate::fromString(key, QStringLiteral("yyyy_MM_dd"));
+        parts.append(day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : key);
+    }
+    for (const QString &key : m_days->unsavedValues()) {
+        if (key == RDAs)
+            parts.append(tr("the daily values"));
+        else if (key == LastDate)
+            parts.append(tr("the day last shown"));
+        else if (key.contains(u'~'))
+            parts.append(tr("a kept copy of %1").arg(key.section(u'~', 0, 0)));
+        else
+            parts.append(tr("the setting %1").arg(key));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void AppDelegate::keepUnsavedCopy()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString candidates[] = {
+        m_store->path() + QStringLiteral(".unsaved-%1.json").arg(stamp),
+        QDir(QDir::tempPath())
+            .filePath(
+                QStringLiteral("nutrient-diary-unsaved-%1-%2.json").arg(stamp).arg(QCoreApplication::applicationPid())),
+    };
+    QString why;
+    for (const QString &path : candidates) {
+        if (m_days->writeUnsavedCopy(path, &why)) {
+            m_unsavedCopyPath = path;
+            qCWarning(lcDiary, "Your diary could not be saved (%s). What was not saved is in %s",
+                qPrintable(m_days->lastError()), qPrintable(QDir::toNativeSeparators(path)));
+            return;
+        }
+    }
+    // Not even a file: the terminal is the last place it can go.
+    qCWarning(lcDiary, "Your diary could not be saved (%s), nor a copy written (%s). What was not saved:\n%s",
+        qPrintable(m_days->lastError()), qPrintable(why), m_days->unsavedCopy().constData());
 }
 
 QCborArray AppDelegate::rdaList() const

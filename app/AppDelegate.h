@@ -61,7 +61,18 @@ public:
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
+    // Asked when the window closes: while something is not saved, the user is told what and why, and tries again
+    // (the default) or quits anyway. True when the program may end.
+    bool applicationShouldTerminate();
+    // Writes what is left. What still cannot be written after shutdownRetryMs of trying again goes to a file beside
+    // the store, or in the temporary folder, named on standard error.
     void applicationWillTerminate();
+    // For a quit that no one can answer (a signal): how long shut-down keeps trying before it gives up.
+    void setShutdownRetryMs(int milliseconds) { m_shutdownRetryMs = milliseconds; }
+    // What is not saved, for the user: "18 Dec 2026, the daily values".
+    QString unsavedSummary() const;
+    // Where shut-down put what it could not save, or empty.
+    QString unsavedCopyPath() const { return m_unsavedCopyPath; }
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
 
     QMainWindow *window() const { return m_window; }
@@ -175,6 +186,7 @@ private:
     void setSwitch(const QString &key, bool on);
     void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
     void loadShownDay(const QString &key);
+    void keepUnsavedCopy();
     void reloadLogTable();
     void reloadNutrientTable();
     void setLabelForSelection();
@@ -211,4 +223,6 @@ private:
     bool m_terminated = false;
     // The stored daily values could not be read: the defaults shown must not replace them.
     bool m_rdasUnread = false;
+    int m_shutdownRetryMs = 0;
+    QString m_unsavedCopyPath;
 };

@@ -3,13 +3,16 @@
 
 #include "ui_MainWindow.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QStatusBar>
 
 MainWindow::MainWindow()
     : m_ui(std::make_unique<Ui::MainWindow>())
 {
     m_ui->setupUi(this);
+    setWindowTitle(tr("Nutrient Diary") + QStringLiteral("[*]"));
     const std::pair<QAbstractButton *, QAction *> shared[] = {
         { m_ui->todayButton, m_ui->actionToday },
         { m_ui->previousDayButton, m_ui->actionPreviousDay },
@@ -46,6 +49,29 @@ void MainWindow::sizeSummaryColumns(int nameColumn, int amountColumn)
     header->resizeSection(nameColumn, table->fontMetrics().horizontalAdvance(u"   B5 (Pantothenic Acid)"_qs) + 24);
     header->setSectionResizeMode(amountColumn, QHeaderView::Stretch);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+}
+
+void MainWindow::showUnsaved(const QString &message)
+{
+    setWindowModified(!message.isEmpty());
+    if (message.isEmpty()) {
+        if (QStatusBar *bar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+            bar->clearMessage();
+            bar->hide();
+        }
+        return;
+    }
+    statusBar()->show();
+    statusBar()->showMessage(message);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::showAbout()

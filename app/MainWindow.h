@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -22,8 +23,17 @@ public:
     // The summary's column widths and row heights, from the font.
     void sizeSummaryColumns(int nameColumn, int amountColumn);
 
+    // Asked before the window closes (and so before the program quits); false keeps it open.
+    void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+    // Marks the title, as editors mark an unsaved file, and says in the status bar what is not saved.
+    void showUnsaved(const QString &message);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void showAbout();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    std::function<bool()> m_closeGuard;
 };

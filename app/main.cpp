@@ -90,6 +90,9 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
 
+    // Shut-down that a signal asks for cannot ask the user: it tries again for a few seconds, then keeps a copy.
+    QObject::connect(
+        &quitter, &SignalQuitter::signalled, &controller, [&controller] { controller.setShutdownRetryMs(3000); });
     controller.applicationDidFinishLaunching();
     if (quitter.quitRequested()) {
         controller.applicationWillTerminate();

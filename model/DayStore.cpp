@@ -3,7 +3,16 @@
 
 #include "model/Preferences.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 DayStore::DayStore(Preferences *store, Bundle bundle, QObject *parent)
     : QObject(parent)
@@ -172,27 +181,35 @@ bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
         if (saved)
             it = m_pendingRaw.erase(it);
     }
+    // A value that failed before goes along unless this write gives that key anew.
+    for (const auto &[key, value] : values)
+        m_pendingValues.insert(key, value);
     if (saved) {
-        QList<std::pair<QString, QCborValue>> all = values;
+        QList<std::pair<QString, QCborValue>> all;
+        for (auto it = m_pendingValues.cbegin(); it != m_pendingValues.cend(); ++it)
+            all.append({ it.key(), it.value() });
         for (auto it = m_pendingDays.cbegin(); it != m_pendingDays.cend(); ++it) {
             if (m_unreadDays.contains(it.key()))
                 continue;
-            if (std::none_of(values.cbegin(), values.cend(), [&](const auto &v) { return v.first == it.key(); }))
+            if (!m_pendingValues.contains(it.key()))
                 all.append({ it.key(), it.value() });
         }
         saved = all.isEmpty() || m_store->setObjectsForKeys(all);
     }
     if (saved) {
+        m_pendingValues.clear();
         for (auto it = m_pendingDays.begin(); it != m_pendingDays.end();)
             it = m_unreadDays.contains(it.key()) ? std::next(it) : m_pendingDays.erase(it);
         m_writeFailing = false;
-        return true;
-    }
-    if (!m_writeFailing) {
+    } else if (!m_writeFailing) {
         m_writeFailing = true;
         emit writeFailed(m_store->lastError());
     }
-    return false;
+    if (hasUnsavedChanges() != m_unsavedShown) {
+        m_unsavedShown = hasUnsavedChanges();
+        emit unsavedChanged(m_unsavedShown);
+    }
+    return saved;
 }
 
 QStringList DayStore::unsavedDays() const
@@ -200,6 +217,58 @@ QStringList DayStore::unsavedDays() const
     QStringList keys = m_pendingDays.keys();
     std::sort(keys.begin(), keys.end());
     return keys;
+}
+
+QStringList DayStore::unsavedValues() const
+{
+    QStringList keys = m_pendingValues.keys() + m_pendingRaw.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+QByteArray DayStore::unsavedCopy() const
+{
+    QJsonObject values;
+    for (auto it = m_pendingDays.cbegin(); it != m_pendingDays.cend(); ++it) {
+        QJsonArray entries;
+        for (const QCborValue &blob : it.value()) {
+            const QCborValue entry = QCborValue::fromCbor(blob.toByteArray());
+            entries.append(entry.isMap() ? entry.toJsonValue() : blob.toJsonValue());
+        }
+        values.insert(it.key(), entries);
+    }
+    for (auto it = m_pendingValues.cbegin(); it != m_pendingValues.cend(); ++it)
+        values.insert(it.key(), it.value().toJsonValue());
+    for (auto it = m_pendingRaw.cbegin(); it != m_pendingRaw.cend(); ++it)
+        values.insert(it.key(), QString::fromLatin1(it.value().toBase64()));
+    QJsonObject copy;
+    copy.insert(QStringLiteral("store"), m_store->path());
+    copy.insert(QStringLiteral("unsaved"), values);
+    return QJsonDocument(copy).toJson();
+}
+
+bool DayStore::writeUnsavedCopy(const QString &path, QString *error) const
+{
+    const QByteArray bytes = unsavedCopy();
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    bool whole = fd >= 0;
+    for (qsizetype done = 0; whole && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        whole = n > 0;
+        done += whole ? n : 0;
+    }
+    whole = whole && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    if (fd >= 0) {
+        whole = ::close(fd) == 0 && whole;
+        // Nothing half written is left to be taken for the whole copy.
+        if (!whole)
+            ::unlink(name.constData());
+    }
+    if (!whole && error)
+        *error = QString::fromLocal8Bit(std::strerror(savedErrno));
+    return whole;
 }
 
 QString DayStore::lastError() const

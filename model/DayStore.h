@@ -59,13 +59,24 @@ public:
     bool write(const QList<std::pair<QString, QCborValue>> &values = {});
     bool setValue(const QString &key, const QCborValue &value) { return write({ { key, value } }); }
 
-    // Something could not be written yet: days, kept-aside values.
-    bool hasUnsavedChanges() const { return !m_pendingDays.isEmpty() || !m_pendingRaw.isEmpty(); }
+    // Something could not be written yet: days, other values, kept-aside values.
+    bool hasUnsavedChanges() const
+    {
+        return !m_pendingDays.isEmpty() || !m_pendingValues.isEmpty() || !m_pendingRaw.isEmpty();
+    }
     // The keys of the days not written yet.
     QStringList unsavedDays() const;
     // The record of a day not written yet, as it will be written.
     QCborArray unsavedDay(const QString &key) const { return m_pendingDays.value(key); }
+    // The keys of the other values not written yet: "RDAs", settings, kept-aside copies.
+    QStringList unsavedValues() const;
     QString lastError() const;
+
+    // Writes what is not saved to a file of its own, as JSON readable by a person: each key to its value, a day's
+    // entries as objects of name, amount, unit and unit index. The file is new and only the user may read it. False,
+    // with *error, when it could not be written whole.
+    bool writeUnsavedCopy(const QString &path, QString *error = nullptr) const;
+    QByteArray unsavedCopy() const;
 
     // Keeps the stored bytes of a damaged value under a key that says so ("RDAs~unreadable"), written before any
     // later value; returns that key.
@@ -73,6 +84,8 @@ public:
 
 signals:
     void writeFailed(const QString &message);
+    // Whether something is not saved, each time that changes.
+    void unsavedChanged(bool unsaved);
     void readFailed(const QString &message);
     // A day that could not be read when it was shown has been read since, and what was saved for it was added after
     // its stored entries: a shown copy of it is out of date.
@@ -88,7 +101,9 @@ private:
     QByteArray m_unreadableDayBytes;
     QHash<QString, QCborArray> m_pendingDays;
     QHash<QString, QByteArray> m_pendingRaw;
+    QHash<QString, QCborValue> m_pendingValues;
     // Days whose stored record could not be read: never written until it has been.
     QSet<QString> m_unreadDays;
     bool m_writeFailing = false;
+    bool m_unsavedShown = false;
 };

@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -224,6 +227,7 @@ private slots:
     void signalWhileAskingWritesNothing_data();
     void signalWhileAskingWritesNothing();
     void signalWhileWarningAtStart();
+    void signalWithUnsavedKeepsACopy();
     void refusedStore_data();
     void refusedStore();
     void lockInTheWay_data();
@@ -355,6 +359,27 @@ void TestStartup::signalWhileWarningAtStart()
     QCOMPARE(program.process.state(), QProcess::Running);
     program.signal(SIGTERM);
     QVERIFY2(program.endsWith(0), program.errors.constData());
+}
+
+// A signal while nothing can be written: shut-down tries again for a few seconds, then writes what is not saved to a
+// file beside the store and names it.
+void TestStartup::signalWithUnsavedKeepsACopy()
+{
+    QTemporaryDir home;
+    Program program(home.path(), { Program::As::Self, 4096 });
+    QVERIFY2(program.saidOnStderr("Could not save"), program.errors.constData());
+    QTest::qWait(300);
+    program.signal(SIGTERM);
+    QVERIFY2(program.endsWith(0, 20000), program.errors.constData());
+    const QByteArray said = "What was not saved is in " + QFile::encodeName(storeOf(home)) + ".unsaved-";
+    QVERIFY2(program.errors.contains(said), program.errors.constData());
+    const QStringList copies = QDir(folderOf(home)).entryList({ QStringLiteral("diary.sqlite3.unsaved-*.json") });
+    QCOMPARE(copies.size(), 1);
+    QFile copy(QDir(folderOf(home)).filePath(copies.at(0)));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QJsonObject unsaved = QJsonDocument::fromJson(copy.readAll()).object().value(u"unsaved").toObject();
+    QCOMPARE(unsaved.value(u"RDAs").toArray().size(), 61);
+    QVERIFY(unsaved.contains(u"LastDate"));
 }
 
 void TestStartup::refusedStore_data()

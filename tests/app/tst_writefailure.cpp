@@ -1,10 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 #include "FullDisk.h"
+#include "StoreHolder.h"
 
+#include "app/MainWindow.h"
+#include "model/DayStore.h"
+
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+// Answers the next message box once it is up, and keeps what it said.
+class BoxAnswer : public QObject
+{
+public:
+    explicit BoxAnswer(std::function<void(QMessageBox *)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(20);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text() + u'\n' + box->informativeText();
+            m_answer(box);
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    std::function<void(QMessageBox *)> m_answer;
+    QTimer m_timer;
+};
+
+} // namespace
 
 class TestWriteFailure : public QObject
 {
@@ -14,6 +57,9 @@ private slots:
     void toldOnceAndWrittenAtNextChange();
     void writtenAtQuit();
     void dayChangeWhileFailingKeepsDay();
+    void unsavedIsMarked();
+    void quitAsksWhileUnsaved_data();
+    void quitAsksWhileUnsaved();
 };
 
 void TestWriteFailure::toldOnceAndWrittenAtNextChange()
@@ -93,6 +139,94 @@ void TestWriteFailure::dayChangeWhileFailingKeepsDay()
     }
     c.applicationWillTerminate();
     QCOMPARE(DiaryFixture::recordNames(f.onDisk(key)), QStringList({ "Cheese" }));
+}
+
+// While a change is not saved, the title carries the modified mark and the status bar says what and why.
+void TestWriteFailure::unsavedIsMarked()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    auto *window = qobject_cast<MainWindow *>(c.window());
+    QVERIFY(window);
+    QVERIFY(!window->isWindowModified());
+    {
+        FullDisk disk;
+        f.add({ "Egg" });
+        c.paste();
+    }
+    QVERIFY(window->isWindowModified());
+    const QString message = window->statusBar()->currentMessage();
+    QVERIFY2(message.contains(QLocale().toString(c.curdate.date(), QLocale::ShortFormat)), qPrintable(message));
+    QVERIFY2(message.startsWith(u"Not saved"), qPrintable(message));
+
+    f.add({ "Milk" });
+    c.paste();
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+}
+
+void TestWriteFailure::quitAsksWhileUnsaved_data()
+{
+    QTest::addColumn<bool>("tryAgain");
+    QTest::addRow("Return tries again") << true;
+    QTest::addRow("Quit Anyway") << false;
+}
+
+// Closing the window (Ctrl+Q does) with a change not saved asks first; the default button tries again.
+void TestWriteFailure::quitAsksWhileUnsaved()
+{
+    QFETCH(bool, tryAgain);
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    const QString key = AppDelegate::dayKey(c.curdate);
+    c.window()->show();
+    auto disk = std::make_unique<FullDisk>();
+    f.add({ "Cheese" });
+    c.paste();
+
+    int asked = 0;
+    BoxAnswer answer([&](QMessageBox *box) {
+        // Asked again while the disk is still full: the message stays until the write goes through.
+        ++asked;
+        if (!tryAgain) {
+            for (QAbstractButton *button : box->buttons()) {
+                if (button->text() == u"Quit Anyway")
+                    button->click();
+            }
+            return;
+        }
+        if (asked == 2)
+            disk.reset();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QVERIFY(c.window()->close());
+    disk.reset();
+    QCOMPARE(asked, tryAgain ? 2 : 1);
+    QVERIFY2(answer.texts.at(0).contains(QLocale().toString(c.curdate.date(), QLocale::ShortFormat)),
+        qPrintable(answer.texts.at(0)));
+    if (tryAgain) {
+        QCOMPARE(DiaryFixture::recordNames(f.onDisk(key)), QStringList { "Cheese" });
+        QVERIFY(!c.dayStore()->hasUnsavedChanges());
+        return;
+    }
+
+    // Quit anyway, and shut-down cannot write either (another program is writing): what is not saved goes to a file
+    // beside the diary.
+    QVERIFY(f.onDisk(key).isUndefined());
+    {
+        StoreHolder writer(f.storePath(), StoreHolder::Writing);
+        QVERIFY(writer.ok());
+        f.store->setBusyTimeout(100);
+        c.applicationWillTerminate();
+    }
+    QVERIFY(!c.unsavedCopyPath().isEmpty());
+    QCOMPARE(QFileInfo(c.unsavedCopyPath()).absolutePath(), QFileInfo(f.storePath()).absolutePath());
+    QFile copy(c.unsavedCopyPath());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(int(copy.permissions() & (QFile::ReadGroup | QFile::ReadOther)), 0);
+    const QJsonObject unsaved = QJsonDocument::fromJson(copy.readAll()).object().value(u"unsaved").toObject();
+    QCOMPARE(unsaved.value(key).toArray().at(0).toObject().value(u"name").toString(), QStringLiteral("Cheese"));
+    QCOMPARE(unsaved.value(u"RDAs").toArray().size(), NutrientTable::count);
 }
 
 QTEST_MAIN(TestWriteFailure)
