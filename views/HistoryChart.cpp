@@ -8,7 +8,6 @@
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScatterSeries>
 #include <QToolTip>
 #include <QValueAxis>
 
@@ -91,6 +90,7 @@ void HistoryChart::rebuild()
 {
     QChart *c = chart();
     c->removeAllSeries();
+    m_runs.clear();
     applyPalette();
     if (!m_from.isValid() || !m_to.isValid())
         return;
@@ -112,45 +112,33 @@ void HistoryChart::rebuild()
             for (QLegendMarker *marker : c->legend()->markers(series))
                 marker->setVisible(false);
         }
-        connect(series, &QXYSeries::hovered, this, &HistoryChart::showHover);
     };
 
     float highest = 0.0f;
-    const qreal markerSize = days > 120 ? 4.0 : 7.0;
+    m_markerRadius = days > 120 ? 2.0 : 3.5;
+    m_dense = days > 400;
     for (int n = 0; n < m_lines.size(); ++n) {
         const Line &line = m_lines[n];
         const QColor color = lineColor(n);
         QPen pen(color, 2.0);
-        // One series per run of consecutive logged days: a day that logs nothing is a gap, not a zero.
-        QLineSeries *segment = nullptr;
+        // A run of consecutive logged days is one stretch of line; a day that logs nothing is a gap, not a zero.
+        // The view draws the runs itself: as a series each, a diary with many gaps would take seconds to lay out.
+        Runs runs { color, {} };
         QDate previous;
-        bool first = true;
-        auto *points = new QScatterSeries;
-        points->setMarkerSize(markerSize);
-        points->setColor(color);
-        points->setBorderColor(color);
         for (const auto &[day, value] : line.points) {
-            if (!segment || previous.daysTo(day) != 1) {
-                segment = new QLineSeries;
-                segment->setName(tr("%1 (average %2)").arg(line.name, formatValue(line.average, line.unit)));
-                segment->setPen(pen);
-                attach(segment, first);
-                first = false;
-            }
-            segment->append(double(msecsOf(day)), double(value));
-            points->append(double(msecsOf(day)), double(value));
+            if (runs.runs.isEmpty() || previous.daysTo(day) != 1)
+                runs.runs.append(QList<QPointF>());
+            const QPointF point(double(msecsOf(day)), double(value));
+            runs.runs.last().append(point);
             previous = day;
             highest = std::max(highest, value);
         }
-        if (first) {
-            // Nothing logged: the name still stands in the legend.
-            segment = new QLineSeries;
-            segment->setName(line.name);
-            segment->setPen(pen);
-            attach(segment, true);
-        }
-        attach(points, false);
-
+        m_runs.append(runs);
+        // The line's entry in the legend.
+        auto *legend = new QLineSeries;
+        legend->setName(tr("%1 (average %2)").arg(line.name, formatValue(line.average, line.unit)));
+        legend->setPen(pen);
+        attach(legend, true);
         if (!line.points.isEmpty()) {
             auto *average = new QLineSeries;
             average->setName(tr("%1, average").arg(line.name));
@@ -249,13 +237,23 @@ QString HistoryChart::describeDay(QDate day) const
     return parts.join(u'\n');
 }
 
-void HistoryChart::showHover(const QPointF &value, bool state)
+void HistoryChart::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!state) {
-        QToolTip::hideText();
-        return;
+    QChartView::mouseMoveEvent(event);
+    // Near a day's point of any line: that day and its values.
+    const QPoint at = event->position().toPoint();
+    const QDate day = dayAt(at);
+    if (day.isValid()) {
+        for (const Line &line : std::as_const(m_lines)) {
+            const auto point = std::find_if(line.points.cbegin(), line.points.cend(),
+                [&](const std::pair<QDate, float> &p) { return p.first == day; });
+            if (point != line.points.cend() && (positionOf(day, point->second) - at).manhattanLength() <= 12) {
+                QToolTip::showText(event->globalPosition().toPoint(), describeDay(day), this);
+                return;
+            }
+        }
     }
-    QToolTip::showText(QCursor::pos(), describeDay(nearestDay(value.x())), this);
+    QToolTip::hideText();
 }
 
 void HistoryChart::setCursorDay(QDate day)
@@ -325,20 +323,59 @@ void HistoryChart::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
+QPointF HistoryChart::scenePosition(const QPointF &value) const
+{
+    const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
+    const double minX = double(m_axisX->min().toMSecsSinceEpoch());
+    const double maxX = double(m_axisX->max().toMSecsSinceEpoch());
+    const double spanY = m_axisY->max() - m_axisY->min();
+    if (maxX <= minX || spanY <= 0)
+        return plot.bottomLeft();
+    return QPointF(plot.left() + (value.x() - minX) / (maxX - minX) * plot.width(),
+        plot.bottom() - (value.y() - m_axisY->min()) / spanY * plot.height());
+}
+
+qsizetype HistoryChart::runCount(int line) const
+{
+    return line >= 0 && line < m_runs.size() ? m_runs[line].runs.size() : 0;
+}
+
 void HistoryChart::drawForeground(QPainter *painter, const QRectF &rect)
 {
     QChartView::drawForeground(painter, rect);
-    if (!hasFocus() || !m_cursor.isValid())
-        return;
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
-    const double min = double(m_axisX->min().toMSecsSinceEpoch());
-    const double max = double(m_axisX->max().toMSecsSinceEpoch());
-    if (max <= min)
-        return;
-    const double x = plot.left() + (double(msecsOf(m_cursor)) - min) / (max - min) * plot.width();
     painter->save();
-    painter->setPen(QPen(palette().color(QPalette::Highlight), 1.5));
-    painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    painter->setClipRect(plot);
+    painter->setRenderHint(QPainter::Antialiasing);
+    // Separate segments rather than one polyline: the stroker's joins of a long polyline cost a second a year.
+    QList<QLineF> segments;
+    for (const Runs &line : std::as_const(m_runs)) {
+        segments.clear();
+        painter->setPen(QPen(line.color, 2.0, Qt::SolidLine, Qt::RoundCap));
+        painter->setBrush(line.color);
+        for (const QList<QPointF> &run : line.runs) {
+            QPointF previous = scenePosition(run.first());
+            for (qsizetype k = 1; k < run.size(); ++k) {
+                const QPointF next = scenePosition(run[k]);
+                segments.append(QLineF(previous, next));
+                previous = next;
+            }
+        }
+        painter->drawLines(segments);
+        // Over more than about a year the points are denser than the pixels: only a day standing alone keeps one.
+        painter->setPen(Qt::NoPen);
+        for (const QList<QPointF> &run : line.runs) {
+            if (!m_dense || run.size() == 1) {
+                for (const QPointF &value : run)
+                    painter->drawEllipse(scenePosition(value), m_markerRadius, m_markerRadius);
+            }
+        }
+    }
+    if (hasFocus() && m_cursor.isValid()) {
+        const double x = scenePosition(QPointF(double(msecsOf(m_cursor)), 0)).x();
+        painter->setPen(QPen(palette().color(QPalette::Highlight), 1.5));
+        painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
     painter->restore();
 }
 

@@ -46,6 +46,8 @@ public:
     QDate dayAt(const QPoint &position) const;
     // Where a day's value lies in the view.
     QPoint positionOf(QDate day, float value) const;
+    // The stretches of consecutive logged days of a line, each drawn unbroken.
+    qsizetype runCount(int line) const;
     // The text that hovering the day shows: the day and each line's value on it.
     QString describeDay(QDate day) const;
 
@@ -59,6 +61,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
@@ -67,15 +70,25 @@ private:
     void rebuild();
     void applyPalette();
     QColor lineColor(int index) const;
-    void showHover(const QPointF &value, bool state);
     qint64 msecsOf(QDate day) const;
+    QPointF scenePosition(const QPointF &value) const;
     QDate nearestDay(double msecs) const;
+
+    struct Runs
+    {
+        QColor color;
+        // In the axes' values: milliseconds and the nutrient's value.
+        QList<QList<QPointF>> runs;
+    };
 
     QDate m_from;
     QDate m_to;
     QList<Line> m_lines;
     QString m_axisTitle;
     QString m_note;
+    QList<Runs> m_runs;
+    qreal m_markerRadius = 3.5;
+    bool m_dense = false;
     QDate m_cursor;
     QDateTimeAxis *m_axisX = nullptr;
     QValueAxis *m_axisY = nullptr;

@@ -15,12 +15,12 @@
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QToolTip>
 
 namespace {
 
@@ -37,18 +37,6 @@ QByteArray archive(const QString &name, float amount, const QString &unit)
 QString key(QDate day)
 {
     return day.toString(u"yyyy_MM_dd"_qs);
-}
-
-// The segments of a nutrient's line: one series per run of days that log something.
-QList<QLineSeries *> segments(HistoryChart *chart, const QString &name)
-{
-    QList<QLineSeries *> found;
-    for (QAbstractSeries *series : chart->chart()->series()) {
-        auto *line = qobject_cast<QLineSeries *>(series);
-        if (line && series->type() == QAbstractSeries::SeriesTypeLine && line->name().startsWith(name + u" ("_qs))
-            found.append(line);
-    }
-    return found;
 }
 
 } // namespace
@@ -150,7 +138,7 @@ void TestHistoryWindow::periodTotalsAndGaps()
     QCOMPARE(line.points.size(), 3);
     QCOMPARE(line.points[0].first, today.addDays(-5));
     QCOMPARE(line.points[0].second, (104.0f + 148.96f) / 2000.0f * 100.0f);
-    QCOMPARE(segments(window->ui()->chart, u"Energy"_qs).size(), 3);
+    QCOMPARE(window->ui()->chart->runCount(0), 3);
 
     // A gap of one day: the runs join again when the day between logs something.
     window->ui()->chart->setFocus();
@@ -158,7 +146,7 @@ void TestHistoryWindow::periodTotalsAndGaps()
     m_fixture->add({ u"Cheese"_qs });
     window->refresh();
     QCOMPARE(window->history()->loggedDays(), 4);
-    QCOMPARE(segments(window->ui()->chart, u"Energy"_qs).size(), 2);
+    QCOMPARE(window->ui()->chart->runCount(0), 2);
 }
 
 void TestHistoryWindow::scales()
@@ -229,6 +217,11 @@ void TestHistoryWindow::showsADayInTheMainWindow()
     const QDate day = today.addDays(-2);
     const QPoint at = chart->positionOf(day, 148.84f);
     QCOMPARE(chart->dayAt(at), day);
+    // Hovering the point tells its day and value.
+    QTest::mouseMove(chart->viewport(), at + QPoint(2, 1));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QVERIFY2(QToolTip::text().contains(u"Energy: 149 kcal"_qs), qPrintable(QToolTip::text()));
+    QVERIFY(QToolTip::text().contains(QLocale().toString(day, QLocale::LongFormat)));
     QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(m_fixture->controller->curdate.date(), day);
     QCOMPARE(m_fixture->names(), QStringList { u"Milk"_qs });
