@@ -48,6 +48,12 @@ void MainWindow::sizeSummaryColumns(int nameColumn, int amountColumn)
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
 }
 
+void MainWindow::setUndoActions(const QList<QAction *> &actions)
+{
+    m_ui->menuEdit->insertActions(m_ui->actionCut, actions);
+    m_ui->menuEdit->insertSeparator(m_ui->actionCut);
+}
+
 void MainWindow::showAbout()
 {
     QMessageBox::about(this, tr("About Nutrient Diary"),

@@ -21,6 +21,8 @@ public:
 
     // The summary's column widths and row heights, from the font.
     void sizeSummaryColumns(int nameColumn, int amountColumn);
+    // Undo and Redo at the head of the Edit menu.
+    void setUndoActions(const QList<QAction *> &actions);
 
 private:
     void showAbout();

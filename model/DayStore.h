@@ -47,6 +47,8 @@ public:
     // The entries of a day in log order: the copy not yet written when there is one, else the stored record. An
     // element that is no food archive is left out, and the stored bytes are then kept aside at the next write.
     std::vector<Entry> loadDay(const QString &key);
+    // The same entries of a day that is not to be shown: what is kept for the shown day's next write stays as it is.
+    std::vector<Entry> readDay(const QString &key) const;
     // Replaces a day's record. It is kept in memory until a write reaches the file: with writeNow false it goes
     // with the next write.
     bool saveDay(const QString &key, const QList<QByteArray> &archives, bool writeNow = true);
@@ -68,6 +70,7 @@ signals:
     void writeFailed(const QString &message);
 
 private:
+    std::vector<Entry> read(const QString &key, bool *whole, QByteArray *raw) const;
     void keepAside(const QString &key, const QByteArray &bytes);
 
     Preferences *m_store;
