@@ -619,6 +619,7 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
     const std::optional<float> v = typedFloatValue(typed);
     if (!v || nutrient < 0 || nutrient >= NutrientTable::count)
         return false;
+    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValue, nutrient);
     rdas[size_t(nutrient)] = *v;
     if (rdamenu->currentIndex() == nutrient)
         rdainput->setText(formatFixed(double(*v), 2));
@@ -630,6 +631,7 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
 
 void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset)
 {
+    const DiaryHistory::Change change(m_history, DiaryHistory::Preset);
     rdas = values;
     m_dailyValuePreset = std::max(0, DailyValuePresets::standard().indexOf(preset));
     RDAtick();

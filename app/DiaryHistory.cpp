@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/PreferencesSheet.h"
+#include "app/PresetChooser.h"
 #include "model/DayStore.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
@@ -67,11 +68,15 @@ public:
         m_after = std::move(after);
     }
 
-    void setTargets(const Targets &before, const Targets &after)
+    void setTargets(const Targets &before, const Targets &after, int presetBefore, int presetAfter)
     {
         m_hasTargets = true;
         m_targetsBefore = before;
         m_targetsAfter = after;
+        if (presetBefore != presetAfter) {
+            m_presetBefore = presetBefore;
+            m_presetAfter = presetAfter;
+        }
     }
 
 protected:
@@ -80,7 +85,8 @@ protected:
         if (m_day.isValid())
             history()->restoreDay(m_day, after ? m_after : m_before);
         if (m_hasTargets)
-            history()->restoreDailyValues(after ? m_targetsAfter : m_targetsBefore);
+            history()->restoreDailyValues(
+                after ? m_targetsAfter : m_targetsBefore, after ? m_presetAfter : m_presetBefore);
     }
 
 private:
@@ -90,6 +96,8 @@ private:
     bool m_hasTargets = false;
     Targets m_targetsBefore {};
     Targets m_targetsAfter {};
+    std::optional<int> m_presetBefore;
+    std::optional<int> m_presetAfter;
 };
 
 class SwitchCommand : public DiaryCommand
@@ -206,6 +214,7 @@ DiaryHistory::Change::Change(DiaryHistory *history, Kind kind, int row)
             m_names.append(food->name());
     }
     m_targets = d.rdas;
+    m_preset = d.m_dailyValuePreset;
 }
 
 DiaryHistory::Change::~Change()
@@ -219,14 +228,14 @@ DiaryHistory::Change::~Change()
     const AppDelegate &d = *h.m_diary;
     const bool dayChanged = m_day.isValid() && d.curdate.isValid() && d.curdate.toLocalTime().date() == m_day
         && d.curdatefoods != m_before.archives;
-    const bool targetsChanged = !sameBits(d.rdas, m_targets);
+    const bool targetsChanged = !sameBits(d.rdas, m_targets) || d.m_dailyValuePreset != m_preset;
     if (!dayChanged && !targetsChanged)
         return;
     auto *command = new ChangeCommand(&h, h.nameOf(m_kind, m_row, m_names));
     if (dayChanged)
         command->setDay(m_day, std::move(m_before), h.shownDay());
     if (targetsChanged)
-        command->setTargets(m_targets, d.rdas);
+        command->setTargets(m_targets, d.rdas, m_preset, d.m_dailyValuePreset);
     h.record(command);
 }
 
@@ -275,6 +284,8 @@ QString DiaryHistory::nameOf(Kind kind, int row, const QStringList &before) cons
         return tr("Daily Value of %1").arg(NutrientTable::name(row));
     case DailyValuesReset:
         return tr("Reset Daily Values");
+    case Preset:
+        return tr("Apply %1").arg(DailyValuePresets::standard().name(d.m_dailyValuePreset));
     }
     return {};
 }
@@ -317,13 +328,23 @@ void DiaryHistory::restoreDay(QDate day, const DayState &state)
     d.storeShownDay();
 }
 
-void DiaryHistory::restoreDailyValues(const std::array<float, NutrientTable::count> &values)
+void DiaryHistory::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)
 {
     AppDelegate &d = *m_diary;
     d.rdas = values;
+    if (preset) {
+        d.m_dailyValuePreset = *preset;
+        d.m_prefsSheet->presetChooser()->setPreset(*preset);
+    }
     d.RDAtick();
     d.reloadNutrientTable();
-    d.storeRDAs();
+    if (preset) {
+        d.m_days->write({ { PreferenceKey::RDAs, d.rdaList() },
+            { PreferenceKey::DailyValuePreset, QCborValue(DailyValuePresets::standard().id(*preset)) } });
+    } else {
+        d.storeRDAs();
+    }
+    d.rdasChanged();
 }
 
 void DiaryHistory::restoreSwitch(const QString &key, bool on)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUndoCommand>
 #include <array>
+#include <optional>
 
 class AppDelegate;
 class DiaryHistory;
@@ -49,7 +50,7 @@ class DiaryHistory : public QObject
     Q_OBJECT
 public:
     // What the controller's operations are, as the menu names them.
-    enum Kind { Addition, Removal, Cut, Paste, Amount, Unit, DailyValue, DailyValuesReset, Repetition };
+    enum Kind { Addition, Removal, Cut, Paste, Amount, Unit, DailyValue, DailyValuesReset, Preset, Repetition };
 
     // A shown day as the history keeps it: the record's archives as they are, each entry's 61 amounts, and the day
     // totals as they were summed.
@@ -74,8 +75,9 @@ public:
     bool isRestoring() const { return m_restoring > 0; }
 
     // Records what one operation of the controller does, from its construction to its end, as one command when
-    // the shown day's record or the daily values changed. One made while another is open is part of that one (a
-    // cut removes through the removal). row is the entry of an amount or unit change, the nutrient of a daily value.
+    // the shown day's record or the daily values (with the preset of their upper limits) changed. One made while
+    // another is open is part of that one (a cut removes through the removal). row is the entry of an amount or unit
+    // change, the nutrient of a daily value.
     class Change
     {
     public:
@@ -93,6 +95,7 @@ public:
         QStringList m_names;
         DayState m_before;
         std::array<float, NutrientTable::count> m_targets {};
+        int m_preset = 0;
     };
 
     // A preference switch turned from before to after.
@@ -102,7 +105,8 @@ public:
     // shown day, its entries and running totals rebuilt in log order as showing a day does, then written.
     DayState shownDay() const;
     void restoreDay(QDate day, const DayState &state);
-    void restoreDailyValues(const std::array<float, NutrientTable::count> &values);
+    // The daily values, and the preset that holds their upper limits (none: the preset stays as it is).
+    void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset);
     void restoreSwitch(const QString &key, bool on);
 
 private:

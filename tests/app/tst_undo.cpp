@@ -5,6 +5,7 @@
 
 #include "app/DiaryHistory.h"
 #include "app/FoodListController.h"
+#include "model/DailyValuePresets.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
 
@@ -103,6 +104,11 @@ void addChosen(AppDelegate &c, const QStringList &names)
 QAction *action(AppDelegate &c, const char *name)
 {
     return c.window()->findChild<QAction *>(QLatin1StringView(name));
+}
+
+int presetIndex()
+{
+    return DailyValuePresets::standard().indexOf(QStringLiteral("women-51-70"));
 }
 
 enum class Kind { Addition, Removal, Amount, UnitKeepNumber, UnitKeepWeight, Cut, Paste, Repetition };
@@ -277,16 +283,18 @@ void TestUndo::dailyValuesAndSwitches_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("name");
 
-    QTest::addRow("a daily value") << "set"
-                                   << "Daily Value of Fiber";
-    QTest::addRow("reset") << "reset"
-                           << "Reset Daily Values";
-    QTest::addRow("remember the date") << "rememberDateBox"
-                                       << "Last Day at Start Off";
-    QTest::addRow("percentages") << "usePBox"
-                                 << "Percentages Off";
-    QTest::addRow("keep the weight") << "recalculateAmountBox"
-                                     << "Keep Weight When Unit Changes On";
+    const QString preset = QStringLiteral("Apply %1").arg(DailyValuePresets::standard().name(presetIndex()));
+    const std::tuple<const char *, const char *, QString> rows[] = {
+        { "a daily value", "set", "Daily Value of Fiber" },
+        { "a value in the table", "table", "Daily Value of Calcium" },
+        { "reset", "reset", "Reset Daily Values" },
+        { "a preset", "preset", preset },
+        { "remember the date", "rememberDateBox", "Last Day at Start Off" },
+        { "percentages", "usePBox", "Percentages Off" },
+        { "keep the weight", "recalculateAmountBox", "Keep Weight When Unit Changes On" },
+    };
+    for (const auto &[row, change, name] : rows)
+        QTest::addRow("%s", row) << QString::fromLatin1(change) << name;
 }
 
 void TestUndo::dailyValuesAndSwitches()
@@ -313,10 +321,18 @@ void TestUndo::dailyValuesAndSwitches()
         : change == "usePBox"                       ? QStringLiteral("UseP")
                                                     : QStringLiteral("RecalculateAmount");
     const bool was = c.prefs->boolForKey(key);
+    const int presetBefore = c.dailyValuePreset();
+    const QCborValue storedPresetBefore = f.onDisk(QStringLiteral("DailyValuePreset"));
 
     if (change == "set") {
         c.rdainput->setText(QStringLiteral("77.7"));
         c.setRDA();
+    } else if (change == "table") {
+        QVERIFY(c.setRDAForNutrient(10, QStringLiteral("1234.5")));
+    } else if (change == "preset") {
+        const auto &presets = DailyValuePresets::standard();
+        c.applyRDAs(presets.values(presetIndex(), 70.0f, c.rdas), presets.id(presetIndex()));
+        QCOMPARE(c.dailyValuePreset(), presetIndex());
     } else if (change == "reset") {
         c.RDAreset();
     } else {
@@ -332,6 +348,12 @@ void TestUndo::dailyValuesAndSwitches()
     // Neither kind shows another day.
     QCOMPARE(AppDelegate::dayKey(c.curdate), AppDelegate::dayKey(at(day.addDays(2))));
     QVERIFY(std::memcmp(c.rdas.data(), targetsBefore.data(), sizeof c.rdas) == 0);
+    QCOMPARE(c.dailyValuePreset(), presetBefore);
+    const QCborValue storedPreset = f.onDisk(QStringLiteral("DailyValuePreset"));
+    if (change == "preset")
+        QCOMPARE(storedPreset.toString(), DailyValuePresets::standard().id(presetBefore));
+    else
+        QCOMPARE(storedPreset, storedPresetBefore);
     if (box) {
         QCOMPARE(c.prefs->boolForKey(key), was);
         QCOMPARE(f.onDisk(key).toBool(), was);
@@ -342,6 +364,11 @@ void TestUndo::dailyValuesAndSwitches()
     }
     stack->redo();
     QVERIFY(std::memcmp(c.rdas.data(), targetsAfter.data(), sizeof c.rdas) == 0);
+    if (change == "preset") {
+        QCOMPARE(c.dailyValuePreset(), presetIndex());
+        QCOMPARE(
+            f.onDisk(QStringLiteral("DailyValuePreset")).toString(), DailyValuePresets::standard().id(presetIndex()));
+    }
     if (box) {
         QCOMPARE(f.onDisk(key).toBool(), !was);
         QCOMPARE(box->isChecked(), !was);
