@@ -129,6 +129,7 @@ private slots:
     void dailyValuesAndSwitches();
     void menuNamesAndKeys();
     void failedWriteStaysOnHistory();
+    void amountCommittedAsTheWindowCloses();
     void repetitionMessages_data();
     void repetitionMessages();
 };
@@ -463,6 +464,26 @@ void TestUndo::failedWriteStaysOnHistory()
     verifyShows(f, before);
     c.history()->stack()->redo();
     verifyShows(f, after);
+}
+
+// Closing the window commits an amount being typed, while the history and its menu actions are being taken down.
+void TestUndo::amountCommittedAsTheWindowCloses()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    addChosen(c, { "Apple" });
+    c.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.window()));
+    const QString key = AppDelegate::dayKey(c.curdate);
+    const QModelIndex amount = c.logModel()->index(0, amountColumn);
+    c.logtable->setCurrentIndex(amount);
+    c.logtable->edit(amount);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("7"));
+    f.controller.reset();
+    const auto food = Food::initWithCoder(f.onDisk(key).toArray().at(0).toByteArray(), DiaryFixture::bundle());
+    QCOMPARE(food->curamount(), 7.0f);
 }
 
 void TestUndo::repetitionMessages_data()
