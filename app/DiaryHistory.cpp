@@ -2,6 +2,8 @@
 #include "app/DiaryHistory.h"
 
 #include "app/AppDelegate.h"
+#include "app/ColumnIds.h"
+#include "app/LogTableModel.h"
 #include "app/PreferencesSheet.h"
 #include "app/PresetChooser.h"
 #include "model/DayStore.h"
@@ -14,6 +16,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QUndoStack>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -305,6 +308,7 @@ void DiaryHistory::restoreDay(QDate day, const DayState &state)
     AppDelegate &d = *m_diary;
     if (!d.curdate.isValid() || DayStore::dayKey(d.curdate) != DayStore::dayKey(day))
         d.setDate(QDateTime(day, QTime(12, 0)));
+    const QList<QByteArray> shown = d.curdatefoods;
     d.logtable->clearSelection();
     d.foods.clear();
     d.curdatefoods.clear();
@@ -326,6 +330,17 @@ void DiaryHistory::restoreDay(QDate day, const DayState &state)
     d.reloadNutrientTable();
     d.setLabelDayCount();
     d.storeShownDay();
+
+    // The first entry that changed (or the last one, where entries went) becomes the current cell, in view.
+    qsizetype first = 0;
+    while (first < shown.size() && first < state.archives.size() && shown[first] == state.archives[first])
+        ++first;
+    const int row = int(std::min(first, qsizetype(d.foods.size()) - 1));
+    if (row >= 0) {
+        const QModelIndex amount = d.m_logModel->index(row, d.m_logModel->columnOf(ColumnId::Amount));
+        d.logtable->selectionModel()->setCurrentIndex(amount, QItemSelectionModel::NoUpdate);
+        d.logtable->scrollTo(amount);
+    }
 }
 
 void DiaryHistory::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)

@@ -269,6 +269,8 @@ void TestUndo::cutAndPasteAcrossDays()
     verifyShows(f, b0);
     stack->undo();
     verifyShows(f, a0);
+    // The entry put back is the current cell.
+    QCOMPARE(c.logtable->currentIndex(), c.logModel()->index(1, amountColumn));
     QCOMPARE(f.onDisk(b0.key), QCborValue(record(b0.archives)));
     stack->redo();
     verifyShows(f, a1);
