@@ -4,6 +4,7 @@
 #include "app/AddFoodSheet.h"
 #include "app/ColumnIds.h"
 #include "app/DailyValueTableModel.h"
+#include "app/DiaryHistory.h"
 #include "app/FoodListController.h"
 #include "app/LogTableModel.h"
 #include "app/MainWindow.h"
@@ -44,6 +45,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QTableView>
 #include <QThread>
 #include <algorithm>
@@ -82,6 +84,7 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
     , m_bundle(bundle)
     , m_store(store)
     , m_days(new DayStore(store, bundle, this))
+    , m_history(new DiaryHistory(this))
     , m_ownedWindow(std::make_unique<MainWindow>())
 {
     foodlistcontroller = new FoodListController(this);
@@ -176,6 +179,12 @@ void AppDelegate::connectLayout()
     editCommand(ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
     editCommand(ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
     editCommand(ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
+    const QList<QAction *> history
+        = { m_history->createUndoAction(m_ownedWindow.get()), m_history->createRedoAction(m_ownedWindow.get()) };
+    m_ownedWindow->setUndoActions(history);
+    // The switches and daily values are taken back from the sheet too.
+    m_prefsSheet->addActions(history);
+    connect(ui->actionRepeatDay, &QAction::triggered, this, &AppDelegate::addEntriesFromPreviousDay);
 
     connect(m_addSheet.get(), &AddFoodSheet::addRequested, this, &AppDelegate::addSelectedFoods);
     connect(m_prefsSheet.get(), &PreferencesSheet::setRequested, this, &AppDelegate::setRDA);
@@ -190,6 +199,7 @@ void AppDelegate::connectLayout()
 
 void AppDelegate::setSwitch(const QString &key, bool on)
 {
+    m_history->recordSwitch(key, m_store->boolForKey(key), on);
     m_days->setValue(key, QCborValue(on));
     if (key == UseP)
         updateNutrients();
@@ -545,6 +555,7 @@ void AppDelegate::removeSelected()
     const QList<int> rows = selectedRowIndexes();
     if (rows.isEmpty())
         return;
+    const DiaryHistory::Change change(m_history, DiaryHistory::Removal);
     static const QString marker = QStringLiteral("del");
     for (int r : rows) {
         for (int i = 0; i < NutrientTable::count; ++i) {
@@ -571,6 +582,30 @@ void AppDelegate::removeSelected()
     storeShownDay();
 }
 
+void AppDelegate::addEntriesFromPreviousDay()
+{
+    if (!curdate.isValid())
+        return;
+    std::vector<DayStore::Entry> previous = m_days->readDay(DayStore::dayKey(curdate.toLocalTime().date().addDays(-1)));
+    const DiaryHistory::Change change(m_history, DiaryHistory::Repetition);
+    const size_t before = foods.size();
+    for (DayStore::Entry &entry : previous)
+        addFoodPriv(std::move(entry.food));
+    const qsizetype added = qsizetype(foods.size() - before);
+    const qsizetype there = qsizetype(previous.size()) - added;
+    if (added > 0) {
+        reloadLogTable();
+        reloadNutrientTable();
+        storeShownDay();
+    }
+    const auto entries = [](qsizetype n) { return n == 1 ? tr("1 entry") : tr("%1 entries").arg(n); };
+    const QString message = previous.empty() ? tr("The previous day has no entries.")
+        : added == 0 ? tr("Nothing added: the previous day's %1 are here already.").arg(entries(there))
+        : there == 0 ? tr("%1 added from the previous day.").arg(entries(added))
+                     : tr("%1 added from the previous day; %2 already here.").arg(entries(added), entries(there));
+    m_window->statusBar()->showMessage(message, 10000);
+}
+
 std::unique_ptr<Food> AppDelegate::clipboardCopy(const Food &food) const
 {
     auto copy = std::make_unique<Food>(food.name(), m_bundle);
@@ -593,12 +628,14 @@ void AppDelegate::cut()
 {
     if (selectedRowIndexes().isEmpty())
         return;
+    const DiaryHistory::Change change(m_history, DiaryHistory::Cut);
     copy();
     removeSelected();
 }
 
 void AppDelegate::paste()
 {
+    const DiaryHistory::Change change(m_history, DiaryHistory::Paste);
     for (const auto &element : copyfoods)
         addFoodPriv(clipboardCopy(*element));
     reloadNutrientTable();
@@ -639,6 +676,7 @@ void AppDelegate::setObjectValueForTableColumn(
     if (!typed || !std::isfinite(*typed))
         return;
     const float amount = *typed;
+    const DiaryHistory::Change change(m_history, DiaryHistory::Amount, int(row));
     const size_t r = size_t(row);
     // Nor may a finite amount whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
     const float before = foods[r]->curamount();
@@ -665,6 +703,7 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     const int r = item->tag();
     if (r < 0 || r >= int(foods.size()))
         return;
+    const DiaryHistory::Change change(m_history, DiaryHistory::Unit, r);
     Food &entry = *foods[size_t(r)];
     const float amount = entry.curamount();
     const QString unit = entry.curunit();
@@ -696,6 +735,7 @@ void AppDelegate::addFood()
 void AppDelegate::addSelectedFoods()
 {
     m_addSheet->finish();
+    const DiaryHistory::Change change(m_history, DiaryHistory::Addition);
     const QStringList names = foodlistcontroller->selectedObjects();
     const size_t before = foods.size();
     for (const QString &name : names)
@@ -753,6 +793,7 @@ void AppDelegate::setRDA()
     rdainput->setText(formatFixed(double(v), 2));
     if (i < 0 || i >= NutrientTable::count)
         return;
+    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValue, i);
     rdas[i] = v;
     reloadNutrientTable();
     storeRDAs();
@@ -764,6 +805,7 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
     const std::optional<float> v = typedFloatValue(typed);
     if (!v || nutrient < 0 || nutrient >= NutrientTable::count)
         return false;
+    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValue, nutrient);
     rdas[size_t(nutrient)] = *v;
     if (rdamenu->currentIndex() == nutrient)
         rdainput->setText(formatFixed(double(*v), 2));
@@ -775,6 +817,7 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
 
 void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset)
 {
+    const DiaryHistory::Change change(m_history, DiaryHistory::Preset);
     rdas = values;
     m_dailyValuePreset = std::max(0, DailyValuePresets::standard().indexOf(preset));
     RDAtick();
@@ -814,6 +857,7 @@ bool AppDelegate::isAboveUpperLimit(int nutrient) const
 
 void AppDelegate::RDAreset()
 {
+    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValuesReset);
     const QList<int> values = defaultDailyValues();
     for (int i = 0; i < NutrientTable::count; ++i)
         rdas[i] = float(values[i]);

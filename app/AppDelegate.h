@@ -24,6 +24,7 @@
 class AddFoodSheet;
 class DailyValueTableModel;
 class DayStore;
+class DiaryHistory;
 class FoodListController;
 class LogTableModel;
 class LogTableView;
@@ -126,6 +127,8 @@ public slots:
     void previousDay();
     void nextDay();
     void removeSelected();
+    // Appends the previous day's entries to the shown day, each unless its name is there already.
+    void addEntriesFromPreviousDay();
     void cut();
     void copy();
     void paste();
@@ -180,8 +183,12 @@ public:
     DayStore *dayStore() const { return m_days; }
     PreferencesSheet *preferencesSheet() const { return m_prefsSheet.get(); }
     DailyValueTableModel *rdaTableModel() const { return m_rdaTableModel; }
+    DiaryHistory *history() const { return m_history; }
 
 private:
+    // Undo and redo put the state back through the same steps as the operations.
+    friend class DiaryHistory;
+
     void connectLayout();
     void setSwitch(const QString &key, bool on);
     void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
@@ -209,6 +216,7 @@ private:
     Bundle m_bundle;
     Preferences *m_store;
     DayStore *m_days;
+    DiaryHistory *m_history;
     QMainWindow *m_window = nullptr;
     std::unique_ptr<MainWindow> m_ownedWindow;
     std::unique_ptr<AddFoodSheet> m_addSheet;

@@ -74,6 +74,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+void MainWindow::setUndoActions(const QList<QAction *> &actions)
+{
+    m_ui->menuEdit->insertActions(m_ui->actionCut, actions);
+    m_ui->menuEdit->insertSeparator(m_ui->actionCut);
+}
+
 void MainWindow::showAbout()
 {
     QMessageBox::about(this, tr("About Nutrient Diary"),

@@ -22,6 +22,8 @@ public:
 
     // The summary's column widths and row heights, from the font.
     void sizeSummaryColumns(int nameColumn, int amountColumn);
+    // Undo and Redo at the head of the Edit menu.
+    void setUndoActions(const QList<QAction *> &actions);
 
     // Asked before the window closes (and so before the program quits); false keeps it open.
     void setCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }

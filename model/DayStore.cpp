@@ -53,21 +53,46 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
 {
     m_unreadableDayKey.clear();
     m_unreadableDayBytes.clear();
-    const auto pending = m_pendingDays.constFind(key);
-    const bool isPending = pending != m_pendingDays.cend();
+    bool whole = true;
     bool readOk = true;
-    const QByteArray raw = isPending ? QByteArray() : m_store->rawValueForKey(key, &readOk);
+    QByteArray raw;
+    std::vector<Entry> entries = read(key, &whole, &raw, &readOk);
     if (!readOk) {
         m_unreadDays.insert(key);
         emit readFailed(m_store->readError());
         return {};
     }
-    if (!isPending)
+    // A copy in memory says nothing of whether the stored record reads.
+    if (!m_pendingDays.contains(key))
         m_unreadDays.remove(key);
+    if (!whole) {
+        // Skipped entries would be gone at the next write: what was stored is kept, as it was, first.
+        m_unreadableDayKey = key;
+        m_unreadableDayBytes = raw;
+    }
+    return entries;
+}
+
+std::vector<DayStore::Entry> DayStore::readDay(const QString &key) const
+{
+    bool whole = true;
+    bool readOk = true;
+    QByteArray raw;
+    return read(key, &whole, &raw, &readOk);
+}
+
+std::vector<DayStore::Entry> DayStore::read(const QString &key, bool *whole, QByteArray *raw, bool *readOk) const
+{
+    const auto pending = m_pendingDays.constFind(key);
+    const bool isPending = pending != m_pendingDays.cend();
+    *readOk = true;
+    *raw = isPending ? QByteArray() : m_store->rawValueForKey(key, readOk);
+    if (!*readOk)
+        return {};
     const QCborValue stored = isPending ? QCborValue(pending.value()) : m_store->objectForKey(key);
 
     std::vector<Entry> entries;
-    bool whole = isPending || raw.isEmpty() || stored.isArray();
+    *whole = isPending || raw->isEmpty() || stored.isArray();
     if (stored.isArray()) {
         const QCborArray record = stored.toArray();
         entries.reserve(size_t(record.size()));
@@ -75,16 +100,11 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
             QByteArray archive = blob.toByteArray();
             std::unique_ptr<Food> food = blob.isByteArray() ? Food::initWithCoder(archive, m_bundle) : nullptr;
             if (!food) {
-                whole = false;
+                *whole = false;
                 continue;
             }
             entries.push_back({ std::move(food), std::move(archive) });
         }
-    }
-    if (!whole) {
-        // Skipped entries would be gone at the next write: what was stored is kept, as it was, first.
-        m_unreadableDayKey = key;
-        m_unreadableDayBytes = raw;
     }
     return entries;
 }

@@ -50,6 +50,9 @@ public:
     // record that cannot be read now (the store is busy) loads as no entries, is reported through readFailed, and is
     // never written over: what is saved for that day waits until the record reads, and then goes after it.
     std::vector<Entry> loadDay(const QString &key);
+    // The same entries of a day that is not to be shown: what is kept for the shown day's next write stays as it is.
+    // A record that cannot be read now gives no entries.
+    std::vector<Entry> readDay(const QString &key) const;
     // Replaces a day's record. It is kept in memory until a write reaches the file: with writeNow false it goes
     // with the next write.
     bool saveDay(const QString &key, const QList<QByteArray> &archives, bool writeNow = true);
@@ -93,6 +96,7 @@ signals:
 
 private:
     bool mergeUnreadDays();
+    std::vector<Entry> read(const QString &key, bool *whole, QByteArray *raw, bool *readOk) const;
 
     Preferences *m_store;
     Bundle m_bundle;

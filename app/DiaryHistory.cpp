@@ -1,0 +1,370 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/DiaryHistory.h"
+
+#include "app/AppDelegate.h"
+#include "app/ColumnIds.h"
+#include "app/LogTableModel.h"
+#include "app/PreferencesSheet.h"
+#include "app/PresetChooser.h"
+#include "model/DayStore.h"
+#include "model/PreferenceKeys.h"
+#include "model/Preferences.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSet>
+#include <QTableView>
+#include <QUndoStack>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Bit for bit, so that a -0 or a NaN counts as what it is.
+template <typename T> bool sameBits(const T &a, const T &b)
+{
+    return a.size() == b.size() && (a.size() == 0 || std::memcmp(a.data(), b.data(), sizeof(a[0]) * a.size()) == 0);
+}
+
+bool sameBits(
+    const std::array<QList<float>, NutrientTable::count> &a, const std::array<QList<float>, NutrientTable::count> &b)
+{
+    for (int i = 0; i < NutrientTable::count; ++i) {
+        if (!sameBits(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The menu shows the command's action text: an "&" of a food's name is a letter there, not a mnemonic.
+QString commandText(QString name)
+{
+    name.replace(u'\n', u' ');
+    QString action = name;
+    action.replace(u'&', QStringLiteral("&&"));
+    return name + u'\n' + action;
+}
+
+QString foodsName(const QString &verb, const QStringList &names)
+{
+    if (names.size() == 1)
+        return verb + u' ' + names.first();
+    return QStringLiteral("%1 %2 Foods").arg(verb).arg(names.size());
+}
+
+// A change of the shown day, of the daily values, or of both.
+class ChangeCommand : public DiaryCommand
+{
+public:
+    using Targets = std::array<float, NutrientTable::count>;
+
+    ChangeCommand(DiaryHistory *history, const QString &text)
+        : DiaryCommand(history, text)
+    {
+    }
+
+    void setDay(QDate day, DiaryHistory::DayState before, DiaryHistory::DayState after)
+    {
+        m_day = day;
+        m_before = std::move(before);
+        m_after = std::move(after);
+    }
+
+    void setTargets(const Targets &before, const Targets &after, int presetBefore, int presetAfter)
+    {
+        m_hasTargets = true;
+        m_targetsBefore = before;
+        m_targetsAfter = after;
+        if (presetBefore != presetAfter) {
+            m_presetBefore = presetBefore;
+            m_presetAfter = presetAfter;
+        }
+    }
+
+protected:
+    void restore(bool after) override
+    {
+        if (m_day.isValid())
+            history()->restoreDay(m_day, after ? m_after : m_before);
+        if (m_hasTargets)
+            history()->restoreDailyValues(
+                after ? m_targetsAfter : m_targetsBefore, after ? m_presetAfter : m_presetBefore);
+    }
+
+private:
+    QDate m_day;
+    DiaryHistory::DayState m_before;
+    DiaryHistory::DayState m_after;
+    bool m_hasTargets = false;
+    Targets m_targetsBefore {};
+    Targets m_targetsAfter {};
+    std::optional<int> m_presetBefore;
+    std::optional<int> m_presetAfter;
+};
+
+class SwitchCommand : public DiaryCommand
+{
+public:
+    SwitchCommand(DiaryHistory *history, const QString &text, QString key, bool before, bool after)
+        : DiaryCommand(history, text)
+        , m_key(std::move(key))
+        , m_before(before)
+        , m_after(after)
+    {
+    }
+
+protected:
+    void restore(bool after) override { history()->restoreSwitch(m_key, after ? m_after : m_before); }
+
+private:
+    QString m_key;
+    bool m_before;
+    bool m_after;
+};
+
+// A text being edited keeps its own undo and redo; the menu's command reaches it as its keys do.
+template <typename EditorCommand, typename StackCommand>
+void routeToEditor(QAction *action, QUndoStack *stack, EditorCommand onText, StackCommand onStack)
+{
+    QObject::disconnect(action, &QAction::triggered, stack, onStack);
+    QObject::connect(action, &QAction::triggered, stack, [stack, onText, onStack] {
+        if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            (edit->*onText)();
+        else
+            (stack->*onStack)();
+    });
+}
+
+} // namespace
+
+DiaryCommand::DiaryCommand(DiaryHistory *history, const QString &text)
+    : QUndoCommand(commandText(text))
+    , m_history(history)
+{
+}
+
+void DiaryCommand::undo()
+{
+    ++m_history->m_restoring;
+    restore(false);
+    --m_history->m_restoring;
+}
+
+void DiaryCommand::redo()
+{
+    // The stack redoes a command as it is pushed; the change itself is made already.
+    if (m_made) {
+        m_made = false;
+        return;
+    }
+    ++m_history->m_restoring;
+    restore(true);
+    --m_history->m_restoring;
+}
+
+DiaryHistory::DiaryHistory(AppDelegate *diary)
+    : QObject(diary)
+    , m_diary(diary)
+    , m_stack(new QUndoStack(this))
+{
+}
+
+DiaryHistory::~DiaryHistory() = default;
+
+QAction *DiaryHistory::createUndoAction(QObject *parent) const
+{
+    QAction *action = m_stack->createUndoAction(parent, tr("&Undo"));
+    action->setObjectName(QStringLiteral("actionUndo"));
+    action->setShortcuts(QKeySequence::Undo);
+    routeToEditor(action, m_stack, &QLineEdit::undo, &QUndoStack::undo);
+    return action;
+}
+
+QAction *DiaryHistory::createRedoAction(QObject *parent) const
+{
+    QAction *action = m_stack->createRedoAction(parent, tr("&Redo"));
+    action->setObjectName(QStringLiteral("actionRedo"));
+    action->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    routeToEditor(action, m_stack, &QLineEdit::redo, &QUndoStack::redo);
+    return action;
+}
+
+void DiaryHistory::record(DiaryCommand *command)
+{
+    if (isRestoring()) {
+        delete command;
+        return;
+    }
+    m_stack->push(command);
+}
+
+DiaryHistory::Change::Change(DiaryHistory *history, Kind kind, int row)
+    : m_kind(kind)
+    , m_row(row)
+{
+    if (!history || history->isRestoring())
+        return;
+    m_history = history;
+    m_outer = history->m_open++ == 0;
+    if (!m_outer)
+        return;
+    const AppDelegate &d = *history->m_diary;
+    if (d.curdate.isValid()) {
+        m_day = d.curdate.toLocalTime().date();
+        m_before = history->shownDay();
+        for (const auto &food : d.foods)
+            m_names.append(food->name());
+    }
+    m_targets = d.rdas;
+    m_preset = d.m_dailyValuePreset;
+}
+
+DiaryHistory::Change::~Change()
+{
+    if (!m_history)
+        return;
+    DiaryHistory &h = *m_history;
+    --h.m_open;
+    if (!m_outer)
+        return;
+    const AppDelegate &d = *h.m_diary;
+    const bool dayChanged = m_day.isValid() && d.curdate.isValid() && d.curdate.toLocalTime().date() == m_day
+        && d.curdatefoods != m_before.archives;
+    const bool targetsChanged = !sameBits(d.rdas, m_targets) || d.m_dailyValuePreset != m_preset;
+    if (!dayChanged && !targetsChanged)
+        return;
+    auto *command = new ChangeCommand(&h, h.nameOf(m_kind, m_row, m_names));
+    if (dayChanged)
+        command->setDay(m_day, std::move(m_before), h.shownDay());
+    if (targetsChanged)
+        command->setTargets(m_targets, d.rdas, m_preset, d.m_dailyValuePreset);
+    h.record(command);
+}
+
+void DiaryHistory::recordSwitch(const QString &key, bool before, bool after)
+{
+    if (before == after)
+        return;
+    QString name = key == PreferenceKey::RememberDate ? tr("Last Day at Start")
+        : key == PreferenceKey::UseP                  ? tr("Percentages")
+                                                      : tr("Keep Weight When Unit Changes");
+    record(new SwitchCommand(this, (after ? tr("%1 On") : tr("%1 Off")).arg(name), key, before, after));
+}
+
+QString DiaryHistory::nameOf(Kind kind, int row, const QStringList &before) const
+{
+    const AppDelegate &d = *m_diary;
+    const auto entryName
+        = [&] { return row >= 0 && row < int(d.foods.size()) ? d.foods[size_t(row)]->name() : QString(); };
+    QStringList added;
+    for (size_t k = size_t(before.size()); k < d.foods.size(); ++k)
+        added.append(d.foods[k]->name());
+    QSet<QString> remaining;
+    for (const auto &food : d.foods)
+        remaining.insert(food->name());
+    QStringList removed;
+    for (const QString &name : before) {
+        if (!remaining.contains(name))
+            removed.append(name);
+    }
+    switch (kind) {
+    case Addition:
+        return foodsName(tr("Add"), added);
+    case Paste:
+        return foodsName(tr("Paste"), added);
+    case Repetition:
+        return tr("Add Entries from Previous Day");
+    case Removal:
+        return foodsName(tr("Remove"), removed);
+    case Cut:
+        return foodsName(tr("Cut"), removed);
+    case Amount:
+        return tr("Amount of %1").arg(entryName());
+    case Unit:
+        return tr("Unit of %1").arg(entryName());
+    case DailyValue:
+        return tr("Daily Value of %1").arg(NutrientTable::name(row));
+    case DailyValuesReset:
+        return tr("Reset Daily Values");
+    case Preset:
+        return tr("Apply %1").arg(DailyValuePresets::standard().name(d.m_dailyValuePreset));
+    }
+    return {};
+}
+
+DiaryHistory::DayState DiaryHistory::shownDay() const
+{
+    const AppDelegate &d = *m_diary;
+    DayState state;
+    state.archives = d.curdatefoods;
+    state.nutrients = d.nutrients;
+    state.totals = d.nutrientstotal;
+    return state;
+}
+
+void DiaryHistory::restoreDay(QDate day, const DayState &state)
+{
+    AppDelegate &d = *m_diary;
+    if (!d.curdate.isValid() || DayStore::dayKey(d.curdate) != DayStore::dayKey(day))
+        d.setDate(QDateTime(day, QTime(12, 0)));
+    const QList<QByteArray> shown = d.curdatefoods;
+    d.logtable->clearSelection();
+    d.foods.clear();
+    d.curdatefoods.clear();
+    for (int i = 0; i < NutrientTable::count; ++i) {
+        d.nutrientsselected[i] = 0.0f;
+        d.nutrientstotal[i] = 0.0f;
+        d.nutrients[i].clear();
+    }
+    // Each archive as it was, not made afresh, so that the record is written back bit for bit.
+    for (const QByteArray &archive : state.archives) {
+        if (std::unique_ptr<Food> food = Food::initWithCoder(archive, d.m_bundle))
+            d.appendEntry(std::move(food), archive);
+    }
+    // The sums in log order differ in their last bits from totals that edits moved up and down: the ones the day
+    // had are taken back, as long as every entry still gives what it gave then.
+    if (sameBits(d.nutrients, state.nutrients))
+        d.nutrientstotal = state.totals;
+    d.reloadLogTable();
+    d.reloadNutrientTable();
+    d.setLabelDayCount();
+    d.storeShownDay();
+
+    // The first entry that changed (or the last one, where entries went) becomes the current cell, in view.
+    qsizetype first = 0;
+    while (first < shown.size() && first < state.archives.size() && shown[first] == state.archives[first])
+        ++first;
+    const int row = int(std::min(first, qsizetype(d.foods.size()) - 1));
+    if (row >= 0) {
+        const QModelIndex amount = d.m_logModel->index(row, d.m_logModel->columnOf(ColumnId::Amount));
+        d.logtable->selectionModel()->setCurrentIndex(amount, QItemSelectionModel::NoUpdate);
+        d.logtable->scrollTo(amount);
+    }
+}
+
+void DiaryHistory::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)
+{
+    AppDelegate &d = *m_diary;
+    d.rdas = values;
+    if (preset) {
+        d.m_dailyValuePreset = *preset;
+        d.m_prefsSheet->presetChooser()->setPreset(*preset);
+    }
+    d.RDAtick();
+    d.reloadNutrientTable();
+    if (preset) {
+        d.m_days->write({ { PreferenceKey::RDAs, d.rdaList() },
+            { PreferenceKey::DailyValuePreset, QCborValue(DailyValuePresets::standard().id(*preset)) } });
+    } else {
+        d.storeRDAs();
+    }
+    d.rdasChanged();
+}
+
+void DiaryHistory::restoreSwitch(const QString &key, bool on)
+{
+    AppDelegate &d = *m_diary;
+    d.m_prefsSheet->setSwitch(key, on);
+    d.setSwitch(key, on);
+}

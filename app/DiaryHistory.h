@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/NutrientTable.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUndoCommand>
+#include <array>
+#include <optional>
+
+class AppDelegate;
+class DiaryHistory;
+class QAction;
+class QUndoStack;
+
+// A change that is already made when it is recorded: the stack's first redo() does nothing, every later undo() and
+// redo() puts back the state before or after it. Each kind of change the user can take back is one subclass; a new
+// kind (a food of one's own created, edited or deleted) derives from this and is handed to DiaryHistory::record().
+class DiaryCommand : public QUndoCommand
+{
+public:
+    // The text is the command's name as the Edit menu shows it after "Undo" and "Redo".
+    DiaryCommand(DiaryHistory *history, const QString &text);
+
+    void undo() final;
+    void redo() final;
+
+protected:
+    // Puts back the state after the change (after true) or before it, and writes it at once. Operations of the
+    // controller called from here record nothing.
+    virtual void restore(bool after) = 0;
+
+    DiaryHistory *history() const { return m_history; }
+
+private:
+    DiaryHistory *m_history;
+    bool m_made = true;
+};
+
+// The run's undo history of the diary: every change of a day record, of the daily values and of the preference
+// switches is one command on it. It lives in memory from start to exit, and a change is kept on it whether or not
+// its write reached the file. Undoing or redoing a change of another day first shows that day.
+class DiaryHistory : public QObject
+{
+    Q_OBJECT
+public:
+    // What the controller's operations are, as the menu names them.
+    enum Kind { Addition, Removal, Cut, Paste, Amount, Unit, DailyValue, DailyValuesReset, Preset, Repetition };
+
+    // A shown day as the history keeps it: the record's archives as they are, each entry's 61 amounts, and the day
+    // totals as they were summed.
+    struct DayState
+    {
+        QList<QByteArray> archives;
+        std::array<QList<float>, NutrientTable::count> nutrients;
+        std::array<float, NutrientTable::count> totals {};
+    };
+
+    explicit DiaryHistory(AppDelegate *diary);
+    ~DiaryHistory() override;
+
+    QUndoStack *stack() const { return m_stack; }
+
+    // Edit ▸ Undo and Redo, named after the command each acts on. A text being edited takes them for itself.
+    QAction *createUndoAction(QObject *parent) const;
+    QAction *createRedoAction(QObject *parent) const;
+
+    // Adds a change already made; ignored (and deleted) while a command is being undone or redone.
+    void record(DiaryCommand *command);
+    bool isRestoring() const { return m_restoring > 0; }
+
+    // Records what one operation of the controller does, from its construction to its end, as one command when
+    // the shown day's record or the daily values (with the preset of their upper limits) changed. One made while
+    // another is open is part of that one (a cut removes through the removal). row is the entry of an amount or unit
+    // change, the nutrient of a daily value.
+    class Change
+    {
+    public:
+        Change(DiaryHistory *history, Kind kind, int row = -1);
+        ~Change();
+        Change(const Change &) = delete;
+        Change &operator=(const Change &) = delete;
+
+    private:
+        DiaryHistory *m_history = nullptr;
+        bool m_outer = false;
+        Kind m_kind;
+        int m_row;
+        QDate m_day;
+        QStringList m_names;
+        DayState m_before;
+        std::array<float, NutrientTable::count> m_targets {};
+        int m_preset = 0;
+    };
+
+    // A preference switch turned from before to after.
+    void recordSwitch(const QString &key, bool before, bool after);
+
+    // The shown day as it is now, and a day put back to a state: shown first (through setDate) when it is not the
+    // shown day, its entries and running totals rebuilt in log order as showing a day does, then written.
+    DayState shownDay() const;
+    void restoreDay(QDate day, const DayState &state);
+    // The daily values, and the preset that holds their upper limits (none: the preset stays as it is).
+    void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset);
+    void restoreSwitch(const QString &key, bool on);
+
+private:
+    friend class DiaryCommand;
+    QString nameOf(Kind kind, int row, const QStringList &before) const;
+
+    AppDelegate *m_diary;
+    QUndoStack *m_stack;
+    int m_open = 0;
+    int m_restoring = 0;
+};
