@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -134,7 +135,13 @@ QList<HistoryEntry> History::entriesOf(const QList<Archived> &archived)
         Food &f = food(a.name);
         f.setCuramount(a.amount);
         f.setCurunit(a.unit);
-        entries.append({ a.name, a.amount, a.unit, f.getGrams(), f.getAmountsOfNutrients() });
+        HistoryEntry entry { a.name, a.amount, a.unit, f.getGrams(), f.getAmountsOfNutrients() };
+        // As in the day log, an entry whose grams or amounts are not all finite (a record stored before such amounts
+        // were refused) counts 0, so that the rest of its day still adds up.
+        if (!std::isfinite(entry.grams)
+            || !std::all_of(entry.amounts.cbegin(), entry.amounts.cend(), [](float v) { return std::isfinite(v); }))
+            entry.amounts.fill(0.0f);
+        entries.append(std::move(entry));
     }
     return entries;
 }

@@ -27,6 +27,7 @@ struct HistoryEntry
     // A null string when the entry has no unit; its amount then counts as grams.
     QString unit;
     float grams = 0.0f;
+    // What the entry adds to its day: all 0 for an entry whose amounts are not all finite.
     NutrientAmounts amounts {};
 };
 

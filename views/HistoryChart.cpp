@@ -126,6 +126,9 @@ void HistoryChart::rebuild()
         Runs runs { color, {} };
         QDate previous;
         for (const auto &[day, value] : line.points) {
+            // A day whose total overflowed has no place on an axis.
+            if (!std::isfinite(value))
+                continue;
             if (runs.runs.isEmpty() || previous.daysTo(day) != 1)
                 runs.runs.append(QList<QPointF>());
             const QPointF point(double(msecsOf(day)), double(value));
@@ -139,7 +142,7 @@ void HistoryChart::rebuild()
         legend->setName(tr("%1 (average %2)").arg(line.name, formatValue(line.average, line.unit)));
         legend->setPen(pen);
         attach(legend, true);
-        if (!line.points.isEmpty()) {
+        if (!line.points.isEmpty() && std::isfinite(line.average)) {
             auto *average = new QLineSeries;
             average->setName(tr("%1, average").arg(line.name));
             average->setPen(QPen(color, 1.5, Qt::DashLine));
@@ -165,7 +168,8 @@ void HistoryChart::rebuild()
             }
             highest = std::max(highest, line.dailyValue);
         }
-        highest = std::max(highest, line.average);
+        if (std::isfinite(line.average))
+            highest = std::max(highest, line.average);
     }
     m_axisY->setRange(0.0, highest > 0.0f ? double(highest) * 1.08 : 1.0);
     m_axisY->applyNiceNumbers();

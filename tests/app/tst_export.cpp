@@ -240,6 +240,22 @@ void TestExport::totalsAreTheMainWindowsBitForBit()
             food.setCuramount(0.37f + float(k) * 13.3f / float(d + 1));
             record.append(food.encodeWithCoder());
         }
+        if (d == 2) {
+            // Kept from before such amounts were refused: an entry whose nutrients are not finite, which counts 0,
+            // and two finite ones whose energy overflows the day's running sum.
+            Food huge(u"AMARANTH FLAKES"_qs, Bundle::mainBundle());
+            huge.setCuramount(3e38f);
+            record.append(huge.encodeWithCoder());
+            // Each as much as keeps its largest amount finite; for these oils that is the energy.
+            for (const QString &name : { u"Oil, almond"_qs, u"Oil, avocado"_qs }) {
+                Food food(name, Bundle::mainBundle());
+                food.setCuramount(1.0f);
+                const std::array<float, NutrientTable::count> perGram = food.getAmountsOfNutrients();
+                QCOMPARE(*std::max_element(perGram.cbegin(), perGram.cend()), perGram[0]);
+                food.setCuramount(2e38f / perGram[0]);
+                record.append(food.encodeWithCoder());
+            }
+        }
         days.append({ QDate(2023, 12, 30).addDays(d), record });
     }
     writeDays(days);
@@ -281,8 +297,9 @@ void TestExport::totalsAreTheMainWindowsBitForBit()
                                .arg(double(shown[d][size_t(i)]), 0, 'g', 9)));
         }
     }
-    // Something of each was eaten: the comparison is not one of zeros.
-    QVERIFY(shown[0][0] > 100 && shown[1][0] > 100 && shown[2][0] > 100);
+    // Something of each was eaten: the comparison is not one of zeros; the third day's energy overflowed.
+    QVERIFY(shown[0][0] > 100 && shown[1][0] > 100);
+    QVERIFY2(std::isinf(shown[2][0]), qPrintable(QString::number(double(shown[2][0]))));
 }
 
 QTEST_MAIN(TestExport)
