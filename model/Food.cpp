@@ -168,15 +168,13 @@ float Food::gramsAsRead() const
 
 float Food::getGrams()
 {
-    if (!m_hasReadXML)
-        readXML();
+    ensureRead();
     return gramsAsRead();
 }
 
 float Food::getAmountOfNutrient(const QString &nutrient)
 {
-    if (!m_hasReadXML)
-        readXML();
+    ensureRead();
     const std::optional<float> perGram = m_data.perGram(nutrient);
     return perGram ? *perGram * gramsAsRead() : 0.0f;
 }
@@ -185,16 +183,14 @@ float Food::getAmountOfNutrient(int nutrientIndex)
 {
     if (nutrientIndex < 0 || nutrientIndex >= NutrientTable::count)
         return 0.0f;
-    if (!m_hasReadXML)
-        readXML();
+    ensureRead();
     const std::optional<float> perGram = m_data.perGram(nutrientIndex);
     return perGram ? *perGram * gramsAsRead() : 0.0f;
 }
 
 std::array<float, NutrientTable::count> Food::getAmountsOfNutrients()
 {
-    if (!m_hasReadXML)
-        readXML();
+    ensureRead();
     const float grams = gramsAsRead();
     std::array<float, NutrientTable::count> amounts;
     for (int i = 0; i < NutrientTable::count; ++i) {
@@ -206,8 +202,7 @@ std::array<float, NutrientTable::count> Food::getAmountsOfNutrients()
 
 QStringList Food::getUnitNames()
 {
-    if (!m_hasReadXML)
-        readXML();
+    ensureRead();
     QStringList labels;
     labels.reserve(m_data.units().size());
     for (const auto &unit : m_data.units())
@@ -237,6 +232,23 @@ void Food::setUnit(const QString &label, qint32 index, bool adapt)
 bool Food::readXML()
 {
     FoodReader reader(m_data);
-    m_hasReadXML = reader.read(m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml")));
+    const QString path = m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
+    m_hasReadXML = reader.read(path);
+    if (m_hasReadXML) {
+        m_failedFile.reset();
+        m_failedPath.clear();
+    } else {
+        m_failedFile = reader.fileStamp();
+        m_failedPath = path;
+    }
     return m_hasReadXML;
+}
+
+void Food::ensureRead()
+{
+    if (m_hasReadXML)
+        return;
+    if (m_failedFile && FoodReader::stampOf(m_failedPath) == *m_failedFile)
+        return;
+    readXML();
 }

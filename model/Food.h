@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Bundle.h"
+#include "model/FoodReader.h"
 #include "model/NutrientTable.h"
 
 #include <QByteArray>
@@ -95,7 +96,11 @@ public:
     // Reads the data file into the maps; true when the whole document was read. The maps are not emptied first.
     bool readXML();
     QString name() const { return m_name; }
-    void setName(const QString &name) { m_name = name; }
+    void setName(const QString &name)
+    {
+        m_name = name;
+        m_failedFile.reset();
+    }
     float curamount() const { return m_curamount; }
     void setCuramount(float amount) { m_curamount = amount; }
     // A null string when the food has no unit (decoded from an archive without one).
@@ -112,11 +117,16 @@ public:
 
 private:
     float gramsAsRead() const;
+    // Reads the data file unless it has been read, or its last read failed and it has not changed since.
+    void ensureRead();
 
     Bundle m_bundle;
     QString m_name;
     FoodData m_data;
     bool m_hasReadXML = false;
+    // The file as a failed read saw it: an unchanged broken file is not read again at every query.
+    std::optional<FoodReader::FileStamp> m_failedFile;
+    QString m_failedPath;
     float m_curamount = 100.0f;
     QString m_curunit;
     qint32 m_curunitidx = 0;

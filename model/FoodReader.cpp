@@ -57,9 +57,16 @@ float asciiFloatValue(const char *text)
     return floatValue(QStringView(buffer, length));
 }
 
+FoodReader::FileStamp stampOfStatus(const struct stat &status)
+{
+    return { true, qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec,
+        quint64(status.st_ino) };
+}
+
 // The whole of a regular file, in one open, one fstat and as few reads as its size allows. A path that is null, names
-// no file or names anything but a regular file (a folder, a FIFO) reads as no file; a read error ends the bytes.
-bool readWholeFile(const QString &path, QByteArray &bytes, QString &error)
+// no file or names anything but a regular file (a folder, a FIFO) reads as no file; a read error ends the bytes. A
+// file over the limit is refused unread, and one that grows past it while read is refused as well.
+bool readWholeFile(const QString &path, QByteArray &bytes, QString &error, FoodReader::FileStamp &stamp)
 {
     if (path.isNull()) {
         error = QStringLiteral("the food has no data file");
@@ -68,7 +75,9 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString &error)
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below anyway.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+        const int openError = errno;
+        stamp = FoodReader::stampOf(path);
+        error = QString::fromLocal8Bit(std::strerror(openError));
         return false;
     }
     struct stat status;
@@ -77,13 +86,24 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString &error)
         ::close(fd);
         return false;
     }
+    stamp = stampOfStatus(status);
+    if (status.st_size > FoodReader::maxFileSize) {
+        error = QStringLiteral("the file is larger than %1 bytes").arg(FoodReader::maxFileSize);
+        ::close(fd);
+        return false;
+    }
     // One byte more than the size, so that the usual single read also sees the end of the file.
-    qsizetype capacity = qsizetype(std::clamp<off_t>(status.st_size, 0, 1 << 30)) + 1;
+    qsizetype capacity = qsizetype(std::clamp<off_t>(status.st_size, 0, FoodReader::maxFileSize)) + 1;
     bytes.resize(capacity);
     qsizetype length = 0;
     for (;;) {
         if (length == capacity) {
-            capacity *= 2;
+            if (length > FoodReader::maxFileSize) {
+                error = QStringLiteral("the file is larger than %1 bytes").arg(FoodReader::maxFileSize);
+                ::close(fd);
+                return false;
+            }
+            capacity = std::min<qsizetype>(capacity * 2, FoodReader::maxFileSize + 1);
             bytes.resize(capacity);
         }
         const ssize_t got = ::read(fd, bytes.data() + length, size_t(capacity - length));
@@ -105,17 +125,23 @@ FoodReader::FoodReader(FoodData &data)
 {
 }
 
+FoodReader::FileStamp FoodReader::stampOf(const QString &path)
+{
+    struct stat status;
+    if (path.isNull() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return stampOfStatus(status);
+}
+
 bool FoodReader::read(const QString &path)
 {
     m_error.clear();
     m_sawElement = false;
+    m_measures = 0;
+    m_stamp = {};
     QByteArray content;
-    if (!readWholeFile(path, content, m_error))
+    if (!readWholeFile(path, content, m_error, m_stamp))
         return false;
-    if (content.size() > std::numeric_limits<int>::max()) {
-        m_error = QStringLiteral("the file is too large");
-        return false;
-    }
 
     // expat parses these files in half the time of QXmlStreamReader. No namespace processing: names are compared
     // as written. Its protection against entity amplification stays at its default, and no external entity or DTD
@@ -128,8 +154,12 @@ bool FoodReader::read(const QString &path)
     XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
     XML_SetUserData(parser, this);
     XML_SetStartElementHandler(parser, &FoodReader::startElement);
+    m_parser = parser;
     const bool wellFormed = XML_Parse(parser, content.constData(), int(content.size()), XML_TRUE) == XML_STATUS_OK;
-    if (!wellFormed) {
+    m_parser = nullptr;
+    if (m_measures > maxMeasures) {
+        m_error = QStringLiteral("more than %1 measures").arg(maxMeasures);
+    } else if (!wellFormed) {
         m_error = QStringLiteral("%1 at line %2, column %3")
                       .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser))))
                       .arg(XML_GetCurrentLineNumber(parser))
@@ -138,7 +168,7 @@ bool FoodReader::read(const QString &path)
         m_error = QStringLiteral("no element");
     }
     XML_ParserFree(parser);
-    return wellFormed && m_sawElement;
+    return wellFormed && m_sawElement && m_measures <= maxMeasures;
 }
 
 void FoodReader::startElement(void *userData, const char *elementName, const char **attributes)
@@ -146,6 +176,10 @@ void FoodReader::startElement(void *userData, const char *elementName, const cha
     auto *reader = static_cast<FoodReader *>(userData);
     reader->m_sawElement = true;
     if (std::strcmp(elementName, "measure") == 0) {
+        if (++reader->m_measures > maxMeasures) {
+            XML_StopParser(static_cast<XML_Parser>(reader->m_parser), XML_FALSE);
+            return;
+        }
         const char *grams = attributeValue(attributes, "grams");
         const char *amount = attributeValue(attributes, "amount");
         const char *name = attributeValue(attributes, "name");

@@ -10,16 +10,37 @@ class FoodData;
 class FoodReader
 {
 public:
+    // A catalogue file is under 20 KB with a few measures: what is far beyond that is refused, a larger file
+    // without being read at all.
+    static constexpr qint64 maxFileSize = 1024 * 1024;
+    static constexpr int maxMeasures = 2000;
+
+    // What identifies the file a read saw, so that a food whose file failed reads it again only once it changed.
+    struct FileStamp
+    {
+        bool exists = false;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        quint64 inode = 0;
+        bool operator==(const FileStamp &) const = default;
+    };
+    static FileStamp stampOf(const QString &path);
+
     explicit FoodReader(FoodData &data);
 
     // True when the whole document was read; otherwise errorString() tells why.
     bool read(const QString &path);
     QString errorString() const { return m_error; }
+    // The file as read() found it.
+    FileStamp fileStamp() const { return m_stamp; }
 
 private:
     static void startElement(void *userData, const char *elementName, const char **attributes);
 
     FoodData &m_data;
     QString m_error;
+    FileStamp m_stamp;
+    void *m_parser = nullptr;
+    int m_measures = 0;
     bool m_sawElement = false;
 };

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,6 +59,7 @@ private slots:
     void badNumbers();
     void largeFiles_data();
     void largeFiles();
+    void failedFileReadAgainOnlyOnceChanged();
 };
 
 void TestBadXml::brokenFileKeepsWhatCameBefore_data()
@@ -146,27 +149,26 @@ void TestBadXml::largeFiles_data()
     QTest::addColumn<QString>("lastLabel");
     QTest::addColumn<float>("lastWeight");
 
-    QByteArray oneMeasure = "<food>";
-    int count = 0;
-    while (oneMeasure.size() < 1024 * 1024)
-        oneMeasure += "<measure amount=\"1\" name=\"cup\" grams=\"" + QByteArray::number(count++) + "\"/>\n";
-    oneMeasure += "</food>";
-    QTest::addRow("1 MB of one measure") << oneMeasure << true << 2 << QStringLiteral("1 cup") << float(count - 1);
+    // A catalogue file is under 20 KB: one over 1 MB is refused without being read, so nothing of it is kept.
+    const QByteArray head = "<food><measure amount=\"1\" name=\"cup\" grams=\"1\"/><!--";
+    const QByteArray tail = "--></food>";
+    const QByteArray underLimit = head + QByteArray(1024 * 1024 - head.size() - tail.size(), 'x') + tail;
+    QTest::addRow("1 MB") << underLimit << true << 2 << QStringLiteral("1 cup") << 1.0f;
+    QTest::addRow("one byte over 1 MB") << underLimit + '\n' << false << 1 << QStringLiteral("g") << 1.0f;
 
-    // Distinct labels: a lookup that scans the list would make this quadratic.
+    // Distinct labels: a lookup that scans the list would make this quadratic. Past 2,000 measures the reader stops,
+    // and what came before stays read, as after any error.
     QByteArray distinct = "<food>";
-    for (int i = 0; i < 100'000; ++i)
+    for (int i = 0; i < 2'000; ++i)
         distinct
             += "<measure amount=\"" + QByteArray::number(i) + "\" name=\"m\" grams=\"" + QByteArray::number(i) + "\"/>";
-    QByteArray replaced = distinct + "<measure amount=\"99999\" name=\"m\" grams=\"-1\"/></food>";
-    distinct += "</food>";
-    QTest::addRow("100,000 measures") << distinct << true << 100'001 << QStringLiteral("99999 m") << 99999.0f;
-    QTest::addRow("100,000 measures, last replaced")
-        << replaced << true << 100'001 << QStringLiteral("99999 m") << -1.0f;
+    const QByteArray replaced = distinct + "<measure amount=\"1999\" name=\"m\" grams=\"-1\"/></food>";
+    QTest::addRow("2,000 measures") << distinct + "</food>" << true << 2'001 << QStringLiteral("1999 m") << 1999.0f;
+    QTest::addRow("2,001 measures") << replaced << false << 2'001 << QStringLiteral("1999 m") << 1999.0f;
 
-    QByteArray unknown = "<food>" + QByteArray("<x amount=\"1\" name=\"cup\" grams=\"1\"/>").repeated(100'000)
+    QByteArray unknown = "<food>" + QByteArray("<x amount=\"1\" name=\"cup\" grams=\"1\"/>").repeated(20'000)
         + "<measure amount=\"1\" name=\"cup\" grams=\"240\"/></food>";
-    QTest::addRow("100,000 unknown elements") << unknown << true << 2 << QStringLiteral("1 cup") << 240.0f;
+    QTest::addRow("20,000 unknown elements") << unknown << true << 2 << QStringLiteral("1 cup") << 240.0f;
 
     const QByteArray measure = "<measure amount=\"1\" name=\"cup\" grams=\"240\"/>";
     const QByteArray open = QByteArray("<n>").repeated(100'000);
@@ -195,6 +197,36 @@ void TestBadXml::largeFiles()
     QCOMPARE(food.units().back().second, lastWeight);
     if (unitCount > 2)
         QCOMPARE(food.units().at(1).first, QStringLiteral("0 m"));
+}
+
+// A broken file is not read again at every query (a change of day makes dozens of them) but once it has changed.
+void TestBadXml::failedFileReadAgainOnlyOnceChanged()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray good = "<food><nutrient name=\"Energy\" amount=\"52\"/></food>";
+    QByteArray broken = good;
+    broken[0] = 'x';
+    QVERIFY(writeFood(dir, QStringLiteral("Mended"), broken));
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("Database.xml/Mended.xml")));
+    struct stat before;
+    QCOMPARE(::stat(path.constData(), &before), 0);
+
+    Food food(QStringLiteral("Mended"), Bundle(dir.path()));
+    QCOMPARE(food.getAmountOfNutrient(0), 0.0f);
+    QVERIFY(!food.hasReadXML());
+
+    // Mended in place to the same size and time: to the reader it is the file that failed, so it is not read.
+    QVERIFY(writeFood(dir, QStringLiteral("Mended"), good));
+    const struct timespec times[2] = { before.st_atim, before.st_mtim };
+    QCOMPARE(::utimensat(AT_FDCWD, path.constData(), times, 0), 0);
+    QCOMPARE(food.getAmountsOfNutrients()[0], 0.0f);
+    QVERIFY(!food.hasReadXML());
+
+    const struct timespec later[2] = { before.st_atim, { before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec } };
+    QCOMPARE(::utimensat(AT_FDCWD, path.constData(), later, 0), 0);
+    QCOMPARE(food.getAmountOfNutrient(0), 52.0f);
+    QVERIFY(food.hasReadXML());
 }
 
 QTEST_GUILESS_MAIN(TestBadXml)
