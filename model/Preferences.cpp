@@ -148,6 +148,16 @@ bool leadingIntegerIsNonZero(QStringView text)
     return false;
 }
 
+// fdatasync through a descriptor of its own: SQLite keeps its file handle to itself.
+void syncFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fdatasync(fd);
+        ::close(fd);
+    }
+}
+
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -293,8 +303,18 @@ Preferences::Connection Preferences::connect(Connect mode, QString *error) const
         return Connection::Failed;
     }
     sqlite3_busy_timeout(db, mode == Connect::ForReading ? readBusyTimeout() : m_busyTimeoutMs);
+    // A file of no pages has nothing to keep safe while it turns into a WAL store: its first transaction would
+    // otherwise be two, the switch through a rollback journal costing four syncs of its own. Only the header of the
+    // switch must be on disk before the first commit, or a store emptied by a power cut would drop its log.
+    const bool noPages = mode == Connect::ForWriting && QFileInfo(m_path).size() == 0;
+    if (noPages) {
+        exec(db, "PRAGMA synchronous=OFF");
+        exec(db, "PRAGMA journal_mode=WAL");
+        syncFile(file);
+    } else {
+        exec(db, "PRAGMA journal_mode=WAL");
+    }
     // The diary must survive a power cut: every commit reaches the disk before it returns.
-    exec(db, "PRAGMA journal_mode=WAL");
     exec(db, "PRAGMA synchronous=FULL");
 
     const Kind kind = schemaKind(db);

@@ -177,6 +177,8 @@ private slots:
     void foreignFileMovedAside_data();
     void foreignFileMovedAside();
     void emptyFileIsNewStore();
+    void newStoreIsWalFromItsFirstWrite_data();
+    void newStoreIsWalFromItsFirstWrite();
     void undecodableValue_data();
     void undecodableValue();
     void writeFailureThenRetry_data();
@@ -433,6 +435,38 @@ void TestPreferences::emptyFileIsNewStore()
     QCOMPARE(onDisk(path, u"UseP"_qs), std::optional(QCborValue(1).toCbor()));
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).filter(u"diary.sqlite3."_qs), QStringList());
+}
+
+void TestPreferences::newStoreIsWalFromItsFirstWrite_data()
+{
+    QTest::addColumn<bool>("emptyFile");
+    QTest::addRow("no file") << false;
+    QTest::addRow("empty file") << true;
+}
+
+void TestPreferences::newStoreIsWalFromItsFirstWrite()
+{
+    QFETCH(bool, emptyFile);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.sqlite3"_qs);
+    if (emptyFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    {
+        Preferences prefs(path);
+        QVERIFY(prefs.open());
+        QVERIFY2(prefs.setObjectForKey(1, u"UseP"_qs), qPrintable(prefs.lastError()));
+        // The header says WAL (file format versions 2 and 2) while the first commit is still in the log only.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(20).mid(18), QByteArray("\x02\x02", 2));
+        QVERIFY(!QFileInfo::exists(path + u"-journal"_qs));
+        QCOMPARE(onDisk(path, u"UseP"_qs), std::optional(QCborValue(1).toCbor()));
+    }
+    Preferences again(path);
+    QVERIFY(again.open());
+    QCOMPARE(again.objectForKey(u"UseP"_qs), QCborValue(1));
 }
 
 void TestPreferences::undecodableValue_data()
