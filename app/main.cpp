@@ -2,11 +2,13 @@
 #include "app/AppDelegate.h"
 #include "app/ExportCommand.h"
 #include "app/HistoryWindow.h"
-#include "app/PaintProbe.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
 #include "app/WindowState.h"
+#ifdef ND_PAINT_PROBE
+#include "bench/PaintProbe.h"
+#endif
 #include "model/Logging.h"
 #include "model/Preferences.h"
 
@@ -102,9 +104,10 @@ int main(int argc, char *argv[])
     windowState.restore(controller.window());
     QObject::connect(&app, &QApplication::aboutToQuit, controller.window(),
         [&windowState, &controller] { windowState.save(controller.window()); });
-    // Benchmark hook, inert unless ND_BENCH_EXIT_AFTER_PAINT=1: reports the first paint of the window and quits.
-    if (PaintProbe::isRequested())
-        new PaintProbe(controller.window());
+#ifdef ND_PAINT_PROBE
+    // The start-up benchmark's build of the program: reports the first paint of the window and quits.
+    new PaintProbe(controller.window());
+#endif
     controller.window()->show();
     // The day's log is where the work is; the day itself moves with Alt+Left, Alt+Right and Ctrl+T from anywhere.
     controller.logtable->setFocus();

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "bench/DiaryStore.h"
+#include "model/Catalogue.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -100,6 +102,77 @@ void bareParse(benchmark::State &state)
 }
 BENCHMARK(bareParse)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// 10,000 foods of their own, each with its own data file: the catalogue's files under their names and, for the
+// rest, links to them under names of their own. The day is written before its controller starts.
+struct LongDay
+{
+    static constexpr int entries = 10000;
+    QTemporaryDir dir;
+    Bundle bundle { dir.path() };
+    Preferences store { DiaryStore::storePath(dir.path()) };
+    std::unique_ptr<AppDelegate> controller;
+    bool ready = false;
+
+    LongDay()
+    {
+        const QStringList names = Catalogue::names();
+        const QString source = Bundle::mainBundle().resourceRoot() + QStringLiteral("/Database.xml/");
+        const QString target = dir.path() + QStringLiteral("/Database.xml/");
+        if (!QDir().mkpath(target))
+            return;
+        QCborArray record;
+        for (int i = 0; i < entries; ++i) {
+            const QString &original = names.at(i % names.size());
+            const QString name = i < names.size() ? original : original + QStringLiteral(" (%1)").arg(i / names.size());
+            if (!QFile::link(source + original + QStringLiteral(".xml"), target + name + QStringLiteral(".xml")))
+                return;
+            Food food(name, bundle);
+            food.setCuramount(float(1 + i % 300));
+            record.append(food.encodeWithCoder());
+        }
+        store.open();
+        if (!store.setObjectForKey(record, DiaryStore::dayKey(dayOf(entries))))
+            return;
+        controller = std::make_unique<AppDelegate>(&store, bundle);
+        controller->applicationDidFinishLaunching();
+        controller->window()->resize(1080, 700);
+        controller->window()->show();
+        QApplication::processEvents();
+        ready = true;
+    }
+};
+
+std::unique_ptr<LongDay> &longDay()
+{
+    static std::unique_ptr<LongDay> day;
+    return day;
+}
+
+// From an empty day to one of 10,000 entries, until the window has painted it.
+void showLongDay(benchmark::State &state)
+{
+    if (!longDay())
+        longDay() = std::make_unique<LongDay>();
+    LongDay &day = *longDay();
+    if (!day.ready) {
+        state.SkipWithError("the long day could not be set up");
+        return;
+    }
+    AppDelegate &controller = *day.controller;
+    for (auto _ : state) {
+        controller.setDate(noonOf(emptyDay));
+        QApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        controller.setDate(noonOf(dayOf(LongDay::entries)));
+        const QPixmap painted = controller.window()->grab();
+        state.SetIterationTime(secondsSince(start));
+        benchmark::DoNotOptimize(painted.cacheKey());
+    }
+    if (controller.foods.size() != size_t(LongDay::entries))
+        state.SkipWithError("the day did not show all its entries");
+}
+BENCHMARK(showLongDay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The nutrient summary of an 8-entry day, all 61 rows with their bars, rendered offscreen into an image.
 void paintNutrientTable(benchmark::State &state)
 {
@@ -136,5 +209,6 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     fixture().controller.reset();
+    longDay().reset();
     return 0;
 }

@@ -10,18 +10,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Milliseconds from fork to the program's "painted" line, or a negative number when it never printed it.
-double startOnce(const char *program, const QByteArray &dataHome)
+struct Start
+{
+    double millis = -1;
+    double peakKilobytes = -1;
+};
+
+// From fork to the program's "painted" line, with the peak memory it reports there; a negative time when it never
+// printed the line.
+Start startOnce(const char *program, const QByteArray &dataHome)
 {
     int out[2];
     if (pipe(out) != 0)
-        return -1;
+        return {};
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -33,71 +41,117 @@ double startOnce(const char *program, const QByteArray &dataHome)
         setenv("XDG_CONFIG_HOME", dataHome.constData(), 1);
         setenv("XDG_RUNTIME_DIR", dataHome.constData(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("ND_BENCH_EXIT_AFTER_PAINT", "1", 1);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
     close(out[1]);
     char buffer[256];
     std::string seen;
-    double millis = -1;
+    Start result;
     ssize_t n;
     while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
         seen.append(buffer, size_t(n));
-        if (seen.find("painted\n") != std::string::npos) {
-            millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const size_t at = seen.find("painted ");
+        if (at != std::string::npos && seen.find('\n', at) != std::string::npos) {
+            result.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            result.peakKilobytes = std::atof(seen.c_str() + at + 8);
             break;
         }
     }
     close(out[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return millis;
+    return result;
 }
 
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    return values.empty() ? 0.0 : values.at(values.size() / 2);
+}
+
+void print(const char *name, const std::vector<double> &values)
+{
+    std::printf("%s %.3f %.3f %.3f\n", name, median(values), *std::min_element(values.begin(), values.end()),
+        *std::max_element(values.begin(), values.end()));
 }
 
 } // namespace
 
-// Whole-process start-up of the program: exec to the first painted main window, offscreen, on an empty store and
-// on ten years of diary. Prints "startup_<store>_ms <median> <min> <max>".
+// Whole-process start-up to the first painted main window, offscreen: the bare Qt window beside the program on an
+// existing store (ten years of diary), on no store at all, and on a store whose shown day holds 200 entries. The
+// runs alternate, a round at a time in a rotating order, so that a slow spell of the machine falls on all of them;
+// each ratio is the median of the ratios within a round. Prints "<name> <median> <min> <max>" lines.
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <nutrient-diary> [runs]\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <nutrient-diary-probe> <bare-window> [rounds]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
 
+    QTemporaryDir existingHome;
     QTemporaryDir emptyHome;
-    QTemporaryDir tenYearsHome;
+    QTemporaryDir longDayHome;
     {
-        Preferences store(DiaryStore::storePath(tenYearsHome.path()));
+        Preferences store(DiaryStore::storePath(existingHome.path()));
         store.open();
         if (!DiaryStore::writeTenYears(store))
             return 1;
+        Preferences longDay(DiaryStore::storePath(longDayHome.path()));
+        longDay.open();
+        if (!longDay.setObjectForKey(DiaryStore::dayRecord(200, 1), DiaryStore::dayKey(QDate::currentDate())))
+            return 1;
     }
 
-    for (const auto &[label, home] : { std::pair { "empty", &emptyHome }, std::pair { "tenyears", &tenYearsHome } }) {
-        startOnce(argv[1], home->path().toLocal8Bit());
-        std::vector<double> times;
-        for (int i = 0; i < runs; ++i) {
-            // The program writes the shown day at quit: the empty store starts empty every time.
-            if (home == &emptyHome)
-                QDir(emptyHome.path() + QStringLiteral("/nutrient-diary")).removeRecursively();
-            const double millis = startOnce(argv[1], home->path().toLocal8Bit());
-            if (millis < 0) {
-                std::fprintf(stderr, "the program did not report its first paint\n");
+    enum Kind { Bare, Existing, Empty, LongDay, KindCount };
+    const auto run = [&](Kind kind) {
+        switch (kind) {
+        case Bare:
+            return startOnce(argv[2], emptyHome.path().toLocal8Bit());
+        case Existing:
+            return startOnce(argv[1], existingHome.path().toLocal8Bit());
+        case Empty:
+            // The program writes the shown day at quit: the empty store starts with no file every time.
+            QDir(emptyHome.path() + QStringLiteral("/nutrient-diary")).removeRecursively();
+            return startOnce(argv[1], emptyHome.path().toLocal8Bit());
+        case LongDay:
+        case KindCount:
+            break;
+        }
+        return startOnce(argv[1], longDayHome.path().toLocal8Bit());
+    };
+
+    // One warm-up round for the file cache.
+    for (int kind = 0; kind < KindCount; ++kind)
+        run(Kind(kind));
+    std::vector<double> times[KindCount];
+    std::vector<double> peaks[KindCount];
+    std::vector<double> existingToBare, longDayToEmpty, peakToBare;
+    for (int round = 0; round < rounds; ++round) {
+        Start starts[KindCount];
+        for (int k = 0; k < KindCount; ++k) {
+            const Kind kind = Kind((k + round) % KindCount);
+            starts[kind] = run(kind);
+            if (starts[kind].millis < 0) {
+                std::fprintf(stderr, "a program did not report its first paint\n");
                 return 1;
             }
-            times.push_back(millis);
+            times[kind].push_back(starts[kind].millis);
+            peaks[kind].push_back(starts[kind].peakKilobytes);
         }
-        std::printf("startup_%s_ms %.2f %.2f %.2f\n", label, median(times),
-            *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
+        existingToBare.push_back(starts[Existing].millis / starts[Bare].millis);
+        longDayToEmpty.push_back(starts[LongDay].millis / starts[Empty].millis);
+        peakToBare.push_back(starts[Existing].peakKilobytes / starts[Bare].peakKilobytes);
     }
+    print("startup_bare_ms", times[Bare]);
+    print("startup_existing_ms", times[Existing]);
+    print("startup_empty_ms", times[Empty]);
+    print("startup_longday_ms", times[LongDay]);
+    print("startup_existing_to_bare", existingToBare);
+    print("startup_longday_to_empty", longDayToEmpty);
+    print("peak_bare_kB", peaks[Bare]);
+    print("peak_existing_kB", peaks[Existing]);
+    print("peak_existing_to_bare", peakToBare);
     return 0;
 }

@@ -112,28 +112,33 @@ int main(int argc, char **argv)
         repetitions = std::max(1, atoi(argv[1]));
     const QString dir = QStringLiteral(ND_BENCH_DIR);
 
-    const auto startup = runDriver(dir + QStringLiteral("/bench_startup"), { QStringLiteral(ND_PROGRAM) });
-    const double empty = startup.value(QStringLiteral("startup_empty_ms")).value(0);
-    const double tenYears = startup.value(QStringLiteral("startup_tenyears_ms")).value(0);
-    add(QStringLiteral("start-up to first paint, empty store"), empty, QStringLiteral("ms"), 150);
-    add(QStringLiteral("start-up to first paint, ten-year store"), tenYears, QStringLiteral("ms"), 150);
-    add(QStringLiteral("start-up, ten-year / empty"), tenYears / empty, QStringLiteral("x"), 1.2);
+    // Start-up: the program beside the bare Qt window, in alternating runs; ratios are medians of paired runs.
+    const auto startup = runDriver(dir + QStringLiteral("/bench_startup"),
+        { QStringLiteral(ND_PROGRAM), QStringLiteral(ND_BARE), QString::number(repetitions * 4 + 1) });
+    const auto first = [&](const char *name) { return startup.value(QLatin1StringView(name)).value(0); };
+    add(QStringLiteral("start-up to first paint, bare Qt window (61-row table)"), first("startup_bare_ms"),
+        QStringLiteral("ms"));
+    add(QStringLiteral("start-up to first paint, existing store"), first("startup_existing_ms"), QStringLiteral("ms"));
+    add(QStringLiteral("  existing store / bare window"), first("startup_existing_to_bare"), QStringLiteral("x"), 1.25);
+    add(QStringLiteral("start-up to first paint, no store yet"), first("startup_empty_ms"), QStringLiteral("ms"));
+    add(QStringLiteral("start-up to first paint, a shown day of 200 entries"), first("startup_longday_ms"),
+        QStringLiteral("ms"));
+    add(QStringLiteral("  200-entry day / no store"), first("startup_longday_to_empty"), QStringLiteral("x"), 1.10);
+    add(QStringLiteral("peak memory at first paint, bare window"), first("peak_bare_kB") / 1024, QStringLiteral("MB"));
+    add(QStringLiteral("peak memory at first paint, existing store"), first("peak_existing_kB") / 1024,
+        QStringLiteral("MB"));
+    add(QStringLiteral("  existing store / bare window"), first("peak_existing_to_bare"), QStringLiteral("x"), 1.15);
 
     auto app_ = runBenchmark(dir + QStringLiteral("/bench_app"));
     const auto show = [&](int n) { return millis(app_.value(QStringLiteral("showDay/%1/manual_time").arg(n))); };
-    const auto bare = [&](int n) { return millis(app_.value(QStringLiteral("bareParse/%1/manual_time").arg(n))); };
-    add(QStringLiteral("show a day, 0 entries (one durable write)"), show(0), QStringLiteral("ms"));
-    add(QStringLiteral("show a day, 10 entries"), show(10), QStringLiteral("ms"));
-    add(QStringLiteral("show a day, 50 entries"), show(50), QStringLiteral("ms"), 3);
-    add(QStringLiteral("show a day, 200 entries"), show(200), QStringLiteral("ms"));
-    // The slope between 10 and 200 entries leaves out what a change of day costs whatever it shows.
-    const double perEntry = (show(200) - show(10)) / 190 * 1000;
-    const double barePerEntry = (bare(200) - bare(10)) / 190 * 1000;
-    add(QStringLiteral("show a day, per entry"), perEntry, QStringLiteral("us"));
-    add(QStringLiteral("bare look-up + read + parse, per entry"), barePerEntry, QStringLiteral("us"));
-    add(QStringLiteral("show a day per entry / bare parse"), perEntry / barePerEntry, QStringLiteral("x"), 1.5);
-    add(QStringLiteral("paint the nutrient summary (61 rows)"),
-        millis(app_.value(QStringLiteral("paintNutrientTable"))), QStringLiteral("ms"), 2);
+    add(QStringLiteral("change of day, to 0 entries (its durable write)"), show(0), QStringLiteral("ms"));
+    add(QStringLiteral("change of day, to 10 entries"), show(10), QStringLiteral("ms"));
+    add(QStringLiteral("change of day, to 50 entries, durable write included"), show(50), QStringLiteral("ms"), 1.5);
+    add(QStringLiteral("change of day, to 200 entries"), show(200), QStringLiteral("ms"));
+    add(QStringLiteral("a day of 10,000 entries shown and painted"),
+        millis(app_.value(QStringLiteral("showLongDay/iterations:1/manual_time"))), QStringLiteral("ms"), 300);
+    add(QStringLiteral("paint the nutrient summary (61 rows), warm"),
+        millis(app_.value(QStringLiteral("paintNutrientTable"))), QStringLiteral("ms"), 1);
     add(QStringLiteral("  its first render into the image"),
         app_.value(QStringLiteral("paintNutrientTable"))[u"first_ms"].toDouble(), QStringLiteral("ms"));
 
@@ -176,16 +181,6 @@ int main(int argc, char **argv)
                 .arg(QLatin1StringView(kind))
                 .arg(run[u"MB"].toDouble(), 0, 'f', 1),
             millis(run), QStringLiteral("ms"), 2000);
-    }
-
-    for (const char *which : { "empty", "tenyears" }) {
-        QList<double> peaks;
-        for (int i = 0; i < 3; ++i)
-            peaks += runDriver(dir + QStringLiteral("/bench_memory"), { QLatin1StringView(which) })
-                         .value(QStringLiteral("VmHWM_kB"));
-        std::sort(peaks.begin(), peaks.end());
-        add(QStringLiteral("peak memory after start-up + 10 additions, %1").arg(QLatin1StringView(which)),
-            peaks.value(peaks.size() / 2) / 1024, QStringLiteral("MB"), 80);
     }
 
     print();

@@ -3,15 +3,13 @@
 
 #include <QObject>
 
-// For the start-up benchmark only: prints "painted" at the first paint of the watched window, then quits. main()
-// installs it when ND_BENCH_EXIT_AFTER_PAINT=1 is set; otherwise the program never creates one.
+// For the start-up benchmark's builds only (the probe build of the program and the bare window): prints "painted"
+// and the peak resident memory in kB once the watched window has painted for the first time, then quits.
 class PaintProbe : public QObject
 {
     Q_OBJECT
 public:
     explicit PaintProbe(QObject *window);
-
-    static bool isRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
