@@ -13,10 +13,44 @@
 #include "model/Preferences.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTableView>
+#include <QTimer>
+
+namespace {
+
+// Sets the program's icon just after the window's first paint: the theme's look-up and the SVG icon engine take
+// milliseconds that the first sight of the window need not wait for.
+class IconAfterFirstPaint : public QObject
+{
+public:
+    explicit IconAfterFirstPaint(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                // The theme's icon when installed; the built-in copy when run from the build tree or an unthemed
+                // desktop.
+                QApplication::setWindowIcon(QIcon::fromTheme(
+                    QStringLiteral("nutrient-diary"), QIcon(QStringLiteral(":/icons/nutrient-diary.svg"))));
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -28,10 +62,6 @@ int main(int argc, char *argv[])
     if (ExportCommand::isRequested(argc, argv))
         return ExportCommand::run(argc, argv);
     QApplication app(argc, argv);
-    // The theme's icon when installed; the built-in copy when run from the build tree or an unthemed desktop.
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("nutrient-diary"), QIcon(QStringLiteral(":/icons/nutrient-diary.svg"))));
-
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });
 
@@ -104,6 +134,7 @@ int main(int argc, char *argv[])
     windowState.restore(controller.window());
     QObject::connect(&app, &QApplication::aboutToQuit, controller.window(),
         [&windowState, &controller] { windowState.save(controller.window()); });
+    new IconAfterFirstPaint(controller.window());
 #ifdef ND_PAINT_PROBE
     // The start-up benchmark's build of the program: reports the first paint of the window and quits.
     new PaintProbe(controller.window());
