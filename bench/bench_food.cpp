@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -120,6 +121,32 @@ void foodReadXML(benchmark::State &state)
         benchmark::DoNotOptimize(food.readXML());
     });
 }
+
+// The files of a day's foods, each food reading its own: one after the other, or through Food::readXMLOfEach.
+void readDay(benchmark::State &state)
+{
+    const qsizetype count = state.range(0);
+    const bool atOnce = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<Food>> foods;
+        std::vector<Food *> list;
+        for (qsizetype i = 0; i < count; ++i) {
+            foods.push_back(
+                std::make_unique<Food>(catalogue().at(i * 104729 % catalogue().size()), Bundle::mainBundle()));
+            list.push_back(foods.back().get());
+        }
+        state.ResumeTiming();
+        if (atOnce) {
+            Food::readXMLOfEach(list);
+        } else {
+            for (Food *food : list)
+                food->readXML();
+        }
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(readDay)->ArgsProduct({ { 50, 200, 7000 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 
 BENCHMARK(pathLookup)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(readBytes)->Unit(benchmark::kMillisecond)->Iterations(1);

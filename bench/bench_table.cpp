@@ -151,6 +151,13 @@ int main(int argc, char **argv)
     add(QStringLiteral("  bare read of its bytes"), perFile("readBytes"), QStringLiteral("us"));
     add(QStringLiteral("  parse, QXmlStreamReader"), perFile("parseQXmlStreamReader"), QStringLiteral("us"));
     add(QStringLiteral("  parse, expat (in use)"), perFile("parseExpat"), QStringLiteral("us"));
+    for (int n : { 50, 200, 7000 }) {
+        add(QStringLiteral("read the files of %1 foods, one by one / Food::readXMLOfEach").arg(n),
+            millis(food.value(QStringLiteral("readDay/%1/0").arg(n))), QStringLiteral("ms"));
+        rows.last().median += QStringLiteral(" / ")
+            + QString::number(millis(food.value(QStringLiteral("readDay/%1/1").arg(n))), 'f', 2)
+            + QStringLiteral(" ms");
+    }
 
     const auto search = runBenchmark(dir + QStringLiteral("/bench_search"));
     const auto keystroke = search.value(QStringLiteral("searchPerKeystroke"));

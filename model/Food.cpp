@@ -5,8 +5,12 @@
 #include "model/FoodArchive.h"
 #include "model/FoodReader.h"
 
+#include <QSemaphore>
 #include <QStringView>
+#include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -227,6 +231,38 @@ void Food::setUnit(const QString &label, qint32 index, bool adapt)
             m_curamount = adapted;
     }
     m_curunitidx = index;
+}
+
+void Food::readXMLOfEach(const std::vector<Food *> &foods)
+{
+    std::vector<Food *> unread;
+    for (Food *food : foods) {
+        if (!food->m_hasReadXML)
+            unread.push_back(food);
+    }
+    // A file takes some 25 to 40 us; below a few dozen, waking other threads costs more than it saves.
+    constexpr qsizetype perThread = 48;
+    const qsizetype count = qsizetype(unread.size());
+    std::atomic<qsizetype> next { 0 };
+    const auto work = [&] {
+        for (qsizetype i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
+            unread[size_t(i)]->readXML();
+    };
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const qsizetype helpers = std::min<qsizetype>({ count / perThread, pool->maxThreadCount() - 1, 7 });
+    // Only helpers that start at once are waited for; the caller reads whatever they do not get to.
+    QSemaphore finished;
+    int started = 0;
+    for (qsizetype k = 0; k < helpers; ++k) {
+        if (!pool->tryStart([&] {
+                work();
+                finished.release();
+            }))
+            break;
+        ++started;
+    }
+    work();
+    finished.acquire(started);
 }
 
 bool Food::readXML()

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // What a food's data file gives: its measures and its nutrient amounts in 100 g. The nutrients of NutrientTable are
 // also kept as numbers by index, made once as they are read, so that a query of all 61 hashes no name.
@@ -95,6 +96,10 @@ public:
 
     // Reads the data file into the maps; true when the whole document was read. The maps are not emptied first.
     bool readXML();
+    // readXML() of each food of the list that has not read its file yet, as its first query would, a long list on
+    // several threads at once. Each food reads its own file once; the list holds no food twice, and only foods that
+    // will be queried (not a second entry of a name, which is dropped unread).
+    static void readXMLOfEach(const std::vector<Food *> &foods);
     QString name() const { return m_name; }
     void setName(const QString &name)
     {

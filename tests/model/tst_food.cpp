@@ -87,6 +87,7 @@ private slots:
     void allNutrientsMatchEachByName();
     void allNutrientsOfRealFoods();
     void textsReadAgainReplaceTheOld();
+    void readingManyAtOnce();
     void readerTellsWhy_data();
     void readerTellsWhy();
 };
@@ -628,6 +629,35 @@ void TestFood::allNutrientsOfRealFoods()
         }
     }
     QVERIFY(checked > names.size() / 25);
+}
+
+void TestFood::readingManyAtOnce()
+{
+    const QStringList names = Catalogue::names();
+    if (Bundle::mainBundle()
+            .pathForResource(names.value(0), QStringLiteral("xml"), QStringLiteral("Database.xml"))
+            .isNull())
+        QSKIP("the food data are not in resources/Database.xml");
+    // Enough foods for several threads, one without a file and one read before: each ends as if read alone.
+    std::vector<std::unique_ptr<Food>> foods;
+    for (qsizetype n = 0; n < names.size(); n += 19)
+        foods.push_back(std::make_unique<Food>(names.at(n), Bundle::mainBundle()));
+    foods.push_back(std::make_unique<Food>(QStringLiteral("No such food"), Bundle::mainBundle()));
+    foods.front()->setCurunit(QString());
+    QVERIFY(foods.front()->readXML());
+    std::vector<Food *> list;
+    for (const auto &food : foods)
+        list.push_back(food.get());
+    Food::readXMLOfEach(list);
+    for (const auto &food : foods) {
+        Food alone(food->name(), Bundle::mainBundle());
+        QCOMPARE(food->hasReadXML(), alone.readXML());
+        QCOMPARE(weightsOf(*food), weightsOf(alone));
+        QCOMPARE(food->nutrients(), alone.nutrients());
+        alone.setCurunit(food->curunit());
+        QCOMPARE(food->getAmountsOfNutrients(), alone.getAmountsOfNutrients());
+    }
+    QVERIFY(!foods.back()->hasReadXML());
 }
 
 void TestFood::textsReadAgainReplaceTheOld()
