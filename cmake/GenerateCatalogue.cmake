@@ -1,5 +1,5 @@
-# Turns catalogue.txt (one name a line, in catalogue order) into a C++ array of string literals. The text is edited
-# as one string, never as a CMake list, so a name may hold ";", "[" or end in a backslash.
+# Turns catalogue.txt (one name a line, in catalogue order) into a C++ array of UTF-16 string literals. The text is
+# edited as one string, never as a CMake list, so a name may hold ";", "[" or end in a backslash.
 file(READ "${INPUT}" text)
 string(REGEX REPLACE "\r?\n$" "" text "${text}")
 string(REPLACE "\r\n" "\n" text "${text}")
@@ -11,15 +11,15 @@ if(text STREQUAL "")
     set(body "")
 else()
     math(EXPR count "${count} + 1")
-    string(REPLACE "\n" "\",\n    \"" body "${text}")
-    set(body "    \"${body}\",\n")
+    string(REPLACE "\n" "\",\n    u\"" body "${text}")
+    set(body "    u\"${body}\",\n")
 endif()
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from resources/catalogue.txt; do not edit.
 #include \"model/Catalogue.h\"
 
 namespace Catalogue {
-const char *const literalNames[] = {
+const char16_t *const literalNames[] = {
 ${body}};
 const int literalCount = ${count};
 }

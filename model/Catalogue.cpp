@@ -3,6 +3,8 @@
 
 #include <QLatin1StringView>
 
+#include <string>
+
 namespace Catalogue {
 
 namespace {
@@ -124,7 +126,8 @@ QStringList names()
     QStringList list;
     list.reserve(literalCount);
     for (int i = 0; i < literalCount; ++i)
-        list.append(QString::fromUtf8(literalNames[i]));
+        list.append(QString::fromRawData(reinterpret_cast<const QChar *>(literalNames[i]),
+            qsizetype(std::char_traits<char16_t>::length(literalNames[i]))));
     return list;
 }
 

@@ -20,8 +20,8 @@ bool nameLess(const QString &a, const QString &b);
 // The catalogue built into the program, in catalogue order.
 QStringList names();
 
-// Made by the build from resources/catalogue.txt.
-extern const char *const literalNames[];
+// Made by the build from resources/catalogue.txt, as UTF-16 literals that names() shares instead of copying.
+extern const char16_t *const literalNames[];
 extern const int literalCount;
 
 } // namespace Catalogue
