@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Catalogue.h"
+#include "model/DayStore.h"
 #include "model/Food.h"
 #include "model/Preferences.h"
 
@@ -15,10 +16,7 @@ namespace DiaryStore {
 
 inline QString dayKey(QDate day)
 {
-    return QStringLiteral("%1_%2_%3")
-        .arg(day.year())
-        .arg(day.month(), 2, 10, QLatin1Char('0'))
-        .arg(day.day(), 2, 10, QLatin1Char('0'));
+    return DayStore::dayKey(day);
 }
 
 // A day record of the given number of entries, real catalogue foods spread over the catalogue by the seed.
