@@ -102,8 +102,8 @@ void bareParse(benchmark::State &state)
 }
 BENCHMARK(bareParse)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// 10,000 foods of their own, each with its own data file: the catalogue's files under their names and, for the
-// rest, links to them under names of their own. The day is written before its controller starts.
+// 10,000 foods of their own, each with its own data file: copies of the catalogue's files under their names and,
+// for the rest, under names of their own. The day is written before its controller starts.
 struct LongDay
 {
     static constexpr int entries = 10000;
@@ -116,15 +116,16 @@ struct LongDay
     LongDay()
     {
         const QStringList names = Catalogue::names();
-        const QString source = Bundle::mainBundle().resourceRoot() + QStringLiteral("/Database.xml/");
-        const QString target = dir.path() + QStringLiteral("/Database.xml/");
-        if (!QDir().mkpath(target))
+        const QString xml = QStringLiteral("xml");
+        const QString folder = QStringLiteral("Database.xml");
+        if (!QDir().mkpath(dir.path() + u'/' + folder))
             return;
         QCborArray record;
         for (int i = 0; i < entries; ++i) {
             const QString &original = names.at(i % names.size());
             const QString name = i < names.size() ? original : original + QStringLiteral(" (%1)").arg(i / names.size());
-            if (!QFile::link(source + original + QStringLiteral(".xml"), target + name + QStringLiteral(".xml")))
+            if (!QFile::copy(Bundle::mainBundle().pathForResource(original, xml, folder),
+                    bundle.resourcePath(name, xml, folder)))
                 return;
             Food food(name, bundle);
             food.setCuramount(float(1 + i % 300));

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -50,8 +51,11 @@ QHash<QString, QList<double>> runDriver(const QString &program, const QStringLis
     return values;
 }
 
+// Not a number when the run is missing (skipped with an error, or not built).
 double millis(const QJsonObject &run)
 {
+    if (run.isEmpty())
+        return std::nan("");
     const double time = run[u"real_time"].toDouble();
     const QString unit = run[u"time_unit"].toString();
     if (unit == u"ns")
@@ -75,6 +79,12 @@ QList<Row> rows;
 
 void add(const QString &figure, double value, const QString &unit, std::optional<double> limit = std::nullopt)
 {
+    if (std::isnan(value)) {
+        rows.append({ figure, QStringLiteral("not run"),
+            limit ? QStringLiteral("<= %1 %2").arg(*limit).arg(unit) : QStringLiteral("-"),
+            limit ? QStringLiteral("NO") : QStringLiteral("-") });
+        return;
+    }
     const QString shown = QString::number(value, 'f', value < 10 ? 2 : 1) + u' ' + unit;
     if (!limit) {
         rows.append({ figure, shown, QStringLiteral("-"), QStringLiteral("-") });
