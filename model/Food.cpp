@@ -240,8 +240,8 @@ void Food::readXMLOfEach(const std::vector<Food *> &foods)
         if (!food->m_hasReadXML)
             unread.push_back(food);
     }
-    // A file takes some 25 to 40 us; below a few dozen, waking other threads costs more than it saves.
-    constexpr qsizetype perThread = 48;
+    // A file takes some 25 to 40 us: a helper thread pays for its waking from about 16 files on.
+    constexpr qsizetype perThread = 16;
     const qsizetype count = qsizetype(unread.size());
     std::atomic<qsizetype> next { 0 };
     const auto work = [&] {
