@@ -14,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -153,23 +154,12 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
-    // Return in the search adds an ingredient; only the Save button saves.
-    for (QAbstractButton *button : buttons->buttons()) {
-        if (auto *push = qobject_cast<QPushButton *>(button))
-            push->setAutoDefault(false);
-    }
     layout->addWidget(buttons);
 
     connect(m_search, &QLineEdit::textChanged, m_list, &FoodListController::setFilterString);
     m_search->installEventFilter(new ListKeyForwarder(m_foodlist, m_search));
-    const auto addCurrent = [this] {
-        const QModelIndex current = m_foodlist->currentIndex();
-        if (current.isValid())
-            addIngredient(m_list->nameAt(current.row()));
-    };
-    connect(m_search, &QLineEdit::returnPressed, this, addCurrent);
-    connect(addButton, &QPushButton::clicked, this, addCurrent);
-    connect(m_foodlist, &QListView::doubleClicked, this, addCurrent);
+    connect(addButton, &QPushButton::clicked, this, &RecipeEditor::addCurrent);
+    connect(m_foodlist, &QListView::doubleClicked, this, &RecipeEditor::addCurrent);
     connect(removeButton, &QPushButton::clicked, this, &RecipeEditor::removeIngredient);
     connect(m_table, &QTableWidget::cellChanged, this, &RecipeEditor::amountEdited);
     connect(m_servings, &QLineEdit::textChanged, this, &RecipeEditor::updateTotals);
@@ -190,10 +180,30 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
         }
     }
     updateTotals();
-    resize(860, 560);
+    resize(840, 540);
 }
 
 RecipeEditor::~RecipeEditor() = default;
+
+void RecipeEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    if (focusWidget() == m_search)
+        addCurrent();
+    else if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+        button->click();
+    event->accept();
+}
+
+void RecipeEditor::addCurrent()
+{
+    const QModelIndex current = m_foodlist->currentIndex();
+    if (current.isValid())
+        addIngredient(m_list->nameAt(current.row()));
+}
 
 void RecipeEditor::addIngredient(const QString &name)
 {

@@ -12,6 +12,7 @@
 
 class Food;
 class FoodListController;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -39,7 +40,12 @@ public:
 public slots:
     void save();
 
+protected:
+    // Return adds the search's best match, or ends the typing of an amount; it never saves the recipe half made.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void addCurrent();
     void addIngredientRow(std::unique_ptr<Food> food);
     void setAmountText(int row);
     void amountEdited(int row, int column);
