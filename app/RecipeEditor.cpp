@@ -158,6 +158,7 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
 
     connect(m_search, &QLineEdit::textChanged, m_list, &FoodListController::setFilterString);
     m_search->installEventFilter(new ListKeyForwarder(m_foodlist, m_search));
+    connect(m_search, &QLineEdit::returnPressed, this, &RecipeEditor::addCurrent);
     connect(addButton, &QPushButton::clicked, this, &RecipeEditor::addCurrent);
     connect(m_foodlist, &QListView::doubleClicked, this, &RecipeEditor::addCurrent);
     connect(removeButton, &QPushButton::clicked, this, &RecipeEditor::removeIngredient);
@@ -191,9 +192,8 @@ void RecipeEditor::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
         return;
     }
-    if (focusWidget() == m_search)
-        addCurrent();
-    else if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+    // The search field has added its match already, through returnPressed.
+    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
         button->click();
     event->accept();
 }

@@ -41,7 +41,7 @@ public slots:
     void save();
 
 protected:
-    // Return adds the search's best match, or ends the typing of an amount; it never saves the recipe half made.
+    // Return adds the search's best match, or ends the typing of an amount; it never saves a recipe half made.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
