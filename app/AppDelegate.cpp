@@ -1099,6 +1099,14 @@ UserFoods::Removal AppDelegate::removeFood(const QString &name)
     return removal;
 }
 
+bool AppDelegate::restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before)
+{
+    if (!m_userFoods->restoreRow(current, before))
+        return false;
+    ownFoodChanged(before ? before->name : current, current);
+    return true;
+}
+
 QWidget *AppDelegate::editorParent() const
 {
     return m_addSheet->isVisible() ? static_cast<QWidget *>(m_addSheet.get()) : m_ownedWindow.get();

@@ -124,6 +124,9 @@ public:
     bool saveFood(const UserFoods::FoodInput &food, const QString &editing = {});
     bool saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing = {});
     UserFoods::Removal removeFood(const QString &name);
+    // Puts back what one of the three changed: UserFoods::row() of the food taken before it, and the food's name
+    // since (empty after a removal).
+    bool restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before);
     UserFoods *userFoods() const { return m_userFoods.get(); }
     // What every food of the program reads through: the catalogue, then the user's own foods.
     const Bundle &bundle() const { return m_bundle; }

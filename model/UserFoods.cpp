@@ -380,6 +380,30 @@ UserFoods::Removal UserFoods::removeFood(const QString &name)
     return Removal::Removed;
 }
 
+std::optional<Preferences::FoodRow> UserFoods::row(const QString &name) const
+{
+    const auto it = m_rows.constFind(name);
+    if (it == m_rows.cend())
+        return std::nullopt;
+    return Preferences::FoodRow { name, it->xml, it->recipe, it->hidden };
+}
+
+bool UserFoods::restoreRow(const QString &current, const std::optional<Preferences::FoodRow> &before)
+{
+    const bool written
+        = before ? m_store->setFoodRow(*before, current) : current.isEmpty() || m_store->removeFoodRow(current);
+    if (!written) {
+        m_lastError = m_store->lastError();
+        return false;
+    }
+    if (!current.isEmpty())
+        m_rows.remove(current);
+    if (before)
+        m_rows.insert(before->name, Row { before->xml, before->recipe, before->hidden });
+    m_lastError.clear();
+    return true;
+}
+
 int UserFoods::daysLogging(const QString &name, bool *ok) const
 {
     const QByteArray utf8 = name.toUtf8();

@@ -4,6 +4,7 @@
 #include "model/Bundle.h"
 #include "model/FoodSource.h"
 #include "model/NutrientTable.h"
+#include "model/Preferences.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,8 +15,6 @@
 #include <QStringList>
 #include <array>
 #include <optional>
-
-class Preferences;
 
 // The user's own foods and recipes, the rows of table foods. Each is stored per 100 g in the format of a catalogue
 // file, so that a logged entry reads it like any catalogue food; a recipe also keeps its ingredients. Names never
@@ -103,6 +102,12 @@ public:
     bool saveRecipe(const RecipeInput &recipe, const QString &editing = {});
     // Removes a food that nothing logs; one that days log, or that a recipe holds, is hidden and keeps its data.
     Removal removeFood(const QString &name);
+
+    // A food's row as stored, or none: what a change replaces, kept to undo it.
+    std::optional<Preferences::FoodRow> row(const QString &name) const;
+    // Undoes a change: `current` (the food's name since the change, or empty when the change removed it) goes, and
+    // `before` comes back as it was, in one transaction; with no `before`, the food is removed whatever logs it.
+    bool restoreRow(const QString &current, const std::optional<Preferences::FoodRow> &before);
 
     // The number of stored days that log the food; *ok false when the days could not be read now.
     int daysLogging(const QString &name, bool *ok = nullptr) const;

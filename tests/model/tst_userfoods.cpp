@@ -121,6 +121,7 @@ private slots:
     void renameOnlyWhileUnused();
     void deleteFood();
     void hiddenFoodKeepsRecipeIngredient();
+    void changesUndone();
 };
 
 void TestUserFoods::typedValuesReadBack_data()
@@ -551,6 +552,34 @@ void TestUserFoods::hiddenFoodKeepsRecipeIngredient()
     QVERIFY(again);
     QCOMPARE(diary.foods->recipeTotals(*again).total[index("Energy")], 380.0f);
     QCOMPARE(diary.foods->removeFood(recipe.name), UserFoods::Removal::Removed);
+}
+
+void TestUserFoods::changesUndone()
+{
+    Diary diary;
+    QVERIFY(diary.foods->saveFood(bar()));
+    const std::optional<Preferences::FoodRow> created = diary.foods->row(u"Granola bar"_qs);
+    QVERIFY(created);
+
+    // An edit that renames, undone: the old name and values come back in the one row.
+    UserFoods::FoodInput renamed = bar(u"Oat bar"_qs);
+    renamed.amounts[index("Energy")] = 250.0f;
+    QVERIFY(diary.foods->saveFood(renamed, u"Granola bar"_qs));
+    QVERIFY(diary.foods->restoreRow(u"Oat bar"_qs, created));
+    diary.reopen();
+    QCOMPARE(diary.foods->names(), QStringList { u"Granola bar"_qs });
+    QCOMPARE(diary.amount(u"Granola bar"_qs, "Energy", 1.0f, u"1 bar"_qs), 190.0f);
+
+    // A deletion that hid the food, undone.
+    diary.logDay(u"2026_10_01"_qs, { entry(u"Granola bar"_qs, 1.0f, u"1 bar"_qs) });
+    QCOMPARE(diary.foods->removeFood(u"Granola bar"_qs), UserFoods::Removal::Hidden);
+    QVERIFY(diary.foods->restoreRow(QString(), created));
+    QCOMPARE(diary.foods->names(), QStringList { u"Granola bar"_qs });
+
+    // The creation, undone.
+    QVERIFY(diary.foods->restoreRow(u"Granola bar"_qs, std::nullopt));
+    diary.reopen();
+    QVERIFY(diary.store->foodRows().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestUserFoods)
