@@ -111,7 +111,6 @@ QString AddFoodSheet::previewText(const FoodPreview &preview)
     return html;
 }
 
-
 QString AddFoodSheet::highlightedOwnFood() const
 {
     const QModelIndex current = m_ui->foodlist->currentIndex();

@@ -38,11 +38,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -1053,8 +1054,18 @@ void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
 {
     m_addSheet->foodChanged(name);
     showFoodList();
-    if (foodlistcontroller->isOwnFood(name))
-        foodlistcontroller->setSelectedObjects({ name });
+    // The food saved is the highlighted choice of the sheet, ready to be added.
+    if (foodlistcontroller->isOwnFood(name)) {
+        QListView *list = addUi()->foodlist;
+        for (int row = 0; row < foodlistcontroller->rowCount(); ++row) {
+            if (foodlistcontroller->nameAt(row) == name) {
+                const QModelIndex index = foodlistcontroller->index(row);
+                list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+                list->scrollTo(index);
+                break;
+            }
+        }
+    }
     // The shown day's entries of the food read it again; the others keep what they read.
     bool changed = false;
     for (size_t r = 0; r < foods.size(); ++r) {

@@ -11,6 +11,7 @@
 #include <QCborMap>
 #include <QCborStreamReader>
 #include <QCborValue>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
@@ -64,9 +65,11 @@ UserFoods::UserFoods(Preferences *store, const Bundle &catalogue)
 
 bool UserFoods::load()
 {
-    m_rows.clear();
     bool ok = true;
-    for (Preferences::FoodRow &row : m_store->foodRows(&ok))
+    QList<Preferences::FoodRow> rows = m_store->foodRows(&ok);
+    const QMutexLocker locker(&m_lock);
+    m_rows.clear();
+    for (Preferences::FoodRow &row : rows)
         m_rows.insert(row.name, Row { std::move(row.xml), std::move(row.recipe), row.hidden });
     m_lastError = ok ? QString() : m_store->readError();
     return ok;
@@ -74,6 +77,7 @@ bool UserFoods::load()
 
 QByteArray UserFoods::foodXml(const QString &name) const
 {
+    const QMutexLocker locker(&m_lock);
     const auto it = m_rows.constFind(name);
     return it == m_rows.cend() ? QByteArray() : it->xml;
 }
@@ -306,6 +310,7 @@ bool UserFoods::store(const QString &name, Row row, const QString &editing)
         m_lastError = m_store->lastError();
         return false;
     }
+    const QMutexLocker locker(&m_lock);
     if (!editing.isEmpty() && editing != name)
         m_rows.remove(editing);
     m_rows.insert(name, std::move(row));
@@ -367,6 +372,7 @@ UserFoods::Removal UserFoods::removeFood(const QString &name)
             m_lastError = m_store->lastError();
             return Removal::Failed;
         }
+        const QMutexLocker locker(&m_lock);
         it->hidden = true;
         m_lastError.clear();
         return Removal::Hidden;
@@ -375,6 +381,7 @@ UserFoods::Removal UserFoods::removeFood(const QString &name)
         m_lastError = m_store->lastError();
         return Removal::Failed;
     }
+    const QMutexLocker locker(&m_lock);
     m_rows.erase(it);
     m_lastError.clear();
     return Removal::Removed;
@@ -396,6 +403,7 @@ bool UserFoods::restoreRow(const QString &current, const std::optional<Preferenc
         m_lastError = m_store->lastError();
         return false;
     }
+    const QMutexLocker locker(&m_lock);
     if (!current.isEmpty())
         m_rows.remove(current);
     if (before)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -142,5 +143,8 @@ private:
     Bundle m_bundle;
     QSet<QString> m_catalogue;
     QMap<QString, Row> m_rows;
+    // Foods are read on the history's threads while the main thread may change a row: foodXml() and every change
+    // of m_rows hold it. The other reads run on the main thread, as the changes do.
+    mutable QMutex m_lock;
     QString m_lastError;
 };

@@ -8,6 +8,7 @@
 #include "model/Format.h"
 #include "model/NutrientTable.h"
 #include "model/UserFoods.h"
+#include "views/ItemRoles.h"
 #include "views/MenuItemUnit.h"
 
 #include <QComboBox>
@@ -103,9 +104,9 @@ void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
     // In the search with the catalogue's foods, ranked by the same rules and marked.
     c.foodlistcontroller->setFilterString(QStringLiteral("oat"));
     QCOMPARE(c.foodlistcontroller->arrangedObjects(), QStringList { QStringLiteral("Oat bar") });
-    QVERIFY(c.foodlistcontroller->index(0).data(FoodListController::OwnFoodRole).toBool());
+    QVERIFY(c.foodlistcontroller->index(0).data(ItemRole::OwnFood).toBool());
     c.foodlistcontroller->setFilterString(QStringLiteral("bread"));
-    QVERIFY(!c.foodlistcontroller->index(0).data(FoodListController::OwnFoodRole).toBool());
+    QVERIFY(!c.foodlistcontroller->index(0).data(ItemRole::OwnFood).toBool());
 
     UserFoods::RecipeInput recipe;
     recipe.name = QStringLiteral("Milk toast");
@@ -152,8 +153,16 @@ void TestOwnFoods::editShowsNewValuesInTheDay()
     const float apple = c.nutrients[energy][1];
     QCOMPARE(c.userFoods()->daysLogging(QStringLiteral("Oat bar")), 1);
 
+    // The add-food sheet previews it per 100 g and per bar, and reads it again once it changes.
+    auto *preview = c.addview->findChild<QLabel *>(QStringLiteral("foodpreview"));
+    QVERIFY(preview);
+    c.addview->findChild<QLineEdit *>(QStringLiteral("searchfield"))->setText(QStringLiteral("oat bar"));
+    QVERIFY2(preview->text().contains(u">475 kcal<"_qs) && preview->text().contains(u">190 kcal<"_qs),
+        qPrintable(preview->text()));
+
     QVERIFY(c.saveFood(oatBar(210.0f), QStringLiteral("Oat bar")));
     QCOMPARE(c.nutrients[energy][0], 210.0f);
+    QVERIFY2(preview->text().contains(u">210 kcal<"_qs), qPrintable(preview->text()));
     QCOMPARE(c.nutrientstotal[energy], 210.0f + apple);
     // A rename would leave that day without its food: refused, nothing changes.
     UserFoods::FoodInput renamed = oatBar(300.0f);
