@@ -76,6 +76,8 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_foodlist->setAccessibleName(tr("Foods"));
     m_foodlist->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_foodlist->setUniformItemSizes(true);
+    // Names are elided to the list's width, so that the "yours" tag at the end of a row stays in sight.
+    m_foodlist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list = new FoodListController(this);
     m_list->setContent(content);
     m_list->setOwnFoods(own);
@@ -136,7 +138,7 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_totals->setVerticalHeaderLabels(rows);
     m_totals->verticalHeader()->setDefaultSectionSize(m_totals->fontMetrics().height() + 6);
     m_totals->setFixedHeight(m_totals->horizontalHeader()->sizeHint().height()
-        + int(rows.size()) * m_totals->verticalHeader()->defaultSectionSize() + 4);
+        + int(rows.size()) * m_totals->verticalHeader()->defaultSectionSize() + 2 * m_totals->frameWidth() + 2);
     recipeLayout->addWidget(m_totals);
 
     splitter->addWidget(searchPane);
