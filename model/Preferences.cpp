@@ -514,7 +514,10 @@ bool Preferences::setFoodRow(const FoodRow &row, const QString &replacing)
             if (!remove.ok() || remove.step() != SQLITE_DONE)
                 return false;
         }
-        Statement insert(db, "INSERT OR REPLACE INTO foods (name, xml, recipe, hidden) VALUES (?1, ?2, ?3, ?4)");
+        // Only the row's own name is replaced: a new or renamed food never overwrites another.
+        Statement insert(db,
+            replacing == row.name ? "INSERT OR REPLACE INTO foods (name, xml, recipe, hidden) VALUES (?1, ?2, ?3, ?4)"
+                                  : "INSERT INTO foods (name, xml, recipe, hidden) VALUES (?1, ?2, ?3, ?4)");
         if (!insert.ok())
             return false;
         bindText(insert.get(), 1, row.name);

@@ -97,8 +97,9 @@ public:
     };
     // Every row, in name order; empty when the store has none yet.
     QList<FoodRow> foodRows(bool *ok = nullptr) const;
-    // Writes the row in one transaction, replacing the row of that name; a `replacing` name other than the row's
-    // is removed in the same transaction (a rename).
+    // Writes the row in one transaction. With `replacing` equal to the row's name it replaces that row; with another
+    // name that row is removed in the same transaction (a rename); empty, it adds a new row. A new or renamed row
+    // never overwrites another: that fails.
     bool setFoodRow(const FoodRow &row, const QString &replacing = {});
     bool removeFoodRow(const QString &name);
     bool setFoodHidden(const QString &name, bool hidden);

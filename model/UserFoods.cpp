@@ -397,8 +397,8 @@ std::optional<Preferences::FoodRow> UserFoods::row(const QString &name) const
 
 bool UserFoods::restoreRow(const QString &current, const std::optional<Preferences::FoodRow> &before)
 {
-    const bool written
-        = before ? m_store->setFoodRow(*before, current) : current.isEmpty() || m_store->removeFoodRow(current);
+    const bool written = before ? m_store->setFoodRow(*before, current.isEmpty() ? before->name : current)
+                                : current.isEmpty() || m_store->removeFoodRow(current);
     if (!written) {
         m_lastError = m_store->lastError();
         return false;

@@ -122,6 +122,7 @@ private slots:
     void deleteFood();
     void hiddenFoodKeepsRecipeIngredient();
     void changesUndone();
+    void neverOverwritesAnotherFood();
 };
 
 void TestUserFoods::typedValuesReadBack_data()
@@ -580,6 +581,24 @@ void TestUserFoods::changesUndone()
     QVERIFY(diary.foods->restoreRow(u"Granola bar"_qs, std::nullopt));
     diary.reopen();
     QVERIFY(diary.store->foodRows().isEmpty());
+}
+
+void TestUserFoods::neverOverwritesAnotherFood()
+{
+    // A second view of the store, read before the first saved: it does not know the food, and must not replace it.
+    Diary diary;
+    UserFoods other(diary.store.get(), Bundle::mainBundle());
+    other.load();
+    QVERIFY(diary.foods->saveFood(bar()));
+    UserFoods::FoodInput changed = bar();
+    changed.amounts[index("Energy")] = 999.0f;
+    QVERIFY(!other.saveFood(changed));
+    QVERIFY(!other.lastError().isEmpty());
+    QVERIFY(diary.foods->saveFood(bar(u"Muesli bar"_qs)));
+    QVERIFY(!other.saveFood(changed, u"Muesli bar"_qs));
+    diary.reopen();
+    QCOMPARE(diary.foods->names(), (QStringList { u"Granola bar"_qs, u"Muesli bar"_qs }));
+    QCOMPARE(diary.amount(u"Granola bar"_qs, "Energy", 1.0f, u"1 bar"_qs), 190.0f);
 }
 
 QTEST_GUILESS_MAIN(TestUserFoods)
