@@ -7,6 +7,7 @@
 #include "model/UserFoods.h"
 
 #include <QCborArray>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +124,7 @@ private slots:
     void hiddenFoodKeepsRecipeIngredient();
     void changesUndone();
     void neverOverwritesAnotherFood();
+    void firstFoodOfAVersion1Diary();
 };
 
 void TestUserFoods::typedValuesReadBack_data()
@@ -599,6 +601,32 @@ void TestUserFoods::neverOverwritesAnotherFood()
     diary.reopen();
     QCOMPARE(diary.foods->names(), (QStringList { u"Granola bar"_qs, u"Muesli bar"_qs }));
     QCOMPARE(diary.amount(u"Granola bar"_qs, "Energy", 1.0f, u"1 bar"_qs), 190.0f);
+}
+
+void TestUserFoods::firstFoodOfAVersion1Diary()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.sqlite3"_qs);
+    QVERIFY(QFile::copy(QStringLiteral(ND_FIXTURES "/diary-v1.sqlite3"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QByteArray before;
+    {
+        Preferences store(path);
+        QVERIFY(store.open());
+        before = store.rawValueForKey(u"RDAs"_qs);
+        UserFoods foods(&store, Bundle::mainBundle());
+        QVERIFY(foods.load());
+        QVERIFY(foods.names().isEmpty());
+        QVERIFY(foods.daysLogging(u"Granola bar"_qs) == 0);
+        QVERIFY2(foods.saveFood(bar()), qPrintable(foods.lastError()));
+    }
+    Preferences store(path);
+    QVERIFY(store.open());
+    QCOMPARE(store.rawValueForKey(u"RDAs"_qs), before);
+    QCOMPARE(store.rawValuesInRange(u"0"_qs, u":"_qs).size(), 3);
+    UserFoods foods(&store, Bundle::mainBundle());
+    QVERIFY(foods.load());
+    QCOMPARE(foods.names(), QStringList { u"Granola bar"_qs });
 }
 
 QTEST_GUILESS_MAIN(TestUserFoods)
