@@ -140,6 +140,15 @@ void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
         QCOMPARE(again.nutrientstotal[i], totals[i]);
     }
     QVERIFY(again.foodlistcontroller->content().contains(QStringLiteral("Milk toast")));
+
+    // Copied and pasted into the next day like any entry.
+    f.select({ 0, 1 });
+    again.copy();
+    again.nextDay();
+    again.paste();
+    QCOMPARE(f.names(), (QStringList { u"Oat bar"_qs, u"Milk toast"_qs }));
+    QCOMPARE(again.nutrients[energy][0], 380.0f);
+    QVERIFY(std::bit_cast<quint32>(again.nutrients[energy][1]) == std::bit_cast<quint32>(entries[energy][1]));
 }
 
 void TestOwnFoods::editShowsNewValuesInTheDay()
