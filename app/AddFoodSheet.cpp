@@ -5,6 +5,7 @@
 #include "app/Sheet.h"
 #include "model/Format.h"
 #include "views/FoodListDelegate.h"
+#include "views/ItemRoles.h"
 #include "views/ListKeyForwarder.h"
 
 #include "ui_AddFoodSheet.h"
@@ -50,6 +51,17 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidg
     // best match.
     connect(m_ui->foodlist->selectionModel(), &QItemSelectionModel::currentChanged, this, &AddFoodSheet::showPreview);
     connect(list, &QAbstractItemModel::modelReset, this, &AddFoodSheet::showPreview);
+    connect(m_ui->foodlist->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        &AddFoodSheet::updateOwnFoodButtons);
+    connect(list, &QAbstractItemModel::modelReset, this, &AddFoodSheet::updateOwnFoodButtons);
+    connect(m_ui->editFoodButton, &QPushButton::clicked, this, [this] {
+        if (const QString name = highlightedOwnFood(); !name.isEmpty())
+            emit editFoodRequested(name);
+    });
+    connect(m_ui->deleteFoodButton, &QPushButton::clicked, this, [this] {
+        if (const QString name = highlightedOwnFood(); !name.isEmpty())
+            emit deleteFoodRequested(name);
+    });
 }
 
 void AddFoodSheet::showPreview()
@@ -97,6 +109,27 @@ QString AddFoodSheet::previewText(const FoodPreview &preview)
         html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
     }
     return html;
+}
+
+QString AddFoodSheet::highlightedOwnFood() const
+{
+    const QModelIndex current = m_ui->foodlist->currentIndex();
+    if (!current.isValid() || !current.data(ItemRole::OwnFood).toBool())
+        return {};
+    return m_list->nameAt(current.row());
+}
+
+void AddFoodSheet::foodChanged(const QString &name)
+{
+    m_previews.forget(name);
+    showPreview();
+}
+
+void AddFoodSheet::updateOwnFoodButtons()
+{
+    const bool own = !highlightedOwnFood().isEmpty();
+    m_ui->editFoodButton->setEnabled(own);
+    m_ui->deleteFoodButton->setEnabled(own);
 }
 
 AddFoodSheet::~AddFoodSheet() = default;

@@ -34,12 +34,19 @@ public:
     int previewReads() const { return m_previews.reads(); }
     // The preview's text for a food, as rich text.
     static QString previewText(const FoodPreview &preview);
+    // The highlighted food, when it is one of the user's own; empty otherwise.
+    QString highlightedOwnFood() const;
+    // One of the user's own foods changed: its preview is read again.
+    void foodChanged(const QString &name);
 
 signals:
     void addRequested();
+    void editFoodRequested(const QString &name);
+    void deleteFoodRequested(const QString &name);
 
 private:
     void showPreview();
+    void updateOwnFoodButtons();
 
     std::unique_ptr<Ui::AddFoodSheet> m_ui;
     FoodListController *m_list;

@@ -5,6 +5,7 @@
 #include "app/ColumnIds.h"
 #include "app/DailyValueTableModel.h"
 #include "app/DiaryHistory.h"
+#include "app/FoodEditor.h"
 #include "app/FoodListController.h"
 #include "app/LogTableModel.h"
 #include "app/MainWindow.h"
@@ -12,6 +13,7 @@
 #include "app/PreferencesSheet.h"
 #include "app/PresetChooser.h"
 #include "app/ProposedSelectionModel.h"
+#include "app/RecipeEditor.h"
 #include "app/SelectedRows.h"
 #include "model/Catalogue.h"
 #include "model/DayStore.h"
@@ -27,6 +29,7 @@
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
 
+#include "ui_AddFoodSheet.h"
 #include "ui_MainWindow.h"
 #include "ui_PreferencesSheet.h"
 
@@ -35,11 +38,12 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QHeaderView>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -81,14 +85,16 @@ std::array<float, NutrientTable::count> summedAmounts(Food &food)
 
 AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent)
     : QObject(parent)
-    , m_bundle(bundle)
+    , m_userFoods(std::make_unique<UserFoods>(store, bundle))
+    , m_bundle(m_userFoods->bundle())
     , m_store(store)
     , m_days(new DayStore(store, bundle, this))
     , m_history(new DiaryHistory(this))
+    , m_days(new DayStore(store, m_bundle, this))
     , m_ownedWindow(std::make_unique<MainWindow>())
 {
     foodlistcontroller = new FoodListController(this);
-    m_addSheet = std::make_unique<AddFoodSheet>(foodlistcontroller, bundle, m_ownedWindow.get());
+    m_addSheet = std::make_unique<AddFoodSheet>(foodlistcontroller, m_bundle, m_ownedWindow.get());
     m_prefsSheet = std::make_unique<PreferencesSheet>(m_ownedWindow.get());
     connectLayout();
 }
@@ -166,6 +172,9 @@ void AppDelegate::connectLayout()
     connect(ui->actionRemove, &QAction::triggered, this, &AppDelegate::removeSelected);
     connect(ui->actionUpdateNutrients, &QAction::triggered, this, &AppDelegate::updateNutrients);
     connect(ui->actionPreferences, &QAction::triggered, this, &AppDelegate::showPrefs);
+    connect(ui->actionNewFood, &QAction::triggered, this, &AppDelegate::newFood);
+    connect(ui->actionNewRecipe, &QAction::triggered, this, &AppDelegate::newRecipe);
+    connect(ui->actionEditFood, &QAction::triggered, this, &AppDelegate::editFood);
 
     // A text being edited takes the standard edit commands itself; otherwise they act on the log.
     const auto editCommand = [this](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
@@ -187,6 +196,8 @@ void AppDelegate::connectLayout()
     connect(ui->actionRepeatDay, &QAction::triggered, this, &AppDelegate::addEntriesFromPreviousDay);
 
     connect(m_addSheet.get(), &AddFoodSheet::addRequested, this, &AppDelegate::addSelectedFoods);
+    connect(m_addSheet.get(), &AddFoodSheet::editFoodRequested, this, &AppDelegate::editOwnFood);
+    connect(m_addSheet.get(), &AddFoodSheet::deleteFoodRequested, this, &AppDelegate::deleteOwnFood);
     connect(m_prefsSheet.get(), &PreferencesSheet::setRequested, this, &AppDelegate::setRDA);
     connect(m_prefsSheet.get(), &PreferencesSheet::resetRequested, this, &AppDelegate::RDAreset);
     connect(m_prefsSheet.get(), &PreferencesSheet::doneRequested, this, &AppDelegate::hidePrefs);
@@ -213,7 +224,8 @@ void AppDelegate::applicationDidFinishLaunching()
     curdate = QDateTime();
     curdatefoods = {};
     foodlist = Catalogue::names();
-    foodlistcontroller->setContent(foodlist);
+    m_userFoods->load();
+    showFoodList();
     copyfoods.clear();
     nutdata = NutrientTable::names();
     nutdataunits = NutrientTable::units();
@@ -1028,4 +1040,177 @@ void AppDelegate::storeRDAs()
 void AppDelegate::storeLastDate()
 {
     m_days->setValue(LastDate, QCborValue(curdate.toUTC()));
+}
+
+void AppDelegate::showFoodList()
+{
+    const QStringList own = m_userFoods->names();
+    foodlistcontroller->setContent(foodlist + own);
+    foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
+    foodlistcontroller->setFilterString(addUi()->searchfield->text());
+}
+
+void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
+{
+    m_addSheet->foodChanged(name);
+    showFoodList();
+    // The food saved is the highlighted choice of the sheet, ready to be added.
+    if (foodlistcontroller->isOwnFood(name)) {
+        QListView *list = addUi()->foodlist;
+        for (int row = 0; row < foodlistcontroller->rowCount(); ++row) {
+            if (foodlistcontroller->nameAt(row) == name) {
+                const QModelIndex index = foodlistcontroller->index(row);
+                list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+                list->scrollTo(index);
+                break;
+            }
+        }
+    }
+    // The shown day's entries of the food read it again; the others keep what they read.
+    bool changed = false;
+    for (size_t r = 0; r < foods.size(); ++r) {
+        if (foods[r]->name() != name && foods[r]->name() != before)
+            continue;
+        auto fresh = Food::initWithCoder(curdatefoods[qsizetype(r)], m_bundle);
+        if (!fresh)
+            continue;
+        subtractEntry(r);
+        foods[r] = std::move(fresh);
+        addEntryAmounts(r);
+        changed = true;
+    }
+    if (changed) {
+        logtable->clearSelection();
+        reloadLogTable();
+        reloadNutrientTable();
+    }
+}
+
+bool AppDelegate::saveFood(const UserFoods::FoodInput &food, const QString &editing)
+{
+    if (!m_userFoods->saveFood(food, editing))
+        return false;
+    ownFoodChanged(food.name.trimmed(), editing);
+    return true;
+}
+
+bool AppDelegate::saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing)
+{
+    if (!m_userFoods->saveRecipe(recipe, editing))
+        return false;
+    ownFoodChanged(recipe.name.trimmed(), editing);
+    return true;
+}
+
+UserFoods::Removal AppDelegate::removeFood(const QString &name)
+{
+    const UserFoods::Removal removal = m_userFoods->removeFood(name);
+    if (removal != UserFoods::Removal::Failed)
+        ownFoodChanged(name, QString());
+    return removal;
+}
+
+bool AppDelegate::restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before)
+{
+    if (!m_userFoods->restoreRow(current, before))
+        return false;
+    ownFoodChanged(before ? before->name : current, current);
+    return true;
+}
+
+QWidget *AppDelegate::editorParent() const
+{
+    return m_addSheet->isVisible() ? static_cast<QWidget *>(m_addSheet.get()) : m_ownedWindow.get();
+}
+
+void AppDelegate::newFood()
+{
+    auto *editor = new FoodEditor(*m_userFoods, QString(), editorParent());
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QDialog::accepted, this, [this, editor] {
+        if (!saveFood(editor->input(), editor->replacing()))
+            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
+    });
+    editor->open();
+}
+
+void AppDelegate::newRecipe()
+{
+    const QStringList own = m_userFoods->names();
+    auto *editor = new RecipeEditor(*m_userFoods, QString(), foodlist + own, QSet<QString>(own.cbegin(), own.cend()),
+        prefs->boolForKey(RecalculateAmount), editorParent());
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &QDialog::accepted, this, [this, editor] {
+        if (!saveRecipe(editor->input(), editor->replacing()))
+            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
+    });
+    editor->open();
+}
+
+void AppDelegate::editFood()
+{
+    QString name = m_addSheet->isVisible() ? m_addSheet->highlightedOwnFood() : QString();
+    if (name.isEmpty()) {
+        const QModelIndex current = logtable->currentIndex();
+        if (current.isValid() && current.row() < int(foods.size()))
+            name = foods[size_t(current.row())]->name();
+    }
+    if (name.isEmpty() || !m_userFoods->contains(name) || m_userFoods->isHidden(name)) {
+        QMessageBox::information(editorParent(), tr("Edit Food"),
+            tr("Select a food of your own in the day's log, or highlight one in Add Food, to edit it."));
+        return;
+    }
+    editOwnFood(name);
+}
+
+void AppDelegate::editOwnFood(const QString &name)
+{
+    if (!m_userFoods->contains(name))
+        return;
+    QDialog *dialog = nullptr;
+    if (m_userFoods->isRecipe(name)) {
+        QStringList own = m_userFoods->names();
+        own.removeAll(name);
+        auto *editor = new RecipeEditor(*m_userFoods, name, foodlist + own, QSet<QString>(own.cbegin(), own.cend()),
+            prefs->boolForKey(RecalculateAmount), editorParent());
+        connect(editor, &QDialog::accepted, this, [this, editor] {
+            if (!saveRecipe(editor->input(), editor->replacing()))
+                QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
+        });
+        dialog = editor;
+    } else {
+        auto *editor = new FoodEditor(*m_userFoods, name, editorParent());
+        connect(editor, &QDialog::accepted, this, [this, editor] {
+            if (!saveFood(editor->input(), editor->replacing()))
+                QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
+        });
+        dialog = editor;
+    }
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+}
+
+void AppDelegate::deleteOwnFood(const QString &name)
+{
+    if (!m_userFoods->contains(name) || m_userFoods->isHidden(name))
+        return;
+    const int days = m_userFoods->daysLogging(name);
+    QString text = tr("Delete “%1”?").arg(name);
+    if (days > 0) {
+        text += u' '
+            + (days == 1 ? tr("It is used on 1 day, which keeps its values; it leaves the search.")
+                         : tr("It is used on %1 days, which keep their values; it leaves the search.").arg(days));
+    }
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Delete Food"), text, QMessageBox::Cancel, editorParent());
+    box->setObjectName(QStringLiteral("deleteFoodBox"));
+    QPushButton *remove = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::buttonClicked, this, [this, name, remove](QAbstractButton *button) {
+        if (button != remove)
+            return;
+        if (removeFood(name) == UserFoods::Removal::Failed)
+            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
+    });
+    box->open();
 }

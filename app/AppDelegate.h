@@ -5,6 +5,7 @@
 #include "model/DailyValuePresets.h"
 #include "model/Food.h"
 #include "model/NutrientTable.h"
+#include "model/UserFoods.h"
 
 #include <QByteArray>
 #include <QCborArray>
@@ -118,6 +119,17 @@ public:
     std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const;
     // Whether the amount the summary shows for the nutrient is above its upper limit.
     bool isAboveUpperLimit(int nutrient) const;
+    // The user's own foods: each change is one call, which stores it, updates the search and shows the new values
+    // in the shown day. False (or Failed) when refused or not written; the foods' lastError() tells why.
+    bool saveFood(const UserFoods::FoodInput &food, const QString &editing = {});
+    bool saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing = {});
+    UserFoods::Removal removeFood(const QString &name);
+    // Puts back what one of the three changed: UserFoods::row() of the food taken before it, and the food's name
+    // since (empty after a removal).
+    bool restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before);
+    UserFoods *userFoods() const { return m_userFoods.get(); }
+    // What every food of the program reads through: the catalogue, then the user's own foods.
+    const Bundle &bundle() const { return m_bundle; }
 
 public slots:
     void addFood();
@@ -139,6 +151,13 @@ public slots:
     void RDAtick();
     void setRDA();
     void RDAreset();
+    void newFood();
+    void newRecipe();
+    // Edits the food of the user's own that the add-food sheet highlights, else the log's current entry.
+    void editFood();
+    void editOwnFood(const QString &name);
+    // Asks first; a food that days log is hidden from the search and those days keep their values.
+    void deleteOwnFood(const QString &name);
 
 signals:
     // A write to the store failed; the message says what was not saved. Shown to the user once per failure streak.
@@ -213,6 +232,12 @@ private:
     void storeRDAs();
     void storeLastDate();
 
+    void showFoodList();
+    void ownFoodChanged(const QString &name, const QString &before);
+    QWidget *editorParent() const;
+
+    // Declared before the bundle, which points to it.
+    std::unique_ptr<UserFoods> m_userFoods;
     Bundle m_bundle;
     Preferences *m_store;
     DayStore *m_days;

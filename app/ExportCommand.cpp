@@ -2,6 +2,7 @@
 #include "app/ExportCommand.h"
 
 #include "model/CsvExport.h"
+#include "model/FoodXmlTable.h"
 #include "model/History.h"
 #include "model/Preferences.h"
 #include "model/StoreReader.h"
@@ -125,10 +126,15 @@ int run(int argc, char **argv)
 
     StoreReader reader(storePath);
     QList<DayValue> values;
-    if (!reader.open() || !reader.dayValues(first, last, values))
+    QHash<QString, QByteArray> ownFoods;
+    if (!reader.open() || !reader.dayValues(first, last, values) || !reader.ownFoods(ownFoods))
         return fail(exitStore, reader.errorString());
 
-    History history;
+    // The user's own foods are read behind the catalogue, as in the program.
+    const FoodXmlTable own(std::move(ownFoods));
+    Bundle bundle = Bundle::mainBundle();
+    bundle.setFoodSource(&own);
+    History history(bundle);
     const QByteArray bytes
         = CsvExport::csv(parser.isSet(totals) ? CsvExport::Kind::Totals : CsvExport::Kind::Entries, values, history);
 

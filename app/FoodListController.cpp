@@ -62,6 +62,13 @@ QStringList FoodListController::recentObjects() const
     return names;
 }
 
+void FoodListController::setOwnFoods(const QSet<QString> &names)
+{
+    m_own = names;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
+}
+
 void FoodListController::setFilterString(const QString &query)
 {
     if (query == m_filter)
@@ -128,15 +135,21 @@ QVariant FoodListController::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const bool recent = index.row() < recentRows();
+    const bool own = !m_own.isEmpty() && m_own.contains(nameAt(index.row()));
     switch (role) {
     case Qt::DisplayRole:
         return nameAt(index.row());
     case Qt::ToolTipRole:
+        if (own)
+            return recent ? tr("%1 (your food, logged recently)").arg(nameAt(index.row()))
+                          : tr("%1 (your food)").arg(nameAt(index.row()));
         return recent ? tr("%1 (logged recently)").arg(nameAt(index.row())) : nameAt(index.row());
     case Qt::AccessibleTextRole:
-        return recent ? tr("%1, recent").arg(nameAt(index.row())) : nameAt(index.row());
+        return nameAt(index.row()) + (own ? tr(", yours") : QString()) + (recent ? tr(", recent") : QString());
     case ItemRole::Recent:
         return recent;
+    case ItemRole::OwnFood:
+        return own;
     default:
         return {};
     }

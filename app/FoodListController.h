@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
 
     void setContent(const QStringList &content);
     const QStringList &content() const { return m_content; }
+    // The names of the content that are the user's own foods; they are searched and ranked like the rest.
+    void setOwnFoods(const QSet<QString> &names);
+    bool isOwnFood(const QString &name) const { return m_own.contains(name); }
 
     // The selection model of the view that shows the list.
     void setSelectionModel(QItemSelectionModel *selection) { m_selection = selection; }
@@ -51,6 +55,7 @@ private:
     int recentRows() const { return m_filtered ? 0 : int(m_recent.size()); }
 
     QStringList m_content;
+    QSet<QString> m_own;
     QString m_filter;
     QList<int> m_arranged; // indices into m_content; empty and unused while there is no filter
     QList<int> m_recent; // indices into m_content

@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     }
 
     AppDelegate controller(&store, Bundle::mainBundle());
-    HistoryWindow::install(&controller, Bundle::mainBundle());
+    HistoryWindow::install(&controller, controller.bundle());
     QObject::connect(
         &controller, &AppDelegate::storeWriteFailed, controller.window(), [&controller, &quitter](const QString &why) {
             qCWarning(lcDiary, "%s", qPrintable(why));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Bundle.h"
 
+#include "model/FoodSource.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -102,4 +104,9 @@ QString Bundle::resourcePath(const QString &name, const QString &type, const QSt
     path += u'.';
     path += type;
     return path;
+}
+
+QByteArray Bundle::ownFoodXml(const QString &name) const
+{
+    return m_foods ? m_foods->foodXml(name) : QByteArray();
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+class FoodSource;
 
 // Finds the program's read-only resources (the food data folder) inside one resource root, never outside it.
 class Bundle
@@ -28,6 +31,13 @@ public:
 
     QString resourceRoot() const { return m_root; }
 
+    // The foods that are not in the catalogue. Not owned: it outlives every bundle that points to it.
+    void setFoodSource(const FoodSource *source) { m_foods = source; }
+    const FoodSource *foodSource() const { return m_foods; }
+    // The data of a food that has no catalogue file, from the food source; null when there is none.
+    QByteArray ownFoodXml(const QString &name) const;
+
 private:
     QString m_root;
+    const FoodSource *m_foods = nullptr;
 };

@@ -268,14 +268,13 @@ void Food::readXMLOfEach(const std::vector<Food *> &foods)
 bool Food::readXML()
 {
     FoodReader reader(m_data);
-    const QString path = m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
-    m_hasReadXML = reader.read(path);
+    m_hasReadXML = reader.readFood(m_bundle, m_name);
     if (m_hasReadXML) {
         m_failedFile.reset();
         m_failedPath.clear();
     } else {
         m_failedFile = reader.fileStamp();
-        m_failedPath = path;
+        m_failedPath = m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
     }
     return m_hasReadXML;
 }

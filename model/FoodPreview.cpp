@@ -28,12 +28,9 @@ int tableIndex(FoodPreview::Nutrient nutrient)
 FoodPreview::FoodPreview(const QString &name, const Bundle &bundle)
     : m_name(name)
 {
-    const QString path = bundle.resourcePath(name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
-    if (path.isNull())
-        return;
     FoodData data;
     FoodReader reader(data);
-    m_read = reader.read(path);
+    m_read = reader.readFood(bundle, name);
     for (int i = 0; i < nutrientCount; ++i) {
         const int index = tableIndex(Nutrient(i));
         m_perGram[i] = index >= 0 ? data.perGram(index) : data.perGram(QLatin1StringView(names[i]));

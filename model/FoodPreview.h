@@ -61,6 +61,8 @@ public:
     const FoodPreview &preview(const QString &name);
     // How many data files have been read.
     int reads() const { return m_reads; }
+    // Drops the preview of a food whose data changed (one of the user's own), so that the next call reads it again.
+    void forget(const QString &name) { m_previews.remove(name); }
 
 private:
     Bundle m_bundle;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FoodReader.h"
 
+#include "model/Bundle.h"
 #include "model/FloatValue.h"
 #include "model/Food.h"
 
@@ -136,12 +137,48 @@ FoodReader::FileStamp FoodReader::stampOf(const QString &path)
 bool FoodReader::read(const QString &path)
 {
     m_error.clear();
+    m_stamp = {};
+    m_noFile = false;
+    QByteArray content;
+    if (!readWholeFile(path, content, m_error, m_stamp)) {
+        m_noFile = !m_stamp.exists;
+        return false;
+    }
+    return parse(content);
+}
+
+bool FoodReader::readBytes(const QByteArray &content)
+{
+    m_error.clear();
+    m_stamp = {};
+    m_noFile = false;
+    if (content.size() > maxFileSize) {
+        m_error = QStringLiteral("the data is larger than %1 bytes").arg(maxFileSize);
+        return false;
+    }
+    return parse(content);
+}
+
+bool FoodReader::readFood(const Bundle &bundle, const QString &name)
+{
+    if (read(bundle.resourcePath(name, QStringLiteral("xml"), QStringLiteral("Database.xml"))))
+        return true;
+    if (!m_noFile)
+        return false;
+    const QByteArray own = bundle.ownFoodXml(name);
+    if (own.isNull())
+        return false;
+    // The stamp stays that of the missing catalogue file, which is what a later look decides on.
+    const FileStamp missing = m_stamp;
+    const bool read = readBytes(own);
+    m_stamp = missing;
+    return read;
+}
+
+bool FoodReader::parse(const QByteArray &content)
+{
     m_sawElement = false;
     m_measures = 0;
-    m_stamp = {};
-    QByteArray content;
-    if (!readWholeFile(path, content, m_error, m_stamp))
-        return false;
 
     // expat parses these files in half the time of QXmlStreamReader. No namespace processing: names are compared
     // as written. Its protection against entity amplification stays at its default, and no external entity or DTD

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+class Bundle;
 class FoodData;
 
 // Reads a food data file, <food> with <measure amount name grams> and <nutrient name amount> elements, into a food's
@@ -30,11 +32,19 @@ public:
 
     // True when the whole document was read; otherwise errorString() tells why.
     bool read(const QString &path);
+    // The same for a document held in memory.
+    bool readBytes(const QByteArray &content);
+    // A food's data by its name: the catalogue file when there is one, else the user's own food of that name
+    // behind the bundle, else none.
+    bool readFood(const Bundle &bundle, const QString &name);
+    // The last read found no file at its path (as opposed to one it could not open or parse).
+    bool noFile() const { return m_noFile; }
     QString errorString() const { return m_error; }
     // The file as read() found it.
     FileStamp fileStamp() const { return m_stamp; }
 
 private:
+    bool parse(const QByteArray &content);
     static void startElement(void *userData, const char *elementName, const char **attributes);
 
     FoodData &m_data;
@@ -43,4 +53,5 @@ private:
     void *m_parser = nullptr;
     int m_measures = 0;
     bool m_sawElement = false;
+    bool m_noFile = false;
 };

@@ -124,6 +124,33 @@ bool exec(sqlite3 *db, const char *sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+void bindText(sqlite3_stmt *statement, int index, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void bindBlob(sqlite3_stmt *statement, int index, const QByteArray &bytes)
+{
+    // A null pointer would bind SQL NULL, which the NOT NULL columns refuse.
+    if (bytes.isEmpty())
+        sqlite3_bind_zeroblob(statement, index, 0);
+    else
+        sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+        sqlite3_column_bytes(statement, column));
+}
+
+QByteArray columnBlob(sqlite3_stmt *statement, int column)
+{
+    return QByteArray(
+        static_cast<const char *>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column));
+}
+
 // Exactly one data item: trailing bytes mean the value is not what was written.
 std::optional<QCborValue> decode(const QByteArray &bytes)
 {
@@ -383,7 +410,7 @@ bool Preferences::ensureOpenForWriting()
     return true;
 }
 
-bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
+bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
 {
     if (!ensureOpenForWriting())
         return false;
@@ -409,30 +436,11 @@ bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
         if (!exec(m_db, foodsTable) || !exec(m_db, "PRAGMA user_version = 2"))
             return fail();
     }
-    {
-        Statement insert(m_db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-        if (!insert.ok())
-            return fail();
-        for (const auto &[key, bytes] : rows) {
-            const QByteArray utf8 = key.toUtf8();
-            sqlite3_bind_text(insert.get(), 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-            // A null pointer would bind SQL NULL, which the column refuses.
-            if (bytes.isEmpty())
-                sqlite3_bind_zeroblob(insert.get(), 2, 0);
-            else
-                sqlite3_bind_blob(insert.get(), 2, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-            if (insert.step() != SQLITE_DONE)
-                return fail();
-            sqlite3_reset(insert.get());
-        }
-    }
-    if (!exec(m_db, "COMMIT"))
+    if (!body(m_db) || !exec(m_db, "COMMIT"))
         return fail();
 
     m_needsSchema = false;
     m_needsUpgrade = false;
-    for (const auto &[key, bytes] : rows)
-        m_cache.insert(key, bytes);
     if (!m_permissionsChecked) {
         for (const char *suffix : walSuffixes)
             ::chmod(QFile::encodeName(m_path + QLatin1String(suffix)).constData(), 0600);
@@ -440,6 +448,139 @@ bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
     }
     m_lastError.clear();
     return true;
+}
+
+bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
+{
+    const bool written = transact([&rows](sqlite3 *db) {
+        Statement insert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+        if (!insert.ok())
+            return false;
+        for (const auto &[key, bytes] : rows) {
+            bindText(insert.get(), 1, key);
+            bindBlob(insert.get(), 2, bytes);
+            if (insert.step() != SQLITE_DONE)
+                return false;
+            sqlite3_reset(insert.get());
+        }
+        return true;
+    });
+    if (written) {
+        for (const auto &[key, bytes] : rows)
+            m_cache.insert(key, bytes);
+    }
+    return written;
+}
+
+bool Preferences::readRows(const char *sql, Table table, const QStringList &parameters,
+    const std::function<void(sqlite3_stmt *)> &row, bool *ok) const
+{
+    auto failed = [this, ok](const QString &why) {
+        m_readError = u"Could not read %1: %2"_qs.arg(m_path, why);
+        if (ok)
+            *ok = false;
+        return false;
+    };
+    if (ok)
+        *ok = true;
+    QString error;
+    switch (connect(Connect::ForReading, &error)) {
+    case Connection::Open:
+        break;
+    case Connection::NoStore:
+        return true;
+    case Connection::Failed:
+        return failed(error);
+    }
+    // A new store, or a version-1 store not upgraded yet, has no table foods.
+    if (m_needsSchema || (m_needsUpgrade && table == Table::Foods))
+        return true;
+    Statement select(m_db, sql);
+    if (!select.ok())
+        return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    for (int k = 0; k < parameters.size(); ++k)
+        bindText(select.get(), k + 1, parameters[k]);
+    while (select.step() == SQLITE_ROW)
+        row(select.get());
+    if (select.rc() != SQLITE_DONE)
+        return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    return true;
+}
+
+QList<Preferences::FoodRow> Preferences::foodRows(bool *ok) const
+{
+    QList<FoodRow> rows;
+    readRows(
+        "SELECT name, xml, recipe, hidden FROM foods ORDER BY name", Table::Foods, {},
+        [&rows](sqlite3_stmt *statement) {
+            FoodRow row;
+            row.name = columnText(statement, 0);
+            row.xml = columnBlob(statement, 1);
+            if (sqlite3_column_type(statement, 2) != SQLITE_NULL)
+                row.recipe = columnBlob(statement, 2);
+            row.hidden = sqlite3_column_int64(statement, 3) != 0;
+            rows.append(std::move(row));
+        },
+        ok);
+    return rows;
+}
+
+bool Preferences::setFoodRow(const FoodRow &row, const QString &replacing)
+{
+    return transact([&](sqlite3 *db) {
+        if (!replacing.isEmpty() && replacing != row.name) {
+            Statement remove(db, "DELETE FROM foods WHERE name = ?1");
+            bindText(remove.get(), 1, replacing);
+            if (!remove.ok() || remove.step() != SQLITE_DONE)
+                return false;
+        }
+        // Only the row's own name is replaced: a new or renamed food never overwrites another.
+        Statement insert(db,
+            replacing == row.name ? "INSERT OR REPLACE INTO foods (name, xml, recipe, hidden) VALUES (?1, ?2, ?3, ?4)"
+                                  : "INSERT INTO foods (name, xml, recipe, hidden) VALUES (?1, ?2, ?3, ?4)");
+        if (!insert.ok())
+            return false;
+        bindText(insert.get(), 1, row.name);
+        bindBlob(insert.get(), 2, row.xml);
+        if (row.recipe)
+            bindBlob(insert.get(), 3, *row.recipe);
+        else
+            sqlite3_bind_null(insert.get(), 3);
+        sqlite3_bind_int(insert.get(), 4, row.hidden ? 1 : 0);
+        return insert.step() == SQLITE_DONE;
+    });
+}
+
+bool Preferences::removeFoodRow(const QString &name)
+{
+    return transact([&](sqlite3 *db) {
+        Statement remove(db, "DELETE FROM foods WHERE name = ?1");
+        bindText(remove.get(), 1, name);
+        return remove.ok() && remove.step() == SQLITE_DONE;
+    });
+}
+
+bool Preferences::setFoodHidden(const QString &name, bool hidden)
+{
+    return transact([&](sqlite3 *db) {
+        Statement update(db, "UPDATE foods SET hidden = ?2 WHERE name = ?1");
+        bindText(update.get(), 1, name);
+        sqlite3_bind_int(update.get(), 2, hidden ? 1 : 0);
+        return update.ok() && update.step() == SQLITE_DONE;
+    });
+}
+
+QList<std::pair<QString, QByteArray>> Preferences::rawValuesInRange(
+    const QString &from, const QString &to, bool *ok) const
+{
+    QList<std::pair<QString, QByteArray>> values;
+    readRows(
+        "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key", Table::Prefs, { from, to },
+        [&values](sqlite3_stmt *statement) {
+            values.append({ columnText(statement, 0), columnBlob(statement, 1) });
+        },
+        ok);
+    return values;
 }
 
 std::optional<QByteArray> Preferences::storedBytes(const QString &key, bool *ok) const

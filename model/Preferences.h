@@ -9,10 +9,13 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // The per-user key-value store: one SQLite file, table prefs (key TEXT PRIMARY KEY, value BLOB), each value one CBOR
 // data item, beside table foods. Registered defaults live in memory only. Every write is one durable transaction.
@@ -83,6 +86,28 @@ public:
     bool setObjectsForKeys(const QList<std::pair<QString, QCborValue>> &values);
     bool setRawValueForKey(const QByteArray &bytes, const QString &key);
 
+    // One row of table foods: the user's own foods and recipes.
+    struct FoodRow
+    {
+        QString name;
+        QByteArray xml;
+        // The recipe's CBOR map; nullopt for a food entered by hand.
+        std::optional<QByteArray> recipe;
+        bool hidden = false;
+    };
+    // Every row, in name order; empty when the store has none yet.
+    QList<FoodRow> foodRows(bool *ok = nullptr) const;
+    // Writes the row in one transaction. With `replacing` equal to the row's name it replaces that row; with another
+    // name that row is removed in the same transaction (a rename); empty, it adds a new row. A new or renamed row
+    // never overwrites another: that fails.
+    bool setFoodRow(const FoodRow &row, const QString &replacing = {});
+    bool removeFoodRow(const QString &name);
+    bool setFoodHidden(const QString &name, bool hidden);
+
+    // The stored values of the keys from `from` to `to`, both included, in key order.
+    QList<std::pair<QString, QByteArray>> rawValuesInRange(
+        const QString &from, const QString &to, bool *ok = nullptr) const;
+
     QString lastError() const { return m_lastError; }
 
 private:
@@ -93,6 +118,12 @@ private:
     bool ensureOpenForWriting();
     bool write(const QList<std::pair<QString, QByteArray>> &rows);
     std::optional<QByteArray> storedBytes(const QString &key, bool *ok) const;
+    // Runs body inside one durable transaction; false (with lastError()) when anything in it failed.
+    bool transact(const std::function<bool(sqlite3 *)> &body);
+    enum class Table { Prefs, Foods };
+    // Steps a query with text parameters through its rows; false (and *ok false, readError()) when it failed.
+    bool readRows(const char *sql, Table table, const QStringList &parameters,
+        const std::function<void(sqlite3_stmt *)> &row, bool *ok) const;
     bool moveAside(const QString &reason);
     bool openFailed(OpenError error, const QString &message);
     int readBusyTimeout() const;

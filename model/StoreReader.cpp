@@ -155,3 +155,36 @@ bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
             values.begin(), values.end(), [](const DayValue &a, const DayValue &b) { return a.date < b.date; });
     return true;
 }
+
+bool StoreReader::ownFoods(QHash<QString, QByteArray> &xml)
+{
+    xml.clear();
+    if (m_empty)
+        return true;
+    if (!m_db) {
+        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
+        return false;
+    }
+    Statement table(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'foods'");
+    if (!table.ok() || table.step() != SQLITE_ROW) {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return false;
+    }
+    if (sqlite3_column_int64(table.get(), 0) == 0)
+        return true;
+    Statement select(m_db, "SELECT name, xml FROM foods");
+    if (!select.ok()) {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return false;
+    }
+    while (select.step() == SQLITE_ROW)
+        xml.insert(columnText(select.get(), 0),
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(select.get(), 1)),
+                sqlite3_column_bytes(select.get(), 1)));
+    if (select.rc() != SQLITE_DONE) {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        xml.clear();
+        return false;
+    }
+    return true;
+}

@@ -16,9 +16,16 @@ QString FoodListDelegate::recentTag()
     return tr("recent");
 }
 
+QString FoodListDelegate::ownFoodTag()
+{
+    return tr("yours");
+}
+
 void FoodListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (!index.data(ItemRole::Recent).toBool()) {
+    const bool recent = index.data(ItemRole::Recent).toBool();
+    const bool own = index.data(ItemRole::OwnFood).toBool();
+    if (!recent && !own) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -27,7 +34,7 @@ void FoodListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QFont tagFont = opt.font;
     tagFont.setPointSizeF(tagFont.pointSizeF() * 0.85);
     tagFont.setItalic(true);
-    const QString tag = recentTag();
+    const QString tag = own && recent ? tr("%1 · %2").arg(ownFoodTag(), recentTag()) : own ? ownFoodTag() : recentTag();
     const int margin = opt.fontMetrics.horizontalAdvance(u' ') * 2;
     const int tagWidth = QFontMetrics(tagFont).horizontalAdvance(tag) + margin;
 

@@ -3,7 +3,8 @@
 
 #include <QStyledItemDelegate>
 
-// The add-food list's rows: the food's name, and on a recent food's row a "recent" tag at the right end.
+// The add-food list's rows: the food's name, and at the right end a tag on a recent food's row ("recent") and on one
+// of the user's own foods ("yours").
 class FoodListDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -12,6 +13,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The tag's text.
+    // The tags' texts.
     static QString recentTag();
+    static QString ownFoodTag();
 };

@@ -14,5 +14,7 @@ inline constexpr int UnitIndex = Qt::UserRole + 2;
 inline constexpr int AboveUpperLimit = Qt::UserRole + 3;
 // A row of the add-food list that is one of the recent foods above the catalogue (a bool).
 inline constexpr int Recent = Qt::UserRole + 4;
+// A row of the add-food list that is one of the user's own foods (a bool).
+inline constexpr int OwnFood = Qt::UserRole + 5;
 
 } // namespace ItemRole

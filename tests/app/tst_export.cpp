@@ -5,6 +5,7 @@
 #include "model/Food.h"
 #include "model/NutrientTable.h"
 #include "model/Preferences.h"
+#include "model/UserFoods.h"
 
 #include <QCborArray>
 #include <QDir>
@@ -43,6 +44,7 @@ private slots:
     void writesTheFileWhole();
     void readsBesideAWriter();
     void totalsAreTheMainWindowsBitForBit();
+    void ownFoodsWithTheirValues();
 
 private:
     QString storePath() const { return m_dir->filePath(u"nutrient-diary/diary.sqlite3"_qs); }
@@ -300,6 +302,30 @@ void TestExport::totalsAreTheMainWindowsBitForBit()
     // Something of each was eaten: the comparison is not one of zeros; the third day's energy overflowed.
     QVERIFY(shown[0][0] > 100 && shown[1][0] > 100);
     QVERIFY2(std::isinf(shown[2][0]), qPrintable(QString::number(double(shown[2][0]))));
+}
+
+void TestExport::ownFoodsWithTheirValues()
+{
+    {
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        UserFoods foods(&store, Bundle::mainBundle());
+        UserFoods::FoodInput bar;
+        bar.name = u"Oat bar, home-made"_qs;
+        bar.serving = UserFoods::Measure { 1.0f, u"bar"_qs, 40.0f };
+        bar.amounts = { { 0, 190.0f } };
+        QVERIFY(foods.saveFood(bar));
+    }
+    Food logged(u"Oat bar, home-made"_qs, Bundle::mainBundle());
+    logged.setCurunit(u"1 bar"_qs);
+    logged.setCuramount(2.0f);
+    writeDays({ { QDate(2024, 3, 1), QCborArray { logged.encodeWithCoder() } } });
+
+    const Run result = run({});
+    QCOMPARE(result.status, 0);
+    const QList<QByteArray> lines = result.out.split('\n');
+    QCOMPARE(lines.size(), 1 + 1 + 1);
+    QVERIFY2(lines[1].startsWith("2024-03-01,\"Oat bar, home-made\",2,1 bar,80,380,"), lines[1].constData());
 }
 
 QTEST_MAIN(TestExport)
