@@ -88,9 +88,8 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
     , m_userFoods(std::make_unique<UserFoods>(store, bundle))
     , m_bundle(m_userFoods->bundle())
     , m_store(store)
-    , m_days(new DayStore(store, bundle, this))
-    , m_history(new DiaryHistory(this))
     , m_days(new DayStore(store, m_bundle, this))
+    , m_history(new DiaryHistory(this))
     , m_ownedWindow(std::make_unique<MainWindow>())
 {
     foodlistcontroller = new FoodListController(this);
