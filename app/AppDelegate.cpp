@@ -485,12 +485,20 @@ void AppDelegate::loadShownDay(const QString &key)
     curdatefoods.reserve(qsizetype(entries.size()));
     for (auto &list : nutrients)
         list.reserve(qsizetype(entries.size()));
+    std::vector<DayStore::Entry *> kept;
+    std::vector<Food *> toRead;
     for (DayStore::Entry &entry : entries) {
         const qsizetype before = names.size();
         names.insert(entry.food->name());
-        if (names.size() != before)
-            appendEntry(std::move(entry.food), std::move(entry.archive));
+        if (names.size() != before) {
+            kept.push_back(&entry);
+            toRead.push_back(entry.food.get());
+        }
     }
+    // Each entry still reads its own file once; the reads of a long day share the machine's cores.
+    Food::readXMLOfEach(toRead);
+    for (DayStore::Entry *entry : kept)
+        appendEntry(std::move(entry->food), std::move(entry->archive));
 
     reloadLogTable();
     reloadNutrientTable();
