@@ -30,7 +30,11 @@ SingleInstance::SingleInstance(const QString &storePath, QObject *parent)
 {
     const QFileInfo store(storePath);
     m_folder = store.absolutePath();
-    QDir().mkpath(m_folder);
+    if (!QFileInfo::exists(m_folder)) {
+        // The diary's folder is the user's alone, as the store itself makes it.
+        QDir().mkpath(QFileInfo(m_folder).absolutePath());
+        ::mkdir(QFile::encodeName(m_folder).constData(), 0700);
+    }
     // The same store reached through a link or a relative path is still the same store.
     QString canonical = QFileInfo(m_folder).canonicalFilePath();
     if (canonical.isEmpty())

@@ -79,7 +79,18 @@ private slots:
     void secondStartHandsOverAndStaleLockIsTaken();
     void unansweringHolderIsLeftAlone();
     void randomStoreIsKeptAndProgramRuns();
+    void newFolderIsPrivate();
 };
+
+// The guard runs before the store makes its folder: the folder it makes is the user's alone too.
+void TestSingleInstance::newFolderIsPrivate()
+{
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("data/nutrient-diary"));
+    SingleInstance guard(folder + QStringLiteral("/diary.sqlite3"));
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+        QFileDevice::Permissions());
+}
 
 void TestSingleInstance::secondStartHandsOverAndStaleLockIsTaken()
 {
