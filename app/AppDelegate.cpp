@@ -10,6 +10,7 @@
 #include "app/LogTableModel.h"
 #include "app/MainWindow.h"
 #include "app/NutrientTableModel.h"
+#include "app/OwnFoodCommand.h"
 #include "app/PreferencesSheet.h"
 #include "app/PresetChooser.h"
 #include "app/ProposedSelectionModel.h"
@@ -1095,32 +1096,44 @@ void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
 
 bool AppDelegate::saveFood(const UserFoods::FoodInput &food, const QString &editing)
 {
+    const auto before = editing.isEmpty() ? std::nullopt : m_userFoods->row(editing);
     if (!m_userFoods->saveFood(food, editing))
         return false;
+    m_history->record(new OwnFoodCommand(
+        m_history, this, before ? tr("Edit Food") : tr("New Food"), before, m_userFoods->row(food.name.trimmed())));
     ownFoodChanged(food.name.trimmed(), editing);
     return true;
 }
 
 bool AppDelegate::saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing)
 {
+    const auto before = editing.isEmpty() ? std::nullopt : m_userFoods->row(editing);
     if (!m_userFoods->saveRecipe(recipe, editing))
         return false;
+    m_history->record(new OwnFoodCommand(m_history, this, before ? tr("Edit Recipe") : tr("New Recipe"), before,
+        m_userFoods->row(recipe.name.trimmed())));
     ownFoodChanged(recipe.name.trimmed(), editing);
     return true;
 }
 
 UserFoods::Removal AppDelegate::removeFood(const QString &name)
 {
+    const auto before = m_userFoods->row(name);
     const UserFoods::Removal removal = m_userFoods->removeFood(name);
-    if (removal != UserFoods::Removal::Failed)
-        ownFoodChanged(name, QString());
+    if (removal == UserFoods::Removal::Failed)
+        return removal;
+    m_history->record(new OwnFoodCommand(m_history, this,
+        before && before->recipe ? tr("Delete Recipe") : tr("Delete Food"), before, m_userFoods->row(name)));
+    ownFoodChanged(name, QString());
     return removal;
 }
 
 bool AppDelegate::restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before)
 {
-    if (!m_userFoods->restoreRow(current, before))
+    if (!m_userFoods->restoreRow(current, before)) {
+        emit storeWriteFailed(m_userFoods->lastError());
         return false;
+    }
     ownFoodChanged(before ? before->name : current, current);
     return true;
 }

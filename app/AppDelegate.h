@@ -124,8 +124,8 @@ public:
     bool saveFood(const UserFoods::FoodInput &food, const QString &editing = {});
     bool saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing = {});
     UserFoods::Removal removeFood(const QString &name);
-    // Puts back what one of the three changed: UserFoods::row() of the food taken before it, and the food's name
-    // since (empty after a removal).
+    // Each of the three is one command of the undo history. Undo and redo go through this: the food named `current`
+    // (none: empty) gives way to the row `before`, as UserFoods::restoreRow() does.
     bool restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before);
     UserFoods *userFoods() const { return m_userFoods.get(); }
     // What every food of the program reads through: the catalogue, then the user's own foods.

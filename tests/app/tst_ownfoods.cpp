@@ -2,6 +2,7 @@
 #include "DiaryFixture.h"
 
 #include "app/ColumnIds.h"
+#include "app/DiaryHistory.h"
 #include "app/FoodEditor.h"
 #include "app/FoodListController.h"
 #include "app/RecipeEditor.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUndoStack>
 
 #include <bit>
 
@@ -87,6 +89,7 @@ private slots:
     void loggedLikeCatalogueFoodsAcrossRestart();
     void editShowsNewValuesInTheDay();
     void deleteKeepsLoggedDays();
+    void changesUndoneAndRedone();
     void foodEditorChecksInput_data();
     void foodEditorChecksInput();
     void foodEditorShowsStoredFood();
@@ -206,6 +209,40 @@ void TestOwnFoods::deleteKeepsLoggedDays()
     QCOMPARE(again.nutrientstotal[energy], 190.0f);
     QVERIFY(!again.foodlistcontroller->content().contains(QStringLiteral("Oat bar")));
     QVERIFY(!again.userFoods()->contains(QStringLiteral("Unused bar")));
+}
+
+void TestOwnFoods::changesUndoneAndRedone()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.foodlist = fixtureFoods;
+    QUndoStack *stack = c.history()->stack();
+    QVERIFY(c.saveFood(oatBar()));
+    logFood(c, QStringLiteral("oat bar"), QStringLiteral("Oat bar"), QStringLiteral("1"), QStringLiteral("1 bar"));
+    QVERIFY(c.saveFood(oatBar(210.0f), QStringLiteral("Oat bar")));
+    QCOMPARE(stack->undoText(), QStringLiteral("Edit Food"));
+    QCOMPARE(c.removeFood(QStringLiteral("Oat bar")), UserFoods::Removal::Hidden);
+    QCOMPARE(stack->undoText(), QStringLiteral("Delete Food"));
+    QVERIFY(!c.foodlistcontroller->content().contains(QStringLiteral("Oat bar")));
+
+    stack->undo();
+    QVERIFY(c.foodlistcontroller->content().contains(QStringLiteral("Oat bar")));
+    stack->undo();
+    // The day that logs it shows the values before the edit again.
+    QCOMPARE(c.nutrients[energy][0], 190.0f);
+    QCOMPARE(c.nutrientstotal[energy], 190.0f);
+    stack->redo();
+    QCOMPARE(c.nutrients[energy][0], 210.0f);
+    stack->redo();
+    QVERIFY(c.userFoods()->isHidden(QStringLiteral("Oat bar")));
+
+    // Undone to the start: the entry and the food are gone, in memory and on disk.
+    while (stack->canUndo())
+        stack->undo();
+    QVERIFY(!c.userFoods()->contains(QStringLiteral("Oat bar")));
+    QVERIFY(c.foods.empty());
+    AppDelegate &again = f.restart();
+    QVERIFY(!again.userFoods()->contains(QStringLiteral("Oat bar")));
 }
 
 void TestOwnFoods::foodEditorChecksInput_data()
