@@ -458,7 +458,7 @@ void AppDelegate::setDate(const QDateTime &requested)
 
     {
         const QSignalBlocker blocker(datepicker);
-        datepicker->setDateTime(date.toLocalTime());
+        datepicker->setDate(date.toLocalTime().date());
     }
 
     loadShownDay(dayKey(date));
@@ -508,23 +508,23 @@ void AppDelegate::loadShownDay(const QString &key)
 
 void AppDelegate::updateDate()
 {
-    QDateTime chosen = datepicker->dateTime();
-    setDate(chosen);
+    // The picker holds a calendar day, not an instant: its local noon stands for it, an hour that every day has.
+    setDate(QDateTime(datepicker->date(), QTime(12, 0)));
 }
 
 void AppDelegate::today()
 {
-    setDate(QDateTime::currentDateTime());
+    setDate(m_days->now());
 }
 
 void AppDelegate::previousDay()
 {
-    setDate(curdate.isValid() ? curdate.addDays(-1) : QDateTime::currentDateTime());
+    setDate(curdate.isValid() ? curdate.addDays(-1) : m_days->now());
 }
 
 void AppDelegate::nextDay()
 {
-    setDate(curdate.isValid() ? curdate.addDays(1) : QDateTime::currentDateTime());
+    setDate(curdate.isValid() ? curdate.addDays(1) : m_days->now());
 }
 
 void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)

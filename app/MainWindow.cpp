@@ -35,6 +35,12 @@ MainWindow::MainWindow()
     m_ui->actionPaste->setShortcut(QKeySequence::Paste);
 
     m_ui->datepicker->setKeyboardTracking(false);
+    // A date-only picker keeps its value in UTC unless told otherwise, which shows another day than the log's for
+    // part of every day outside UTC. Its range is converted with it, so the layout's days are given again.
+    const QDate first = m_ui->datepicker->minimumDate();
+    const QDate last = m_ui->datepicker->maximumDate();
+    m_ui->datepicker->setTimeSpec(Qt::LocalTime);
+    m_ui->datepicker->setDateRange(first, last);
     m_ui->splitter->setStretchFactor(0, 3);
     m_ui->splitter->setStretchFactor(1, 2);
 }

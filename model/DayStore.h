@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     static QString dayKey(QDate day);
     // True for a key of that pattern: other keys ("RDAs", days kept aside) are no day records.
     static bool isDayKey(QStringView key);
+
+    // The clock that says what now is, and so which day is today; the system clock unless one is given.
+    using Clock = std::function<QDateTime()>;
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+    QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     // The entries of a day in log order: the copy not yet written when there is one, else the stored record. An
     // element that is no food archive is left out, and the stored bytes are then kept aside at the next write. A
@@ -100,6 +106,7 @@ private:
 
     Preferences *m_store;
     Bundle m_bundle;
+    Clock m_clock;
     // A day that did not read whole: its stored bytes, kept aside before its record is written again.
     QString m_unreadableDayKey;
     QByteArray m_unreadableDayBytes;

@@ -5,6 +5,7 @@
 #include "app/LogTableModel.h"
 #include "app/NutrientTableModel.h"
 #include "model/Bundle.h"
+#include "model/DayStore.h"
 #include "model/Food.h"
 #include "model/Preferences.h"
 
@@ -21,6 +22,8 @@ struct DiaryFixture
     QTemporaryDir dir;
     std::unique_ptr<Preferences> store;
     std::unique_ptr<AppDelegate> controller;
+    // What the controller takes for now; the system clock when empty.
+    DayStore::Clock clock;
 
     static Bundle bundle() { return Bundle(QStringLiteral(ND_FIXTURES "/diary")); }
     QString storePath() const { return dir.filePath(QStringLiteral("diary.sqlite3")); }
@@ -32,6 +35,8 @@ struct DiaryFixture
         store = std::make_unique<Preferences>(storePath());
         store->open();
         controller = std::make_unique<AppDelegate>(store.get(), bundle());
+        if (clock)
+            controller->dayStore()->setClock(clock);
         controller->applicationDidFinishLaunching();
         return *controller;
     }
