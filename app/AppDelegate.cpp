@@ -240,6 +240,7 @@ void AppDelegate::applicationDidFinishLaunching()
         m_logModel, [this](const QItemSelection &s) { return selectionIndexesForProposedSelection(logtable, s); },
         this));
     m_logView->setUnitColumn(m_logModel->columnOf(ColumnId::Unit), m_unitDelegate);
+    m_logView->setAmountColumn(m_logModel->columnOf(ColumnId::Amount));
     connect(logtable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &AppDelegate::tableViewSelectionDidChange);
     nutrienttable->setModel(m_nutrientModel);

@@ -4,6 +4,7 @@
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -25,6 +26,11 @@ MainWindow::MainWindow()
 
     connect(m_ui->actionQuit, &QAction::triggered, this, &QMainWindow::close);
     connect(m_ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(m_ui->actionGoToDate, &QAction::triggered, this, [this] {
+        // The day itself is the part a keyboard user types first.
+        m_ui->datepicker->setFocus(Qt::ShortcutFocusReason);
+        m_ui->datepicker->setSelectedSection(QDateTimeEdit::DaySection);
+    });
 
     // Delete removes entries only while the log itself has the focus, never while an amount is being typed.
     m_ui->actionRemove->setShortcut(QKeySequence::Delete);

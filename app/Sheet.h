@@ -14,4 +14,7 @@ inline void makeSheet(QDialog *sheet, QWidget *window)
 #endif
     sheet->setParent(window, (sheet->windowFlags() & ~Qt::WindowType_Mask) | sheetType);
     sheet->setWindowModality(Qt::WindowModal);
+    // Without a window manager (or with one that does not hand the activation back) the window would stay inactive
+    // once the sheet closes, and its shortcuts would not reach it: the keys would go to its focus widget as text.
+    QObject::connect(sheet, &QDialog::finished, window, [window] { window->activateWindow(); });
 }

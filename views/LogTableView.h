@@ -5,8 +5,10 @@
 
 class UnitPopupDelegate;
 
-// The day's log. It owns its keys and clicks: Return, Enter, F4, Alt+Down and Space open a unit cell's menu, Return
-// edits an amount, and a click on a unit cell selects its row before the menu opens.
+// The day's log. It owns its keys and clicks: Return, Enter, F4, Alt+Down and Space open a unit cell's menu; Return,
+// F2 or a digit, a point or a minus sign edits an amount; elsewhere Space selects and Ctrl+Space toggles the row;
+// a key with Ctrl, Alt or Meta never edits; Tab leaves the table; a click on a unit cell selects its row before the
+// menu opens.
 class LogTableView : public QTableView
 {
     Q_OBJECT
@@ -16,12 +18,18 @@ public:
     // The unit column and the delegate that shows its menus.
     void setUnitColumn(int column, UnitPopupDelegate *delegate);
     int unitColumn() const { return m_unitColumn; }
+    // The amount column, whose editor the view provides.
+    void setAmountColumn(int column);
 
     // Makes the row current and selected alone, and opens the menu of its unit cell; returns once it closed.
     void openUnitMenu(const QModelIndex &index);
 
     // Widths from the font, so that a larger font or a high-DPI screen keeps typical contents whole.
     void sizeColumns(int nameColumn, int amountColumn, int energyColumn);
+
+    // Whether a key typed on an editable cell starts its edit, standing in the editor: a digit, a point or a minus
+    // sign, without Ctrl, Alt or Meta.
+    static bool startsEdit(const QKeyEvent *event);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
