@@ -199,7 +199,11 @@ void AppDelegate::connectLayout()
     connect(m_addSheet.get(), &AddFoodSheet::editFoodRequested, this, &AppDelegate::editOwnFood);
     connect(m_addSheet.get(), &AddFoodSheet::deleteFoodRequested, this, &AppDelegate::deleteOwnFood);
     connect(m_prefsSheet.get(), &PreferencesSheet::setRequested, this, &AppDelegate::setRDA);
-    connect(m_prefsSheet.get(), &PreferencesSheet::resetRequested, this, &AppDelegate::RDAreset);
+    connect(m_prefsSheet.get(), &PreferencesSheet::resetRequested, this, [this] {
+        RDAreset();
+        // The summary's percentages and bars follow at once, with the sheet still open.
+        reloadNutrientTable();
+    });
     connect(m_prefsSheet.get(), &PreferencesSheet::doneRequested, this, &AppDelegate::hidePrefs);
     connect(m_prefsSheet.get(), &PreferencesSheet::switchToggled, this, &AppDelegate::setSwitch);
     connect(m_prefsSheet->presetChooser(), &PresetChooser::applyRequested, this,
@@ -850,6 +854,7 @@ void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &value
 void AppDelegate::rdasChanged()
 {
     m_rdaTableModel->valuesChanged();
+    m_prefsSheet->showDailyValues(rdas);
     m_prefsSheet->presetChooser()->setCurrentValues(rdas);
 }
 

@@ -8,7 +8,9 @@
 #include "ui_PreferencesSheet.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -27,7 +29,7 @@ PreferencesSheet::PreferencesSheet(QWidget *window)
         setTabOrder(chain[k - 1], chain[k]);
     connect(m_ui->rdainput, &QLineEdit::returnPressed, this, &PreferencesSheet::setRequested);
     connect(m_ui->setRDAButton, &QPushButton::clicked, this, &PreferencesSheet::setRequested);
-    connect(m_ui->resetRDAButton, &QPushButton::clicked, this, &PreferencesSheet::resetRequested);
+    connect(m_ui->resetRDAButton, &QPushButton::clicked, this, &PreferencesSheet::confirmReset);
     // Escape and the title bar's close button reject the sheet, which ends it as Done does; Done itself ends it with
     // done(0), which emits rejected, so the two must not be connected.
     connect(m_ui->doneButton, &QPushButton::clicked, this, &PreferencesSheet::doneRequested);
@@ -52,4 +54,49 @@ void PreferencesSheet::setSwitch(const QString &key, bool on)
         return;
     const QSignalBlocker blocker(box);
     box->setChecked(on);
+}
+
+void PreferencesSheet::showDailyValues(const std::array<float, NutrientTable::count> &values)
+{
+    m_values = values;
+    QComboBox *chooser = m_ui->rdamenu;
+    QFont unset = chooser->font();
+    unset.setItalic(true);
+    for (int i = 0; i < chooser->count() && i < NutrientTable::count; ++i) {
+        const bool none = !(values[size_t(i)] > 0.0f);
+        const QString note = none ? tr("No daily value set") : QString();
+        chooser->setItemData(i, none ? QVariant(unset) : QVariant(), Qt::FontRole);
+        chooser->setItemData(i, none ? QVariant(note) : QVariant(), Qt::ToolTipRole);
+        chooser->setItemData(i, none ? QVariant(note) : QVariant(), Qt::AccessibleDescriptionRole);
+    }
+}
+
+int PreferencesSheet::valuesChangedByReset() const
+{
+    int changed = 0;
+    for (int i = 0; i < NutrientTable::count; ++i)
+        changed += m_values[size_t(i)] != float(NutrientTable::defaultDailyValue(i)) ? 1 : 0;
+    return changed;
+}
+
+void PreferencesSheet::confirmReset()
+{
+    const int changed = valuesChangedByReset();
+    QMessageBox box(this);
+    box.setObjectName(u"resetConfirmation"_qs);
+    box.setWindowTitle(tr("Reset Daily Values"));
+    if (changed == 0) {
+        box.setIcon(QMessageBox::Information);
+        box.setText(tr("All %1 daily values are the defaults already.").arg(NutrientTable::count));
+        box.exec();
+        return;
+    }
+    box.setIcon(QMessageBox::Question);
+    box.setText(tr("Reset all daily values to the defaults?"));
+    box.setInformativeText(changed == 1 ? tr("1 value will change.") : tr("%1 values will change.").arg(changed));
+    QPushButton *reset = box.addButton(tr("Reset"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    if (box.clickedButton() == reset)
+        emit resetRequested();
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/NutrientTable.h"
+
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <memory>
 
 class PresetChooser;
@@ -26,15 +29,24 @@ public:
 
     // Shows a switch's state without reporting it as a change.
     void setSwitch(const QString &key, bool on);
+    // The daily values as they now are: the chooser marks the nutrients that have none, and the reset button counts
+    // the values it would change.
+    void showDailyValues(const std::array<float, NutrientTable::count> &values);
+    // How many of the values shown differ from the defaults.
+    int valuesChangedByReset() const;
 
 signals:
     void setRequested();
+    // The user asked for the defaults and confirmed it.
     void resetRequested();
     void doneRequested();
     // The user turned a switch; key is the preference it stands for.
     void switchToggled(const QString &key, bool on);
 
 private:
+    void confirmReset();
+
     std::unique_ptr<Ui::PreferencesSheet> m_ui;
     PresetChooser *m_presetChooser = nullptr;
+    std::array<float, NutrientTable::count> m_values {};
 };
