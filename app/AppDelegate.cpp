@@ -164,6 +164,8 @@ void AppDelegate::connectLayout()
         if (curdate.isValid() && key == dayKey(curdate))
             loadShownDay(key);
     });
+    connect(this, &AppDelegate::duplicateRefused, m_ownedWindow.get(), &MainWindow::noteDuplicate);
+    connect(m_ownedWindow.get(), &MainWindow::dayTurned, this, &AppDelegate::showDayNote);
     connect(datepicker, &QDateEdit::dateChanged, this, &AppDelegate::updateDate);
     connect(ui->actionToday, &QAction::triggered, this, &AppDelegate::today);
     connect(ui->actionPreviousDay, &QAction::triggered, this, &AppDelegate::previousDay);
@@ -470,6 +472,7 @@ void AppDelegate::setDate(const QDateTime &requested)
     curdate = date;
     storeLastDate();
     setLabelDayCount();
+    showDayNote();
 }
 
 void AppDelegate::loadShownDay(const QString &key)
@@ -511,6 +514,12 @@ void AppDelegate::loadShownDay(const QString &key)
     setLabelDayCount();
 }
 
+void AppDelegate::showDayNote()
+{
+    if (curdate.isValid() && m_ownedWindow)
+        m_ownedWindow->showDay(curdate.toLocalTime().date(), m_days->now());
+}
+
 void AppDelegate::updateDate()
 {
     // The picker holds a calendar day, not an instant: its local noon stands for it, an hour that every day has.
@@ -535,8 +544,10 @@ void AppDelegate::nextDay()
 void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 {
     for (const auto &entry : foods) {
-        if (entry->name() == food->name())
+        if (entry->name() == food->name()) {
+            emit duplicateRefused(food->name());
             return;
+        }
     }
     QByteArray archive = food->encodeWithCoder();
     appendEntry(std::move(food), std::move(archive));
@@ -614,8 +625,12 @@ void AppDelegate::addEntriesFromPreviousDay()
     std::vector<DayStore::Entry> previous = m_days->readDay(DayStore::dayKey(curdate.toLocalTime().date().addDays(-1)));
     const DiaryHistory::Change change(m_history, DiaryHistory::Repetition);
     const size_t before = foods.size();
-    for (DayStore::Entry &entry : previous)
-        addFoodPriv(std::move(entry.food));
+    {
+        // The message below says how many were there already.
+        const QSignalBlocker quiet(this);
+        for (DayStore::Entry &entry : previous)
+            addFoodPriv(std::move(entry.food));
+    }
     const qsizetype added = qsizetype(foods.size() - before);
     const qsizetype there = qsizetype(previous.size()) - added;
     if (added > 0) {
@@ -1018,6 +1033,9 @@ void AppDelegate::setLabelDayCount()
 {
     const qsizetype n = qsizetype(foods.size());
     label->setText(n == 1 ? QStringLiteral("1 food") : QString::asprintf("%li foods", long(n)));
+    // Closing the window at the end commits an amount still being typed, with the window half gone.
+    if (m_ownedWindow)
+        m_ownedWindow->showSummaryCaption(0, n);
 }
 
 void AppDelegate::setLabelForSelection()
@@ -1027,6 +1045,8 @@ void AppDelegate::setLabelForSelection()
         setLabelDayCount();
     else
         label->setText(n == 1 ? QStringLiteral("1 selected food") : QString::asprintf("%li selected foods", long(n)));
+    if (n > 0 && m_ownedWindow)
+        m_ownedWindow->showSummaryCaption(n, qsizetype(foods.size()));
 }
 
 void AppDelegate::reloadLogTable()

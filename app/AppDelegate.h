@@ -164,6 +164,8 @@ signals:
     void storeWriteFailed(const QString &message);
     // Something the user should know about the diary that was read: a value that could not be read, now or at all.
     void storeNotice(const QString &message);
+    // addFoodPriv refused a food because the day already holds one of that name.
+    void duplicateRefused(const QString &name);
 
 public:
     // State of the shown day and the daily values. Element i of every per-nutrient array is nutrient index i.
@@ -213,6 +215,7 @@ private:
     void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
     void loadShownDay(const QString &key);
     void keepUnsavedCopy();
+    void showDayNote();
     void reloadLogTable();
     void reloadNutrientTable();
     void setLabelForSelection();

@@ -6,8 +6,10 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <algorithm>
 
 MainWindow::MainWindow()
     : m_ui(std::make_unique<Ui::MainWindow>())
@@ -49,6 +51,25 @@ MainWindow::MainWindow()
     m_ui->datepicker->setDateRange(first, last);
     m_ui->splitter->setStretchFactor(0, 3);
     m_ui->splitter->setStretchFactor(1, 2);
+
+    m_midnight.setSingleShot(true);
+    m_midnight.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_midnight, &QTimer::timeout, this, &MainWindow::dayTurned);
+    m_duplicateNote.setSingleShot(true);
+    m_duplicateNote.setInterval(0);
+    connect(&m_duplicateNote, &QTimer::timeout, this, [this] {
+        const QString message = m_duplicates.size() == 1
+            ? tr("%1 is already in this day: change its amount instead").arg(m_duplicates.first())
+            : tr("%1 and %2 other foods are already in this day: change their amounts instead")
+                  .arg(m_duplicates.first())
+                  .arg(m_duplicates.size() - 1);
+        m_duplicates.clear();
+        // Over what is not saved, if anything, which comes back when this goes.
+        connect(
+            statusBar(), &QStatusBar::messageChanged, this, &MainWindow::statusMessageChanged, Qt::UniqueConnection);
+        statusBar()->show();
+        statusBar()->showMessage(message, 6000);
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -65,6 +86,7 @@ void MainWindow::sizeSummaryColumns(int nameColumn, int amountColumn)
 
 void MainWindow::showUnsaved(const QString &message)
 {
+    m_unsaved = message;
     setWindowModified(!message.isEmpty());
     if (message.isEmpty()) {
         if (QStatusBar *bar = findChild<QStatusBar *>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -90,6 +112,48 @@ void MainWindow::setUndoActions(const QList<QAction *> &actions)
 {
     m_ui->menuEdit->insertActions(m_ui->actionCut, actions);
     m_ui->menuEdit->insertSeparator(m_ui->actionCut);
+}
+
+void MainWindow::statusMessageChanged(const QString &message)
+{
+    if (!message.isEmpty())
+        return;
+    if (m_unsaved.isEmpty())
+        statusBar()->hide();
+    else
+        statusBar()->showMessage(m_unsaved);
+}
+
+void MainWindow::showDay(QDate shown, const QDateTime &now)
+{
+    const QDate today = now.date();
+    QString note;
+    if (shown == today.addDays(-1))
+        note = tr("Yesterday");
+    else if (shown == today.addDays(1))
+        note = tr("Tomorrow");
+    else if (shown != today)
+        note = tr("%1, not today").arg(locale().dayName(shown.dayOfWeek()));
+    m_ui->daynote->setText(note);
+    // A second past midnight, when today may have become another day.
+    const qint64 left = now.msecsTo(today.addDays(1).startOfDay()) + 1000;
+    m_midnight.start(int(std::clamp<qint64>(left, 1000, 24 * 3600 * 1000)));
+}
+
+QString MainWindow::dayNote() const
+{
+    return m_ui->daynote->text();
+}
+
+void MainWindow::showSummaryCaption(qsizetype selected, qsizetype entries)
+{
+    m_ui->summaryCaption->setText(selected == 0 ? tr("Day") : tr("Selected: %1 of %2").arg(selected).arg(entries));
+}
+
+void MainWindow::noteDuplicate(const QString &name)
+{
+    m_duplicates.append(name);
+    m_duplicateNote.start();
 }
 
 void MainWindow::showAbout()

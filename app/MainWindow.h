@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -30,12 +33,30 @@ public:
     // Marks the title, as editors mark an unsaved file, and says in the status bar what is not saved.
     void showUnsaved(const QString &message);
 
+    // Says next to the date when the day shown is not today: "Yesterday", "Tomorrow" or "Monday, not today".
+    // dayTurned() asks for it again at the next midnight.
+    void showDay(QDate shown, const QDateTime &now);
+    QString dayNote() const;
+    // What the summary totals: "Day", or "Selected: 2 of 5".
+    void showSummaryCaption(qsizetype selected, qsizetype entries);
+    // A food that the day already holds was not added; the status bar says so for a few seconds, once for all the
+    // foods refused by one command.
+    void noteDuplicate(const QString &name);
+
+signals:
+    void dayTurned();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void showAbout();
+    void statusMessageChanged(const QString &message);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     std::function<bool()> m_closeGuard;
+    QTimer m_midnight;
+    QTimer m_duplicateNote;
+    QStringList m_duplicates;
+    QString m_unsaved;
 };
