@@ -748,7 +748,7 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     const float amount = entry.curamount();
     const QString unit = entry.curunit();
     const qint32 unitIndex = entry.curunitidx();
-    entry.setUnit(item->text(), item->idx(), prefs->boolForKey(RecalculateAmount));
+    entry.setUnit(item->title(), item->idx(), prefs->boolForKey(RecalculateAmount));
     // A unit that would make the grams overflow is refused like such an amount.
     if (!hasFiniteAmounts(entry)) {
         entry.setCuramount(amount);
@@ -981,11 +981,14 @@ void AppDelegate::willDisplayUnitCell(UnitPopupCell *cell, int row)
         return;
     Food &entry = *foods[size_t(row)];
     const QStringList names = entry.getUnitNames();
+    const auto &units = entry.units();
     int selected = -1;
     for (int k = 0; k < names.size(); ++k) {
         auto *item = new MenuItemUnit(names[k], cell);
         item->setTag(row);
         item->setIdx(k);
+        if (k < units.size() && units[k].first == names[k] && names[k] != u"g")
+            item->setWeight(units[k].second);
         connect(item, &QAction::triggered, this, [this, item] { updateUnit(item); });
         cell->addItem(item);
         if (names[k] == entry.curunit())

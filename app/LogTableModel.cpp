@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/ColumnIds.h"
+#include "model/Format.h"
 #include "views/ItemRoles.h"
 
 LogTableModel::LogTableModel(AppDelegate *controller, QObject *parent)
@@ -23,6 +24,13 @@ QVariant LogTableModel::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
     case ItemRole::UnitIndex:
         return cellValue(index);
+    case Qt::ToolTipRole:
+        // The weight of the entry, whatever its unit; names and units cut by their column are the view's.
+        if (column == ColumnId::Amount && size_t(index.row()) < m_controller->foods.size()) {
+            const float grams = m_controller->foods[size_t(index.row())]->getGrams();
+            return tr("%1 g").arg(formatFixed(double(grams), grams < 10.0f ? 1 : 0));
+        }
+        return {};
     case Qt::TextAlignmentRole:
         return alignment(column);
     default:

@@ -5,8 +5,11 @@
 #include "views/UnitPopupDelegate.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <algorithm>
 
 LogTableView::LogTableView(QWidget *parent)
     : QTableView(parent)
@@ -37,14 +40,78 @@ void LogTableView::openUnitMenu(const QModelIndex &index)
 
 void LogTableView::sizeColumns(int nameColumn, int amountColumn, int energyColumn)
 {
+    m_nameColumn = nameColumn;
     QHeaderView *header = horizontalHeader();
     header->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
     const QFontMetrics metrics = fontMetrics();
     header->resizeSection(amountColumn, metrics.horizontalAdvance(u"00000.00"_qs) + 20);
-    if (m_unitColumn >= 0)
-        header->resizeSection(m_unitColumn, metrics.horizontalAdvance(u"1 cup, chopped or diced"_qs) + 44);
     header->resizeSection(energyColumn, metrics.horizontalAdvance(u"00000"_qs) + 20);
     verticalHeader()->setDefaultSectionSize(metrics.height() + 10);
+    fitColumns();
+}
+
+void LogTableView::fitColumns()
+{
+    if (!model() || m_unitColumn < 0 || m_nameColumn < 0 || !m_unitDelegate)
+        return;
+    QHeaderView *header = horizontalHeader();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int unit = header->fontMetrics().horizontalAdvance(model()->headerData(m_unitColumn, Qt::Horizontal).toString())
+        + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int row = 0; row < model()->rowCount(); ++row)
+        unit = std::max(unit, m_unitDelegate->sizeHint(option, model()->index(row, m_unitColumn)).width());
+    int others = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        if (column != m_unitColumn && column != m_nameColumn && !header->isSectionHidden(column))
+            others += header->sectionSize(column);
+    }
+    // What is left for the name and the unit is shared so that the name column keeps at least half.
+    const int room = viewport()->width() - others;
+    header->resizeSection(m_unitColumn, std::max(std::min(unit, room / 2), header->minimumSectionSize()));
+}
+
+void LogTableView::setModel(QAbstractItemModel *model)
+{
+    if (this->model())
+        disconnect(this->model(), nullptr, this, nullptr);
+    QTableView::setModel(model);
+    if (!model)
+        return;
+    connect(model, &QAbstractItemModel::rowsInserted, this, &LogTableView::fitColumns);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &LogTableView::fitColumns);
+    connect(model, &QAbstractItemModel::dataChanged, this, &LogTableView::fitColumns);
+    connect(model, &QAbstractItemModel::modelReset, this, &LogTableView::fitColumns);
+}
+
+void LogTableView::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+bool LogTableView::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (!index.isValid() || index.data(Qt::ToolTipRole).isValid())
+        return QTableView::viewportEvent(event);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect cell = visualRect(index);
+    int room = cell.width() - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (index.column() == m_unitColumn && m_unitDelegate) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = cell;
+        room = m_unitDelegate->textRect(option).width();
+    }
+    if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) > room)
+        QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 bool LogTableView::startsEdit(const QKeyEvent *event)

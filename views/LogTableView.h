@@ -24,8 +24,12 @@ public:
     // Makes the row current and selected alone, and opens the menu of its unit cell; returns once it closed.
     void openUnitMenu(const QModelIndex &index);
 
-    // Widths from the font, so that a larger font or a high-DPI screen keeps typical contents whole.
+    // Widths from the font, so that a larger font or a high-DPI screen keeps typical contents whole; the unit column
+    // then follows the longest unit shown, and the name column takes the rest, never less than the unit column.
     void sizeColumns(int nameColumn, int amountColumn, int energyColumn);
+    void fitColumns();
+
+    void setModel(QAbstractItemModel *model) override;
 
     // Whether a key typed on an editable cell starts its edit, standing in the editor: a digit, a point or a minus
     // sign, without Ctrl, Alt or Meta.
@@ -33,9 +37,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // A name or unit cut by its column shows whole in the tool tip.
+    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
     int m_unitColumn = -1;
+    int m_nameColumn = -1;
     UnitPopupDelegate *m_unitDelegate = nullptr;
 };

@@ -10,6 +10,20 @@ class MenuItemUnit : public QAction
 public:
     using QAction::QAction;
 
+    // The unit's name, also once the item shows its weight beside it.
+    QString title() const { return m_title.isNull() ? text() : m_title; }
+    // The weight of one such unit in grams; 0 for none worth showing.
+    float weight() const { return m_weight; }
+    void setWeight(float grams) { m_weight = grams; }
+    // Puts the weight in the menu's right-hand column: "1 cup, diced    132 g".
+    void showWeight()
+    {
+        if (!(m_weight > 0.0f) || !m_title.isNull())
+            return;
+        m_title = text();
+        setText(m_title + u'\t' + QString::number(double(m_weight), 'f', m_weight < 10.0f ? 1 : 0) + u" g"_qs);
+    }
+
     qint32 idx() const { return m_idx; }
     void setIdx(qint32 idx) { m_idx = idx; }
 
@@ -17,6 +31,8 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
 private:
+    QString m_title;
+    float m_weight = 0.0f;
     qint32 m_idx = 0;
     int m_tag = 0;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/UnitPopupDelegate.h"
 
+#include "views/MenuItemUnit.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
@@ -96,6 +98,13 @@ void UnitPopupDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->restore();
 }
 
+QRect UnitPopupDelegate::textRect(const QStyleOptionViewItem &option) const
+{
+    const QStyleOptionComboBox combo = comboOption(option, {});
+    return styleFor(option.widget)
+        ->subControlRect(QStyle::CC_ComboBox, &combo, QStyle::SC_ComboBoxEditField, option.widget);
+}
+
 QSize UnitPopupDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QSize base = QStyledItemDelegate::sizeHint(option, index);
@@ -114,6 +123,10 @@ void UnitPopupDelegate::openMenu(QWidget *view, const QRect &cellRect, int row)
         m_willDisplayCell(cell, row);
 
     QMenu *menu = cell->menu();
+    for (QAction *action : menu->actions()) {
+        if (auto *item = qobject_cast<MenuItemUnit *>(action))
+            item->showWeight();
+    }
     const int selected = cell->indexOfSelectedItem();
     if (selected >= 0)
         menu->setActiveAction(menu->actions().at(selected));

@@ -43,6 +43,9 @@ public:
     // view, its viewport); returns once the menu closed.
     void openMenu(QWidget *view, const QRect &cellRect, int row);
 
+    // Where the pop-up shows its text within the cell.
+    QRect textRect(const QStyleOptionViewItem &option) const;
+
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

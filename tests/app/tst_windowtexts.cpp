@@ -2,9 +2,19 @@
 // What the window says about what it shows: a refused duplicate, a day that is not today, what the summary totals.
 #include "DiaryFixture.h"
 
+#include "views/LogTableView.h"
+#include "views/MenuItemUnit.h"
+#include "views/UnitPopupDelegate.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QStatusBar>
+#include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -23,6 +33,32 @@ QString noteOf(AppDelegate &c)
     return c.window()->findChild<QLabel *>(QStringLiteral("daynote"))->text();
 }
 
+const int nameColumn = 0;
+const int amountColumn = 1;
+const int unitColumn = 2;
+
+const QString longName
+    = QStringLiteral("A food whose name is far longer than the name column of a small window can show");
+
+// The tool tip the log shows over a cell, or an empty text for none.
+QString toolTipOver(AppDelegate &c, int row, int column)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        return QStringLiteral("(the last tool tip stays)");
+    const QRect cell = c.logtable->visualRect(c.logModel()->index(row, column));
+    QHelpEvent help(QEvent::ToolTip, cell.center(), c.logtable->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(c.logtable->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+void showWindow(AppDelegate &c, int width)
+{
+    c.window()->resize(width, 500);
+    c.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.window()));
+}
+
 } // namespace
 
 class TestWindowTexts : public QObject
@@ -35,6 +71,9 @@ private slots:
     void dayNote();
     void dayNoteAtMidnight();
     void summaryCaption();
+    void cutTextInToolTip();
+    void unitMenuShowsWeights();
+    void columnsFollowText();
 };
 
 void TestWindowTexts::duplicateSaysSo()
@@ -127,6 +166,79 @@ void TestWindowTexts::summaryCaption()
     QCOMPARE(caption(c), QStringLiteral("Selected: 1 of 3"));
     c.setDate(QDateTime(QDate(2020, 1, 1), QTime(12, 0)));
     QCOMPARE(caption(c), QStringLiteral("Day"));
+}
+
+void TestWindowTexts::cutTextInToolTip()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    f.add({ "Apple", longName, "Cheese" });
+    c.foods[2]->setUnit(QStringLiteral("1 cup, diced"), 2, false);
+    c.foods[2]->setCuramount(1.5f);
+    c.logModel()->reloadData();
+    showWindow(c, 520);
+    QTRY_VERIFY(c.logtable->columnWidth(unitColumn) > 0);
+
+    QCOMPARE(toolTipOver(c, 1, nameColumn), longName);
+    QCOMPARE(toolTipOver(c, 0, nameColumn), QString());
+    // The amount's tool tip is the entry's weight.
+    QCOMPARE(toolTipOver(c, 0, amountColumn), QStringLiteral("100 g"));
+    QCOMPARE(toolTipOver(c, 2, amountColumn), QStringLiteral("198 g"));
+    QCOMPARE(toolTipOver(c, 0, unitColumn), QString());
+
+    // A unit label the column cuts.
+    c.logtable->horizontalHeader()->resizeSection(unitColumn, 40);
+    QCOMPARE(toolTipOver(c, 2, unitColumn), QStringLiteral("1 cup, diced"));
+}
+
+void TestWindowTexts::unitMenuShowsWeights()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    f.add({ "Apple", "Cheese" });
+    showWindow(c, 900);
+    QStringList shown;
+    connect(c.unitDelegate(), &UnitPopupDelegate::menuAboutToOpen, this, [&shown](QMenu *menu) {
+        for (QAction *item : menu->actions())
+            shown.append(item->text());
+        QTimer::singleShot(0, menu, [menu] {
+            menu->actions().at(1)->trigger();
+            menu->close();
+        });
+    });
+    auto *view = qobject_cast<LogTableView *>(c.logtable);
+    view->openUnitMenu(c.logModel()->index(1, unitColumn));
+    QCOMPARE(shown, QStringList({ "g", "1 oz\t28 g", "1 cup, diced\t132 g" }));
+    // The choice is the unit itself, not its label with the weight.
+    QTRY_COMPARE(c.foods[1]->curunit(), QStringLiteral("1 oz"));
+    QCOMPARE(c.logModel()->index(1, unitColumn).data().toString(), QStringLiteral("1 oz"));
+}
+
+void TestWindowTexts::columnsFollowText()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    f.add({ "Apple", longName });
+    showWindow(c, 1000);
+    QHeaderView *header = c.logtable->horizontalHeader();
+    const int narrowUnit = header->sectionSize(unitColumn);
+
+    // A longer unit widens the column where there is room for it.
+    c.foods[0]->setUnit(QStringLiteral("1 cup, sliced"), 2, false);
+    c.logModel()->reloadData();
+    QStyleOptionViewItem option;
+    option.initFrom(c.logtable);
+    const int needed = c.unitDelegate()->sizeHint(option, c.logModel()->index(0, unitColumn)).width();
+    QVERIFY(header->sectionSize(unitColumn) > narrowUnit);
+    QVERIFY(header->sectionSize(unitColumn) >= needed);
+
+    // However small the window, the name column keeps at least the unit column's width.
+    for (int width : { 700, 500, 300 }) {
+        c.window()->resize(width, 500);
+        QCoreApplication::processEvents();
+        QVERIFY2(
+            header->sectionSize(nameColumn) >= header->sectionSize(unitColumn), qPrintable(QString::number(width)));
+    }
 }
 
 QTEST_MAIN(TestWindowTexts)
