@@ -35,18 +35,19 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidg
 
     auto *search = m_ui->searchfield;
     connect(search, &QLineEdit::textChanged, list, &FoodListController::setFilterString);
-    connect(search, &QLineEdit::returnPressed, this, &AddFoodSheet::addRequested);
+    // After the list has followed the query.
+    connect(search, &QLineEdit::textChanged, this, &AddFoodSheet::showCount);
+    connect(search, &QLineEdit::returnPressed, this, &AddFoodSheet::requestAdd);
     search->installEventFilter(new ListKeyForwarder(m_ui->foodlist, search));
-    connect(m_ui->addButton, &QPushButton::clicked, this, &AddFoodSheet::addRequested);
+    connect(m_ui->addButton, &QPushButton::clicked, this, &AddFoodSheet::requestAdd);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->foodlist, &QListView::doubleClicked, this, [this](const QModelIndex &index) {
         m_ui->foodlist->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
         emit addRequested();
     });
-    connect(m_ui->foodlist->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const qsizetype n = m_list->selectedObjects().size();
-        m_ui->matchcount->setText(n == 1 ? tr("1 selected") : tr("%1 selected").arg(n));
-    });
+    connect(m_ui->foodlist->selectionModel(), &QItemSelectionModel::selectionChanged, this, &AddFoodSheet::showCount);
+    // A new list drops the selection without a word: the count must not stay behind.
+    connect(list, &QAbstractItemModel::modelReset, this, &AddFoodSheet::showCount);
     // The highlight is the list's current row: Up and Down in the field move it, and a new search puts it on the
     // best match.
     connect(m_ui->foodlist->selectionModel(), &QItemSelectionModel::currentChanged, this, &AddFoodSheet::showPreview);
@@ -62,6 +63,27 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidg
         if (const QString name = highlightedOwnFood(); !name.isEmpty())
             emit deleteFoodRequested(name);
     });
+}
+
+void AddFoodSheet::showCount()
+{
+    const qsizetype n = m_list->selectedObjects().size();
+    if (m_list->rowCount() == 0 && !m_ui->searchfield->text().trimmed().isEmpty())
+        m_ui->matchcount->setText(tr("No food matches"));
+    else if (n == 0)
+        m_ui->matchcount->clear();
+    else
+        m_ui->matchcount->setText(n == 1 ? tr("1 selected") : tr("%1 selected").arg(n));
+}
+
+void AddFoodSheet::requestAdd()
+{
+    // Nothing to add: the sheet stays, with the query, for the user to change it.
+    if (m_list->rowCount() == 0) {
+        showCount();
+        return;
+    }
+    emit addRequested();
 }
 
 void AddFoodSheet::showPreview()

@@ -15,7 +15,8 @@ class AddFoodSheet;
 
 // The add-food sheet over the main window: a search field over the catalogue list, and beside it a preview of the
 // highlighted food that follows the highlight as it moves. Return in the field, the Add button and a double-click
-// ask for the chosen foods to be added; Escape and Cancel close it.
+// ask for the chosen foods to be added; while nothing matches the query, the sheet says so and stays open. Escape and
+// Cancel close it.
 class AddFoodSheet : public QDialog
 {
     Q_OBJECT
@@ -47,6 +48,9 @@ signals:
 private:
     void showPreview();
     void updateOwnFoodButtons();
+    // "2 selected", nothing, or "No food matches".
+    void showCount();
+    void requestAdd();
 
     std::unique_ptr<Ui::AddFoodSheet> m_ui;
     FoodListController *m_list;

@@ -356,14 +356,17 @@ void TestPresentation::sheetSearchByKeyboard()
     QVERIFY(!c.addview->isVisible());
     QCOMPARE(f.names(), QStringList { "Egg" });
 
-    // An empty field is the whole catalogue in its order; a search with no match adds nothing.
+    // An empty field is the whole catalogue in its order; a search with no match adds nothing, says so, and keeps the
+    // sheet open with the query.
     c.addFood();
     search->clear();
     QCOMPARE(c.foodlistcontroller->arrangedObjects(), fixtureFoods);
     QTest::keyClicks(search, QStringLiteral("zzz"));
     QCOMPARE(c.foodlistcontroller->rowCount(), 0);
     QTest::keyClick(search, Qt::Key_Return);
-    QVERIFY(!c.addview->isVisible());
+    QVERIFY(c.addview->isVisible());
+    QCOMPARE(search->text(), QStringLiteral("zzz"));
+    QCOMPARE(c.addview->findChild<QLabel *>(QStringLiteral("matchcount"))->text(), QStringLiteral("No food matches"));
     QCOMPARE(f.names(), QStringList { "Egg" });
 }
 

@@ -2,14 +2,18 @@
 // What the window says about what it shows: a refused duplicate, a day that is not today, what the summary totals.
 #include "DiaryFixture.h"
 
+#include "app/FoodListController.h"
+
 #include "views/LogTableView.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
@@ -74,6 +78,7 @@ private slots:
     void cutTextInToolTip();
     void unitMenuShowsWeights();
     void columnsFollowText();
+    void addSheetCount();
 };
 
 void TestWindowTexts::duplicateSaysSo()
@@ -239,6 +244,31 @@ void TestWindowTexts::columnsFollowText()
         QVERIFY2(
             header->sectionSize(nameColumn) >= header->sectionSize(unitColumn), qPrintable(QString::number(width)));
     }
+}
+
+// The count under the catalogue follows every query: never a stale "1 selected".
+void TestWindowTexts::addSheetCount()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.foodlistcontroller->setContent({ "Apple", "Bread", "Cheese", "Egg", "Milk" });
+    showWindow(c, 900);
+    c.addFood();
+    auto *search = c.addview->findChild<QLineEdit *>(QStringLiteral("searchfield"));
+    auto *count = c.addview->findChild<QLabel *>(QStringLiteral("matchcount"));
+    QTest::keyClicks(search, QStringLiteral("che"));
+    QCOMPARE(count->text(), QStringLiteral("1 selected"));
+    QTest::keyClicks(search, QStringLiteral("zz"));
+    QCOMPARE(count->text(), QStringLiteral("No food matches"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QVERIFY(c.addview->isVisible());
+    search->clear();
+    QCOMPARE(count->text(), QString());
+    QTest::keyClicks(search, QStringLiteral("m"));
+    QCOMPARE(count->text(), QStringLiteral("1 selected"));
+    QTest::keyClick(search, Qt::Key_Return);
+    QVERIFY(!c.addview->isVisible());
+    QCOMPARE(f.names(), QStringList { "Milk" });
 }
 
 QTEST_MAIN(TestWindowTexts)
