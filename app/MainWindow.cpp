@@ -49,6 +49,11 @@ MainWindow::MainWindow()
     const QDate last = m_ui->datepicker->maximumDate();
     m_ui->datepicker->setTimeSpec(Qt::LocalTime);
     m_ui->datepicker->setDateRange(first, last);
+    // Wide enough for the longest day it shows.
+    m_ui->datepicker->setMinimumWidth(
+        m_ui->datepicker->fontMetrics().horizontalAdvance(
+            m_ui->datepicker->locale().toString(QDate(2999, 9, 29), m_ui->datepicker->displayFormat()))
+        + 48);
     m_ui->splitter->setStretchFactor(0, 3);
     m_ui->splitter->setStretchFactor(1, 2);
 

@@ -140,6 +140,8 @@ int main(int argc, char *argv[])
     new PaintProbe(controller.window());
 #endif
     controller.window()->show();
+    // Without a window manager nothing else makes the new window active, and its shortcuts would not reach it.
+    controller.window()->activateWindow();
     // The day's log is where the work is; the day itself moves with Alt+Left, Alt+Right and Ctrl+T from anywhere.
     controller.logtable->setFocus();
     if (!store.movedAsidePath().isEmpty()) {
