@@ -5,16 +5,15 @@
 #include "app/ColumnIds.h"
 #include "app/DailyValueTableModel.h"
 #include "app/DiaryHistory.h"
-#include "app/FoodEditor.h"
 #include "app/FoodListController.h"
 #include "app/LogTableModel.h"
 #include "app/MainWindow.h"
 #include "app/NutrientTableModel.h"
+#include "app/OwnFoodActions.h"
 #include "app/OwnFoodCommand.h"
 #include "app/PreferencesSheet.h"
 #include "app/PresetChooser.h"
 #include "app/ProposedSelectionModel.h"
-#include "app/RecipeEditor.h"
 #include "app/SelectedRows.h"
 #include "model/Catalogue.h"
 #include "model/DayStore.h"
@@ -174,9 +173,10 @@ void AppDelegate::connectLayout()
     connect(ui->actionRemove, &QAction::triggered, this, &AppDelegate::removeSelected);
     connect(ui->actionUpdateNutrients, &QAction::triggered, this, &AppDelegate::updateNutrients);
     connect(ui->actionPreferences, &QAction::triggered, this, &AppDelegate::showPrefs);
-    connect(ui->actionNewFood, &QAction::triggered, this, &AppDelegate::newFood);
-    connect(ui->actionNewRecipe, &QAction::triggered, this, &AppDelegate::newRecipe);
-    connect(ui->actionEditFood, &QAction::triggered, this, &AppDelegate::editFood);
+    auto *ownFoods = new OwnFoodActions(this, *m_userFoods, m_addSheet.get(), m_ownedWindow.get());
+    connect(ui->actionNewFood, &QAction::triggered, ownFoods, &OwnFoodActions::newFood);
+    connect(ui->actionNewRecipe, &QAction::triggered, ownFoods, &OwnFoodActions::newRecipe);
+    connect(ui->actionEditFood, &QAction::triggered, ownFoods, &OwnFoodActions::editFood);
 
     // A text being edited takes the standard edit commands itself; otherwise they act on the log.
     const auto editCommand = [this](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
@@ -198,8 +198,8 @@ void AppDelegate::connectLayout()
     connect(ui->actionRepeatDay, &QAction::triggered, this, &AppDelegate::addEntriesFromPreviousDay);
 
     connect(m_addSheet.get(), &AddFoodSheet::addRequested, this, &AppDelegate::addSelectedFoods);
-    connect(m_addSheet.get(), &AddFoodSheet::editFoodRequested, this, &AppDelegate::editOwnFood);
-    connect(m_addSheet.get(), &AddFoodSheet::deleteFoodRequested, this, &AppDelegate::deleteOwnFood);
+    connect(m_addSheet.get(), &AddFoodSheet::editFoodRequested, ownFoods, &OwnFoodActions::editOwnFood);
+    connect(m_addSheet.get(), &AddFoodSheet::deleteFoodRequested, ownFoods, &OwnFoodActions::deleteOwnFood);
     connect(m_prefsSheet.get(), &PreferencesSheet::setRequested, this, &AppDelegate::setRDA);
     connect(m_prefsSheet.get(), &PreferencesSheet::resetRequested, this, [this] {
         RDAreset();
@@ -1165,101 +1165,4 @@ bool AppDelegate::restoreFood(const QString &current, const std::optional<Prefer
     }
     ownFoodChanged(before ? before->name : current, current);
     return true;
-}
-
-QWidget *AppDelegate::editorParent() const
-{
-    return m_addSheet->isVisible() ? static_cast<QWidget *>(m_addSheet.get()) : m_ownedWindow.get();
-}
-
-void AppDelegate::newFood()
-{
-    auto *editor = new FoodEditor(*m_userFoods, QString(), editorParent());
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::accepted, this, [this, editor] {
-        if (!saveFood(editor->input(), editor->replacing()))
-            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
-    });
-    editor->open();
-}
-
-void AppDelegate::newRecipe()
-{
-    const QStringList own = m_userFoods->names();
-    auto *editor = new RecipeEditor(*m_userFoods, QString(), foodlist + own, QSet<QString>(own.cbegin(), own.cend()),
-        prefs->boolForKey(RecalculateAmount), editorParent());
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::accepted, this, [this, editor] {
-        if (!saveRecipe(editor->input(), editor->replacing()))
-            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
-    });
-    editor->open();
-}
-
-void AppDelegate::editFood()
-{
-    QString name = m_addSheet->isVisible() ? m_addSheet->highlightedOwnFood() : QString();
-    if (name.isEmpty()) {
-        const QModelIndex current = logtable->currentIndex();
-        if (current.isValid() && current.row() < int(foods.size()))
-            name = foods[size_t(current.row())]->name();
-    }
-    if (name.isEmpty() || !m_userFoods->contains(name) || m_userFoods->isHidden(name)) {
-        QMessageBox::information(editorParent(), tr("Edit Food"),
-            tr("Select a food of your own in the day's log, or highlight one in Add Food, to edit it."));
-        return;
-    }
-    editOwnFood(name);
-}
-
-void AppDelegate::editOwnFood(const QString &name)
-{
-    if (!m_userFoods->contains(name))
-        return;
-    QDialog *dialog = nullptr;
-    if (m_userFoods->isRecipe(name)) {
-        QStringList own = m_userFoods->names();
-        own.removeAll(name);
-        auto *editor = new RecipeEditor(*m_userFoods, name, foodlist + own, QSet<QString>(own.cbegin(), own.cend()),
-            prefs->boolForKey(RecalculateAmount), editorParent());
-        connect(editor, &QDialog::accepted, this, [this, editor] {
-            if (!saveRecipe(editor->input(), editor->replacing()))
-                QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
-        });
-        dialog = editor;
-    } else {
-        auto *editor = new FoodEditor(*m_userFoods, name, editorParent());
-        connect(editor, &QDialog::accepted, this, [this, editor] {
-            if (!saveFood(editor->input(), editor->replacing()))
-                QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
-        });
-        dialog = editor;
-    }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
-}
-
-void AppDelegate::deleteOwnFood(const QString &name)
-{
-    if (!m_userFoods->contains(name) || m_userFoods->isHidden(name))
-        return;
-    const int days = m_userFoods->daysLogging(name);
-    QString text = tr("Delete “%1”?").arg(name);
-    if (days > 0) {
-        text += u' '
-            + (days == 1 ? tr("It is used on 1 day, which keeps its values; it leaves the search.")
-                         : tr("It is used on %1 days, which keep their values; it leaves the search.").arg(days));
-    }
-    auto *box = new QMessageBox(QMessageBox::Question, tr("Delete Food"), text, QMessageBox::Cancel, editorParent());
-    box->setObjectName(QStringLiteral("deleteFoodBox"));
-    QPushButton *remove = box->addButton(tr("Delete"), QMessageBox::DestructiveRole);
-    box->setDefaultButton(QMessageBox::Cancel);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &QMessageBox::buttonClicked, this, [this, name, remove](QAbstractButton *button) {
-        if (button != remove)
-            return;
-        if (removeFood(name) == UserFoods::Removal::Failed)
-            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_userFoods->lastError());
-    });
-    box->open();
 }

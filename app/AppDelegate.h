@@ -151,13 +151,6 @@ public slots:
     void RDAtick();
     void setRDA();
     void RDAreset();
-    void newFood();
-    void newRecipe();
-    // Edits the food of the user's own that the add-food sheet highlights, else the log's current entry.
-    void editFood();
-    void editOwnFood(const QString &name);
-    // Asks first; a food that days log is hidden from the search and those days keep their values.
-    void deleteOwnFood(const QString &name);
 
 signals:
     // A write to the store failed; the message says what was not saved. Shown to the user once per failure streak.
@@ -237,7 +230,6 @@ private:
 
     void showFoodList();
     void ownFoodChanged(const QString &name, const QString &before);
-    QWidget *editorParent() const;
 
     // Declared before the bundle, which points to it.
     std::unique_ptr<UserFoods> m_userFoods;
