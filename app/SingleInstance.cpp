@@ -8,13 +8,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -22,6 +27,70 @@ namespace {
 const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray raiseAnswer = QByteArrayLiteral("ok\n");
 const int answerTimeoutMs = 3000;
+// What a peer may send before its line ends.
+const qsizetype maxRequest = 64;
+
+// The socket's address; false where the path does not fit in one.
+bool socketAddress(const QByteArray &path, sockaddr_un *address)
+{
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address->sun_path)
+        return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// One start that asks to be let in: reads its line, answers and hangs up.
+class Peer : public QObject
+{
+public:
+    Peer(int fd, SingleInstance *instance, std::function<void()> raise)
+        : QObject(instance)
+        , m_fd(fd)
+        , m_notifier(fd, QSocketNotifier::Read, this)
+        , m_raise(std::move(raise))
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &Peer::readRequest);
+    }
+    ~Peer() override { ::close(m_fd); }
+
+private:
+    void readRequest()
+    {
+        char buffer[maxRequest];
+        const ssize_t n = ::recv(m_fd, buffer, sizeof buffer, 0);
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n <= 0) {
+            finish();
+            return;
+        }
+        m_line.append(buffer, qsizetype(n));
+        const qsizetype end = m_line.indexOf('\n');
+        if (end < 0) {
+            // A peer that never ends its line must not make us buffer without bound.
+            if (m_line.size() > maxRequest)
+                finish();
+            return;
+        }
+        if (m_line.left(end + 1) == raiseRequest) {
+            m_raise();
+            ::send(m_fd, raiseAnswer.constData(), size_t(raiseAnswer.size()), MSG_NOSIGNAL);
+        }
+        finish();
+    }
+    void finish()
+    {
+        m_notifier.setEnabled(false);
+        deleteLater();
+    }
+
+    int m_fd;
+    QSocketNotifier m_notifier;
+    std::function<void()> m_raise;
+    QByteArray m_line;
+};
 
 } // namespace
 
@@ -42,9 +111,17 @@ SingleInstance::SingleInstance(const QString &storePath, QObject *parent)
     canonical += u'/' + store.fileName();
     const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
     m_serverName = QStringLiteral("nutrient-diary-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+    m_socketPath = QDir::cleanPath(QDir::tempPath()) + u'/' + m_serverName;
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listenFd < 0)
+        return;
+    delete m_listener;
+    ::close(m_listenFd);
+    ::unlink(QFile::encodeName(m_socketPath).constData());
+}
 
 QString SingleInstance::lockPath() const
 {
@@ -128,19 +205,37 @@ bool SingleInstance::replaceDeadOwnersLock()
 
 bool SingleInstance::handOver()
 {
+    sockaddr_un address;
+    if (!socketAddress(QFile::encodeName(m_socketPath), &address))
+        return false;
     // The holder may still be starting and not yet listening: keep trying until the deadline.
     const QDeadlineTimer deadline(answerTimeoutMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            socket.write(raiseRequest);
-            QByteArray answer;
-            while (!answer.contains('\n') && socket.waitForReadyRead(int(deadline.remainingTime())))
-                answer += socket.readAll();
-            if (answer == raiseAnswer)
-                return true;
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        QByteArray answer;
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+            && ::send(fd, raiseRequest.constData(), size_t(raiseRequest.size()), MSG_NOSIGNAL) == raiseRequest.size()) {
+            pollfd wait = { fd, POLLIN, 0 };
+            while (!answer.contains('\n') && answer.size() <= maxRequest) {
+                const int ready = ::poll(&wait, 1, int(deadline.remainingTime()));
+                if (ready < 0 && errno == EINTR)
+                    continue;
+                if (ready <= 0)
+                    break;
+                char buffer[maxRequest];
+                const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                answer.append(buffer, qsizetype(n));
+            }
         }
+        ::close(fd);
+        if (answer == raiseAnswer)
+            return true;
         QThread::msleep(50);
     }
     return false;
@@ -148,32 +243,64 @@ bool SingleInstance::handOver()
 
 void SingleInstance::listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // We hold the lock, so a socket file of that name was left by a process that died.
-    QLocalServer::removeServer(m_serverName);
-    if (!m_server->listen(m_serverName)) {
-        qCWarning(lcDiary, "cannot listen for other starts: %s", qPrintable(m_server->errorString()));
+    const QByteArray path = QFile::encodeName(m_socketPath);
+    sockaddr_un address;
+    if (!socketAddress(path, &address)) {
+        qCWarning(lcDiary, "cannot listen for other starts: the path %s is too long", path.constData());
         return;
     }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (!socket->canReadLine()) {
-                    // A peer that never ends its line must not make us buffer without bound.
-                    if (socket->bytesAvailable() > 64)
-                        socket->abort();
-                    return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        qCWarning(lcDiary, "cannot listen for other starts: %s", std::strerror(errno));
+        return;
+    }
+    // Only this user may connect: the socket is made in a folder of its own, given the user's rights alone, and then
+    // moved into place, so that it is never reachable with wider rights. We hold the lock, so a socket file of that
+    // name was left by a process that died.
+    QByteArray folder = path + ".XXXXXX";
+    const char *step = "mkdtemp";
+    bool listening = false;
+    if (::mkdtemp(folder.data())) {
+        const QByteArray inside = folder + "/s";
+        sockaddr_un insideAddress;
+        step = "bind";
+        if (!socketAddress(inside, &insideAddress)) {
+            errno = ENAMETOOLONG;
+        } else if (::bind(fd, reinterpret_cast<const sockaddr *>(&insideAddress), sizeof insideAddress) == 0) {
+            step = "chmod";
+            if (::chmod(inside.constData(), S_IRWXU) == 0) {
+                step = "listen";
+                if (::listen(fd, 16) == 0) {
+                    step = "rename";
+                    listening = ::rename(inside.constData(), path.constData()) == 0;
                 }
-                const QByteArray line = socket->readLine(64);
-                if (line == raiseRequest) {
-                    emit raiseRequested();
-                    socket->write(raiseAnswer);
-                    socket->flush();
-                }
-                socket->disconnectFromServer();
-            });
+            }
         }
-    });
+        const int error = errno;
+        if (!listening)
+            ::unlink(inside.constData());
+        ::rmdir(folder.constData());
+        errno = error;
+    }
+    if (!listening) {
+        qCWarning(lcDiary, "cannot listen for other starts: %s: %s", step, std::strerror(errno));
+        ::close(fd);
+        return;
+    }
+    m_listenFd = fd;
+    m_listener = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_listener, &QSocketNotifier::activated, this, &SingleInstance::acceptPeers);
+}
+
+void SingleInstance::acceptPeers()
+{
+    for (;;) {
+        const int peer = ::accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (peer < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        new Peer(peer, this, [this] { emit raiseRequested(); });
+    }
 }

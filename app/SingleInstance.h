@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 
 // Keeps one running program per store. The first start holds a lock file beside the store and listens on a local
 // socket named after the store; a later start finds the lock held, asks the running program to raise its window and
@@ -43,11 +43,15 @@ signals:
 private:
     bool handOver();
     void listen();
+    void acceptPeers();
     bool replaceDeadOwnersLock();
 
     QString m_folder;
     QString m_serverName;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer *m_server = nullptr;
+    // The listening socket, a plain AF_UNIX one: its path, descriptor and the notifier that accepts on it.
+    QString m_socketPath;
+    int m_listenFd = -1;
+    QSocketNotifier *m_listener = nullptr;
     QString m_blockedMessage;
 };

@@ -1,4 +1,5 @@
-# Turns catalogue.txt (one name a line, in catalogue order) into a C++ array of UTF-16 string literals. The text is
+# Turns catalogue.txt (one name a line, in catalogue order) into a C++ array of UTF-16 string literals, as views
+# whose lengths the compiler works out. The text is
 # edited as one string, never as a CMake list, so a name may hold ";", "[" or end in a backslash.
 file(READ "${INPUT}" text)
 string(REGEX REPLACE "\r?\n$" "" text "${text}")
@@ -19,7 +20,7 @@ file(WRITE "${OUTPUT}.tmp"
 #include \"model/Catalogue.h\"
 
 namespace Catalogue {
-const char16_t *const literalNames[] = {
+const QStringView literalNames[] = {
 ${body}};
 const int literalCount = ${count};
 }

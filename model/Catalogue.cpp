@@ -126,8 +126,7 @@ QStringList names()
     QStringList list;
     list.reserve(literalCount);
     for (int i = 0; i < literalCount; ++i)
-        list.append(QString::fromRawData(reinterpret_cast<const QChar *>(literalNames[i]),
-            qsizetype(std::char_traits<char16_t>::length(literalNames[i]))));
+        list.append(QString::fromRawData(literalNames[i].data(), literalNames[i].size()));
     return list;
 }
 

@@ -21,7 +21,7 @@ bool nameLess(const QString &a, const QString &b);
 QStringList names();
 
 // Made by the build from resources/catalogue.txt, as UTF-16 literals that names() shares instead of copying.
-extern const char16_t *const literalNames[];
+extern const QStringView literalNames[];
 extern const int literalCount;
 
 } // namespace Catalogue

@@ -53,7 +53,7 @@ QString UserFoods::Measure::label() const
 UserFoods::UserFoods(Preferences *store, const Bundle &catalogue, const QStringList &catalogueNames)
     : m_store(store)
     , m_bundle(catalogue)
-    , m_catalogue(catalogueNames.cbegin(), catalogueNames.cend())
+    , m_catalogueNames(catalogueNames)
 {
     m_bundle.setFoodSource(this);
 }
@@ -176,6 +176,8 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
                                  : QStringLiteral("A food's name cannot hold a control character.");
     }
     // A catalogue file of that name would be read in place of the own food.
+    if (m_catalogue.isEmpty())
+        m_catalogue = QSet<QString>(m_catalogueNames.cbegin(), m_catalogueNames.cend());
     if (m_catalogue.contains(name)
         || !m_bundle.pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")).isNull())
         return QStringLiteral("“%1” is the name of a catalogue food. Choose another name.").arg(name);

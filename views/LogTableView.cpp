@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSet>
 #include <QToolTip>
 #include <algorithm>
 
@@ -59,8 +60,16 @@ void LogTableView::fitColumns()
     initViewItemOption(&option);
     int unit = header->fontMetrics().horizontalAdvance(model()->headerData(m_unitColumn, Qt::Horizontal).toString())
         + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int row = 0; row < model()->rowCount(); ++row)
-        unit = std::max(unit, m_unitDelegate->sizeHint(option, model()->index(row, m_unitColumn)).width());
+    // The pop-up's width follows its text alone: a long day has few unit names to measure, each measured once.
+    QSet<QString> measured;
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, m_unitColumn);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (measured.contains(text))
+            continue;
+        measured.insert(text);
+        unit = std::max(unit, m_unitDelegate->sizeHint(option, index).width());
+    }
     int others = 0;
     for (int column = 0; column < header->count(); ++column) {
         if (column != m_unitColumn && column != m_nameColumn && !header->isSectionHidden(column))
