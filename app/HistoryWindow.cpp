@@ -2,14 +2,13 @@
 #include "app/HistoryWindow.h"
 
 #include "app/AppDelegate.h"
-#include "app/ExportDialog.h"
+#include "app/HistoryMenu.h"
 #include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
 
 #include "ui_HistoryWindow.h"
-#include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QEvent>
@@ -161,33 +160,20 @@ HistoryWindow::~HistoryWindow()
 
 void HistoryWindow::install(AppDelegate *controller, const Bundle &bundle)
 {
-    QMainWindow *window = controller->window();
-    Ui::MainWindow *ui = controller->mainUi();
-    auto *history = new QAction(tr("&History\u2026"), window);
-    history->setObjectName(u"actionHistory"_qs);
-    history->setShortcut(Qt::CTRL | Qt::Key_H);
-    ui->menuDay->addSeparator();
-    ui->menuDay->addAction(history);
-    window->addAction(history);
-    connect(history, &QAction::triggered, window, [controller, bundle, window] {
-        auto *shown = window->findChild<HistoryWindow *>();
-        if (!shown)
-            shown = new HistoryWindow(controller, bundle, window);
-        else
-            shown->refresh();
-        shown->show();
-        shown->raise();
-        shown->activateWindow();
-    });
+    HistoryMenu::install(controller, bundle, [controller, bundle] { showFor(controller, bundle); });
+}
 
-    auto *exporting = new QAction(tr("&Export\u2026"), window);
-    exporting->setObjectName(u"actionExport"_qs);
-    ui->menuFile->insertAction(ui->actionPreferences, exporting);
-    ui->menuFile->insertSeparator(ui->actionPreferences);
-    connect(exporting, &QAction::triggered, window, [controller, bundle, window] {
-        ExportDialog dialog(controller, bundle, window);
-        dialog.exec();
-    });
+void HistoryWindow::showFor(AppDelegate *controller, const Bundle &bundle)
+{
+    QMainWindow *window = controller->window();
+    auto *shown = window->findChild<HistoryWindow *>();
+    if (!shown)
+        shown = new HistoryWindow(controller, bundle, window);
+    else
+        shown->refresh();
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void HistoryWindow::setPeriod(Period period)

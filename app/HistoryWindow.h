@@ -37,6 +37,8 @@ public:
 
     // Adds Day ▸ History… (Ctrl+H) and File ▸ Export… to the controller's window.
     static void install(AppDelegate *controller, const Bundle &bundle);
+    // Shows the history window of the controller's window, made at its first call, read again at later ones.
+    static void showFor(AppDelegate *controller, const Bundle &bundle);
 
     Ui::HistoryWindow *ui() const { return m_ui.get(); }
     HistoryTableModel *tableModel() const { return m_model; }

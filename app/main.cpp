@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "app/ExportCommand.h"
-#include "app/HistoryWindow.h"
+#include "app/HistoryMenu.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
@@ -90,7 +90,7 @@ int main(int argc, char *argv[])
     }
 
     AppDelegate controller(&store, Bundle::mainBundle());
-    HistoryWindow::install(&controller, controller.bundle());
+    HistoryMenu::installFromModule(&controller, controller.bundle(), QStringLiteral(ND_HISTORY_MODULE_DIR));
     QObject::connect(
         &controller, &AppDelegate::storeWriteFailed, controller.window(), [&controller, &quitter](const QString &why) {
             qCWarning(lcDiary, "%s", qPrintable(why));

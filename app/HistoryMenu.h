@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class AppDelegate;
+class Bundle;
+
+namespace HistoryMenu {
+
+// Adds Day ▸ History… (Ctrl+H) and File ▸ Export… to the controller's window; History… calls showHistory.
+void install(AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory);
+
+// The same menus for the program itself, whose history window lives in a module of its own that is loaded when it
+// first opens: the window's chart needs Qt Charts, which a start would otherwise load and link for nothing. The
+// module is looked for beside the program, then in moduleFolder (relative to the program's folder, or absolute).
+void installFromModule(AppDelegate *controller, const Bundle &bundle, const QString &moduleFolder);
+
+// The module's entry point: shows the history window of the controller's window, made at its first call.
+using ShowFunction = void (*)(AppDelegate *controller, const Bundle *bundle);
+inline constexpr char showFunctionName[] = "nutrientDiaryShowHistory";
+inline constexpr char moduleName[] = "nutrient-diary-history.so";
+
+} // namespace HistoryMenu
