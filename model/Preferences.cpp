@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Preferences.h"
 
+#include "model/SqliteStatement.h"
+
 #include <QCborArray>
 #include <QCborStreamReader>
 #include <QDateTime>
@@ -27,28 +29,6 @@ const char *const walSuffixes[] = { "-wal", "-shm" };
 const char *const foodsTable = "CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, "
                                "hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID";
 
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const char *sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    bool ok() const { return m_rc == SQLITE_OK; }
-    int rc() const { return m_rc; }
-    sqlite3_stmt *get() const { return m_stmt; }
-    int step()
-    {
-        m_rc = sqlite3_step(m_stmt);
-        return m_rc;
-    }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-    int m_rc = SQLITE_OK;
-};
-
 // Unreadable: not a database at all. Failed: could not be read now (an I/O error, a full disk), the file may well be
 // a good store.
 enum class Kind { Ours, OursVersion1, Empty, Foreign, Unreadable, Busy, Failed, Newer };
@@ -70,7 +50,7 @@ Kind kindForError(int rc)
 // The column names of a table, in order; nullopt when they could not be read (kind tells why).
 std::optional<QStringList> columnNames(sqlite3 *db, const char *sql, Kind *kind)
 {
-    Statement columns(db, sql);
+    SqliteStatement columns(db, sql);
     if (!columns.ok()) {
         *kind = kindForError(columns.rc());
         return std::nullopt;
@@ -88,12 +68,12 @@ std::optional<QStringList> columnNames(sqlite3 *db, const char *sql, Kind *kind)
 // A text file or random bytes only shows up at the first read of the header, as SQLITE_NOTADB.
 Kind schemaKind(sqlite3 *db)
 {
-    Statement version(db, "PRAGMA user_version");
+    SqliteStatement version(db, "PRAGMA user_version");
     if (!version.ok() || version.step() != SQLITE_ROW)
         return kindForError(version.rc());
     const qint64 userVersion = sqlite3_column_int64(version.get(), 0);
 
-    Statement objects(db, "SELECT count(*) FROM sqlite_master");
+    SqliteStatement objects(db, "SELECT count(*) FROM sqlite_master");
     if (!objects.ok() || objects.step() != SQLITE_ROW)
         return kindForError(objects.rc());
     if (userVersion == 0 && sqlite3_column_int64(objects.get(), 0) == 0)
@@ -453,7 +433,7 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
 bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
 {
     const bool written = transact([&rows](sqlite3 *db) {
-        Statement insert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+        SqliteStatement insert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
         if (!insert.ok())
             return false;
         for (const auto &[key, bytes] : rows) {
@@ -495,7 +475,7 @@ bool Preferences::readRows(const char *sql, Table table, const QStringList &para
     // A new store, or a version-1 store not upgraded yet, has no table foods.
     if (m_needsSchema || (m_needsUpgrade && table == Table::Foods))
         return true;
-    Statement select(m_db, sql);
+    SqliteStatement select(m_db, sql);
     if (!select.ok())
         return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
     for (int k = 0; k < parameters.size(); ++k)
@@ -529,13 +509,13 @@ bool Preferences::setFoodRow(const FoodRow &row, const QString &replacing)
 {
     return transact([&](sqlite3 *db) {
         if (!replacing.isEmpty() && replacing != row.name) {
-            Statement remove(db, "DELETE FROM foods WHERE name = ?1");
+            SqliteStatement remove(db, "DELETE FROM foods WHERE name = ?1");
             bindText(remove.get(), 1, replacing);
             if (!remove.ok() || remove.step() != SQLITE_DONE)
                 return false;
         }
         // Only the row's own name is replaced: a new or renamed food never overwrites another.
-        Statement insert(db,
+        SqliteStatement insert(db,
             replacing == row.name ? "INSERT OR REPLACE INTO foods (name, xml, recipe, hidden) VALUES (?1, ?2, ?3, ?4)"
                                   : "INSERT INTO foods (name, xml, recipe, hidden) VALUES (?1, ?2, ?3, ?4)");
         if (!insert.ok())
@@ -554,7 +534,7 @@ bool Preferences::setFoodRow(const FoodRow &row, const QString &replacing)
 bool Preferences::removeFoodRow(const QString &name)
 {
     return transact([&](sqlite3 *db) {
-        Statement remove(db, "DELETE FROM foods WHERE name = ?1");
+        SqliteStatement remove(db, "DELETE FROM foods WHERE name = ?1");
         bindText(remove.get(), 1, name);
         return remove.ok() && remove.step() == SQLITE_DONE;
     });
@@ -563,7 +543,7 @@ bool Preferences::removeFoodRow(const QString &name)
 bool Preferences::setFoodHidden(const QString &name, bool hidden)
 {
     return transact([&](sqlite3 *db) {
-        Statement update(db, "UPDATE foods SET hidden = ?2 WHERE name = ?1");
+        SqliteStatement update(db, "UPDATE foods SET hidden = ?2 WHERE name = ?1");
         bindText(update.get(), 1, name);
         sqlite3_bind_int(update.get(), 2, hidden ? 1 : 0);
         return update.ok() && update.step() == SQLITE_DONE;
@@ -612,7 +592,7 @@ std::optional<QByteArray> Preferences::storedBytes(const QString &key, bool *ok)
     }
 
     sqlite3_busy_timeout(m_db, readBusyTimeout());
-    Statement select(m_db, "SELECT value FROM prefs WHERE key = ?1");
+    SqliteStatement select(m_db, "SELECT value FROM prefs WHERE key = ?1");
     if (!select.ok())
         return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
     const QByteArray utf8 = key.toUtf8();

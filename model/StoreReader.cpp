@@ -2,6 +2,7 @@
 #include "model/StoreReader.h"
 
 #include "model/History.h"
+#include "model/SqliteStatement.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,24 +16,6 @@ namespace {
 
 // The newest layout this program reads: prefs, then the user's own foods beside it.
 constexpr qint64 newestVersion = 2;
-
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const char *sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    bool ok() const { return m_rc == SQLITE_OK; }
-    sqlite3_stmt *get() const { return m_stmt; }
-    int step() { return m_rc = sqlite3_step(m_stmt); }
-    int rc() const { return m_rc; }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-    int m_rc = SQLITE_OK;
-};
 
 QString columnText(sqlite3_stmt *stmt, int column)
 {
@@ -86,12 +69,12 @@ bool StoreReader::open()
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
 
-    Statement version(m_db, "PRAGMA user_version");
+    SqliteStatement version(m_db, "PRAGMA user_version");
     if (!version.ok() || version.step() != SQLITE_ROW)
         return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
     const qint64 userVersion = sqlite3_column_int64(version.get(), 0);
 
-    Statement objects(m_db, "SELECT count(*) FROM sqlite_master");
+    SqliteStatement objects(m_db, "SELECT count(*) FROM sqlite_master");
     if (!objects.ok() || objects.step() != SQLITE_ROW)
         return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
     if (userVersion == 0 && sqlite3_column_int64(objects.get(), 0) == 0) {
@@ -101,7 +84,7 @@ bool StoreReader::open()
     if (userVersion > newestVersion)
         return fail(QStringLiteral("it was written by a newer version of the program"));
 
-    Statement columns(m_db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+    SqliteStatement columns(m_db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
     if (!columns.ok())
         return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
     QStringList names;
@@ -127,7 +110,7 @@ bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
     // does not sort as text is left to the check of each key below.
     const QByteArray low = from.isValid() && sortsAsText(from) ? History::dayKey(from).toUtf8() : QByteArray("0");
     const QByteArray high = to.isValid() && sortsAsText(to) ? History::dayKey(to).toUtf8() : QByteArray(":");
-    Statement select(m_db, "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key");
+    SqliteStatement select(m_db, "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key");
     if (!select.ok()) {
         m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return false;
@@ -165,14 +148,14 @@ bool StoreReader::ownFoods(QHash<QString, QByteArray> &xml)
         m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
         return false;
     }
-    Statement table(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'foods'");
+    SqliteStatement table(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'foods'");
     if (!table.ok() || table.step() != SQLITE_ROW) {
         m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return false;
     }
     if (sqlite3_column_int64(table.get(), 0) == 0)
         return true;
-    Statement select(m_db, "SELECT name, xml FROM foods");
+    SqliteStatement select(m_db, "SELECT name, xml FROM foods");
     if (!select.ok()) {
         m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return false;
