@@ -28,7 +28,17 @@ QWidget *OwnFoodActions::editorParent() const
 
 void OwnFoodActions::newFood()
 {
-    auto *editor = new FoodEditor(m_foods, QString(), editorParent());
+    openFoodEditor(QString());
+}
+
+void OwnFoodActions::newRecipe()
+{
+    openRecipeEditor(QString());
+}
+
+void OwnFoodActions::openFoodEditor(const QString &name)
+{
+    auto *editor = new FoodEditor(m_foods, name, editorParent());
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QDialog::accepted, this, [this, editor] {
         if (!m_diary->saveFood(editor->input(), editor->replacing()))
@@ -37,12 +47,13 @@ void OwnFoodActions::newFood()
     editor->open();
 }
 
-void OwnFoodActions::newRecipe()
+void OwnFoodActions::openRecipeEditor(const QString &name)
 {
-    const QStringList own = m_foods.names();
-    auto *editor
-        = new RecipeEditor(m_foods, QString(), m_diary->foodlist + own, QSet<QString>(own.cbegin(), own.cend()),
-            m_diary->prefs->boolForKey(PreferenceKey::RecalculateAmount), editorParent());
+    // A recipe is made of any food but itself.
+    QStringList own = m_foods.names();
+    own.removeAll(name);
+    auto *editor = new RecipeEditor(m_foods, name, m_diary->foodlist + own, QSet<QString>(own.cbegin(), own.cend()),
+        m_diary->prefs->boolForKey(PreferenceKey::RecalculateAmount), editorParent());
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QDialog::accepted, this, [this, editor] {
         if (!m_diary->saveRecipe(editor->input(), editor->replacing()))
@@ -71,27 +82,10 @@ void OwnFoodActions::editOwnFood(const QString &name)
 {
     if (!m_foods.contains(name))
         return;
-    QDialog *dialog = nullptr;
-    if (m_foods.isRecipe(name)) {
-        QStringList own = m_foods.names();
-        own.removeAll(name);
-        auto *editor = new RecipeEditor(m_foods, name, m_diary->foodlist + own, QSet<QString>(own.cbegin(), own.cend()),
-            m_diary->prefs->boolForKey(PreferenceKey::RecalculateAmount), editorParent());
-        connect(editor, &QDialog::accepted, this, [this, editor] {
-            if (!m_diary->saveRecipe(editor->input(), editor->replacing()))
-                QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.lastError());
-        });
-        dialog = editor;
-    } else {
-        auto *editor = new FoodEditor(m_foods, name, editorParent());
-        connect(editor, &QDialog::accepted, this, [this, editor] {
-            if (!m_diary->saveFood(editor->input(), editor->replacing()))
-                QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.lastError());
-        });
-        dialog = editor;
-    }
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    if (m_foods.isRecipe(name))
+        openRecipeEditor(name);
+    else
+        openFoodEditor(name);
 }
 
 void OwnFoodActions::deleteOwnFood(const QString &name)

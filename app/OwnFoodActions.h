@@ -29,6 +29,9 @@ public slots:
 private:
     // The sheet while it is open, so that an editor opened from it stays over it; else the main window.
     QWidget *editorParent() const;
+    // An editor of a new food (no name) or of the named one, which saves through the controller when accepted.
+    void openFoodEditor(const QString &name);
+    void openRecipeEditor(const QString &name);
 
     AppDelegate *m_diary;
     UserFoods &m_foods;
