@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <sqlite3.h>
+#include <utility>
 
 // Another program holding the store, as the sqlite3 shell or a backup tool does: a second connection inside
 // BEGIN EXCLUSIVE with the file in rollback-journal mode or with the connection in exclusive locking mode, which
@@ -41,3 +44,19 @@ private:
     sqlite3 *m_db = nullptr;
     bool m_ok = false;
 };
+
+// Every row of table prefs, key and bytes, as another program reads them.
+inline QList<std::pair<QString, QByteArray>> prefsRows(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    QList<std::pair<QString, QByteArray>> rows;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &stmt, nullptr);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        rows.append({ QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))),
+            QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 1)), sqlite3_column_bytes(stmt, 1)) });
+    sqlite3_finalize(stmt);
+    sqlite3_close_v2(db);
+    return rows;
+}

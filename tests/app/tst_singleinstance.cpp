@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ProgramHome.h"
 #include "app/SingleInstance.h"
 #include "model/Preferences.h"
 
@@ -40,25 +41,6 @@ public:
     QProcess process;
 };
 
-QString folderOf(const QTemporaryDir &home)
-{
-    return home.filePath(QStringLiteral("data/nutrient-diary"));
-}
-
-QString storeOf(const QTemporaryDir &home)
-{
-    return folderOf(home) + QStringLiteral("/diary.sqlite3");
-}
-
-// Whether the lock beside the store names this process: then it holds the store and is about to listen.
-bool holdsLock(const QTemporaryDir &home, const Program &program)
-{
-    QFile lock(folderOf(home) + QStringLiteral("/diary.lock"));
-    if (!lock.open(QIODevice::ReadOnly))
-        return false;
-    return lock.readLine().trimmed().toLongLong() == program.process.processId();
-}
-
 int storedDailyValues(const QTemporaryDir &home)
 {
     Preferences store(storeOf(home));
@@ -97,7 +79,7 @@ void TestSingleInstance::secondStartHandsOverAndStaleLockIsTaken()
     QTemporaryDir home;
     Program a(home.path());
     QVERIFY(a.process.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, a), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, a.process), 10000);
 
     Program b(home.path());
     QVERIFY(b.process.waitForFinished(5000));
@@ -110,7 +92,7 @@ void TestSingleInstance::secondStartHandsOverAndStaleLockIsTaken()
     QVERIFY(a.process.waitForFinished());
     QVERIFY(QFile::exists(folderOf(home) + QStringLiteral("/diary.lock")));
     Program c(home.path());
-    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, c), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, c.process), 10000);
     QTest::qWait(500);
     QCOMPARE(c.process.state(), QProcess::Running);
 
@@ -159,7 +141,7 @@ void TestSingleInstance::randomStoreIsKeptAndProgramRuns()
     }
 
     Program a(home.path());
-    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, a), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, a.process), 10000);
     auto keptCopies = [&home, &bytes] {
         int copies = 0;
         const QDir folder(folderOf(home));

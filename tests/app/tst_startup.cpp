@@ -5,6 +5,8 @@
 #include "app/StoreGate.h"
 #include "model/Preferences.h"
 
+#include "BoxAnswer.h"
+#include "ProgramHome.h"
 #include "StoreHolder.h"
 
 #include <QApplication>
@@ -20,7 +22,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <chrono>
 #include <csignal>
 #include <optional>
@@ -127,44 +128,10 @@ public:
     QByteArray errors;
 };
 
-QString folderOf(const QTemporaryDir &home)
-{
-    return home.filePath(QStringLiteral("data/nutrient-diary"));
-}
-
-QString storeOf(const QTemporaryDir &home)
-{
-    return folderOf(home) + QStringLiteral("/diary.sqlite3");
-}
-
-bool holdsLock(const QTemporaryDir &home, const Program &program)
-{
-    QFile lock(folderOf(home) + QStringLiteral("/diary.lock"));
-    if (!lock.open(QIODevice::ReadOnly))
-        return false;
-    return lock.readLine().trimmed().toLongLong() == program.process.processId();
-}
-
 QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every key and value in the store, as another program reads them.
-QList<std::pair<QString, QByteArray>> prefsRows(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    QList<std::pair<QString, QByteArray>> rows;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        rows.append({ QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))),
-            QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 1)), sqlite3_column_bytes(stmt, 1)) });
-    sqlite3_finalize(stmt);
-    sqlite3_close_v2(db);
-    return rows;
 }
 
 // The diary of tests/fixtures, which holds entries on two days, targets of its own and the last day shown.
@@ -187,31 +154,6 @@ qint64 leaveDeadLock(const QString &lockPath)
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? qint64(child) : -1;
 }
-
-// Answers the message box that is up next, once it is, and tells what it said.
-class BoxAnswer : public QObject
-{
-public:
-    explicit BoxAnswer(std::function<void(QMessageBox *)> answer)
-        : m_answer(std::move(answer))
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            m_timer.stop();
-            texts << box->text() + u'\n' + box->informativeText();
-            m_answer(box);
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    std::function<void(QMessageBox *)> m_answer;
-    QTimer m_timer;
-};
 
 } // namespace
 
@@ -303,7 +245,7 @@ void TestStartup::busyForAMomentKeepsEverything()
     });
 
     Program program(home.path());
-    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, program), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, program.process), 10000);
     releaser.join();
     QTest::qWait(2000);
     program.signal(SIGTERM);
@@ -461,7 +403,7 @@ void TestStartup::lockInTheWay()
 
     Program program(home.path(), options);
     if (kind == InTheWay::OtherUsersDeadLock) {
-        QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, program), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(holdsLock(home, program.process), 10000);
         program.signal(SIGTERM);
         QVERIFY2(program.endsWith(0), program.errors.constData());
         QVERIFY(!QFile::exists(lock));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BoxAnswer.h"
 #include "DiaryFixture.h"
 #include "FullDisk.h"
 #include "StoreHolder.h"
@@ -18,36 +19,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTimer>
-#include <functional>
-
-namespace {
-
-// Answers the next message box once it is up, and keeps what it said.
-class BoxAnswer : public QObject
-{
-public:
-    explicit BoxAnswer(std::function<void(QMessageBox *)> answer)
-        : m_answer(std::move(answer))
-    {
-        m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text() + u'\n' + box->informativeText();
-            m_answer(box);
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-private:
-    std::function<void(QMessageBox *)> m_answer;
-    QTimer m_timer;
-};
-
-} // namespace
 
 class TestWriteFailure : public QObject
 {
@@ -185,20 +156,22 @@ void TestWriteFailure::quitAsksWhileUnsaved()
     c.paste();
 
     int asked = 0;
-    BoxAnswer answer([&](QMessageBox *box) {
-        // Asked again while the disk is still full: the message stays until the write goes through.
-        ++asked;
-        if (!tryAgain) {
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == u"Quit Anyway")
-                    button->click();
+    BoxAnswer answer(
+        [&](QMessageBox *box) {
+            // Asked again while the disk is still full: the message stays until the write goes through.
+            ++asked;
+            if (!tryAgain) {
+                for (QAbstractButton *button : box->buttons()) {
+                    if (button->text() == u"Quit Anyway")
+                        button->click();
+                }
+                return;
             }
-            return;
-        }
-        if (asked == 2)
-            disk.reset();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
+            if (asked == 2)
+                disk.reset();
+            QTest::keyClick(box, Qt::Key_Return);
+        },
+        BoxAnswer::EveryBox);
     QVERIFY(c.window()->close());
     disk.reset();
     QCOMPARE(asked, tryAgain ? 2 : 1);

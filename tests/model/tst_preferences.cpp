@@ -134,22 +134,6 @@ qint64 userVersion(const QString &path)
     return version;
 }
 
-// Every row of table prefs, key and bytes.
-QList<std::pair<QString, QByteArray>> prefsRows(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    QList<std::pair<QString, QByteArray>> rows;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        rows.append({ QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))),
-            QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 1)), sqlite3_column_bytes(stmt, 1)) });
-    sqlite3_finalize(stmt);
-    sqlite3_close_v2(db);
-    return rows;
-}
-
 const QStringList version2Tables { u"CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe "
                                    "BLOB, hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID"_qs,
     u"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"_qs };
