@@ -6,7 +6,6 @@
 #include "model/DayStore.h"
 #include "views/ItemRoles.h"
 
-#include <QCborMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -38,14 +37,10 @@ AddFoodSheet *sheetOf(AppDelegate &c)
                                                                          : nullptr;
 }
 
+// An entry as the day log stores it: 100 g of the food.
 QByteArray archive(const QString &name)
 {
-    QCborMap map;
-    map.insert(QStringLiteral("name"), name);
-    map.insert(QStringLiteral("amount"), 100.0f);
-    map.insert(QStringLiteral("unit"), QStringLiteral("g"));
-    map.insert(QStringLiteral("unitidx"), 0);
-    return map.toCborValue().toCbor();
+    return Food(name, DiaryFixture::bundle()).encodeWithCoder();
 }
 
 } // namespace

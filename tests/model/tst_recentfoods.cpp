@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DayStore.h"
+#include "model/Food.h"
 #include "model/Preferences.h"
 #include "model/RecentFoods.h"
 
@@ -21,14 +22,10 @@ private slots:
 
 namespace {
 
+// An entry as the day log stores it: 100 g of the food.
 QByteArray archive(const QString &name)
 {
-    QCborMap map;
-    map.insert(QStringLiteral("name"), name);
-    map.insert(QStringLiteral("amount"), 100.0f);
-    map.insert(QStringLiteral("unit"), QStringLiteral("g"));
-    map.insert(QStringLiteral("unitidx"), 0);
-    return map.toCborValue().toCbor();
+    return Food(name, Bundle(QString())).encodeWithCoder();
 }
 
 // A store in a temporary folder, with day records `back` days before `today`.
