@@ -341,7 +341,7 @@ QString AppDelegate::unsavedSummary() const
 {
     QStringList parts;
     for (const QString &key : m_days->unsavedDays()) {
-        const QDate day = QDate::fromString(key, QStringLiteral("yyyy_MM_dd"));
+        const QDate day = DayStore::dayOfKey(key);
         parts.append(day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : key);
     }
     for (const QString &key : m_days->unsavedValues()) {

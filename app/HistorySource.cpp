@@ -14,7 +14,7 @@ HistorySource::HistorySource(const AppDelegate &controller)
 {
     if (DayStore *days = controller.dayStore()) {
         for (const QString &key : days->unsavedDays()) {
-            const QDate day = History::dateOfDayKey(key);
+            const QDate day = DayStore::dayOfKey(key);
             if (day.isValid())
                 m_inMemory.insert(day, QCborValue(days->unsavedDay(key)).toCbor());
         }

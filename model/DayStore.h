@@ -45,6 +45,8 @@ public:
     static QString dayKey(QDate day);
     // True for a key of that pattern: other keys ("RDAs", days kept aside) are no day records.
     static bool isDayKey(QStringView key);
+    // The day a key names as the program writes it, or a null date for any other key.
+    static QDate dayOfKey(QStringView key);
 
     // The clock that says what now is, and so which day is today; the system clock unless one is given.
     using Clock = std::function<QDateTime()>;

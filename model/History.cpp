@@ -48,29 +48,6 @@ History::History(const Bundle &bundle)
 
 History::~History() = default;
 
-QString History::dayKey(QDate day)
-{
-    return DayStore::dayKey(day);
-}
-
-QDate History::dateOfDayKey(QStringView key)
-{
-    const qsizetype first = key.indexOf(u'_');
-    if (first < 1 || key.size() != first + 6 || key[first + 3] != u'_')
-        return QDate();
-    for (qsizetype i = 0; i < key.size(); ++i) {
-        if (i != first && i != first + 3 && !key[i].isDigit())
-            return QDate();
-    }
-    bool ok = false;
-    const int year = key.first(first).toInt(&ok);
-    if (!ok)
-        return QDate();
-    const QDate day(year, key.sliced(first + 1, 2).toInt(), key.sliced(first + 4, 2).toInt());
-    // "02024_01_02" is not what the program writes for 2024.
-    return day.isValid() && dayKey(day) == key ? day : QDate();
-}
-
 Food &History::food(const QString &name)
 {
     auto it = m_foods.find(name);

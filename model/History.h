@@ -50,11 +50,6 @@ public:
     History(const History &) = delete;
     History &operator=(const History &) = delete;
 
-    // "%Y_%m_%d" of the day, the key of its record.
-    static QString dayKey(QDate day);
-    // The day of a day key, or a null date for any other key.
-    static QDate dateOfDayKey(QStringView key);
-
     // The entries of a stored day value as the day log loads them: in order, without what does not read as a food
     // archive, and without a later entry of a name already logged. A value that is not a list has none.
     QList<HistoryEntry> dayEntries(const QByteArray &value);

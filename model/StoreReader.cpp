@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/StoreReader.h"
 
-#include "model/History.h"
+#include "model/DayStore.h"
 #include "model/SqliteStatement.h"
 
 #include <QFile>
@@ -108,8 +108,8 @@ bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
     }
     // Every day key begins with a digit, so the open ends stop short of "LastDate" and "RDAs". A bound whose year
     // does not sort as text is left to the check of each key below.
-    const QByteArray low = from.isValid() && sortsAsText(from) ? History::dayKey(from).toUtf8() : QByteArray("0");
-    const QByteArray high = to.isValid() && sortsAsText(to) ? History::dayKey(to).toUtf8() : QByteArray(":");
+    const QByteArray low = from.isValid() && sortsAsText(from) ? DayStore::dayKey(from).toUtf8() : QByteArray("0");
+    const QByteArray high = to.isValid() && sortsAsText(to) ? DayStore::dayKey(to).toUtf8() : QByteArray(":");
     SqliteStatement select(m_db, "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key");
     if (!select.ok()) {
         m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
@@ -119,7 +119,7 @@ bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
     sqlite3_bind_text(select.get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
     bool sorted = true;
     while (select.step() == SQLITE_ROW) {
-        const QDate day = History::dateOfDayKey(columnText(select.get(), 0));
+        const QDate day = DayStore::dayOfKey(columnText(select.get(), 0));
         if (!day.isValid() || (from.isValid() && day < from) || (to.isValid() && day > to))
             continue;
         if (!values.isEmpty() && values.constLast().date > day)

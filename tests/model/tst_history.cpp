@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Bundle.h"
+#include "model/DayStore.h"
 #include "model/Food.h"
 #include "model/History.h"
 #include "model/NutrientTable.h"
@@ -129,9 +130,9 @@ void TestHistory::dayKeys()
 {
     QFETCH(QString, key);
     QFETCH(QDate, day);
-    QCOMPARE(History::dateOfDayKey(key), day);
+    QCOMPARE(DayStore::dayOfKey(key), day);
     if (day.isValid())
-        QCOMPARE(History::dayKey(day), key);
+        QCOMPARE(DayStore::dayKey(day), key);
 }
 
 void TestHistory::rangeTotalsAndAverages()
@@ -199,7 +200,7 @@ void TestHistory::rangeBounds()
     QFETCH(QStringList, days);
     QStringList keys;
     for (const DayValue &value : read(from, to))
-        keys.append(History::dayKey(value.date));
+        keys.append(DayStore::dayKey(value.date));
     QCOMPARE(keys, days);
 }
 
