@@ -33,23 +33,21 @@ PreferencesSheet::PreferencesSheet(QWidget *window)
     // Escape and the title bar's close button reject the sheet, which ends it as Done does; Done itself ends it with
     // done(0), which emits rejected, so the two must not be connected.
     connect(m_ui->doneButton, &QPushButton::clicked, this, &PreferencesSheet::doneRequested);
-    const std::pair<QCheckBox *, QString> switches[] = {
-        { m_ui->rememberDateBox, PreferenceKey::RememberDate },
-        { m_ui->usePBox, PreferenceKey::UseP },
-        { m_ui->recalculateAmountBox, PreferenceKey::RecalculateAmount },
+    m_switches = {
+        { PreferenceKey::RememberDate, m_ui->rememberDateBox },
+        { PreferenceKey::UseP, m_ui->usePBox },
+        { PreferenceKey::RecalculateAmount, m_ui->recalculateAmountBox },
     };
-    for (const auto &[box, key] : switches)
-        connect(box, &QCheckBox::toggled, this, [this, key = key](bool on) { emit switchToggled(key, on); });
+    for (auto it = m_switches.cbegin(); it != m_switches.cend(); ++it)
+        connect(
+            it.value(), &QCheckBox::toggled, this, [this, key = it.key()](bool on) { emit switchToggled(key, on); });
 }
 
 PreferencesSheet::~PreferencesSheet() = default;
 
 void PreferencesSheet::setSwitch(const QString &key, bool on)
 {
-    QCheckBox *box = key == PreferenceKey::RememberDate ? m_ui->rememberDateBox
-        : key == PreferenceKey::UseP                    ? m_ui->usePBox
-        : key == PreferenceKey::RecalculateAmount       ? m_ui->recalculateAmountBox
-                                                        : nullptr;
+    QCheckBox *box = m_switches.value(key);
     if (!box)
         return;
     const QSignalBlocker blocker(box);

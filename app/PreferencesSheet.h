@@ -4,11 +4,14 @@
 #include "model/NutrientTable.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <array>
 #include <memory>
 
 class PresetChooser;
+
+class QCheckBox;
 
 namespace Ui {
 class PreferencesSheet;
@@ -48,5 +51,7 @@ private:
 
     std::unique_ptr<Ui::PreferencesSheet> m_ui;
     PresetChooser *m_presetChooser = nullptr;
+    // Each switch's check box by the key of the preference it stands for.
+    QHash<QString, QCheckBox *> m_switches;
     std::array<float, NutrientTable::count> m_values {};
 };
