@@ -10,7 +10,6 @@
 #include <memory>
 
 class PresetChooser;
-
 class QCheckBox;
 
 namespace Ui {
