@@ -3,6 +3,7 @@
 // and signals while a start-up message is open.
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
+#include "model/DayStore.h"
 #include "model/Preferences.h"
 
 #include "BoxAnswer.h"
@@ -10,6 +11,8 @@
 #include "StoreHolder.h"
 
 #include <QApplication>
+#include <QCborArray>
+#include <QCborValue>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -22,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <optional>
@@ -251,7 +255,16 @@ void TestStartup::busyForAMomentKeepsEverything()
     program.signal(SIGTERM);
     QVERIFY2(program.endsWith(0), program.errors.constData());
     QVERIFY2(!program.errors.contains("in use"), program.errors.constData());
-    const auto after = prefsRows(storeOf(home));
+    auto after = prefsRows(storeOf(home));
+    // The program shows the local day of the fixture's last date (noon UTC of 1 March 2024): away from UTC that may
+    // be a day without entries, whose empty record quitting writes. Nothing else may be new.
+    const QString shown = DayStore::dayKey(QDateTime(QDate(2024, 3, 1), QTime(12, 0), Qt::UTC));
+    if (std::none_of(rows.cbegin(), rows.cend(), [&](const auto &row) { return row.first == shown; })) {
+        const auto it = std::find_if(after.cbegin(), after.cend(), [&](const auto &row) { return row.first == shown; });
+        QVERIFY(it != after.cend());
+        QCOMPARE(QCborValue::fromCbor(it->second), QCborValue(QCborArray()));
+        after.erase(it);
+    }
     QCOMPARE(after.size(), rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i) {
         QCOMPARE(after.at(i).first, rows.at(i).first);
