@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "app/ExportCommand.h"
 #include "app/HistoryMenu.h"
+#include "app/ReportCommand.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
@@ -61,6 +62,8 @@ int main(int argc, char *argv[])
     // Before any GUI object: the export runs without a display.
     if (ExportCommand::isRequested(argc, argv))
         return ExportCommand::run(argc, argv);
+    if (ReportCommand::isRequested(argc, argv))
+        return ReportCommand::run(argc, argv, QStringLiteral(ND_HISTORY_MODULE_DIR));
     QApplication app(argc, argv);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });

@@ -90,15 +90,26 @@ ReportFigures::DailyValuesInForce ReportFigures::inForce(
     DailyValuesInForce result;
     if (preset < 0 || preset >= presets.count())
         return result;
-    // A weight-scaled figure tells the weight it was applied for; every figure must then agree with that weight.
+    // The weight-scaled figures tell the weight they were applied for, to the hundredth that each keeps: the
+    // roundest weight that gives them all.
     std::optional<float> weight;
-    for (int n = 0; n < NutrientTable::count && presets.usesBodyWeight(preset) && !weight; ++n) {
-        const std::optional<float> perKg = presets.figure(preset, n, 1.0f);
-        const std::optional<float> at2 = presets.figure(preset, n, 2.0f);
-        if (perKg && at2 && *perKg != *at2 && *perKg > 0.0f) {
-            const float kg = std::round(dailyValues[size_t(n)] / *perKg * 10.0f) / 10.0f;
-            if (DailyValuePresets::isBodyWeight(kg))
-                weight = kg;
+    if (presets.usesBodyWeight(preset)) {
+        QList<int> scaled;
+        for (int n = 0; n < NutrientTable::count; ++n) {
+            if (presets.figure(preset, n, 100.0f) != presets.figure(preset, n, 200.0f))
+                scaled.append(n);
+        }
+        const auto agrees = [&](float kg) {
+            return std::all_of(scaled.cbegin(), scaled.cend(),
+                [&](int n) { return presets.figure(preset, n, kg) == dailyValues[size_t(n)]; });
+        };
+        for (int step : { 10, 5, 1 }) {
+            for (int tenths = step; tenths <= 10000 && !weight; tenths += step) {
+                if (agrees(float(tenths) / 10.0f))
+                    weight = float(tenths) / 10.0f;
+            }
+            if (weight)
+                break;
         }
     }
     for (int n = 0; n < NutrientTable::count; ++n) {
