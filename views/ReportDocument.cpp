@@ -49,6 +49,8 @@ struct ReportDocument::Canvas
         f.setPointSizeF(points);
         f.setBold(bold);
         f.setItalic(italic);
+        // Any letter spacing turns ligatures off, so that a copied or searched "ff" is two letters.
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
         return f;
     }
     QFontMetricsF metrics(const QFont &f) const { return QFontMetricsF(f, &device); }
