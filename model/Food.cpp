@@ -204,6 +204,12 @@ std::array<float, NutrientTable::count> Food::getAmountsOfNutrients()
     return amounts;
 }
 
+quint64 Food::knownNutrients()
+{
+    ensureRead();
+    return m_data.knownMask();
+}
+
 QStringList Food::getUnitNames()
 {
     ensureRead();

@@ -43,6 +43,8 @@ public:
 
     // Nutrient display name to its amount in 100 g, as the text of the data file.
     const QHash<QString, QString> &nutrients() const;
+    // Bit i set when the file gave a value for nutrient i of NutrientTable (an amount of 0 is a value).
+    quint64 knownMask() const { return m_present; }
 
 private:
     struct Span
@@ -91,6 +93,9 @@ public:
     // (when it has not been) and the grams worked out once for all 61.
     std::array<float, NutrientTable::count> getAmountsOfNutrients();
     float getGrams();
+    // Bit i set when the food's data has a value for nutrient i of NutrientTable; what it has none for counts as 0
+    // in the amounts. Nothing is known of a food whose file cannot be read.
+    quint64 knownNutrients();
     QStringList getUnitNames();
     void setUnit(const QString &label, qint32 index, bool adapt);
 
