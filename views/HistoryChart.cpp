@@ -46,6 +46,13 @@ HistoryChart::HistoryChart(QWidget *parent)
     m_axisY = new QValueAxis(this);
     chart()->addAxis(m_axisX, Qt::AlignBottom);
     chart()->addAxis(m_axisY, Qt::AlignLeft);
+    // The lines and points are painted over the scene from the axes and the plot area as they are at that paint:
+    // a change of either (which the chart lays out some events after the change of data) repaints all of it, not
+    // only the pieces of the scene that changed.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    connect(chart(), &QChart::plotAreaChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_axisY, &QValueAxis::rangeChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_axisX, &QDateTimeAxis::rangeChanged, viewport(), qOverload<>(&QWidget::update));
     applyPalette();
 }
 
@@ -96,7 +103,8 @@ void HistoryChart::rebuild()
         return;
 
     const qint64 start = msecsOf(m_from) - 12 * 3600 * 1000;
-    const qint64 end = msecsOf(m_to) + 12 * 3600 * 1000;
+    // The axis ends a moment before the midnight after the last day, so that its last label names that day.
+    const qint64 end = msecsOf(m_to) + 12 * 3600 * 1000 - 1;
     const qint64 days = m_from.daysTo(m_to) + 1;
     m_axisX->setRange(QDateTime::fromMSecsSinceEpoch(start), QDateTime::fromMSecsSinceEpoch(end));
     m_axisX->setFormat(days <= 400 ? QStringLiteral("d MMM") : QStringLiteral("MMM yyyy"));

@@ -12,6 +12,8 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
+#include <QScreen>
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
@@ -57,6 +59,7 @@ private slots:
     void keyboardReachesEveryControl();
     void longRangeOnAThread();
     void savesThePicture();
+    void repaintsAfterAPeriodChange();
     void followsThePalette();
     void exportsTheDaysInMemory();
 
@@ -313,6 +316,43 @@ void TestHistoryWindow::savesThePicture()
     QCOMPARE(image.size(), window->ui()->chart->size() * window->ui()->chart->devicePixelRatio());
     QVERIFY(!window->saveChart(dir.filePath(u"none/chart.png"_qs), &error));
     QVERIFY(error.contains(u"none/chart.png"_qs));
+}
+
+// What the screen shows after a change of period is the picture Save Chart writes, and the axis ends on the
+// period's last day.
+void TestHistoryWindow::repaintsAfterAPeriodChange()
+{
+    HistoryWindow *window = open();
+    window->resize(900, 500);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    HistoryChart *chart = window->ui()->chart;
+    QTemporaryDir dir;
+    QString error;
+    const QString path = dir.filePath(u"chart.png"_qs);
+    for (const auto period : { HistoryWindow::Last7, HistoryWindow::Last30, HistoryWindow::Last7 }) {
+        window->setPeriod(period);
+        // As the event loop paints the window: every pending update and layout, then the next frame.
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        const QPoint at = chart->mapTo(window, QPoint(0, 0));
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(), chart->width(), chart->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(window->saveChart(path, &error));
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), saved.size());
+        int differing = 0;
+        for (int y = 0; y < saved.height(); ++y) {
+            for (int x = 0; x < saved.width(); ++x)
+                differing += shown.pixel(x, y) != saved.pixel(x, y);
+        }
+        QCOMPARE(differing, 0);
+    }
+    auto *axis = qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).at(0));
+    QVERIFY(axis);
+    QCOMPARE(axis->max().date(), today);
+    QCOMPARE(axis->min().date(), today.addDays(-6));
 }
 
 void TestHistoryWindow::followsThePalette()
