@@ -63,8 +63,12 @@ const float *FoodData::unitWeight(const QString &label) const
     return it == m_unitIndex.cend() ? nullptr : &m_units.at(*it).second;
 }
 
-void FoodData::setUnitWeight(QString label, float weight)
+void FoodData::setUnitWeight(QString label, float weight, QString shown)
 {
+    if (shown.isNull() || shown == label)
+        m_shownUnits.remove(label);
+    else
+        m_shownUnits.insert(label, std::move(shown));
     const auto it = m_unitIndex.constFind(label);
     if (it != m_unitIndex.cend()) {
         m_units[*it].second = weight;
@@ -72,6 +76,11 @@ void FoodData::setUnitWeight(QString label, float weight)
         m_unitIndex.insert(label, m_units.size());
         m_units.append({ std::move(label), weight });
     }
+}
+
+QString FoodData::shownUnit(const QString &label) const
+{
+    return m_shownUnits.value(label, label);
 }
 
 void FoodData::setNutrient(std::string_view name, std::string_view amount)

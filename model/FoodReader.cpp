@@ -4,6 +4,7 @@
 #include "model/Bundle.h"
 #include "model/FloatValue.h"
 #include "model/Food.h"
+#include "model/Format.h"
 
 #include <QFile>
 #include <expat.h>
@@ -220,8 +221,10 @@ void FoodReader::startElement(void *userData, const char *elementName, const cha
         const char *grams = attributeValue(attributes, "grams");
         const char *amount = attributeValue(attributes, "amount");
         const char *name = attributeValue(attributes, "name");
-        reader->m_data.setUnitWeight(
-            measureLabel(asciiFloatValue(amount), name ? QString::fromUtf8(name) : QString()), asciiFloatValue(grams));
+        const float value = asciiFloatValue(amount);
+        const QString unitName = name ? QString::fromUtf8(name) : QString();
+        reader->m_data.setUnitWeight(measureLabel(value, unitName), asciiFloatValue(grams),
+            formatMeasureAmount(double(value)) + u' ' + unitName);
         return;
     }
     if (std::strcmp(elementName, "nutrient") == 0) {
