@@ -248,6 +248,20 @@ void Food::setUnit(const QString &label, qint32 index, bool adapt)
     m_curunitidx = index;
 }
 
+void Food::setStartingAmount()
+{
+    ensureRead();
+    if (m_ownFood && m_data.units().size() > 1) {
+        m_curunit = m_data.units().at(1).first;
+        m_curunitidx = 1;
+        m_curamount = 1.0f;
+    } else {
+        m_curunit = QStringLiteral("g");
+        m_curunitidx = 0;
+        m_curamount = 100.0f;
+    }
+}
+
 void Food::readXMLOfEach(const std::vector<Food *> &foods)
 {
     std::vector<Food *> unread;
@@ -284,6 +298,7 @@ bool Food::readXML()
 {
     FoodReader reader(m_data);
     m_hasReadXML = reader.readFood(m_bundle, m_name);
+    m_ownFood = reader.readOwnFood();
     if (m_hasReadXML) {
         m_failedFile.reset();
         m_failedPath.clear();

@@ -107,6 +107,10 @@ public:
     QString shownUnit(const QString &label) const { return m_data.shownUnit(label); }
     void setUnit(const QString &label, qint32 index, bool adapt);
 
+    // What a new entry of the food starts as: 100 g of a catalogue food, 1 of the first measure of one of the user's
+    // own foods that has one (its serving, "1 bar", or a recipe's "1 serving"), as its maker gave it.
+    void setStartingAmount();
+
     // Reads the data file into the maps; true when the whole document was read. The maps are not emptied first.
     bool readXML();
     // readXML() of each food of the list that has not read its file yet, as its first query would, a long list on
@@ -142,6 +146,7 @@ private:
     QString m_name;
     FoodData m_data;
     bool m_hasReadXML = false;
+    bool m_ownFood = false;
     // The file as a failed read saw it: an unchanged broken file is not read again at every query.
     std::optional<FoodReader::FileStamp> m_failedFile;
     QString m_failedPath;

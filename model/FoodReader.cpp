@@ -162,6 +162,7 @@ bool FoodReader::readBytes(const QByteArray &content)
 
 bool FoodReader::readFood(const Bundle &bundle, const QString &name)
 {
+    m_own = false;
     if (read(bundle.resourcePath(name, QStringLiteral("xml"), QStringLiteral("Database.xml"))))
         return true;
     if (!m_noFile)
@@ -173,6 +174,7 @@ bool FoodReader::readFood(const Bundle &bundle, const QString &name)
     const FileStamp missing = m_stamp;
     const bool read = readBytes(own);
     m_stamp = missing;
+    m_own = read;
     return read;
 }
 
