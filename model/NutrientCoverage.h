@@ -40,6 +40,9 @@ public:
     double knownPercent(int index) const;
     bool hasUnknown(int index) const { return unknownCount(index) > 0; }
 
+    // What stands beside a figure that counts an unknown value as 0.
+    static QString mark() { return QStringLiteral("*"); }
+
     // "Vitamin D: no value for 3 of 6 foods, 41 % of the day's weight"; `whole` names what the grams are of ("the
     // day's weight", "the period's weight"). A null string when every entry has a value.
     QString description(int index, const QString &whole) const;

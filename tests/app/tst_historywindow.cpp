@@ -55,6 +55,7 @@ private slots:
     void periodTotalsAndGaps();
     void scales();
     void tableSortsLowestFirst();
+    void averagesMarkWhatTheDataDoesNotGive();
     void showsADayInTheMainWindow();
     void keyboardReachesEveryControl();
     void longRangeOnAThread();
@@ -207,6 +208,30 @@ void TestHistoryWindow::tableSortsLowestFirst()
 
     window->ui()->nutrientTable->sortByColumn(HistoryTableModel::NutrientColumn, Qt::AscendingOrder);
     QCOMPARE(sorted->index(0, 0).data().toString(), u"Energy"_qs);
+}
+
+// Of the week's 200 g of apple, 56 g of bread, 244 g of milk and 100 g of egg only the apple's data gives vitamin C:
+// its average counts three foods and 400 of 600 g as 0, and says so. Every file gives energy and iron.
+void TestHistoryWindow::averagesMarkWhatTheDataDoesNotGive()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    HistoryTableModel *model = window->tableModel();
+    const int vitaminC = NutrientTable::indexOf(u"Vitamin C"_qs);
+    const QModelIndex average = model->index(vitaminC, HistoryTableModel::AverageColumn);
+    QCOMPARE(average.data().toString(), u"%1 mg*"_qs.arg(double(model->average(vitaminC)), 0, 'f', 2));
+    QVERIFY(model->index(vitaminC, HistoryTableModel::PercentColumn).data().toString().endsWith(u'*'));
+    QVERIFY(average.data(Qt::ToolTipRole)
+                .toString()
+                .startsWith(u"Vitamin C: no value for 3 of 4 foods, 67 % of the period's weight\n"_qs));
+    QVERIFY(!model->index(vitaminC, HistoryTableModel::DaysColumn).data().toString().contains(u'*'));
+    for (const int known : { NutrientTable::indexOf(u"Energy"_qs), NutrientTable::indexOf(u"Iron"_qs) }) {
+        QVERIFY(!model->index(known, HistoryTableModel::AverageColumn).data().toString().contains(u'*'));
+        QVERIFY(!model->index(known, HistoryTableModel::AverageColumn)
+                     .data(Qt::ToolTipRole)
+                     .toString()
+                     .contains(u"no value"_qs));
+    }
 }
 
 void TestHistoryWindow::showsADayInTheMainWindow()
