@@ -45,3 +45,10 @@ QString formatMeasureAmount(double amount)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, float(amount));
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
+
+QString formatWeight(double grams)
+{
+    if (std::fabs(grams) >= 1000.0)
+        return formatFixed(grams / 1000.0, 1) + QStringLiteral(" kg");
+    return formatFixed(grams, std::fabs(grams) >= 10.0 ? 0 : 1) + QStringLiteral(" g");
+}

@@ -12,3 +12,6 @@ QString formatFixed(double value, int decimals);
 // their signs ("½", "1¼", "⅔"), any other as its shortest decimal ("0.083"). The stored unit label rounds the
 // amount to a whole number ("0 cup"); this is what is shown of it.
 QString formatMeasureAmount(double amount);
+
+// A weight in grams as a person reads it: "34.6 kg" from 1000 g on, "150 g" from 10 g, "2.5 g" below.
+QString formatWeight(double grams);

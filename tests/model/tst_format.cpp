@@ -15,6 +15,7 @@ private slots:
     void ignoresUserLocale();
     void measureAmount_data();
     void measureAmount();
+    void weight();
 };
 
 void TestFormat::fixed_data()
@@ -91,6 +92,17 @@ void TestFormat::measureAmount()
     QFETCH(double, amount);
     QFETCH(QString, shown);
     QCOMPARE(formatMeasureAmount(amount), shown);
+}
+
+void TestFormat::weight()
+{
+    // 150 cups of chicken at 231 g each.
+    QCOMPARE(formatWeight(150.0 * 231.0), u"34.6 kg"_qs);
+    QCOMPARE(formatWeight(1000.0), u"1.0 kg"_qs);
+    QCOMPARE(formatWeight(999.0), u"999 g"_qs);
+    QCOMPARE(formatWeight(150.0), u"150 g"_qs);
+    QCOMPARE(formatWeight(2.5), u"2.5 g"_qs);
+    QCOMPARE(formatWeight(0.0), u"0.0 g"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestFormat)
