@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/HistoryChart.h"
 
+#include "model/NutrientCoverage.h"
+
 #include <QDateTimeAxis>
 #include <QEvent>
 #include <QKeyEvent>
@@ -147,7 +149,10 @@ void HistoryChart::rebuild()
         m_runs.append(runs);
         // The line's entry in the legend.
         auto *legend = new QLineSeries;
-        legend->setName(tr("%1 (average %2)").arg(line.name, formatValue(line.average, line.unit)));
+        legend->setName(tr("%1 (average %2)")
+                            .arg(line.name,
+                                formatValue(line.average, line.unit)
+                                    + (line.unknown.isEmpty() ? QString() : NutrientCoverage::mark())));
         legend->setPen(pen);
         attach(legend, true);
         if (!line.points.isEmpty() && std::isfinite(line.average)) {
@@ -240,12 +245,19 @@ QPoint HistoryChart::positionOf(QDate day, float value) const
 QString HistoryChart::describeDay(QDate day) const
 {
     QStringList parts { QLocale().toString(day, QLocale::LongFormat) };
+    QStringList unknown;
     for (const Line &line : m_lines) {
         const auto point = std::find_if(
             line.points.cbegin(), line.points.cend(), [&](const std::pair<QDate, float> &p) { return p.first == day; });
-        parts.append(point == line.points.cend() ? tr("%1: nothing logged").arg(line.name)
-                                                 : tr("%1: %2").arg(line.name, formatValue(point->second, line.unit)));
+        const QString partial = line.unknownOnDay.value(day);
+        parts.append(point == line.points.cend()
+                ? tr("%1: nothing logged").arg(line.name)
+                : tr("%1: %2").arg(line.name,
+                      formatValue(point->second, line.unit) + (partial.isEmpty() ? QString() : NutrientCoverage::mark())));
+        if (point != line.points.cend() && !partial.isEmpty())
+            unknown.append(NutrientCoverage::mark() + u' ' + partial);
     }
+    parts += unknown;
     return parts.join(u'\n');
 }
 

@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cmath>
@@ -29,6 +30,11 @@ public:
         float average = 0.0f;
         // NaN where the nutrient has none.
         float dailyValue = std::nanf("");
+        // What the period's food data has no value for, in words ("Vitamin D: no value for 3 of 20 foods, …"), which
+        // the average counts as 0; empty when every entry has a value. The legend then marks the average.
+        QString unknown;
+        // The same for each day that has entries without a value, of the day's weight.
+        QHash<QDate, QString> unknownOnDay;
     };
 
     explicit HistoryChart(QWidget *parent = nullptr);

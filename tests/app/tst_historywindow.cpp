@@ -225,6 +225,25 @@ void TestHistoryWindow::averagesMarkWhatTheDataDoesNotGive()
                 .toString()
                 .startsWith(u"Vitamin C: no value for 3 of 4 foods, 67 % of the period's weight\n"_qs));
     QVERIFY(!model->index(vitaminC, HistoryTableModel::DaysColumn).data().toString().contains(u'*'));
+    // The chart's legend marks the average, and a day's values say what that day leaves out.
+    window->chartNutrients({ vitaminC, NutrientTable::indexOf(u"Energy"_qs) });
+    HistoryChart *chart = window->ui()->chart;
+    QCOMPARE(chart->lines().size(), 2);
+    for (const HistoryChart::Line &line : chart->lines())
+        QCOMPARE(line.unknown,
+            line.name == u"Vitamin C"_qs ? u"Vitamin C: no value for 3 of 4 foods, 67 % of the period's weight"_qs
+                                         : QString());
+    QStringList legend;
+    for (QAbstractSeries *series : chart->chart()->series())
+        legend.append(series->name());
+    QVERIFY(legend.filter(u"Vitamin C (average"_qs).value(0).endsWith(u"*)"_qs));
+    QVERIFY(!legend.filter(u"Energy (average"_qs).value(0).contains(u'*'));
+    // Five days ago: 200 g of apple, which gives vitamin C, and 56 g of bread, which does not.
+    const QString fiveDaysAgo = chart->describeDay(today.addDays(-5));
+    QVERIFY(fiveDaysAgo.contains(u"% *\n"_qs) || fiveDaysAgo.contains(u"%*\n"_qs));
+    QVERIFY(fiveDaysAgo.endsWith(u"* Vitamin C: no value for 1 of 2 foods, 22 % of the day's weight"_qs));
+    QVERIFY(!chart->describeDay(today.addDays(-3)).contains(u"no value"_qs));
+
     for (const int known : { NutrientTable::indexOf(u"Energy"_qs), NutrientTable::indexOf(u"Iron"_qs) }) {
         QVERIFY(!model->index(known, HistoryTableModel::AverageColumn).data().toString().contains(u'*'));
         QVERIFY(!model->index(known, HistoryTableModel::AverageColumn)
