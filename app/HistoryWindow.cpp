@@ -358,10 +358,14 @@ void HistoryWindow::updateChart()
         const auto scaled = [&](float amount) { return percent ? amount / target * 100.0f : amount; };
         if (m_history) {
             for (const HistoryDay &day : m_history->days()) {
-                if (day.entries > 0)
+                if (day.entries > 0) {
                     line.points.append({ day.date, scaled(day.totals[size_t(n)]) });
+                    if (day.coverage.hasUnknown(n))
+                        line.unknownOnDay.insert(day.date, day.coverage.description(n, tr("the day's weight")));
+                }
             }
             line.average = scaled(m_history->averages()[size_t(n)]);
+            line.unknown = m_history->coverage().description(n, tr("the period's weight"));
         }
         if (target > 0.0f)
             line.dailyValue = percent ? 100.0f : target;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cmath>
@@ -18,4 +19,9 @@ struct ChartLine
     float average = 0.0f;
     // NaN where the nutrient has none.
     float dailyValue = std::nanf("");
+    // What the period's food data has no value for, in words ("Vitamin D: no value for 3 of 20 foods, …"), which
+    // the average counts as 0; empty when every entry has a value. The legend then marks the average.
+    QString unknown;
+    // The same for each day that has entries without a value, of the day's weight.
+    QHash<QDate, QString> unknownOnDay;
 };

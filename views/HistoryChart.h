@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cmath>

@@ -12,6 +12,8 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
+#include <QScreen>
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
@@ -53,10 +55,12 @@ private slots:
     void periodTotalsAndGaps();
     void scales();
     void tableSortsLowestFirst();
+    void averagesMarkWhatTheDataDoesNotGive();
     void showsADayInTheMainWindow();
     void keyboardReachesEveryControl();
     void longRangeOnAThread();
     void savesThePicture();
+    void repaintsAfterAPeriodChange();
     void followsThePalette();
     void exportsTheDaysInMemory();
 
@@ -206,6 +210,49 @@ void TestHistoryWindow::tableSortsLowestFirst()
     QCOMPARE(sorted->index(0, 0).data().toString(), u"Energy"_qs);
 }
 
+// Of the week's 200 g of apple, 56 g of bread, 244 g of milk and 100 g of egg only the apple's data gives vitamin C:
+// its average counts three foods and 400 of 600 g as 0, and says so. Every file gives energy and iron.
+void TestHistoryWindow::averagesMarkWhatTheDataDoesNotGive()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    HistoryTableModel *model = window->tableModel();
+    const int vitaminC = NutrientTable::indexOf(u"Vitamin C"_qs);
+    const QModelIndex average = model->index(vitaminC, HistoryTableModel::AverageColumn);
+    QCOMPARE(average.data().toString(), u"%1 mg*"_qs.arg(double(model->average(vitaminC)), 0, 'f', 2));
+    QVERIFY(model->index(vitaminC, HistoryTableModel::PercentColumn).data().toString().endsWith(u'*'));
+    QVERIFY(average.data(Qt::ToolTipRole)
+                .toString()
+                .startsWith(u"Vitamin C: no value for 3 of 4 foods, 67 % of the period's weight\n"_qs));
+    QVERIFY(!model->index(vitaminC, HistoryTableModel::DaysColumn).data().toString().contains(u'*'));
+    // The chart's legend marks the average, and a day's values say what that day leaves out.
+    window->chartNutrients({ vitaminC, NutrientTable::indexOf(u"Energy"_qs) });
+    HistoryChart *chart = window->ui()->chart;
+    QCOMPARE(chart->lines().size(), 2);
+    for (const HistoryChart::Line &line : chart->lines())
+        QCOMPARE(line.unknown,
+            line.name == u"Vitamin C"_qs ? u"Vitamin C: no value for 3 of 4 foods, 67 % of the period's weight"_qs
+                                         : QString());
+    QStringList legend;
+    for (QAbstractSeries *series : chart->chart()->series())
+        legend.append(series->name());
+    QVERIFY(legend.filter(u"Vitamin C (average"_qs).value(0).endsWith(u"*)"_qs));
+    QVERIFY(!legend.filter(u"Energy (average"_qs).value(0).contains(u'*'));
+    // Five days ago: 200 g of apple, which gives vitamin C, and 56 g of bread, which does not.
+    const QString fiveDaysAgo = chart->describeDay(today.addDays(-5));
+    QVERIFY(fiveDaysAgo.contains(u"% *\n"_qs) || fiveDaysAgo.contains(u"%*\n"_qs));
+    QVERIFY(fiveDaysAgo.endsWith(u"* Vitamin C: no value for 1 of 2 foods, 22 % of the day's weight"_qs));
+    QVERIFY(!chart->describeDay(today.addDays(-3)).contains(u"no value"_qs));
+
+    for (const int known : { NutrientTable::indexOf(u"Energy"_qs), NutrientTable::indexOf(u"Iron"_qs) }) {
+        QVERIFY(!model->index(known, HistoryTableModel::AverageColumn).data().toString().contains(u'*'));
+        QVERIFY(!model->index(known, HistoryTableModel::AverageColumn)
+                     .data(Qt::ToolTipRole)
+                     .toString()
+                     .contains(u"no value"_qs));
+    }
+}
+
 void TestHistoryWindow::showsADayInTheMainWindow()
 {
     HistoryWindow *window = open();
@@ -313,6 +360,43 @@ void TestHistoryWindow::savesThePicture()
     QCOMPARE(image.size(), window->ui()->chart->size() * window->ui()->chart->devicePixelRatio());
     QVERIFY(!window->saveChart(dir.filePath(u"none/chart.png"_qs), &error));
     QVERIFY(error.contains(u"none/chart.png"_qs));
+}
+
+// What the screen shows after a change of period is the picture Save Chart writes, and the axis ends on the
+// period's last day.
+void TestHistoryWindow::repaintsAfterAPeriodChange()
+{
+    HistoryWindow *window = open();
+    window->resize(900, 500);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    HistoryChart *chart = window->ui()->chart;
+    QTemporaryDir dir;
+    QString error;
+    const QString path = dir.filePath(u"chart.png"_qs);
+    for (const auto period : { HistoryWindow::Last7, HistoryWindow::Last30, HistoryWindow::Last7 }) {
+        window->setPeriod(period);
+        // As the event loop paints the window: every pending update and layout, then the next frame.
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        const QPoint at = chart->mapTo(window, QPoint(0, 0));
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(), chart->width(), chart->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(window->saveChart(path, &error));
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), saved.size());
+        int differing = 0;
+        for (int y = 0; y < saved.height(); ++y) {
+            for (int x = 0; x < saved.width(); ++x)
+                differing += shown.pixel(x, y) != saved.pixel(x, y);
+        }
+        QCOMPARE(differing, 0);
+    }
+    auto *axis = qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).at(0));
+    QVERIFY(axis);
+    QCOMPARE(axis->max().date(), today);
+    QCOMPARE(axis->min().date(), today.addDays(-6));
 }
 
 void TestHistoryWindow::followsThePalette()
