@@ -307,6 +307,14 @@ FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
     }
 }
 
+bool FoodSearch::isBabyFoodOrBrand(const QString &name)
+{
+    static const QStringList heads { QStringLiteral("babyfood"), QStringLiteral("infant formula"),
+        QStringLiteral("child formula") };
+    const QString head = name.section(u',', 0, 0).trimmed().toCaseFolded();
+    return heads.contains(head) || hasBrand(name);
+}
+
 std::vector<quint32> FoodSearch::sameWordIds(const QString &word) const
 {
     const QStringView prefix = matchPrefix(word);

@@ -29,6 +29,9 @@ public:
     // Indices into the catalogue, best first; a query without words gives all of them in catalogue order.
     QList<int> match(const QString &query) const;
 
+    // Whether a name is of a baby food or formula, or names a brand (written in capitals: "KELLOGG'S").
+    static bool isBabyFoodOrBrand(const QString &name);
+
 private:
     struct Name
     {
