@@ -23,7 +23,8 @@ QString kindOf(const QString &name)
 
 } // namespace
 
-NutrientRanking::NutrientRanking(const NutrientValues &catalogue, std::vector<Food> ownFoods, const QSet<QString> &staples)
+NutrientRanking::NutrientRanking(
+    const NutrientValues &catalogue, std::vector<Food> ownFoods, const QSet<QString> &staples)
 {
     m_foods.reserve(size_t(catalogue.size()) + ownFoods.size());
     for (int i = 0; i < catalogue.size(); ++i) {

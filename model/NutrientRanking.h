@@ -59,8 +59,8 @@ public:
     };
 
     // The catalogue of the table and the given own foods (which come after it in foods()).
-    explicit NutrientRanking(const NutrientValues &catalogue, std::vector<Food> ownFoods = {},
-        const QSet<QString> &staples = {});
+    explicit NutrientRanking(
+        const NutrientValues &catalogue, std::vector<Food> ownFoods = {}, const QSet<QString> &staples = {});
 
     const std::vector<Food> &foods() const { return m_foods; }
     QList<Row> rank(int nutrient, const Options &options) const;

@@ -26,6 +26,18 @@ QByteArray readResource(const Bundle &bundle, const QString &name)
     return file.readAll();
 }
 
+// The typed words of an other name with plurals made singular, so that "sugar peas" and "sugar pea" are one name.
+QStringList singularKey(QStringList words)
+{
+    for (QString &word : words) {
+        if (word.endsWith(u"ies") && word.size() > 4)
+            word = word.chopped(3) + u'y';
+        else if (word.endsWith(u's') && !word.endsWith(u"ss") && word.size() > 3)
+            word.chop(1);
+    }
+    return words;
+}
+
 } // namespace
 
 QStringList SearchTerms::foldedWords(QStringView text)
@@ -48,7 +60,8 @@ QStringList SearchTerms::foldedWords(QStringView text)
     return words;
 }
 
-SearchTerms SearchTerms::fromText(const QByteArray &otherNames, const QByteArray &staples, const QByteArray &lexicalNames)
+SearchTerms SearchTerms::fromText(
+    const QByteArray &otherNames, const QByteArray &staples, const QByteArray &lexicalNames)
 {
     SearchTerms terms;
     QSet<QStringList> handKept;
@@ -59,7 +72,7 @@ SearchTerms SearchTerms::fromText(const QByteArray &otherNames, const QByteArray
                 continue;
             OtherName entry;
             entry.words = foldedWords(QString::fromUtf8(line.first(equals)));
-            if (lexical && handKept.contains(entry.words))
+            if (lexical && handKept.contains(singularKey(entry.words)))
                 continue;
             for (const QByteArray &alternative : line.sliced(equals + 1).split('|')) {
                 const QStringList words = foldedWords(QString::fromUtf8(alternative));
@@ -69,7 +82,7 @@ SearchTerms SearchTerms::fromText(const QByteArray &otherNames, const QByteArray
             if (entry.words.isEmpty() || entry.alternatives.isEmpty())
                 continue;
             if (!lexical)
-                handKept.insert(entry.words);
+                handKept.insert(singularKey(entry.words));
             terms.otherNames += entry;
         }
     };
@@ -82,6 +95,6 @@ SearchTerms SearchTerms::fromText(const QByteArray &otherNames, const QByteArray
 
 SearchTerms SearchTerms::load(const Bundle &bundle)
 {
-    return fromText(readResource(bundle, QStringLiteral("other-names")), readResource(bundle, QStringLiteral("staples")),
-        readResource(bundle, QStringLiteral("wordnet-names")));
+    return fromText(readResource(bundle, QStringLiteral("other-names")),
+        readResource(bundle, QStringLiteral("staples")), readResource(bundle, QStringLiteral("wordnet-names")));
 }

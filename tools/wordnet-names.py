@@ -80,13 +80,22 @@ def plural_forms(word):
     return forms
 
 
+# Catalogue heads that only name a class; the food is named by the next segment ("Fish, salmon").
+CLASS_HEADS = {"alcoholic beverage", "beans", "beverages", "cereals", "cheese", "crustaceans", "fish", "game meat",
+               "mollusks", "nuts", "oil", "seeds", "spices"}
+
+
 class Catalogue:
     def __init__(self, names):
         self.names = names
         self.postings = collections.defaultdict(set)
+        self.head_words = set()  # the words that name a food: of the first segment, or the second after a class
         for index, name in enumerate(names):
             for word in fold(name):
                 self.postings[word].add(index)
+            segments = [fold(segment) for segment in name.split(",")]
+            head = segments[0] + (segments[1] if " ".join(segments[0]) in CLASS_HEADS and len(segments) > 1 else [])
+            self.head_words.update(head)
 
     def forms(self, word):
         """The catalogue's forms of a word or of its singular or plural, most used first."""
@@ -177,16 +186,20 @@ def main():
         if alternative not in found[key][kind]:
             found[key][kind].append(alternative)
 
-    def edible(offset):
-        """A food synset, or a plant one that has a food for a part (the papaya tree and its fruit)."""
-        lex, _, _, parts, _ = nouns[offset]
-        return lex == NOUN_FOOD or any(p in nouns and nouns[p][0] == NOUN_FOOD for p in parts)
+    def edible(offset, named=False):
+        """A food synset, or a plant one that has a food for a part (the papaya tree and its fruit) or, when named,
+        one of whose names the catalogue has for a food ("Arugula, raw" for {rocket, arugula})."""
+        lex, lemmas, _, parts, _ = nouns[offset]
+        if lex == NOUN_FOOD or any(p in nouns and nouns[p][0] == NOUN_FOOD for p in parts):
+            return True
+        return named and any(known(lemma) and all(w in catalogue.head_words for w in known(lemma))
+                             for lemma in lemmas)
 
     def specific(forms):
         return " ".join(forms) not in GENERIC
 
     for offset, (lex, lemmas, hypernyms, _, _) in nouns.items():
-        if not edible(offset):
+        if not edible(offset, named=True):
             continue
         targets = [(lemma, known(lemma)) for lemma in lemmas]
         direct = [forms for lemma, forms in targets if forms and specific(forms)]
