@@ -15,6 +15,9 @@ namespace {
 
 const int energy = NutrientTable::indexOf(QStringLiteral("Energy"));
 
+// The least first measure of an everyday food rich in a nutrient: below it the food is a seasoning.
+constexpr float minMeasureGrams = 10.0f;
+
 // The kind of food a name is: its head, the part before the first comma, without case.
 QString kindOf(const QString &name)
 {
@@ -177,7 +180,9 @@ QStringList NutrientRanking::everydayFoodsRichIn(int nutrient, int count)
     std::vector<std::pair<float, int>> rich;
     for (int i = 0; i < table.size(); ++i) {
         const float perGram = table.perGram(i, nutrient);
-        if (perGram > 0.0f && (table.present(i) >> nutrient & 1u) && staples.contains(table.name(i)))
+        // A seasoning measured by the teaspoon gives little in a day however rich it is per 100 g.
+        const bool seasoning = table.measureGrams(i) > 0.0f && table.measureGrams(i) < minMeasureGrams;
+        if (perGram > 0.0f && !seasoning && (table.present(i) >> nutrient & 1u) && staples.contains(table.name(i)))
             rich.emplace_back(perGram, i);
     }
     std::stable_sort(rich.begin(), rich.end(), [](const auto &a, const auto &b) { return a.first > b.first; });

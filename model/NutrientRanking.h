@@ -77,7 +77,8 @@ public:
     static float kcalOf(float grams, float kcalPerGram);
 
     // The names of up to `count` everyday foods (the staples of the search) richest in the nutrient per 100 g, one
-    // per kind of food (the part of the name before its first comma), richest first. Empty for an index outside the
+    // per kind of food (the part of the name before its first comma), richest first; seasonings measured by the
+    // teaspoon (a first measure under 10 g: spices, salt) are left out. Empty for an index outside the
     // table or when the compact table cannot be read. The main bundle's table and staples, loaded once.
     static QStringList everydayFoodsRichIn(int nutrient, int count = 3);
 
