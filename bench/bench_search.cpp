@@ -73,6 +73,30 @@ void buildIndex(benchmark::State &state)
 }
 BENCHMARK(buildIndex)->Unit(benchmark::kMillisecond);
 
+// The first keystroke of a sheet whose index is not built yet: the index, then the search of one letter.
+void firstKeystrokeUnbuilt(benchmark::State &state)
+{
+    const QStringList names = Catalogue::names();
+    const SearchTerms terms = SearchTerms::load(Bundle::mainBundle());
+    for (auto _ : state) {
+        const FoodSearch search(names, terms);
+        const QList<int> result = search.match(QStringLiteral("b"));
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+BENCHMARK(firstKeystrokeUnbuilt)->Unit(benchmark::kMillisecond);
+
+// The first keystroke once the index was built in idle time: the search of one letter alone.
+void firstKeystrokeBuilt(benchmark::State &state)
+{
+    const FoodSearch search(Catalogue::names(), SearchTerms::load(Bundle::mainBundle()));
+    for (auto _ : state) {
+        const QList<int> result = search.match(QStringLiteral("b"));
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+BENCHMARK(firstKeystrokeBuilt)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
