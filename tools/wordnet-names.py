@@ -246,8 +246,10 @@ def main():
 
     out = os.path.join(args.resources, "search", "wordnet-names.txt")
     with open(out, "w", encoding="utf-8") as f:
-        f.write("# Other names from WordNet 3.0 (Princeton University; licence in DATA-NOTICE.md), made by\n"
-                "# tools/wordnet-names.py: do not edit, re-run it. other-names.txt wins where both name a word.\n")
+        f.write("# Other names from WordNet 3.0, made by tools/wordnet-names.py: do not edit, re-run it.\n"
+                "# other-names.txt wins where both give the same typed name.\n"
+                "# WordNet 3.0 Copyright 2006 by Princeton University.  All rights reserved.\n"
+                "# Its licence, disclaimer included, is in resources/DATA-NOTICE.md.\n")
         for line in lines:
             f.write(line + "\n")
     print("%d other names written to %s" % (len(lines), out), file=sys.stderr)
