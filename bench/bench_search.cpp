@@ -97,6 +97,26 @@ void firstKeystrokeBuilt(benchmark::State &state)
 }
 BENCHMARK(firstKeystrokeBuilt)->Unit(benchmark::kMillisecond);
 
+// An own food saved: the index keeps the catalogue and takes the new list of own foods (here 100 of them), then
+// the next keystroke.
+void keystrokeAfterOwnFoodSaved(benchmark::State &state)
+{
+    const QStringList names = Catalogue::names();
+    QStringList own;
+    for (int i = 0; i < 100; ++i)
+        own += QStringLiteral("My food %1, homemade").arg(i);
+    FoodSearch search(names + own, SearchTerms::load(Bundle::mainBundle()));
+    int saved = 0;
+    for (auto _ : state) {
+        own[saved % 100] = QStringLiteral("Saved food %1, with oats").arg(saved);
+        ++saved;
+        search.replaceNamesFrom(names.size(), own);
+        const QList<int> result = search.match(QStringLiteral("oat"));
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+BENCHMARK(keystrokeAfterOwnFoodSaved)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

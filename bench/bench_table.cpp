@@ -181,6 +181,8 @@ int main(int argc, char **argv)
         millis(search.value(QStringLiteral("firstKeystrokeUnbuilt"))), QStringLiteral("ms"));
     add(QStringLiteral("first keystroke, index built in idle time"),
         millis(search.value(QStringLiteral("firstKeystrokeBuilt"))), QStringLiteral("ms"), 1);
+    add(QStringLiteral("keystroke after an own food is saved (index updated)"),
+        millis(search.value(QStringLiteral("keystrokeAfterOwnFoodSaved"))), QStringLiteral("ms"), 5);
 
     const auto finder = runBenchmark(dir + QStringLiteral("/bench_finder"));
     add(QStringLiteral("foods rich in a nutrient: table mapped, ranking made, first list"),

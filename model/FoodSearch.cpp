@@ -301,11 +301,43 @@ bool asksFor(const QStringList &queryWords, const QSet<QString> &words)
 } // namespace
 
 FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
+    : m_terms(terms.otherNames)
+    , m_staples(terms.staples)
 {
-    QHash<QString, quint32> ids;
-    m_names.reserve(catalogue.size());
-    for (qsizetype index = 0; index < catalogue.size(); ++index) {
-        const QString &name = catalogue.at(index);
+    appendNames(catalogue);
+    resolveOtherNames();
+}
+
+void FoodSearch::replaceNamesFrom(qsizetype first, const QStringList &names)
+{
+    first = std::clamp<qsizetype>(first, 0, qsizetype(m_names.size()));
+    if (first < qsizetype(m_names.size())) {
+        m_nameWords.resize(m_names[size_t(first)].firstWord);
+        m_phraseEnds.resize(m_nameWords.size());
+        m_names.resize(size_t(first));
+    }
+    appendNames(names);
+    resolveOtherNames();
+}
+
+void FoodSearch::appendNames(const QStringList &names)
+{
+    // Words the index has keep their ids; new ones get ids after them until they are sorted in below.
+    const auto knownWords = quint32(m_words.size());
+    QHash<QString, quint32> fresh;
+    auto idOf = [&](const QString &word) {
+        const auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), word);
+        if (it != m_words.cend() && *it == word)
+            return quint32(it - m_words.cbegin());
+        auto f = fresh.constFind(word);
+        if (f == fresh.cend())
+            f = fresh.insert(word, knownWords + quint32(fresh.size()));
+        return f.value();
+    };
+
+    m_names.reserve(m_names.size() + size_t(names.size()));
+    for (const QString &name : names) {
+        const auto index = quint64(m_names.size());
         QList<QStringList> segments;
         for (const QStringView segment : QStringView(name).split(u','))
             segments += SearchTerms::foldedWords(segment);
@@ -323,10 +355,7 @@ FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
             const QStringList &segment = segments.at(s);
             for (qsizetype w = 0; w < segment.size(); ++w) {
                 const QString &word = segment.at(w);
-                auto it = ids.constFind(word);
-                if (it == ids.cend())
-                    it = ids.insert(word, quint32(ids.size()));
-                m_nameWords.push_back(it.value());
+                m_nameWords.push_back(idOf(word));
                 m_phraseEnds.push_back(w + 1 == segment.size() || isConnector(segment.at(w + 1)));
                 if (s < headSegments)
                     ++entry.headWords;
@@ -339,31 +368,34 @@ FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
         entry.barOrSnack = isBarOrSnack(segments);
 
         // A staple is a food a diary logs, whatever class the catalogue files it under.
-        const bool staple = terms.staples.contains(name);
+        const bool staple = m_staples.contains(name);
         const bool processed = !staple && (hasBrand(name) || processedHead);
         entry.rank = quint64(!staple) << nonStapleShift | quint64(processed) << processedShift
             | quint64(plainLevel(segments, headSegments)) << plainShift | capped(entry.wordCount, 6) << wordCountShift
-            | capped(segments.size(), 5) << segmentCountShift | quint64(index);
+            | capped(segments.size(), 5) << segmentCountShift | index;
         m_names.push_back(entry);
     }
 
-    // Renumber the words in sorted order, so that the words sharing a prefix are neighbours.
-    m_words.resize(ids.size());
-    for (auto it = ids.cbegin(); it != ids.cend(); ++it)
-        m_words[it.value()] = it.key();
-    std::vector<quint32> order(m_words.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [this](quint32 a, quint32 b) { return m_words.at(a) < m_words.at(b); });
-    std::vector<quint32> newId(order.size());
-    QStringList sorted;
-    sorted.reserve(m_words.size());
-    for (quint32 i = 0; i < order.size(); ++i) {
-        newId[order[i]] = i;
-        sorted += m_words.at(order[i]);
+    // Sort the new words in among the known ones, so that the words sharing a prefix stay neighbours.
+    if (!fresh.isEmpty()) {
+        QStringList all = m_words;
+        all.resize(knownWords + fresh.size());
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+            all[it.value()] = it.key();
+        std::vector<quint32> order(size_t(all.size()));
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&all](quint32 a, quint32 b) { return all.at(a) < all.at(b); });
+        std::vector<quint32> newId(order.size());
+        QStringList sorted;
+        sorted.reserve(all.size());
+        for (quint32 i = 0; i < order.size(); ++i) {
+            newId[order[i]] = i;
+            sorted += all.at(order[i]);
+        }
+        m_words = std::move(sorted);
+        for (quint32 &id : m_nameWords)
+            id = newId[id];
     }
-    m_words = std::move(sorted);
-    for (quint32 &id : m_nameWords)
-        id = newId[id];
 
     // A name holding a word twice is listed once under it.
     std::vector<quint32> lastName(m_words.size(), quint32(-1));
@@ -390,9 +422,13 @@ FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
             }
         }
     }
+}
 
+void FoodSearch::resolveOtherNames()
+{
     // An alternative with a word that no name holds can never match and is dropped.
-    for (const SearchTerms::OtherName &other : terms.otherNames) {
+    m_otherNames.clear();
+    for (const SearchTerms::OtherName &other : m_terms) {
         OtherName entry;
         entry.words = other.words;
         for (const QStringList &alternative : other.alternatives) {

@@ -4,6 +4,7 @@
 #include "model/SearchTerms.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,12 @@ public:
     // Indices into the catalogue, best first; a query without words gives all of them in catalogue order.
     QList<int> match(const QString &query) const;
 
+    // Replaces the names from index `first` on with these, keeping the index of the names before: the user's own
+    // foods, which follow the catalogue, change without the catalogue being read again. The search then finds what a
+    // search made of the whole new list would.
+    void replaceNamesFrom(qsizetype first, const QStringList &names);
+    qsizetype size() const { return qsizetype(m_names.size()); }
+
     // Whether a name is of a baby food or formula, or names a brand (written in capitals: "KELLOGG'S").
     static bool isBabyFoodOrBrand(const QString &name);
 
@@ -55,9 +62,16 @@ private:
         std::vector<std::vector<std::vector<quint32>>> alternatives;
     };
 
+    void appendNames(const QStringList &names);
+    void resolveOtherNames();
     std::vector<quint32> sameWordIds(const QString &word) const;
 
-    QStringList m_words; // distinct name words, sorted, so the words with a given prefix are one run
+    QList<SearchTerms::OtherName> m_terms;
+    QSet<QString> m_staples;
+
+    // Distinct name words, sorted, so the words with a given prefix are one run. A word whose last name was replaced
+    // stays, without names.
+    QStringList m_words;
     std::vector<quint32> m_nameWords; // word ids of every name in name order
     // Beside each of them: whether it ends a phrase, so names the kind of food ("milk" of "Milk, chocolate", not of
     // "Candies, milk chocolate").

@@ -37,6 +37,7 @@ private slots:
     void wholeWordsKeepTheirOwnMeaning();
     void termsFromFiles();
     void shippedTermsNameCatalogueWords();
+    void ownFoodsReplacedInPlace();
 
 private:
     static QStringList hitNames(const QStringList &catalogue, const QString &query);
@@ -786,6 +787,34 @@ void TestFoodSearch::shippedTermsNameCatalogueWords()
                 QVERIFY2(words.contains(word), qPrintable(other.words.join(u' ') + u'=' + word));
         }
     }
+}
+
+// The own foods after the catalogue change without the index being made again, and the search finds what a search
+// made of the new list finds, whatever it holds: new words, words no longer used, other names that only now meet a
+// name.
+void TestFoodSearch::ownFoodsReplacedInPlace()
+{
+    const QStringList catalogue = Catalogue::names();
+    const SearchTerms terms = SearchTerms::load(Bundle::mainBundle());
+    const QStringList before { "Granola bar, homemade", "Zyzzbread, grandma's", "Chickpea curry" };
+    const QStringList after { "Chickpea curry", "Quokkaberry jam, light", "Banana bread, mine", "Zucchini fritters" };
+
+    FoodSearch search(catalogue + before, terms);
+    QCOMPARE(search.size(), catalogue.size() + before.size());
+    search.replaceNamesFrom(catalogue.size(), after);
+    QCOMPARE(search.size(), catalogue.size() + after.size());
+    const FoodSearch fresh(catalogue + after, terms);
+    for (const char *query : { "banana", "banana bread", "zyzz", "quokka", "quokkaberry jam", "chickpea curry",
+             "courgette", "granola", "bread", "fritter", "jam light", "chiken", "b", "" }) {
+        QCOMPARE(search.match(query), fresh.match(query));
+    }
+    QVERIFY(search.match("zyzz").isEmpty());
+
+    // None left, and back again.
+    search.replaceNamesFrom(catalogue.size(), {});
+    QVERIFY(search.match("quokka").isEmpty());
+    search.replaceNamesFrom(catalogue.size() + 10, before); // past the end: appended
+    QCOMPARE(search.match("zyzzbread"), QList<int>({ int(catalogue.size()) + 1 }));
 }
 
 QTEST_GUILESS_MAIN(TestFoodSearch)
