@@ -175,6 +175,28 @@ int main(int argc, char **argv)
         QStringLiteral("us"), 1000);
     add(QStringLiteral("  slowest tenth of keystrokes"), keystroke[u"p90_us"].toDouble(), QStringLiteral("us"), 1000);
     add(QStringLiteral("  slowest keystroke"), keystroke[u"max_us"].toDouble(), QStringLiteral("us"), 1000);
+    add(QStringLiteral("search index built (catalogue, other names, staples)"),
+        millis(search.value(QStringLiteral("buildIndex"))), QStringLiteral("ms"));
+    add(QStringLiteral("first keystroke, index not built yet"),
+        millis(search.value(QStringLiteral("firstKeystrokeUnbuilt"))), QStringLiteral("ms"));
+    add(QStringLiteral("first keystroke, index built in idle time"),
+        millis(search.value(QStringLiteral("firstKeystrokeBuilt"))), QStringLiteral("ms"), 1);
+    add(QStringLiteral("keystroke after an own food is saved (index updated)"),
+        millis(search.value(QStringLiteral("keystrokeAfterOwnFoodSaved"))), QStringLiteral("ms"), 5);
+
+    const auto finder = runBenchmark(dir + QStringLiteral("/bench_finder"));
+    add(QStringLiteral("foods rich in a nutrient: table mapped, ranking made, first list"),
+        millis(finder.value(QStringLiteral("openFinder"))), QStringLiteral("ms"), 300);
+    add(QStringLiteral("  re-ranking, per 100 g"), millis(finder.value(QStringLiteral("rerank/0"))),
+        QStringLiteral("ms"), 50);
+    add(QStringLiteral("  re-ranking, per 100 kcal"), millis(finder.value(QStringLiteral("rerank/1"))),
+        QStringLiteral("ms"), 50);
+    add(QStringLiteral("  re-ranking, per measure, with the day's gap"),
+        millis(finder.value(QStringLiteral("rerank/2"))), QStringLiteral("ms"), 50);
+    add(QStringLiteral("  re-ranking, filtered by a word"), millis(finder.value(QStringLiteral("rerank/3"))),
+        QStringLiteral("ms"), 50);
+    add(QStringLiteral("  the first word filter (names folded)"), millis(finder.value(QStringLiteral("firstFilter"))),
+        QStringLiteral("ms"), 50);
 
     const auto recent = runBenchmark(dir + QStringLiteral("/bench_recent"));
     add(QStringLiteral("recent foods at the sheet's opening, ten-year store"),
