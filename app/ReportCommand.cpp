@@ -6,6 +6,7 @@
 #include "model/DailyValuePresets.h"
 #include "model/FoodXmlTable.h"
 #include "model/History.h"
+#include "model/NutrientRanking.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 #include "model/ReportFigures.h"
@@ -181,6 +182,7 @@ int run(int argc, char **argv, const QString &moduleFolder)
     if (!chart)
         std::fprintf(stderr, "nutrient-diary report: the chart is left out: %s\n", qPrintable(moduleErrors));
     document.setChartPainter(chart, QStringLiteral("the history module is missing"));
+    document.setRichFoods([](int nutrient) { return NutrientRanking::everydayFoodsRichIn(nutrient, 3); });
     const QByteArray pdf = document.pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale()));
 
     if (!toStdout) {

@@ -22,6 +22,10 @@ ReportFigures::ReportFigures(
             row.fraction = row.average / row.dailyValue;
             row.daysAtOrAbove = history.daysAtOrAbove(n, row.dailyValue);
         }
+        if (m_loggedDays > 0) {
+            row.knownShare = float(1.0 - history.coverage().unknownShare(n));
+            row.hasUnknown = history.coverage().hasUnknown(n);
+        }
         row.upperLimit = presets.upperLimit(preset, n);
         if (row.upperLimit) {
             const DailyValuePresets::UpperLimit &limit = *row.upperLimit;
@@ -30,12 +34,6 @@ ReportFigures::ReportFigures(
             });
         }
     }
-}
-
-void ReportFigures::setKnownShares(const std::array<float, NutrientTable::count> &shares)
-{
-    for (int n = 0; n < NutrientTable::count; ++n)
-        m_nutrients[size_t(n)].knownShare = shares[size_t(n)];
 }
 
 QList<int> ReportFigures::lowest(int count) const

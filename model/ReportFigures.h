@@ -34,8 +34,11 @@ public:
         std::optional<DailyValuePresets::UpperLimit> upperLimit;
         // The logged days above a limit that counts food; 0 for any other.
         qsizetype daysAboveLimit = 0;
-        // The share (0 to 1) of the period's grams whose food data has a value for the nutrient; NaN when not known.
-        float knownShare = std::nanf("");
+        // The share (0 to 1) of the period's grams whose food data has a value for the nutrient; 1 when nothing is
+        // logged.
+        float knownShare = 1.0f;
+        // Some entry's data has no value for it: the average counts that as 0.
+        bool hasUnknown = false;
 
         bool hasDailyValue() const { return dailyValue > 0.0f; }
         // Under half of the period's food weight has a value: a low average then says little about the intake.
@@ -84,9 +87,6 @@ public:
     QList<Source> topSources(int nutrient, int count) const;
     // The nutrient's total on each logged day, in date order.
     QList<std::pair<QDate, float>> dailyTotals(int nutrient) const;
-
-    // Sets the known shares (0 to 1, NaN where not known) of the nutrients.
-    void setKnownShares(const std::array<float, NutrientTable::count> &shares);
 
     // Which preset the values are, for the head of the report.
     static DailyValuesInForce inForce(const Targets &dailyValues, int preset, const DailyValuePresets &presets);

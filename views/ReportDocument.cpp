@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ReportDocument.h"
 
+#include "model/NutrientCoverage.h"
+
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
@@ -119,15 +121,6 @@ QString ReportDocument::daysText(qsizetype days, qsizetype logged)
     return tr("%1 of %2").arg(days).arg(logged);
 }
 
-bool ReportDocument::hasKnownShares() const
-{
-    for (int n = 0; n < NutrientTable::count; ++n) {
-        if (!std::isnan(m_figures.nutrient(n).knownShare))
-            return true;
-    }
-    return false;
-}
-
 QString ReportDocument::periodText() const
 {
     const QLocale locale;
@@ -189,21 +182,19 @@ double ReportDocument::paintHead(Canvas &c) const
     c.text(QRectF(c.page.left(), y, c.page.width(), line), values, body);
     y += line;
     QString note = tr("Averages are over the logged days: a day without entries is left out, not counted as zero.");
-    if (hasKnownShares())
-        note += u' ' + tr("Known: the share of the food weight whose data gives the nutrient; the rest counts as 0.");
-    c.text(QRectF(c.page.left(), y, c.page.width(), line), note, c.font(7), Qt::AlignLeft, grey);
-    y += line + c.pt(3);
-    return y;
+    note += u' ' + tr("Known: the share of the food weight whose data gives the nutrient; the rest counts as 0.");
+    c.painter.setFont(c.font(7));
+    c.painter.setPen(grey);
+    QRectF noteBox(c.page.left(), y, c.page.width(), c.page.height());
+    c.painter.drawText(noteBox, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), note, &noteBox);
+    return noteBox.bottom() + c.pt(4);
 }
 
 double ReportDocument::paintTable(Canvas &c, double top) const
 {
-    const bool known = hasKnownShares();
     // Widths in parts of the page: name, average, daily value, % with its bar, days at or above, upper limit, days
     // above it, known share.
-    QList<double> parts { 21, 14, 11, 19, 10, 12, 9 };
-    if (known)
-        parts.append(7);
+    const QList<double> parts { 20, 14, 11, 19, 10, 12, 9, 7 };
     double sum = 0;
     for (double p : parts)
         sum += p;
@@ -221,9 +212,7 @@ double ReportDocument::paintTable(Canvas &c, double top) const
     // Two lines, for the longer titles.
     const double headerHeight = c.metrics(header).height() * 2 + c.pt(3);
     QStringList titles { tr("Nutrient"), tr("Average per logged day"), tr("Daily value"), tr("% of daily value"),
-        tr("Days at or above it"), tr("Upper limit"), tr("Days above the limit") };
-    if (known)
-        titles.append(tr("Known"));
+        tr("Days at or above it"), tr("Upper limit"), tr("Days above it"), tr("Known") };
     c.painter.setFont(header);
     c.painter.setPen(ink);
     for (int column = 0; column < titles.size(); ++column)
@@ -247,7 +236,9 @@ double ReportDocument::paintTable(Canvas &c, double top) const
         const QString dash = QStringLiteral("\u2013");
 
         c.text(cell(0, y, row), NutrientTable::name(n), low ? bold : normal);
-        c.text(cell(1, y, row), logged > 0 ? averageText(f.average, n) : dash, normal, Qt::AlignRight);
+        // As in the history window, a figure that counts a value the data does not give as 0 carries a mark.
+        const QString mark = f.hasUnknown ? NutrientCoverage::mark() : QString();
+        c.text(cell(1, y, row), logged > 0 ? averageText(f.average, n) + mark : dash, normal, Qt::AlignRight);
         c.text(cell(2, y, row), f.hasDailyValue() ? withUnit(formatFigure(f.dailyValue), n) : dash, normal,
             Qt::AlignRight);
 
@@ -258,7 +249,7 @@ double ReportDocument::paintTable(Canvas &c, double top) const
             // The bar spans the cell's left part at 100 %, with the figure right of it; beyond 100 % it stops at
             // its end, with a mark.
             const QFont &font = low ? bold : normal;
-            const double textWidth = c.metrics(normal).horizontalAdvance(u"0000 %"_qs);
+            const double textWidth = c.metrics(bold).horizontalAdvance(u"0000 %*"_qs);
             const QRectF track(percent.left(), y + row * 0.22, percent.width() - textWidth - c.pt(3), row * 0.56);
             const double filled = std::clamp(double(f.fraction), 0.0, 1.0) * track.width();
             c.painter.setPen(Qt::NoPen);
@@ -272,7 +263,7 @@ double ReportDocument::paintTable(Canvas &c, double top) const
                 c.painter.drawLine(QPointF(tip - c.pt(2.5), track.top()), QPointF(tip, track.center().y()));
                 c.painter.drawLine(QPointF(tip - c.pt(2.5), track.bottom()), QPointF(tip, track.center().y()));
             }
-            c.text(QRectF(track.right() + c.pt(2), y, textWidth + c.pt(1), row), percentText(f.fraction), font,
+            c.text(QRectF(track.right() + c.pt(2), y, textWidth + c.pt(1), row), percentText(f.fraction) + mark, font,
                 Qt::AlignRight);
         } else {
             c.text(percent, dash, normal, Qt::AlignRight);
@@ -284,7 +275,7 @@ double ReportDocument::paintTable(Canvas &c, double top) const
         if (f.upperLimit) {
             limit = withUnit(formatFigure(f.upperLimit->value), n);
             if (!f.upperLimit->countsFood) {
-                limit += u'*';
+                limit += u'\u2020';
                 footnote = true;
             }
         }
@@ -292,19 +283,21 @@ double ReportDocument::paintTable(Canvas &c, double top) const
         const bool counted = f.upperLimit && f.upperLimit->countsFood && logged > 0;
         c.text(cell(6, y, row), counted ? daysText(f.daysAboveLimit, logged) : dash,
             counted && f.daysAboveLimit > 0 ? bold : normal, Qt::AlignRight);
-        if (known)
-            c.text(cell(7, y, row),
-                std::isnan(f.knownShare) ? dash : QStringLiteral("%1 %").arg(double(f.knownShare) * 100.0, 0, 'f', 0),
-                unknown ? bold : normal, Qt::AlignRight);
+        c.text(cell(7, y, row),
+            logged > 0 ? QStringLiteral("%1 %").arg(double(f.knownShare) * 100.0, 0, 'f', 0) : dash,
+            unknown ? bold : normal, Qt::AlignRight);
         y += row;
     }
     c.hline(y, ink, 0.8);
     y += c.pt(2);
     const QFont small = c.font(6.5);
-    QString legend = tr("Bold: on average under half of the daily value, or above the upper limit on some days.");
+    QString legend = tr("Bold: on average under half of the daily value, above the upper limit on some days, or known "
+                        "for under half of the food weight (then no deficit is shown). %1 Some foods' data has no "
+                        "value for it, which counts as 0.")
+                         .arg(NutrientCoverage::mark());
     if (footnote)
         legend += u' '
-            + tr("* The limit is for supplements or one form of the nutrient only: a day's food is not counted "
+            + tr("\u2020 The limit is for supplements or one form of the nutrient only: a day's food is not counted "
                  "against it.");
     c.painter.setFont(small);
     c.painter.setPen(grey);

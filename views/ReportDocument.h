@@ -64,7 +64,6 @@ private:
     void paintChart(Canvas &canvas, const QRectF &area, const QString &title, const QList<ChartLine> &lines,
         const QString &axisTitle) const;
     void paintFooter(Canvas &canvas, int page) const;
-    bool hasKnownShares() const;
     QString periodText() const;
 
     ReportFigures m_figures;

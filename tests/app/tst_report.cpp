@@ -254,6 +254,7 @@ void TestReport::theFiguresOfTheHistoryWindow()
         QVERIFY2(!row.isEmpty(), qPrintable(NutrientTable::name(n)));
         // Compared without spaces: poppler guesses them from the gaps between glyphs, and misses a narrow one.
         const auto shown = [&](int column) { return model.index(n, column).data().toString().remove(u' '); };
+        QVERIFY2(row.size() == 7, qPrintable(row.join(u'|')));
         QCOMPARE(row.value(0).remove(u' '), shown(HistoryTableModel::AverageColumn));
         if (m_targets[size_t(n)] > 0) {
             QCOMPARE(row.value(2).remove(u' '), shown(HistoryTableModel::PercentColumn));
@@ -268,6 +269,8 @@ void TestReport::theFiguresOfTheHistoryWindow()
     QVERIFY(second.contains(u"Apples, raw, with skin 18 %"));
     QVERIFY(second.contains(u"Bananas, raw 10 %"));
     QVERIFY(second.contains(u"Lowest against the daily value"));
+    // Energy is the lowest against its daily value that the data knows throughout: three everyday foods rich in it.
+    QVERIFY2(second.contains(u"Everyday foods rich in it: "), qPrintable(second));
     QVERIFY(second.contains(u"Energy per day"));
     QVERIFY2(!second.contains(u"could not be drawn"), qPrintable(second));
 }

@@ -85,7 +85,6 @@ private slots:
 
     void figuresOfThePeriod();
     void topSources();
-    void lowest_data();
     void lowest();
     void dailyValuesInForce_data();
     void dailyValuesInForce();
@@ -156,7 +155,7 @@ void TestReportFigures::figuresOfThePeriod()
     QVERIFY(close(energy.fraction, (252.96 + 551.84 + 240.62) / 3 / 250));
     QCOMPARE(energy.daysAtOrAbove, 2);
     QVERIFY(!energy.upperLimit);
-    QVERIFY(std::isnan(energy.knownShare));
+    QCOMPARE(energy.knownShare, 1.0f);
     QVERIFY(!energy.mostlyUnknown());
 
     // Iron: 0.24 + 2.016, 0.0732 + 0.68, 1.008 + 0.2184 + 0.875 mg; its limit of 2 mg counts food.
@@ -212,42 +211,35 @@ void TestReportFigures::topSources()
     QVERIFY(report.topSources(nutrient("Energy"), 0).isEmpty());
 }
 
-void TestReportFigures::lowest_data()
-{
-    QTest::addColumn<bool>("fibreUnknown");
-    QTest::addColumn<QStringList>("lowest");
-    // Fibre and vitamin D are at 0, tied, in table order; then sodium 5.7 %, iron 9.5 %, vitamin C 9.8 %.
-    QTest::addRow("all known") << false
-                               << QStringList { u"Fiber"_qs, u"Vitamin D"_qs, u"Sodium"_qs, u"Iron"_qs, u"Vitamin C"_qs };
-    // A nutrient whose data is mostly unknown is not a deficit: energy (17 %) comes in its place.
-    QTest::addRow("fibre mostly unknown")
-        << true << QStringList { u"Vitamin D"_qs, u"Sodium"_qs, u"Iron"_qs, u"Vitamin C"_qs, u"Energy"_qs };
-}
-
 void TestReportFigures::lowest()
 {
-    QFETCH(bool, fibreUnknown);
-    QFETCH(QStringList, lowest);
     ReportFigures::Targets targets = m_targets;
     targets[size_t(nutrient("Energy"))] = 2000;
-    ReportFigures report = figures(targets);
-    if (fibreUnknown) {
-        std::array<float, NutrientTable::count> shares;
-        shares.fill(1.0f);
-        shares[size_t(nutrient("Fiber"))] = 0.2f;
-        report.setKnownShares(shares);
-        QVERIFY(report.nutrient(nutrient("Fiber")).mostlyUnknown());
-    }
+    const ReportFigures report = figures(targets);
+
+    // Of the period's 860 g, the data of none gives fibre or vitamin D; bread's 84 g give sodium, apple's 382 g vitamin
+    // C, milk's and cheese's 344 g calcium. Every food gives energy, protein and iron.
+    QCOMPARE(report.nutrient(nutrient("Fiber")).knownShare, 0.0f);
+    QVERIFY(close(report.nutrient(nutrient("Sodium")).knownShare, 84.0 / 860));
+    QVERIFY(close(report.nutrient(nutrient("Vitamin C")).knownShare, 382.0 / 860));
+    QVERIFY(close(report.nutrient(nutrient("Calcium")).knownShare, 344.0 / 860));
+    QVERIFY(report.nutrient(nutrient("Calcium")).hasUnknown);
+    QCOMPARE(report.nutrient(nutrient("Iron")).knownShare, 1.0f);
+    QVERIFY(!report.nutrient(nutrient("Iron")).hasUnknown);
+
+    // Lowest first: fibre and vitamin D (0 %), sodium (6 %), iron (9 %) and vitamin C (10 %) would be, but mostly
+    // unknown is no deficit; iron, energy (17 %) and protein (32 %) are; calcium (33 %) is also mostly unknown.
     QStringList names;
     for (int n : report.lowest())
         names.append(NutrientTable::name(n));
-    QCOMPARE(names, lowest);
+    QCOMPARE(names, (QStringList { u"Iron"_qs, u"Energy"_qs, u"Protein"_qs }));
+    QCOMPARE(report.lowest(2), (QList<int> { nutrient("Iron"), nutrient("Energy") }));
 
-    // A nutrient at or above its daily value is not among the lowest, however few others are below.
+    // A nutrient at or above its daily value is not among the lowest.
     targets.fill(0.0f);
     targets[size_t(nutrient("Energy"))] = 100;
-    targets[size_t(nutrient("Calcium"))] = 1000;
-    QCOMPARE(figures(targets).lowest(), QList<int> { nutrient("Calcium") });
+    targets[size_t(nutrient("Iron"))] = 18;
+    QCOMPARE(figures(targets).lowest(), QList<int> { nutrient("Iron") });
     QVERIFY(ReportFigures().lowest().isEmpty());
 }
 
