@@ -96,6 +96,11 @@ QPageSize ReportDocument::pageSizeFor(const QLocale &locale)
             : QPageSize::A4);
 }
 
+QPageLayout ReportDocument::pageLayout(const QPageSize &pageSize)
+{
+    return QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(28, 26, 28, 24), QPageLayout::Point);
+}
+
 QLocale ReportDocument::paperLocale()
 {
     for (const char *name : { "LC_ALL", "LC_PAPER", "LANG" }) {
@@ -138,7 +143,7 @@ QByteArray ReportDocument::pdf(const QPageSize &pageSize) const
         pdf.setCreator(QStringLiteral("Nutrient Diary"));
         pdf.setTitle(tr("Nutrient report, %1").arg(periodText()));
         pdf.setResolution(600);
-        pdf.setPageLayout(QPageLayout(pageSize, QPageLayout::Portrait, QMarginsF(28, 26, 28, 24), QPageLayout::Point));
+        pdf.setPageLayout(pageLayout(pageSize));
         paint(&pdf);
     }
     return bytes;

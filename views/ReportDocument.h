@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QLocale>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,8 @@ public:
 
     // A4, or Letter where the locale's paper is Letter.
     static QPageSize pageSizeFor(const QLocale &locale);
+    // The page in portrait with the report's margins.
+    static QPageLayout pageLayout(const QPageSize &pageSize);
     // The locale whose paper size applies: LC_ALL, else LC_PAPER, else LANG, as the C library takes them.
     static QLocale paperLocale();
 
