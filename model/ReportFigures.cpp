@@ -51,11 +51,11 @@ QList<int> ReportFigures::lowest(int count) const
     return candidates.mid(0, count);
 }
 
-QList<ReportFigures::Source> ReportFigures::topSources(int nutrient, int count) const
+QList<ReportFigures::Source> ReportFigures::topSources(const QList<HistoryFood> &foods, int nutrient, int count)
 {
     QList<Source> sources;
     double total = 0.0;
-    for (const HistoryFood &food : m_foods) {
+    for (const HistoryFood &food : foods) {
         const double amount = food.amounts[size_t(nutrient)];
         if (amount > 0.0) {
             total += amount;

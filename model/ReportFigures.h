@@ -84,7 +84,8 @@ public:
     // none reaching it, and none whose data is mostly unknown. Empty when nothing is logged.
     QList<int> lowest(int count = lowestCount) const;
     // The foods that gave most of the nutrient over the period, most first (ties by name), at most count of them.
-    QList<Source> topSources(int nutrient, int count) const;
+    QList<Source> topSources(int nutrient, int count) const { return topSources(m_foods, nutrient, count); }
+    static QList<Source> topSources(const QList<HistoryFood> &foods, int nutrient, int count);
     // The nutrient's total on each logged day, in date order.
     QList<std::pair<QDate, float>> dailyTotals(int nutrient) const;
 
