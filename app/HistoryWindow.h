@@ -13,6 +13,7 @@
 
 class AppDelegate;
 class HistoryTableModel;
+class TopSourcesModel;
 class QSortFilterProxyModel;
 class QThread;
 class QTimer;
@@ -42,6 +43,8 @@ public:
 
     Ui::HistoryWindow *ui() const { return m_ui.get(); }
     HistoryTableModel *tableModel() const { return m_model; }
+    // The top sources of the current nutrient of the table.
+    TopSourcesModel *sourcesModel() const { return m_sources; }
     QSortFilterProxyModel *sortModel() const { return m_sorted; }
     // The history shown, or null while none is.
     const History *history() const { return m_history.get(); }
@@ -72,6 +75,7 @@ private:
     void rangeEdited();
     void showHistory(std::unique_ptr<History> history, const QString &error);
     void updateChart();
+    void updateSources();
     void updateSummary(const QString &error);
     void showDay(QDate day);
     void saveChartAs();
@@ -80,6 +84,7 @@ private:
     Bundle m_bundle;
     std::unique_ptr<Ui::HistoryWindow> m_ui;
     HistoryTableModel *m_model = nullptr;
+    TopSourcesModel *m_sources = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     std::unique_ptr<History> m_history;
     std::array<float, NutrientTable::count> m_dailyValues {};

@@ -4,6 +4,7 @@
 #include "app/ExportDialog.h"
 #include "app/HistoryTableModel.h"
 #include "app/HistoryWindow.h"
+#include "app/TopSourcesModel.h"
 #include "views/HistoryChart.h"
 
 #include "ui_HistoryWindow.h"
@@ -63,6 +64,7 @@ private slots:
     void repaintsAfterAPeriodChange();
     void followsThePalette();
     void exportsTheDaysInMemory();
+    void topSourcesOfTheCurrentNutrient();
 
 private:
     HistoryWindow *open();
@@ -439,6 +441,41 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     // Never over the diary itself.
     QVERIFY(!dialog.exportTo(m_fixture->storePath(), &error));
     QVERIFY(error.contains(u"diary itself"_qs));
+}
+
+void TestHistoryWindow::topSourcesOfTheCurrentNutrient()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    TopSourcesModel *sources = window->sourcesModel();
+    QAbstractItemModelTester tester(sources, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(window->ui()->sourcesTable->model(), sources);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int column = 0; column < TopSourcesModel::ColumnCount; ++column)
+            cells.append(sources->index(r, column).data().toString());
+        return cells;
+    };
+    // Energy, charted and current: of 544.8 kcal, two slices of bread 148.96, a cup of milk 148.84, today's 100 g of
+    // egg 143, 200 g of apple 104.
+    QCOMPARE(sources->nutrient(), 0);
+    QCOMPARE(sources->rowCount(), 4);
+    QCOMPARE(row(0), (QStringList { u"Bread"_qs, u"148.96 kcal"_qs, u"27 %"_qs }));
+    QCOMPARE(row(1), (QStringList { u"Milk"_qs, u"148.84 kcal"_qs, u"27 %"_qs }));
+    QCOMPARE(row(2), (QStringList { u"Egg"_qs, u"143.00 kcal"_qs, u"26 %"_qs }));
+    QCOMPARE(row(3), (QStringList { u"Apple"_qs, u"104.00 kcal"_qs, u"19 %"_qs }));
+    QVERIFY(sources->headerData(TopSourcesModel::FoodColumn, Qt::Horizontal).toString().contains(u"Energy"_qs));
+    window->ui()->sourcesTable->resize(400, 200);
+    const QImage energy = window->ui()->sourcesTable->grab().toImage();
+
+    // The table follows the nutrient the table of nutrients stands on: calcium comes from the milk alone.
+    const int calcium = NutrientTable::indexOf(u"Calcium"_qs);
+    window->ui()->nutrientTable->selectionModel()->setCurrentIndex(
+        window->sortModel()->mapFromSource(window->tableModel()->index(calcium, 0)), QItemSelectionModel::NoUpdate);
+    QCOMPARE(sources->nutrient(), calcium);
+    QCOMPARE(sources->rowCount(), 1);
+    QCOMPARE(row(0), (QStringList { u"Milk"_qs, u"275.72 mg"_qs, u"100 %"_qs }));
+    QVERIFY(window->ui()->sourcesTable->grab().toImage() != energy);
 }
 
 QTEST_MAIN(TestHistoryWindow)
