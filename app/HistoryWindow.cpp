@@ -117,6 +117,8 @@ HistoryWindow::HistoryWindow(AppDelegate *controller, const Bundle &bundle, QWid
         sources->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_ui->chartSplitter->setStretchFactor(0, 3);
     m_ui->chartSplitter->setStretchFactor(1, 1);
+    // About five of the sources in view, the chart above them as tall as it can be.
+    m_ui->chartSplitter->setSizes({ 3000, sources->verticalHeader()->defaultSectionSize() * 6 + 4 });
     m_ui->splitter->setStretchFactor(0, 1);
     m_ui->splitter->setStretchFactor(1, 0);
     int tableWidth = table->frameWidth() * 2 + table->verticalScrollBar()->sizeHint().width();
