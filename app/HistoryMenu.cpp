@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QLibrary>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,7 +18,8 @@
 
 namespace HistoryMenu {
 
-void install(AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory)
+void install(AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory,
+    std::function<void()> showReport)
 {
     QMainWindow *window = controller->window();
     Ui::MainWindow *ui = controller->mainUi();
@@ -32,27 +34,39 @@ void install(AppDelegate *controller, const Bundle &bundle, std::function<void()
     auto *exporting = new QAction(QCoreApplication::translate("HistoryWindow", "&Export\u2026"), window);
     exporting->setObjectName(u"actionExport"_qs);
     ui->menuFile->insertAction(ui->actionPreferences, exporting);
-    ui->menuFile->insertSeparator(ui->actionPreferences);
+    QAction *separator = ui->menuFile->insertSeparator(ui->actionPreferences);
     QObject::connect(exporting, &QAction::triggered, window, [controller, bundle, window] {
         ExportDialog dialog(controller, bundle, window);
         dialog.exec();
     });
+
+    auto *report = new QAction(QCoreApplication::translate("HistoryWindow", "&Report…"), window);
+    report->setObjectName(u"actionReport"_qs);
+    ui->menuFile->insertAction(separator, report);
+    QObject::connect(report, &QAction::triggered, window, std::move(showReport));
+}
+
+QFunctionPointer resolve(const char *symbol, const QString &moduleFolder, QString *errors)
+{
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString &folder : { programFolder.path(), programFolder.filePath(moduleFolder) }) {
+        QLibrary module(folder + u'/' + QLatin1String(moduleName));
+        if (const QFunctionPointer function = module.resolve(symbol))
+            return function;
+        *errors += u'\n' + module.errorString();
+    }
+    return nullptr;
 }
 
 void installFromModule(AppDelegate *controller, const Bundle &bundle, const QString &moduleFolder)
 {
-    install(controller, bundle, [controller, bundle, moduleFolder] {
-        static ShowFunction show = nullptr;
+    // The module's functions, found when first asked for; a module that cannot be loaded is said each time.
+    const auto call = [controller, bundle, moduleFolder](const char *symbol) {
+        static QHash<QByteArray, ShowFunction> found;
+        ShowFunction show = found.value(symbol);
         if (!show) {
             QString errors;
-            const QDir programFolder(QCoreApplication::applicationDirPath());
-            for (const QString &folder : { programFolder.path(), programFolder.filePath(moduleFolder) }) {
-                QLibrary module(folder + u'/' + QLatin1String(moduleName));
-                show = reinterpret_cast<ShowFunction>(module.resolve(showFunctionName));
-                if (show)
-                    break;
-                errors += u'\n' + module.errorString();
-            }
+            show = reinterpret_cast<ShowFunction>(resolve(symbol, moduleFolder, &errors));
             if (!show) {
                 qCWarning(lcDiary, "cannot load the history window:%s", qPrintable(errors));
                 QMessageBox::warning(controller->window(), QCoreApplication::translate("HistoryWindow", "History"),
@@ -60,9 +74,12 @@ void installFromModule(AppDelegate *controller, const Bundle &bundle, const QStr
                         .arg(errors));
                 return;
             }
+            found.insert(symbol, show);
         }
         show(controller, &bundle);
-    });
+    };
+    install(
+        controller, bundle, [call] { call(showFunctionName); }, [call] { call(showReportFunctionName); });
 }
 
 } // namespace HistoryMenu

@@ -9,7 +9,13 @@ extern "C" Q_DECL_EXPORT void nutrientDiaryShowHistory(AppDelegate *controller, 
     HistoryWindow::showFor(controller, *bundle);
 }
 
+extern "C" Q_DECL_EXPORT void nutrientDiaryShowReport(AppDelegate *controller, const Bundle *bundle)
+{
+    HistoryWindow::showReport(controller, *bundle);
+}
+
 static_assert(std::is_same_v<decltype(&nutrientDiaryShowHistory), HistoryMenu::ShowFunction>);
+static_assert(std::is_same_v<decltype(&nutrientDiaryShowReport), HistoryMenu::ShowFunction>);
 
 // The report's chart, for the report command and the report dialog of the program.
 extern "C" Q_DECL_EXPORT void nutrientDiaryPaintReportChart(QPainter *painter, const QRectF &target, QDate from,

@@ -4,8 +4,11 @@
 #include "app/AppDelegate.h"
 #include "app/HistoryMenu.h"
 #include "app/HistorySource.h"
+#include "app/ReportCommand.h"
+#include "app/ReportDialog.h"
 #include "app/HistoryTableModel.h"
 #include "app/TopSourcesModel.h"
+#include "model/Preferences.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
 
@@ -173,7 +176,9 @@ HistoryWindow::~HistoryWindow()
 
 void HistoryWindow::install(AppDelegate *controller, const Bundle &bundle)
 {
-    HistoryMenu::install(controller, bundle, [controller, bundle] { showFor(controller, bundle); });
+    HistoryMenu::install(
+        controller, bundle, [controller, bundle] { showFor(controller, bundle); },
+        [controller, bundle] { showReport(controller, bundle); });
 }
 
 void HistoryWindow::showFor(AppDelegate *controller, const Bundle &bundle)
@@ -187,6 +192,25 @@ void HistoryWindow::showFor(AppDelegate *controller, const Bundle &bundle)
     shown->show();
     shown->raise();
     shown->activateWindow();
+}
+
+void HistoryWindow::showReport(AppDelegate *controller, const Bundle &bundle)
+{
+    QMainWindow *window = controller->window();
+    ReportDialog::Input input;
+    const HistorySource source(*controller);
+    input.read = [source](QDate from, QDate to, QList<DayValue> &values, QString *error) {
+        return source.read(from, to, values, error);
+    };
+    input.bundle = bundle;
+    std::copy(controller->rdas.cbegin(), controller->rdas.cend(), input.dailyValues.begin());
+    ReportFigures::Targets stored;
+    ReportCommand::storedDailyValues(Preferences::defaultPath(), stored, input.preset);
+    // The history window's nutrients, when it is open.
+    if (auto *history = window->findChild<HistoryWindow *>(); history && history->isVisible())
+        input.charted = history->chartedNutrients();
+    ReportDialog dialog(std::move(input), window);
+    dialog.exec();
 }
 
 void HistoryWindow::setPeriod(Period period)

@@ -40,6 +40,8 @@ public:
     static void install(AppDelegate *controller, const Bundle &bundle);
     // Shows the history window of the controller's window, made at its first call, read again at later ones.
     static void showFor(AppDelegate *controller, const Bundle &bundle);
+    // File ▸ Report…: the report dialog over the controller's window, charting the history window's nutrients.
+    static void showReport(AppDelegate *controller, const Bundle &bundle);
 
     Ui::HistoryWindow *ui() const { return m_ui.get(); }
     HistoryTableModel *tableModel() const { return m_model; }

@@ -2,6 +2,7 @@
 #include "app/ReportCommand.h"
 
 #include "app/ExportCommand.h"
+#include "app/HistoryMenu.h"
 #include "model/CsvExport.h"
 #include "model/DailyValuePresets.h"
 #include "model/FoodXmlTable.h"
@@ -19,9 +20,7 @@
 #include <QCborArray>
 #include <QCborValue>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
-#include <QLibrary>
 
 #include <cerrno>
 #include <cstdio>
@@ -42,9 +41,9 @@ int fail(int status, const QString &message)
     return status;
 }
 
-// The daily values and the preset stored in the diary, read as the program reads them at start: values that are
-// absent or unreadable are the built-in ones.
-void readDailyValues(const QString &path, ReportFigures::Targets &values, int &preset)
+} // namespace
+
+void storedDailyValues(const QString &path, std::array<float, NutrientTable::count> &values, int &preset)
 {
     for (int n = 0; n < NutrientTable::count; ++n)
         values[size_t(n)] = float(NutrientTable::defaultDailyValue(n));
@@ -74,20 +73,6 @@ void readDailyValues(const QString &path, ReportFigures::Targets &values, int &p
     }
     sqlite3_close_v2(db);
 }
-
-ReportChart::Function chartFromModule(const QString &moduleFolder, QString *errors)
-{
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const QString &folder : { programFolder.path(), programFolder.filePath(moduleFolder) }) {
-        QLibrary module(folder + QStringLiteral("/nutrient-diary-history.so"));
-        if (auto paint = reinterpret_cast<ReportChart::Function>(module.resolve(ReportChart::functionName)))
-            return paint;
-        *errors += (errors->isEmpty() ? QString() : QStringLiteral("; ")) + module.errorString();
-    }
-    return nullptr;
-}
-
-} // namespace
 
 bool isRequested(int argc, char **argv)
 {
@@ -167,7 +152,7 @@ int run(int argc, char **argv, const QString &moduleFolder)
         return fail(exitStore, reader.errorString());
     ReportFigures::Targets dailyValues {};
     int preset = 0;
-    readDailyValues(storePath, dailyValues, preset);
+    storedDailyValues(storePath, dailyValues, preset);
 
     // The user's own foods are read behind the catalogue, as in the program.
     const FoodXmlTable own(std::move(ownFoods));
@@ -178,7 +163,8 @@ int run(int argc, char **argv, const QString &moduleFolder)
 
     ReportDocument document(ReportFigures(history, dailyValues, preset), QDate::currentDate());
     QString moduleErrors;
-    ReportChart::Function chart = chartFromModule(moduleFolder, &moduleErrors);
+    const auto chart
+        = reinterpret_cast<ReportChart::Function>(HistoryMenu::resolve(ReportChart::functionName, moduleFolder, &moduleErrors));
     if (!chart)
         std::fprintf(stderr, "nutrient-diary report: the chart is left out: %s\n", qPrintable(moduleErrors));
     document.setChartPainter(chart, QStringLiteral("the history module is missing"));

@@ -97,6 +97,7 @@ ReportDialog::ReportDialog(Input input, QWidget *parent)
     layout->addWidget(m_summary);
     layout->addStretch();
     layout->addWidget(buttons);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 64);
 
     connect(m_period, &QComboBox::currentIndexChanged, this, &ReportDialog::periodChanged);
     m_period->setCurrentIndex(Last30);

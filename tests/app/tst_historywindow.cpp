@@ -4,6 +4,7 @@
 #include "app/ExportDialog.h"
 #include "app/HistoryTableModel.h"
 #include "app/HistoryWindow.h"
+#include "app/ReportDialog.h"
 #include "app/TopSourcesModel.h"
 #include "views/HistoryChart.h"
 
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -65,6 +67,7 @@ private slots:
     void followsThePalette();
     void exportsTheDaysInMemory();
     void topSourcesOfTheCurrentNutrient();
+    void reportOfThePeriod();
 
 private:
     HistoryWindow *open();
@@ -476,6 +479,32 @@ void TestHistoryWindow::topSourcesOfTheCurrentNutrient()
     QCOMPARE(sources->rowCount(), 1);
     QCOMPARE(row(0), (QStringList { u"Milk"_qs, u"275.72 mg"_qs, u"100 %"_qs }));
     QVERIFY(window->ui()->sourcesTable->grab().toImage() != energy);
+}
+
+void TestHistoryWindow::reportOfThePeriod()
+{
+    QAction *report = m_fixture->controller->window()->findChild<QAction *>(u"actionReport"_qs);
+    QVERIFY(report);
+    QVERIFY(m_fixture->controller->mainUi()->menuFile->actions().contains(report));
+    HistoryWindow *window = open();
+    window->chartNutrients({ 0, NutrientTable::indexOf(u"Calcium"_qs) });
+
+    // File ▸ Report… opens the dialog over the main window, with the days as the program has them: today's egg,
+    // only in memory, is logged.
+    QString summary;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ReportDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        dialog->setPeriod(ReportDialog::Last7);
+        summary = dialog->findChild<QLabel *>(u"summaryLabel"_qs)->text();
+        dialog->reject();
+    });
+    report->trigger();
+    QVERIFY(seen);
+    QVERIFY2(summary.endsWith(u": 3 of 7 days logged."_qs), qPrintable(summary));
 }
 
 QTEST_MAIN(TestHistoryWindow)
