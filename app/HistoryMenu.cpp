@@ -18,8 +18,8 @@
 
 namespace HistoryMenu {
 
-void install(AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory,
-    std::function<void()> showReport)
+void install(
+    AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory, std::function<void()> showReport)
 {
     QMainWindow *window = controller->window();
     Ui::MainWindow *ui = controller->mainUi();

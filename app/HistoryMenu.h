@@ -12,8 +12,8 @@ namespace HistoryMenu {
 
 // Adds Day ▸ History… (Ctrl+H), File ▸ Export… and File ▸ Report… to the controller's window; History… calls
 // showHistory, Report… showReport.
-void install(AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory,
-    std::function<void()> showReport);
+void install(
+    AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory, std::function<void()> showReport);
 
 // The same menus for the program itself, whose history window lives in a module of its own that is loaded when it
 // first opens: the window's chart needs Qt Charts, which a start would otherwise load and link for nothing. The

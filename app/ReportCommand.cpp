@@ -56,8 +56,9 @@ void storedDailyValues(const QString &path, std::array<float, NutrientTable::cou
         const bool prepared = select.ok();
         while (prepared && select.step() == SQLITE_ROW) {
             const QString key = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select.get(), 0)));
-            const QCborValue value = QCborValue::fromCbor(QByteArray(
-                static_cast<const char *>(sqlite3_column_blob(select.get(), 1)), sqlite3_column_bytes(select.get(), 1)));
+            const QCborValue value
+                = QCborValue::fromCbor(QByteArray(static_cast<const char *>(sqlite3_column_blob(select.get(), 1)),
+                    sqlite3_column_bytes(select.get(), 1)));
             if (key == PreferenceKey::RDAs && value.isArray()) {
                 const QCborArray list = value.toArray();
                 for (int n = 0; n < NutrientTable::count; ++n) {
@@ -163,8 +164,8 @@ int run(int argc, char **argv, const QString &moduleFolder)
 
     ReportDocument document(ReportFigures(history, dailyValues, preset), QDate::currentDate());
     QString moduleErrors;
-    const auto chart
-        = reinterpret_cast<ReportChart::Function>(HistoryMenu::resolve(ReportChart::functionName, moduleFolder, &moduleErrors));
+    const auto chart = reinterpret_cast<ReportChart::Function>(
+        HistoryMenu::resolve(ReportChart::functionName, moduleFolder, &moduleErrors));
     if (!chart)
         std::fprintf(stderr, "nutrient-diary report: the chart is left out: %s\n", qPrintable(moduleErrors));
     document.setChartPainter(chart, QStringLiteral("the history module is missing"));

@@ -88,9 +88,10 @@ ReportDialog::ReportDialog(Input input, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &ReportDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
-    auto *note = new QLabel(tr("Two pages to take to a dietitian or a doctor: every nutrient's average against its daily "
-                               "value and upper limit, the lowest, the foods that gave most, and energy per day."),
-        this);
+    auto *note
+        = new QLabel(tr("Two pages to take to a dietitian or a doctor: every nutrient's average against its daily "
+                        "value and upper limit, the lowest, the foods that gave most, and energy per day."),
+            this);
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addLayout(form);

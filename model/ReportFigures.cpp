@@ -29,9 +29,8 @@ ReportFigures::ReportFigures(
         row.upperLimit = presets.upperLimit(preset, n);
         if (row.upperLimit) {
             const DailyValuePresets::UpperLimit &limit = *row.upperLimit;
-            row.daysAboveLimit = std::count_if(m_days.cbegin(), m_days.cend(), [&](const HistoryDay &day) {
-                return day.entries > 0 && limit.isExceededBy(day.totals[size_t(n)]);
-            });
+            row.daysAboveLimit = std::count_if(m_days.cbegin(), m_days.cend(),
+                [&](const HistoryDay &day) { return day.entries > 0 && limit.isExceededBy(day.totals[size_t(n)]); });
         }
     }
 }
@@ -62,9 +61,8 @@ QList<ReportFigures::Source> ReportFigures::topSources(const QList<HistoryFood> 
             sources.append({ food.name, amount, 0.0 });
         }
     }
-    std::sort(sources.begin(), sources.end(), [](const Source &a, const Source &b) {
-        return a.amount != b.amount ? a.amount > b.amount : a.food < b.food;
-    });
+    std::sort(sources.begin(), sources.end(),
+        [](const Source &a, const Source &b) { return a.amount != b.amount ? a.amount > b.amount : a.food < b.food; });
     if (sources.size() > count)
         sources.resize(std::max(0, count));
     for (Source &source : sources)

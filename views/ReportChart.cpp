@@ -5,8 +5,8 @@
 
 #include <QCoreApplication>
 #include <QGraphicsLayout>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPalette>
 
 namespace ReportChart {

@@ -88,9 +88,9 @@ QPageSize ReportDocument::pageSizeFor(const QLocale &locale)
 {
     // The countries whose paper is Letter.
     static const QLocale::Territory letter[] = { QLocale::UnitedStates, QLocale::Canada, QLocale::Mexico,
-        QLocale::Chile, QLocale::Colombia, QLocale::CostaRica, QLocale::Guatemala, QLocale::Panama, QLocale::Philippines,
-        QLocale::PuertoRico, QLocale::Venezuela, QLocale::DominicanRepublic, QLocale::ElSalvador, QLocale::Nicaragua,
-        QLocale::Belize };
+        QLocale::Chile, QLocale::Colombia, QLocale::CostaRica, QLocale::Guatemala, QLocale::Panama,
+        QLocale::Philippines, QLocale::PuertoRico, QLocale::Venezuela, QLocale::DominicanRepublic, QLocale::ElSalvador,
+        QLocale::Nicaragua, QLocale::Belize };
     return QPageSize(std::find(std::begin(letter), std::end(letter), locale.territory()) != std::end(letter)
             ? QPageSize::Letter
             : QPageSize::A4);
@@ -129,8 +129,8 @@ QString ReportDocument::daysText(qsizetype days, qsizetype logged)
 QString ReportDocument::periodText() const
 {
     const QLocale locale;
-    return tr("%1 to %2").arg(locale.toString(m_figures.from(), u"d MMMM yyyy"_qs),
-        locale.toString(m_figures.to(), u"d MMMM yyyy"_qs));
+    return tr("%1 to %2")
+        .arg(locale.toString(m_figures.from(), u"d MMMM yyyy"_qs), locale.toString(m_figures.to(), u"d MMMM yyyy"_qs));
 }
 
 QByteArray ReportDocument::pdf(const QPageSize &pageSize) const
@@ -288,8 +288,7 @@ double ReportDocument::paintTable(Canvas &c, double top) const
         const bool counted = f.upperLimit && f.upperLimit->countsFood && logged > 0;
         c.text(cell(6, y, row), counted ? daysText(f.daysAboveLimit, logged) : dash,
             counted && f.daysAboveLimit > 0 ? bold : normal, Qt::AlignRight);
-        c.text(cell(7, y, row),
-            logged > 0 ? QStringLiteral("%1 %").arg(double(f.knownShare) * 100.0, 0, 'f', 0) : dash,
+        c.text(cell(7, y, row), logged > 0 ? QStringLiteral("%1 %").arg(double(f.knownShare) * 100.0, 0, 'f', 0) : dash,
             unknown ? bold : normal, Qt::AlignRight);
         y += row;
     }
@@ -336,8 +335,8 @@ double ReportDocument::paintLowest(Canvas &c, double top) const
         const ReportFigures::Nutrient &f = m_figures.nutrient(n);
         c.text(QRectF(c.page.left(), y, nameWidth, line), NutrientTable::name(n), bold);
         c.text(QRectF(c.page.left() + nameWidth, y, figureWidth, line),
-            tr("%1 of %2: %3").arg(averageText(f.average, n), withUnit(formatFigure(f.dailyValue), n),
-                percentText(f.fraction)),
+            tr("%1 of %2: %3")
+                .arg(averageText(f.average, n), withUnit(formatFigure(f.dailyValue), n), percentText(f.fraction)),
             normal);
         c.text(QRectF(c.page.left() + nameWidth + figureWidth, y, c.page.width() - nameWidth - figureWidth, line),
             tr("reached on %1 days").arg(daysText(f.daysAtOrAbove, m_figures.loggedDays())), normal);
@@ -397,8 +396,8 @@ double ReportDocument::paintSources(Canvas &c, double top) const
         const QList<ReportFigures::Source> sources = m_figures.topSources(n, sourcesShown);
         double rowTop = boxTop + line + c.pt(1);
         if (sources.isEmpty())
-            c.text(QRectF(left, rowTop, width, line), tr("No food of the period gave any."), normal, Qt::AlignLeft,
-                grey);
+            c.text(
+                QRectF(left, rowTop, width, line), tr("No food of the period gave any."), normal, Qt::AlignLeft, grey);
         for (const ReportFigures::Source &source : sources) {
             c.text(QRectF(left, rowTop, width - shareWidth, line), source.food, normal);
             c.text(QRectF(left + width - shareWidth, rowTop, shareWidth, line),
@@ -409,8 +408,8 @@ double ReportDocument::paintSources(Canvas &c, double top) const
     return y + double((nutrients.size() + 1) / 2) * boxHeight + c.pt(4);
 }
 
-void ReportDocument::paintChart(Canvas &c, const QRectF &area, const QString &title, const QList<ChartLine> &lines,
-    const QString &axisTitle) const
+void ReportDocument::paintChart(
+    Canvas &c, const QRectF &area, const QString &title, const QList<ChartLine> &lines, const QString &axisTitle) const
 {
     const QFont heading = c.font(11, true);
     const double headingHeight = c.metrics(heading).height() + c.pt(2);

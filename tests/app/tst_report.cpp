@@ -319,7 +319,8 @@ void TestReport::needsNoDisplay()
     file.write(result.out);
     file.close();
     // --to alone: the 30 days up to it.
-    QVERIFY(pdfText(file.fileName(), 1).contains(u"Period: 7 February 2024 to 7 March 2024 (30 days), 4 of them logged"));
+    QVERIFY(
+        pdfText(file.fileName(), 1).contains(u"Period: 7 February 2024 to 7 March 2024 (30 days), 4 of them logged"));
 }
 
 QTEST_MAIN(TestReport)

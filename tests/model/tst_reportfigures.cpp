@@ -55,16 +55,19 @@ const DailyValuePresets &testPresets()
                 figure = 18;
             row.insert(u"values"_qs, QJsonArray { NutrientTable::defaultDailyValue(n), figure });
             if (n == nutrient("Iron"))
-                row.insert(u"upper"_qs, QJsonObject { { u"limits"_qs, QJsonArray { 45, 2 } }, { u"countsFood"_qs, true } });
-            if (n == nutrient("Calcium"))
                 row.insert(
-                    u"upper"_qs, QJsonObject { { u"limits"_qs, QJsonArray { 2500, 500 } }, { u"countsFood"_qs, false } });
+                    u"upper"_qs, QJsonObject { { u"limits"_qs, QJsonArray { 45, 2 } }, { u"countsFood"_qs, true } });
+            if (n == nutrient("Calcium"))
+                row.insert(u"upper"_qs,
+                    QJsonObject { { u"limits"_qs, QJsonArray { 2500, 500 } }, { u"countsFood"_qs, false } });
             rows.append(row);
         }
-        const QJsonObject root { { u"presets"_qs,
-                                     QJsonArray { QJsonObject { { u"id"_qs, u"builtin"_qs }, { u"name"_qs, u"Built-in"_qs } },
-                                         QJsonObject { { u"id"_qs, u"test"_qs }, { u"name"_qs, u"Test adults"_qs } } } },
-            { u"nutrients"_qs, rows } };
+        const QJsonObject root {
+            { u"presets"_qs,
+                QJsonArray { QJsonObject { { u"id"_qs, u"builtin"_qs }, { u"name"_qs, u"Built-in"_qs } },
+                    QJsonObject { { u"id"_qs, u"test"_qs }, { u"name"_qs, u"Test adults"_qs } } } },
+            { u"nutrients"_qs, rows }
+        };
         DailyValuePresets loaded;
         QString error;
         if (!loaded.load(QJsonDocument(root).toJson(), &error))
