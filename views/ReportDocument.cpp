@@ -227,7 +227,9 @@ double ReportDocument::paintTable(Canvas &c, double top) const
     double y = top + headerHeight;
     c.hline(y, ink, 0.8);
 
-    const double row = c.pt(10.1);
+    // Rows a little closer on a shorter page, so that the legend and the footer still fit under them.
+    const double below = c.pt(32);
+    const double row = std::min(c.pt(10.1), (c.page.bottom() - below - y) / NutrientTable::count);
     const qsizetype logged = m_figures.loggedDays();
     bool footnote = false;
     for (int n = 0; n < NutrientTable::count; ++n) {
