@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryTableModel.h"
 #include "model/Bundle.h"
+#include "model/DailyValuePresets.h"
 #include "model/Food.h"
 #include "model/History.h"
 #include "model/NutrientTable.h"
@@ -83,6 +84,8 @@ private slots:
     void errors_data();
     void errors();
     void theFiguresOfTheHistoryWindow();
+    void dailyValuesInForce_data();
+    void dailyValuesInForce();
     void defaultsAndPaper_data();
     void defaultsAndPaper();
     void needsNoDisplay();
@@ -273,6 +276,52 @@ void TestReport::theFiguresOfTheHistoryWindow()
     QVERIFY2(second.contains(u"Everyday foods rich in it: "), qPrintable(second));
     QVERIFY(second.contains(u"Energy per day"));
     QVERIFY2(!second.contains(u"could not be drawn"), qPrintable(second));
+}
+
+void TestReport::dailyValuesInForce_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<float>("weight");
+    QTest::addColumn<QString>("head");
+    QTest::addRow("none stored") << QString() << 0.0f << u"Daily values: the preset \u201cBuilt-in\u201d"_qs;
+    QTest::addRow("a life stage for 60 kg")
+        << u"women-19-30"_qs << 60.0f
+        << u"Daily values: the preset \u201cWomen 19\u201330\u201d, for a body weight of 60 kg"_qs;
+    QTest::addRow("one changed since") << u"men-31-50"_qs << -1.0f << u"Daily values: the diary's own"_qs;
+}
+
+void TestReport::dailyValuesInForce()
+{
+    QFETCH(QString, preset);
+    QFETCH(float, weight);
+    QFETCH(QString, head);
+    if (!preset.isEmpty()) {
+        const DailyValuePresets &presets = DailyValuePresets::standard();
+        const int index = presets.indexOf(preset);
+        QVERIFY(index > 0);
+        DailyValuePresets::Values values;
+        for (int n = 0; n < NutrientTable::count; ++n)
+            values[size_t(n)] = float(NutrientTable::defaultDailyValue(n));
+        values = presets.values(index, weight > 0 ? weight : 70.0f, values);
+        // A value typed by hand after the preset was applied.
+        if (weight < 0)
+            values[size_t(nutrient("Vitamin C"))] += 10;
+        QCborArray stored;
+        for (float v : values)
+            stored.append(double(v));
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        QVERIFY(
+            store.setObjectsForKeys({ { PreferenceKey::RDAs, stored }, { PreferenceKey::DailyValuePreset, preset } }));
+    }
+    const Run result = run({ u"--output"_qs, u"-"_qs });
+    QCOMPARE(result.status, 0);
+    QFile file(m_dir->filePath(u"head.pdf"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(result.out);
+    file.close();
+    const QString text = pdfText(file.fileName(), 1);
+    QVERIFY2(text.contains(head), qPrintable(text.left(400)));
 }
 
 void TestReport::defaultsAndPaper_data()
