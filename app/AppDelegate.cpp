@@ -1,57 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
-#include "app/AddFoodSheet.h"
 #include "app/ColumnIds.h"
-#include "app/DailyValueTableModel.h"
-#include "app/DiaryHistory.h"
 #include "app/FoodListController.h"
 #include "app/LogTableModel.h"
-#include "app/MainWindow.h"
 #include "app/NutrientTableModel.h"
-#include "app/OwnFoodActions.h"
-#include "app/OwnFoodCommand.h"
-#include "app/PreferencesSheet.h"
-#include "app/PresetChooser.h"
-#include "app/ProposedSelectionModel.h"
 #include "app/SelectedRows.h"
+#include "app/WindowLayout.h"
+#include "app/commands/DiaryUndo.h"
+#include "app/windows/AddFoodSheet.h"
 #include "model/Catalogue.h"
 #include "model/DayStore.h"
 #include "model/FloatValue.h"
 #include "model/Format.h"
-#include "model/Logging.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 #include "model/RecentFoods.h"
-#include "views/LogTableView.h"
+#include "model/UnsavedChanges.h"
 #include "views/MenuItemUnit.h"
-#include "views/StaticTextDelegate.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
 
-#include "ui_AddFoodSheet.h"
-#include "ui_MainWindow.h"
-#include "ui_PreferencesSheet.h"
-
-#include <QApplication>
 #include <QCborArray>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QHeaderView>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QLocale>
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSet>
-#include <QStatusBar>
 #include <QTableView>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -89,71 +68,15 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
     , m_bundle(m_userFoods->bundle())
     , m_store(store)
     , m_days(new DayStore(store, m_bundle, this))
-    , m_history(new DiaryHistory(this))
-    , m_ownedWindow(std::make_unique<MainWindow>())
+    , m_undo(new DiaryUndo(this))
 {
-    foodlistcontroller = new FoodListController(this);
-    m_addSheet = std::make_unique<AddFoodSheet>(foodlistcontroller, m_bundle, m_ownedWindow.get());
-    m_prefsSheet = std::make_unique<PreferencesSheet>(m_ownedWindow.get());
-    connectLayout();
-}
-
-AppDelegate::~AppDelegate()
-{
-    // The sheets are windows of their own; the main window goes last, while the rest of the controller still
-    // stands: closing it commits an amount still being typed, which reaches the controller.
-    m_addSheet.reset();
-    m_prefsSheet.reset();
-    m_ownedWindow.reset();
-    m_window = nullptr;
-}
-
-Ui::MainWindow *AppDelegate::mainUi() const
-{
-    return m_ownedWindow ? m_ownedWindow->ui() : nullptr;
-}
-
-Ui::AddFoodSheet *AppDelegate::addUi() const
-{
-    return m_addSheet ? m_addSheet->ui() : nullptr;
-}
-
-Ui::PreferencesSheet *AppDelegate::prefsUi() const
-{
-    return m_prefsSheet ? m_prefsSheet->ui() : nullptr;
-}
-
-void AppDelegate::connectLayout()
-{
-    Ui::MainWindow *ui = mainUi();
-    setWindow(m_ownedWindow.get());
-    m_logView = ui->logtable;
-    logtable = m_logView;
-    nutrienttable = ui->nutrienttable;
-    label = ui->label;
-    datepicker = ui->datepicker;
-    addview = m_addSheet.get();
-    preferences = m_prefsSheet.get();
-    rdamenu = prefsUi()->rdamenu;
-    rdainput = prefsUi()->rdainput;
-    rdalabel = prefsUi()->rdalabel;
-
+    // The layout sets the outlets that the table models read.
+    m_layout = std::make_unique<WindowLayout>(this, *m_userFoods, m_days, m_undo);
     m_logModel = new LogTableModel(this, this);
     m_logModel->setTable(logtable);
     m_nutrientModel = new NutrientTableModel(this, this);
     m_nutrientModel->setTable(nutrienttable);
-    m_unitDelegate = new UnitPopupDelegate(this);
-    m_unitDelegate->setWillDisplayCell([this](UnitPopupCell *cell, int row) { willDisplayUnitCell(cell, row); });
-    m_rdaCell = new TextFieldCellRDA(this);
-    m_rdaTableModel = new DailyValueTableModel([this](int i) { return rdas[size_t(i)]; },
-        [this](int i, const QString &typed) { return setRDAForNutrient(i, typed); }, this);
-
     connect(m_days, &DayStore::writeFailed, this, &AppDelegate::storeWriteFailed);
-    connect(m_days, &DayStore::unsavedChanged, this, [this](bool unsaved) {
-        m_ownedWindow->showUnsaved(
-            unsaved ? tr("Not saved: %1. %2").arg(unsavedSummary(), m_days->lastError()) : QString());
-    });
-    m_ownedWindow->setCloseGuard([this] { return applicationShouldTerminate(); });
     connect(m_days, &DayStore::readFailed, this, [this](const QString &why) {
         emit storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
                             "which is kept: what you add is saved after it once the diary can be read.")
@@ -163,61 +86,22 @@ void AppDelegate::connectLayout()
         if (curdate.isValid() && key == dayKey(curdate))
             loadShownDay(key);
     });
-    connect(this, &AppDelegate::duplicateRefused, m_ownedWindow.get(), &MainWindow::noteDuplicate);
-    connect(m_ownedWindow.get(), &MainWindow::dayTurned, this, &AppDelegate::showDayNote);
-    connect(datepicker, &QDateEdit::dateChanged, this, &AppDelegate::updateDate);
-    connect(ui->actionToday, &QAction::triggered, this, &AppDelegate::today);
-    connect(ui->actionPreviousDay, &QAction::triggered, this, &AppDelegate::previousDay);
-    connect(ui->actionNextDay, &QAction::triggered, this, &AppDelegate::nextDay);
-    connect(ui->actionAddFood, &QAction::triggered, this, &AppDelegate::addFood);
-    connect(ui->actionRemove, &QAction::triggered, this, &AppDelegate::removeSelected);
-    connect(ui->actionUpdateNutrients, &QAction::triggered, this, &AppDelegate::updateNutrients);
-    connect(ui->actionPreferences, &QAction::triggered, this, &AppDelegate::showPrefs);
-    auto *ownFoods = new OwnFoodActions(this, *m_userFoods, m_addSheet.get(), m_ownedWindow.get());
-    connect(ui->actionNewFood, &QAction::triggered, ownFoods, &OwnFoodActions::newFood);
-    connect(ui->actionNewRecipe, &QAction::triggered, ownFoods, &OwnFoodActions::newRecipe);
-    connect(ui->actionEditFood, &QAction::triggered, ownFoods, &OwnFoodActions::editFood);
+    m_layout->connectActions();
+}
 
-    // A text being edited takes the standard edit commands itself; otherwise they act on the log.
-    const auto editCommand = [this](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
-        connect(action, &QAction::triggered, this, [this, onText, onLog] {
-            if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-                (edit->*onText)();
-            else
-                (this->*onLog)();
-        });
-    };
-    editCommand(ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
-    editCommand(ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
-    editCommand(ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
-    const QList<QAction *> history
-        = { m_history->createUndoAction(m_ownedWindow.get()), m_history->createRedoAction(m_ownedWindow.get()) };
-    m_ownedWindow->setUndoActions(history);
-    // The switches and daily values are taken back from the sheet too.
-    m_prefsSheet->addActions(history);
-    connect(ui->actionRepeatDay, &QAction::triggered, this, &AppDelegate::addEntriesFromPreviousDay);
-
-    connect(m_addSheet.get(), &AddFoodSheet::addRequested, this, &AppDelegate::addSelectedFoods);
-    connect(m_addSheet.get(), &AddFoodSheet::editFoodRequested, ownFoods, &OwnFoodActions::editOwnFood);
-    connect(m_addSheet.get(), &AddFoodSheet::deleteFoodRequested, ownFoods, &OwnFoodActions::deleteOwnFood);
-    connect(m_prefsSheet.get(), &PreferencesSheet::setRequested, this, &AppDelegate::setRDA);
-    connect(m_prefsSheet.get(), &PreferencesSheet::resetRequested, this, [this] {
-        RDAreset();
-        // The summary's percentages and bars follow at once, with the sheet still open.
-        reloadNutrientTable();
-    });
-    connect(m_prefsSheet.get(), &PreferencesSheet::doneRequested, this, &AppDelegate::hidePrefs);
-    connect(m_prefsSheet.get(), &PreferencesSheet::switchToggled, this, &AppDelegate::setSwitch);
-    connect(m_prefsSheet->presetChooser(), &PresetChooser::applyRequested, this,
-        [this](int preset, const DailyValuePresets::Values &values) {
-            applyRDAs(values, DailyValuePresets::standard().id(preset));
-        });
+AppDelegate::~AppDelegate()
+{
+    // The main window goes while the rest of the controller still stands: closing it commits an amount still being
+    // typed, which reaches the controller.
+    m_layout.reset();
+    m_window = nullptr;
 }
 
 void AppDelegate::setSwitch(const QString &key, bool on)
 {
-    m_history->recordSwitch(key, m_store->boolForKey(key), on);
+    m_undo->recordSwitch(key, m_store->boolForKey(key), on);
     m_days->setValue(key, QCborValue(on));
+    emit switchChanged(key, on);
     if (key == UseP)
         updateNutrients();
 }
@@ -231,7 +115,9 @@ void AppDelegate::applicationDidFinishLaunching()
     curdatefoods = {};
     foodlist = Catalogue::names();
     m_userFoods->load();
-    showFoodList();
+    const QStringList own = m_userFoods->names();
+    foodlistcontroller->setContent(foodlist + own);
+    foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
     copyfoods.clear();
     nutdata = NutrientTable::names();
     nutdataunits = NutrientTable::units();
@@ -241,54 +127,17 @@ void AppDelegate::applicationDidFinishLaunching()
         rdamenu->addItem(name);
     connect(rdamenu, &QComboBox::activated, this, &AppDelegate::RDAtick);
 
-    logtable->setModel(m_logModel);
-    logtable->setSelectionModel(new ProposedSelectionModel(
-        m_logModel, [this](const QItemSelection &s) { return selectionIndexesForProposedSelection(logtable, s); },
-        this));
-    m_logView->setUnitColumn(m_logModel->columnOf(ColumnId::Unit), m_unitDelegate);
-    m_logView->setAmountColumn(m_logModel->columnOf(ColumnId::Amount));
-    connect(logtable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &AppDelegate::tableViewSelectionDidChange);
-    nutrienttable->setModel(m_nutrientModel);
-    nutrienttable->setSelectionModel(new ProposedSelectionModel(
-        m_nutrientModel,
-        [this](const QItemSelection &s) { return selectionIndexesForProposedSelection(nutrienttable, s); }, this));
-    nutrienttable->setItemDelegateForColumn(m_nutrientModel->columnOf(ColumnId::Amount), m_rdaCell);
-    nutrienttable->setItemDelegateForColumn(m_nutrientModel->columnOf(ColumnId::Name), new StaticTextDelegate(this));
-    connect(nutrienttable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &AppDelegate::tableViewSelectionDidChange);
-    m_logView->sizeColumns(m_logModel->columnOf(ColumnId::Name), m_logModel->columnOf(ColumnId::Amount),
-        m_logModel->columnOf(ColumnId::Energy));
-    m_ownedWindow->sizeSummaryColumns(
-        m_nutrientModel->columnOf(ColumnId::Name), m_nutrientModel->columnOf(ColumnId::Amount));
-
-    QTableView *rdatable = prefsUi()->rdatable;
-    rdatable->setModel(m_rdaTableModel);
-    rdatable->verticalHeader()->hide();
-    rdatable->verticalHeader()->setDefaultSectionSize(rdatable->fontMetrics().height() + 6);
-    rdatable->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::NameColumn, QHeaderView::Stretch);
-    rdatable->horizontalHeader()->setSectionResizeMode(
-        DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
-    rdatable->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::UnitColumn, QHeaderView::ResizeToContents);
-    // A row chosen in the table is the nutrient of the value field, and the other way round.
-    connect(
-        rdatable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
-            if (!current.isValid() || current.row() == rdamenu->currentIndex())
-                return;
-            rdamenu->setCurrentIndex(current.row());
-            RDAtick();
-        });
+    m_layout->connectTables(m_logModel, m_nutrientModel);
 
     initPrefs();
 
     for (const QString &key : { RememberDate, UseP, RecalculateAmount })
-        m_prefsSheet->setSwitch(key, prefs->boolForKey(key));
+        emit switchChanged(key, prefs->boolForKey(key));
 
     rdainput->setText(formatFixed(double(rdas[0]), 2));
     rdamenu->setCurrentIndex(0);
-    chooseNutrientInTable(0);
-    m_prefsSheet->presetChooser()->setPreset(m_dailyValuePreset);
-    rdasChanged();
+    emit dailyValuePresetChanged(m_dailyValuePreset);
+    emit dailyValuesChanged(rdas);
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -304,80 +153,9 @@ void AppDelegate::applicationWillTerminate()
     // The shown day's record goes with them, in the same transaction.
     storeShownDay(false);
     m_days->write(values);
-    const QDeadlineTimer deadline(m_shutdownRetryMs);
-    while (m_days->hasUnsavedChanges() && !deadline.hasExpired()) {
-        QThread::msleep(200);
-        if (m_days->write() && !m_days->hasUnsavedChanges())
-            break;
-    }
+    UnsavedChanges::retry(*m_days, m_shutdownRetryMs);
     if (m_days->hasUnsavedChanges())
-        keepUnsavedCopy();
-}
-
-bool AppDelegate::applicationShouldTerminate()
-{
-    while (m_days->hasUnsavedChanges()) {
-        if (m_days->write() && !m_days->hasUnsavedChanges())
-            return true;
-        QMessageBox box(QMessageBox::Warning, tr("Nutrient Diary"), tr("Some of your diary is not saved."),
-            QMessageBox::NoButton, m_window);
-        box.setInformativeText(tr("Not saved: %1.\n\n%2\n\nMake room on the disk or mend the problem, then try "
-                                  "again. If you quit anyway, what is not saved is written to a file beside the "
-                                  "diary when that can be done.")
-                                   .arg(unsavedSummary(), m_days->lastError()));
-        QPushButton *tryAgain = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
-        QPushButton *quit = box.addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(tryAgain);
-        box.exec();
-        // No button at all: a signal ended the loop, and no one is there to answer.
-        if (box.clickedButton() != tryAgain)
-            return true;
-        Q_UNUSED(quit);
-    }
-    return true;
-}
-
-QString AppDelegate::unsavedSummary() const
-{
-    QStringList parts;
-    for (const QString &key : m_days->unsavedDays()) {
-        const QDate day = DayStore::dayOfKey(key);
-        parts.append(day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : key);
-    }
-    for (const QString &key : m_days->unsavedValues()) {
-        if (key == RDAs)
-            parts.append(tr("the daily values"));
-        else if (key == LastDate)
-            parts.append(tr("the day last shown"));
-        else if (key.contains(u'~'))
-            parts.append(tr("a kept copy of %1").arg(key.section(u'~', 0, 0)));
-        else
-            parts.append(tr("the setting %1").arg(key));
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
-void AppDelegate::keepUnsavedCopy()
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString candidates[] = {
-        m_store->path() + QStringLiteral(".unsaved-%1.json").arg(stamp),
-        QDir(QDir::tempPath())
-            .filePath(
-                QStringLiteral("nutrient-diary-unsaved-%1-%2.json").arg(stamp).arg(QCoreApplication::applicationPid())),
-    };
-    QString why;
-    for (const QString &path : candidates) {
-        if (m_days->writeUnsavedCopy(path, &why)) {
-            m_unsavedCopyPath = path;
-            qCWarning(lcDiary, "Your diary could not be saved (%s). What was not saved is in %s",
-                qPrintable(m_days->lastError()), qPrintable(QDir::toNativeSeparators(path)));
-            return;
-        }
-    }
-    // Not even a file: the terminal is the last place it can go.
-    qCWarning(lcDiary, "Your diary could not be saved (%s), nor a copy written (%s). What was not saved:\n%s",
-        qPrintable(m_days->lastError()), qPrintable(why), m_days->unsavedCopy().constData());
+        m_unsavedCopyPath = UnsavedChanges::keepCopy(*m_days, m_store->path());
 }
 
 QCborArray AppDelegate::rdaList() const
@@ -477,6 +255,11 @@ void AppDelegate::setDate(const QDateTime &requested)
 
 void AppDelegate::loadShownDay(const QString &key)
 {
+    showEntries(m_days->loadDay(key));
+}
+
+void AppDelegate::showEntries(std::vector<DayStore::Entry> entries)
+{
     foods.clear();
     curdatefoods.clear();
     for (int i = 0; i < NutrientTable::count; ++i) {
@@ -487,7 +270,6 @@ void AppDelegate::loadShownDay(const QString &key)
     logtable->clearSelection();
 
     // The duplicate rule of an addition, with a set: a stored day may be long.
-    std::vector<DayStore::Entry> entries = m_days->loadDay(key);
     QSet<QString> names;
     names.reserve(qsizetype(entries.size()));
     foods.reserve(entries.size());
@@ -516,8 +298,8 @@ void AppDelegate::loadShownDay(const QString &key)
 
 void AppDelegate::showDayNote()
 {
-    if (curdate.isValid() && m_ownedWindow)
-        m_ownedWindow->showDay(curdate.toLocalTime().date(), m_days->now());
+    if (curdate.isValid())
+        emit dayShown(curdate.toLocalTime().date(), m_days->now());
 }
 
 void AppDelegate::updateDate()
@@ -591,7 +373,7 @@ void AppDelegate::removeSelected()
     const QList<int> rows = selectedRowIndexes();
     if (rows.isEmpty())
         return;
-    const DiaryHistory::Change change(m_history, DiaryHistory::Removal);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Removal);
     static const QString marker = QStringLiteral("del");
     for (int r : rows) {
         for (int i = 0; i < NutrientTable::count; ++i) {
@@ -623,7 +405,7 @@ void AppDelegate::addEntriesFromPreviousDay()
     if (!curdate.isValid())
         return;
     std::vector<DayStore::Entry> previous = m_days->readDay(DayStore::dayKey(curdate.toLocalTime().date().addDays(-1)));
-    const DiaryHistory::Change change(m_history, DiaryHistory::Repetition);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Repetition);
     const size_t before = foods.size();
     {
         // The message below says how many were there already.
@@ -643,7 +425,7 @@ void AppDelegate::addEntriesFromPreviousDay()
         : added == 0 ? tr("Nothing added: the previous day's %1 are here already.").arg(entries(there))
         : there == 0 ? tr("%1 added from the previous day.").arg(entries(added))
                      : tr("%1 added from the previous day; %2 already here.").arg(entries(added), entries(there));
-    m_window->statusBar()->showMessage(message, 10000);
+    emit statusMessage(message);
 }
 
 std::unique_ptr<Food> AppDelegate::clipboardCopy(const Food &food) const
@@ -668,14 +450,14 @@ void AppDelegate::cut()
 {
     if (selectedRowIndexes().isEmpty())
         return;
-    const DiaryHistory::Change change(m_history, DiaryHistory::Cut);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Cut);
     copy();
     removeSelected();
 }
 
 void AppDelegate::paste()
 {
-    const DiaryHistory::Change change(m_history, DiaryHistory::Paste);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Paste);
     for (const auto &element : copyfoods)
         addFoodPriv(clipboardCopy(*element));
     reloadNutrientTable();
@@ -716,7 +498,7 @@ void AppDelegate::setObjectValueForTableColumn(
     if (!typed || !std::isfinite(*typed))
         return;
     const float amount = *typed;
-    const DiaryHistory::Change change(m_history, DiaryHistory::Amount, int(row));
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Amount, int(row));
     const size_t r = size_t(row);
     // Nor may a finite amount whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
     const float before = foods[r]->curamount();
@@ -743,7 +525,7 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     const int r = item->tag();
     if (r < 0 || r >= int(foods.size()))
         return;
-    const DiaryHistory::Change change(m_history, DiaryHistory::Unit, r);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Unit, r);
     Food &entry = *foods[size_t(r)];
     const float amount = entry.curamount();
     const QString unit = entry.curunit();
@@ -769,13 +551,13 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
 void AppDelegate::addFood()
 {
     foodlistcontroller->setRecentObjects(RecentFoods::fromStore(*m_store, QDate::currentDate()));
-    m_addSheet->begin();
+    static_cast<AddFoodSheet *>(addview)->begin();
 }
 
 void AppDelegate::addSelectedFoods()
 {
-    m_addSheet->finish();
-    const DiaryHistory::Change change(m_history, DiaryHistory::Addition);
+    static_cast<AddFoodSheet *>(addview)->finish();
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Addition);
     const QStringList names = foodlistcontroller->selectedObjects();
     const size_t before = foods.size();
     for (const QString &name : names)
@@ -785,12 +567,8 @@ void AppDelegate::addSelectedFoods()
     storeShownDay();
     // The amount is what the user gives next: the last new entry's amount becomes the current cell, with the
     // selection left as it is.
-    if (foods.size() > before) {
-        const QModelIndex amount = m_logModel->index(int(foods.size()) - 1, m_logModel->columnOf(ColumnId::Amount));
-        logtable->selectionModel()->setCurrentIndex(amount, QItemSelectionModel::NoUpdate);
-        logtable->scrollTo(amount);
-        logtable->setFocus(Qt::OtherFocusReason);
-    }
+    if (foods.size() > before)
+        emit entryToEdit(int(foods.size()) - 1, true);
 }
 
 void AppDelegate::updateNutrients()
@@ -816,7 +594,6 @@ void AppDelegate::RDAtick()
         i = 0;
     rdainput->setText(formatFixed(double(rdas[i]), 2));
     rdalabel->setText(nutdataunits[i]);
-    chooseNutrientInTable(i);
 }
 
 void AppDelegate::setRDA()
@@ -833,11 +610,11 @@ void AppDelegate::setRDA()
     rdainput->setText(formatFixed(double(v), 2));
     if (i < 0 || i >= NutrientTable::count)
         return;
-    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValue, i);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValue, i);
     rdas[i] = v;
     reloadNutrientTable();
     storeRDAs();
-    rdasChanged();
+    emit dailyValuesChanged(rdas);
 }
 
 bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
@@ -845,42 +622,42 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
     const std::optional<float> v = typedFloatValue(typed);
     if (!v || nutrient < 0 || nutrient >= NutrientTable::count)
         return false;
-    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValue, nutrient);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValue, nutrient);
     rdas[size_t(nutrient)] = *v;
     if (rdamenu->currentIndex() == nutrient)
         rdainput->setText(formatFixed(double(*v), 2));
     reloadNutrientTable();
     storeRDAs();
-    rdasChanged();
+    emit dailyValuesChanged(rdas);
     return true;
 }
 
 void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset)
 {
-    const DiaryHistory::Change change(m_history, DiaryHistory::Preset);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Preset);
     rdas = values;
     m_dailyValuePreset = std::max(0, DailyValuePresets::standard().indexOf(preset));
     RDAtick();
     reloadNutrientTable();
     m_days->write({ { RDAs, rdaList() }, { DailyValuePreset, QCborValue(preset) } });
-    rdasChanged();
+    emit dailyValuesChanged(rdas);
 }
 
-void AppDelegate::rdasChanged()
+void AppDelegate::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)
 {
-    m_rdaTableModel->valuesChanged();
-    m_prefsSheet->showDailyValues(rdas);
-    m_prefsSheet->presetChooser()->setCurrentValues(rdas);
-}
-
-void AppDelegate::chooseNutrientInTable(int nutrient)
-{
-    QItemSelectionModel *selection = prefsUi()->rdatable->selectionModel();
-    if (!selection || selection->currentIndex().row() == nutrient)
-        return;
-    const QModelIndex cell = m_rdaTableModel->index(nutrient, DailyValueTableModel::ValueColumn);
-    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    prefsUi()->rdatable->scrollTo(cell);
+    rdas = values;
+    if (preset) {
+        m_dailyValuePreset = *preset;
+        emit dailyValuePresetChanged(*preset);
+    }
+    RDAtick();
+    reloadNutrientTable();
+    if (preset)
+        m_days->write(
+            { { RDAs, rdaList() }, { DailyValuePreset, QCborValue(DailyValuePresets::standard().id(*preset)) } });
+    else
+        storeRDAs();
+    emit dailyValuesChanged(rdas);
 }
 
 std::optional<DailyValuePresets::UpperLimit> AppDelegate::upperLimit(int nutrient) const
@@ -898,13 +675,13 @@ bool AppDelegate::isAboveUpperLimit(int nutrient) const
 
 void AppDelegate::RDAreset()
 {
-    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValuesReset);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValuesReset);
     const QList<int> values = defaultDailyValues();
     for (int i = 0; i < NutrientTable::count; ++i)
         rdas[i] = float(values[i]);
     RDAtick();
     storeRDAs();
-    rdasChanged();
+    emit dailyValuesChanged(rdas);
 }
 
 qint64 AppDelegate::numberOfRowsInTableView(const QTableView *table) const
@@ -1036,9 +813,7 @@ void AppDelegate::setLabelDayCount()
 {
     const qsizetype n = qsizetype(foods.size());
     label->setText(n == 1 ? QStringLiteral("1 food") : QString::asprintf("%li foods", long(n)));
-    // Closing the window at the end commits an amount still being typed, with the window half gone.
-    if (m_ownedWindow)
-        m_ownedWindow->showSummaryCaption(0, n);
+    emit selectionCounted(0, n);
 }
 
 void AppDelegate::setLabelForSelection()
@@ -1048,8 +823,8 @@ void AppDelegate::setLabelForSelection()
         setLabelDayCount();
     else
         label->setText(n == 1 ? QStringLiteral("1 selected food") : QString::asprintf("%li selected foods", long(n)));
-    if (n > 0 && m_ownedWindow)
-        m_ownedWindow->showSummaryCaption(n, qsizetype(foods.size()));
+    if (n > 0)
+        emit selectionCounted(n, qsizetype(foods.size()));
 }
 
 void AppDelegate::reloadLogTable()
@@ -1079,30 +854,8 @@ void AppDelegate::storeLastDate()
     m_days->setValue(LastDate, QCborValue(curdate.toUTC()));
 }
 
-void AppDelegate::showFoodList()
-{
-    const QStringList own = m_userFoods->names();
-    foodlistcontroller->setContent(foodlist + own);
-    foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
-    foodlistcontroller->setFilterString(addUi()->searchfield->text());
-}
-
 void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
 {
-    m_addSheet->foodChanged(name);
-    showFoodList();
-    // The food saved is the highlighted choice of the sheet, ready to be added.
-    if (foodlistcontroller->isOwnFood(name)) {
-        QListView *list = addUi()->foodlist;
-        for (int row = 0; row < foodlistcontroller->rowCount(); ++row) {
-            if (foodlistcontroller->nameAt(row) == name) {
-                const QModelIndex index = foodlistcontroller->index(row);
-                list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-                list->scrollTo(index);
-                break;
-            }
-        }
-    }
     // The shown day's entries of the food read it again; the others keep what they read.
     bool changed = false;
     for (size_t r = 0; r < foods.size(); ++r) {
@@ -1121,48 +874,4 @@ void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
         reloadLogTable();
         reloadNutrientTable();
     }
-}
-
-bool AppDelegate::saveFood(const UserFoods::FoodInput &food, const QString &editing)
-{
-    const auto before = editing.isEmpty() ? std::nullopt : m_userFoods->row(editing);
-    if (!m_userFoods->saveFood(food, editing))
-        return false;
-    m_history->record(new OwnFoodCommand(
-        m_history, this, before ? tr("Edit Food") : tr("New Food"), before, m_userFoods->row(food.name.trimmed())));
-    ownFoodChanged(food.name.trimmed(), editing);
-    return true;
-}
-
-bool AppDelegate::saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing)
-{
-    const auto before = editing.isEmpty() ? std::nullopt : m_userFoods->row(editing);
-    if (!m_userFoods->saveRecipe(recipe, editing))
-        return false;
-    m_history->record(new OwnFoodCommand(m_history, this, before ? tr("Edit Recipe") : tr("New Recipe"), before,
-        m_userFoods->row(recipe.name.trimmed())));
-    ownFoodChanged(recipe.name.trimmed(), editing);
-    return true;
-}
-
-UserFoods::Removal AppDelegate::removeFood(const QString &name)
-{
-    const auto before = m_userFoods->row(name);
-    const UserFoods::Removal removal = m_userFoods->removeFood(name);
-    if (removal == UserFoods::Removal::Failed)
-        return removal;
-    m_history->record(new OwnFoodCommand(m_history, this,
-        before && before->recipe ? tr("Delete Recipe") : tr("Delete Food"), before, m_userFoods->row(name)));
-    ownFoodChanged(name, QString());
-    return removal;
-}
-
-bool AppDelegate::restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before)
-{
-    if (!m_userFoods->restoreRow(current, before)) {
-        emit storeWriteFailed(m_userFoods->lastError());
-        return false;
-    }
-    ownFoodChanged(before ? before->name : current, current);
-    return true;
 }

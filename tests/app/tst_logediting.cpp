@@ -90,16 +90,17 @@ struct MenuWatch
 
     explicit MenuWatch(AppDelegate &c)
     {
-        QObject::connect(c.unitDelegate(), &UnitPopupDelegate::menuAboutToOpen, c.unitDelegate(), [this](QMenu *menu) {
-            const auto *first = qobject_cast<MenuItemUnit *>(menu->actions().value(0));
-            rows.append(first ? first->tag() : -1);
-            const int k = chooseItem;
-            QTimer::singleShot(0, menu, [menu, k] {
-                if (k >= 0)
-                    menu->actions().at(k)->trigger();
-                menu->close();
+        QObject::connect(c.findChild<UnitPopupDelegate *>(), &UnitPopupDelegate::menuAboutToOpen,
+            c.findChild<UnitPopupDelegate *>(), [this](QMenu *menu) {
+                const auto *first = qobject_cast<MenuItemUnit *>(menu->actions().value(0));
+                rows.append(first ? first->tag() : -1);
+                const int k = chooseItem;
+                QTimer::singleShot(0, menu, [menu, k] {
+                    if (k >= 0)
+                        menu->actions().at(k)->trigger();
+                    menu->close();
+                });
             });
-        });
     }
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ExportDialog.h"
+#include "app/windows/ExportDialog.h"
 
-#include "app/AppDelegate.h"
 #include "app/ExportCommand.h"
 #include "app/HistorySource.h"
 #include "model/History.h"
@@ -22,9 +21,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ExportDialog::ExportDialog(AppDelegate *controller, const Bundle &bundle, QWidget *parent)
+ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *parent)
     : QDialog(parent)
-    , m_controller(controller)
+    , m_days(std::move(days))
     , m_bundle(bundle)
 {
     setWindowTitle(tr("Export"));
@@ -101,14 +100,13 @@ QDate ExportDialog::to() const
 
 bool ExportDialog::exportTo(const QString &path, QString *error)
 {
-    if (ExportCommand::isPartOfStore(path, m_controller->prefs->path())) {
+    if (ExportCommand::isPartOfStore(path, m_days.storePath())) {
         if (error)
             *error = tr("%1 is the diary itself.").arg(path);
         return false;
     }
-    const HistorySource source(*m_controller);
     QList<DayValue> values;
-    if (!source.read(from(), to(), values, error))
+    if (!m_days.read(from(), to(), values, error))
         return false;
     History history(m_bundle);
     return CsvExport::save(path, CsvExport::csv(kind(), values, history), error);

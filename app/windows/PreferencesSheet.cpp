@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/PreferencesSheet.h"
+#include "app/windows/PreferencesSheet.h"
 
-#include "app/PresetChooser.h"
+#include "app/DailyValueTableModel.h"
 #include "app/Sheet.h"
+#include "app/windows/PresetChooser.h"
 #include "model/PreferenceKeys.h"
 
 #include "ui_PreferencesSheet.h"
 
 #include <QComboBox>
 #include <QFont>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +69,44 @@ void PreferencesSheet::showDailyValues(const std::array<float, NutrientTable::co
         chooser->setItemData(i, none ? QVariant(note) : QVariant(), Qt::ToolTipRole);
         chooser->setItemData(i, none ? QVariant(note) : QVariant(), Qt::AccessibleDescriptionRole);
     }
+}
+
+void PreferencesSheet::setDailyValueTable(DailyValueTableModel *model)
+{
+    m_table = model;
+    QTableView *table = m_ui->rdatable;
+    table->setModel(model);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::NameColumn, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::UnitColumn, QHeaderView::ResizeToContents);
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+        if (!current.isValid() || current.row() == m_ui->rdamenu->currentIndex())
+            return;
+        m_ui->rdamenu->setCurrentIndex(current.row());
+        emit nutrientChosen();
+    });
+    connect(m_ui->rdamenu, &QComboBox::currentIndexChanged, this, &PreferencesSheet::chooseNutrientInTable);
+    chooseNutrientInTable(std::max(0, m_ui->rdamenu->currentIndex()));
+}
+
+void PreferencesSheet::chooseNutrientInTable(int nutrient)
+{
+    QItemSelectionModel *selection = m_ui->rdatable->selectionModel();
+    if (!m_table || !selection || nutrient < 0 || selection->currentIndex().row() == nutrient)
+        return;
+    const QModelIndex cell = m_table->index(nutrient, DailyValueTableModel::ValueColumn);
+    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_ui->rdatable->scrollTo(cell);
+}
+
+void PreferencesSheet::dailyValuesChanged(const std::array<float, NutrientTable::count> &values)
+{
+    if (m_table)
+        m_table->valuesChanged();
+    showDailyValues(values);
+    m_presetChooser->setCurrentValues(values);
 }
 
 int PreferencesSheet::valuesChangedByReset() const
