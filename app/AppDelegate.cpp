@@ -16,6 +16,7 @@
 #include "app/ProposedSelectionModel.h"
 #include "app/SelectedRows.h"
 #include "model/Catalogue.h"
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
 #include "model/FloatValue.h"
 #include "model/Format.h"
@@ -158,6 +159,9 @@ void AppDelegate::connectLayout()
         emit storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
                             "which is kept: what you add is saved after it once the diary can be read.")
                              .arg(why));
+    });
+    connect(m_days, &DayStore::dayPartlyRead, this, [this](const QString &, const QString &message) {
+        emit storeNotice(message);
     });
     connect(m_days, &DayStore::dayMerged, this, [this](const QString &key) {
         if (curdate.isValid() && key == dayKey(curdate))
@@ -486,28 +490,22 @@ void AppDelegate::loadShownDay(const QString &key)
     }
     logtable->clearSelection();
 
-    // The duplicate rule of an addition, with a set: a stored day may be long.
+    // The day record leaves out what the day cannot hold; each archive is made afresh from what was read.
     std::vector<DayStore::Entry> entries = m_days->loadDay(key);
-    QSet<QString> names;
-    names.reserve(qsizetype(entries.size()));
     foods.reserve(entries.size());
     curdatefoods.reserve(qsizetype(entries.size()));
     for (auto &list : nutrients)
         list.reserve(qsizetype(entries.size()));
-    std::vector<DayStore::Entry *> kept;
     std::vector<Food *> toRead;
-    for (DayStore::Entry &entry : entries) {
-        const qsizetype before = names.size();
-        names.insert(entry.food->name());
-        if (names.size() != before) {
-            kept.push_back(&entry);
-            toRead.push_back(entry.food.get());
-        }
-    }
+    toRead.reserve(entries.size());
+    for (DayStore::Entry &entry : entries)
+        toRead.push_back(entry.food.get());
     // Each entry still reads its own file once; the reads of a long day share the machine's cores.
     Food::readXMLOfEach(toRead);
-    for (DayStore::Entry *entry : kept)
-        appendEntry(std::move(entry->food), std::move(entry->archive));
+    for (DayStore::Entry &entry : entries) {
+        QByteArray archive = entry.food->encodeWithCoder();
+        appendEntry(std::move(entry.food), std::move(archive));
+    }
 
     reloadLogTable();
     reloadNutrientTable();
@@ -543,11 +541,9 @@ void AppDelegate::nextDay()
 
 void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 {
-    for (const auto &entry : foods) {
-        if (entry->name() == food->name()) {
-            emit duplicateRefused(food->name());
-            return;
-        }
+    if (DayRecord::holds(foods, food->name())) {
+        emit duplicateRefused(food->name());
+        return;
     }
     QByteArray archive = food->encodeWithCoder();
     appendEntry(std::move(food), std::move(archive));
@@ -592,24 +588,16 @@ void AppDelegate::removeSelected()
     if (rows.isEmpty())
         return;
     const DiaryHistory::Change change(m_history, DiaryHistory::Removal);
-    static const QString marker = QStringLiteral("del");
-    for (int r : rows) {
-        for (int i = 0; i < NutrientTable::count; ++i) {
-            nutrientsselected[i] = 0.0f;
-            nutrientstotal[i] -= nutrients[i][r];
-        }
-        foods[size_t(r)]->setName(marker);
-    }
-    size_t k = 0;
-    while (k < foods.size()) {
-        if (foods[k]->name() == marker) {
-            foods.erase(foods.begin() + qsizetype(k));
-            curdatefoods.removeAt(qsizetype(k));
-            for (int i = 0; i < NutrientTable::count; ++i)
-                nutrients[i].removeAt(qsizetype(k));
-        } else {
-            ++k;
-        }
+    // The totals lose the rows' amounts in row order; then exactly the selected rows go, from the last up, so that
+    // each index still names its row.
+    for (int r : rows)
+        subtractEntry(size_t(r));
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        const qsizetype r = *it;
+        foods.erase(foods.begin() + r);
+        curdatefoods.removeAt(r);
+        for (int i = 0; i < NutrientTable::count; ++i)
+            nutrients[i].removeAt(r);
     }
     sumTotals();
     logtable->clearSelection();
@@ -625,15 +613,18 @@ void AppDelegate::addEntriesFromPreviousDay()
     std::vector<DayStore::Entry> previous = m_days->readDay(DayStore::dayKey(curdate.toLocalTime().date().addDays(-1)));
     const DiaryHistory::Change change(m_history, DiaryHistory::Repetition);
     const size_t before = foods.size();
-    {
-        // The message below says how many were there already.
-        const QSignalBlocker quiet(this);
-        for (DayStore::Entry &entry : previous)
-            addFoodPriv(std::move(entry.food));
+    // The duplicate rule of the day record; the message below says how many were there already.
+    DayRecord::Names names(foods);
+    for (DayStore::Entry &entry : previous) {
+        if (!names.admit(entry.food->name()))
+            continue;
+        QByteArray archive = entry.food->encodeWithCoder();
+        appendEntry(std::move(entry.food), std::move(archive));
     }
     const qsizetype added = qsizetype(foods.size() - before);
     const qsizetype there = qsizetype(previous.size()) - added;
     if (added > 0) {
+        setLabelForSelection();
         reloadLogTable();
         reloadNutrientTable();
         storeShownDay();
