@@ -7,12 +7,12 @@
 #include "model/DayStore.h"
 
 #include <QAbstractItemModelTester>
+#include <QCborMap>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QCborMap>
 #include <QSignalSpy>
 #include <csignal>
 
