@@ -18,6 +18,7 @@
 #include "model/Catalogue.h"
 #include "model/DayRecord.h"
 #include "model/DayStore.h"
+#include "model/DayTotals.h"
 #include "model/FloatValue.h"
 #include "model/Format.h"
 #include "model/Logging.h"
@@ -57,32 +58,6 @@
 #include <cmath>
 
 using namespace PreferenceKey;
-
-namespace {
-
-// Whether an entry's grams and nutrient amounts are all numbers a day can add up.
-bool finiteAmounts(Food &food, const std::array<float, NutrientTable::count> &amounts)
-{
-    return std::isfinite(food.getGrams())
-        && std::all_of(amounts.cbegin(), amounts.cend(), [](float a) { return std::isfinite(a); });
-}
-
-bool hasFiniteAmounts(Food &food)
-{
-    return finiteAmounts(food, food.getAmountsOfNutrients());
-}
-
-// An entry's parts in the day's sums. One whose amounts are not all finite, which only a record stored before such
-// amounts were refused can hold, counts 0, so that the rest of the day still adds up.
-std::array<float, NutrientTable::count> summedAmounts(Food &food)
-{
-    std::array<float, NutrientTable::count> amounts = food.getAmountsOfNutrients();
-    if (!finiteAmounts(food, amounts))
-        amounts.fill(0.0f);
-    return amounts;
-}
-
-} // namespace
 
 AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent)
     : QObject(parent)
@@ -160,9 +135,8 @@ void AppDelegate::connectLayout()
                             "which is kept: what you add is saved after it once the diary can be read.")
                              .arg(why));
     });
-    connect(m_days, &DayStore::dayPartlyRead, this, [this](const QString &, const QString &message) {
-        emit storeNotice(message);
-    });
+    connect(m_days, &DayStore::dayPartlyRead, this,
+        [this](const QString &, const QString &message) { emit storeNotice(message); });
     connect(m_days, &DayStore::dayMerged, this, [this](const QString &key) {
         if (curdate.isValid() && key == dayKey(curdate))
             loadShownDay(key);
@@ -483,19 +457,13 @@ void AppDelegate::loadShownDay(const QString &key)
 {
     foods.clear();
     curdatefoods.clear();
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        nutrientsselected[i] = 0.0f;
-        nutrientstotal[i] = 0.0f;
-        nutrients[i].clear();
-    }
     logtable->clearSelection();
 
     // The day record leaves out what the day cannot hold; each archive is made afresh from what was read.
     std::vector<DayStore::Entry> entries = m_days->loadDay(key);
     foods.reserve(entries.size());
     curdatefoods.reserve(qsizetype(entries.size()));
-    for (auto &list : nutrients)
-        list.reserve(qsizetype(entries.size()));
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).clear(qsizetype(entries.size()));
     std::vector<Food *> toRead;
     toRead.reserve(entries.size());
     for (DayStore::Entry &entry : entries)
@@ -552,29 +520,14 @@ void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 
 void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
 {
-    Food *f = food.get();
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).append(*food);
     foods.push_back(std::move(food));
     curdatefoods.append(std::move(archive));
-    const std::array<float, NutrientTable::count> amounts = summedAmounts(*f);
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        const float a = amounts[size_t(i)];
-        nutrientstotal[i] += a;
-        nutrients[i].append(a);
-    }
 }
 
 void AppDelegate::sumTotals()
 {
-    // A running total that overflowed cannot be brought back by subtraction (and inf - inf is NaN): such a total is
-    // summed afresh from the entries that are left.
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        if (std::isfinite(nutrientstotal[i]))
-            continue;
-        float total = 0.0f;
-        for (float a : std::as_const(nutrients[i]))
-            total += a;
-        nutrientstotal[i] = total;
-    }
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).resum();
 }
 
 QList<int> AppDelegate::selectedRowIndexes() const
@@ -596,8 +549,7 @@ void AppDelegate::removeSelected()
         const qsizetype r = *it;
         foods.erase(foods.begin() + r);
         curdatefoods.removeAt(r);
-        for (int i = 0; i < NutrientTable::count; ++i)
-            nutrients[i].removeAt(r);
+        DayTotals(nutrients, nutrientstotal, nutrientsselected).removeRow(r);
     }
     sumTotals();
     logtable->clearSelection();
@@ -677,21 +629,12 @@ void AppDelegate::paste()
 void AppDelegate::subtractEntry(size_t row)
 {
     // What the entry added, which for an entry that is not finite was 0.
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        nutrientsselected[i] = 0.0f;
-        nutrientstotal[i] -= nutrients[i][qsizetype(row)];
-    }
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).subtract(qsizetype(row));
 }
 
 void AppDelegate::addEntryAmounts(size_t row)
 {
-    const std::array<float, NutrientTable::count> amounts = summedAmounts(*foods[row]);
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        const float a = amounts[size_t(i)];
-        nutrientstotal[i] += a;
-        nutrients[i][qsizetype(row)] = a;
-    }
-    sumTotals();
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).replace(qsizetype(row), *foods[row]);
 }
 
 void AppDelegate::setObjectValueForTableColumn(
@@ -712,7 +655,7 @@ void AppDelegate::setObjectValueForTableColumn(
     // Nor may a finite amount whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
     const float before = foods[r]->curamount();
     foods[r]->setCuramount(amount);
-    const bool finite = hasFiniteAmounts(*foods[r]);
+    const bool finite = DayTotals::hasFiniteAmounts(*foods[r]);
     foods[r]->setCuramount(before);
     if (!finite) {
         m_logModel->reloadRow(int(r));
@@ -741,7 +684,7 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     const qint32 unitIndex = entry.curunitidx();
     entry.setUnit(item->title(), item->idx(), prefs->boolForKey(RecalculateAmount));
     // A unit that would make the grams overflow is refused like such an amount.
-    if (!hasFiniteAmounts(entry)) {
+    if (!DayTotals::hasFiniteAmounts(entry)) {
         entry.setCuramount(amount);
         entry.setCurunit(unit);
         entry.setCurunitidx(unitIndex);
@@ -1014,11 +957,7 @@ void AppDelegate::tableViewSelectionDidChange()
         reloadNutrientTable();
         return;
     }
-    nutrientsselected.fill(0.0f);
-    for (int r : rows) {
-        for (int i = 0; i < NutrientTable::count; ++i)
-            nutrientsselected[i] += nutrients[i][r];
-    }
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).select(rows);
     setLabelForSelection();
     reloadNutrientTable();
 }

@@ -3,6 +3,7 @@
 
 #include "model/DayRecord.h"
 #include "model/DayStore.h"
+#include "model/DayTotals.h"
 
 #include <QCborArray>
 #include <QCborValue>
@@ -99,8 +100,7 @@ QList<HistoryEntry> History::entriesOf(const QList<Archived> &archived)
         HistoryEntry entry { a.name, a.amount, a.unit, f.getGrams(), f.getAmountsOfNutrients() };
         // As in the day log, an entry whose grams or amounts are not all finite (a record stored before such amounts
         // were refused) counts 0, so that the rest of its day still adds up.
-        if (!std::isfinite(entry.grams)
-            || !std::all_of(entry.amounts.cbegin(), entry.amounts.cend(), [](float v) { return std::isfinite(v); }))
+        if (!DayTotals::isFinite(entry.grams, entry.amounts))
             entry.amounts.fill(0.0f);
         entries.append(std::move(entry));
     }
