@@ -265,7 +265,7 @@ void AppDelegate::applicationDidFinishLaunching()
     rdainput->setText(formatFixed(double(rdas[0]), 2));
     rdamenu->setCurrentIndex(0);
     chooseNutrientInTable(0);
-    m_prefsSheet->presetChooser()->setPreset(m_dailyValuePreset);
+    m_prefsSheet->presetChooser()->setPreset(m_dailyValues.preset());
     rdasChanged();
 }
 
@@ -274,9 +274,7 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    QList<std::pair<QString, QCborValue>> values;
-    if (!m_rdasUnread)
-        values.append({ RDAs, rdaList() });
+    QList<std::pair<QString, QCborValue>> values = m_dailyValues.stored();
     if (curdate.isValid())
         values.append({ LastDate, QCborValue(curdate.toUTC()) });
     // The shown day's record goes with them, in the same transaction.
@@ -360,18 +358,12 @@ void AppDelegate::keepUnsavedCopy()
 
 QCborArray AppDelegate::rdaList() const
 {
-    QCborArray list;
-    for (float value : rdas)
-        list.append(double(value));
-    return list;
+    return m_dailyValues.list();
 }
 
 QList<int> AppDelegate::defaultDailyValues()
 {
-    QList<int> values;
-    for (int i = 0; i < NutrientTable::count; ++i)
-        values.append(NutrientTable::defaultDailyValue(i));
-    return values;
+    return DailyValues::defaultList();
 }
 
 void AppDelegate::initPrefs()
@@ -385,32 +377,9 @@ void AppDelegate::initPrefs()
     defaults.insert(RecalculateAmount, QStringLiteral("NO"));
     prefs->registerDefaults(defaults);
 
-    bool readOk = true;
-    const QByteArray storedRDAs = prefs->rawValueForKey(RDAs, &readOk);
-    const std::optional<QList<float>> stored
-        = readOk ? prefs->floatArrayForKey(RDAs, NutrientTable::count, &readOk) : std::nullopt;
-    if (stored) {
-        std::copy(stored->cbegin(), stored->cend(), rdas.begin());
-    } else {
-        const QList<int> values = defaultDailyValues();
-        for (int k = 0; k < NutrientTable::count; ++k)
-            rdas[k] = float(values[k]);
-    }
-    m_rdasUnread = !readOk;
-    if (!readOk) {
-        emit storeNotice(tr("The daily values of your diary could not be read, so the defaults are shown.\n\n%1\n\n"
-                            "They are not saved over what is stored.")
-                             .arg(prefs->readError()));
-    } else if (!stored && !storedRDAs.isEmpty()) {
-        // Damaged, not absent: the bytes are kept before the defaults shown are ever written in their place.
-        const QString aside = m_days->keepAside(RDAs, storedRDAs);
-        emit storeNotice(tr("The daily values stored in your diary could not be read, so the defaults are shown. "
-                            "What was stored is kept as \u201c%1\u201d.")
-                             .arg(aside));
-    }
-
-    const QCborValue preset = prefs->objectForKey(DailyValuePreset);
-    m_dailyValuePreset = preset.isString() ? std::max(0, DailyValuePresets::standard().indexOf(preset.toString())) : 0;
+    const QString notice = m_dailyValues.load(*m_days);
+    if (!notice.isNull())
+        emit storeNotice(notice);
 
     const QByteArray storedLastDate = prefs->rawValueForKey(LastDate);
     const QDateTime last = prefs->dateForKey(LastDate);
@@ -793,7 +762,7 @@ void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &value
 {
     const DiaryHistory::Change change(m_history, DiaryHistory::Preset);
     rdas = values;
-    m_dailyValuePreset = std::max(0, DailyValuePresets::standard().indexOf(preset));
+    m_dailyValues.setPreset(preset);
     RDAtick();
     reloadNutrientTable();
     m_days->write({ { RDAs, rdaList() }, { DailyValuePreset, QCborValue(preset) } });
@@ -819,23 +788,18 @@ void AppDelegate::chooseNutrientInTable(int nutrient)
 
 std::optional<DailyValuePresets::UpperLimit> AppDelegate::upperLimit(int nutrient) const
 {
-    return DailyValuePresets::standard().upperLimit(m_dailyValuePreset, nutrient);
+    return m_dailyValues.upperLimit(nutrient);
 }
 
 bool AppDelegate::isAboveUpperLimit(int nutrient) const
 {
-    if (nutrient < 0 || nutrient >= NutrientTable::count)
-        return false;
-    const std::optional<DailyValuePresets::UpperLimit> limit = upperLimit(nutrient);
-    return limit && limit->isExceededBy(shownAmount(nutrient));
+    return m_dailyValues.isAboveUpperLimit(nutrient, shownAmount(nutrient));
 }
 
 void AppDelegate::RDAreset()
 {
     const DiaryHistory::Change change(m_history, DiaryHistory::DailyValuesReset);
-    const QList<int> values = defaultDailyValues();
-    for (int i = 0; i < NutrientTable::count; ++i)
-        rdas[i] = float(values[i]);
+    m_dailyValues.reset();
     RDAtick();
     storeRDAs();
     rdasChanged();
@@ -858,9 +822,7 @@ float AppDelegate::shownAmount(int nutrient) const
 
 float AppDelegate::dailyValueFraction(int nutrient) const
 {
-    if (!(rdas[nutrient] > 0.0f))
-        return 0.0f;
-    return shownAmount(nutrient) / rdas[nutrient];
+    return m_dailyValues.fraction(nutrient, shownAmount(nutrient));
 }
 
 QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const QString &column, qint64 row)
@@ -1000,8 +962,9 @@ void AppDelegate::storeShownDay(bool writeNow)
 
 void AppDelegate::storeRDAs()
 {
-    if (!m_rdasUnread)
-        m_days->setValue(RDAs, rdaList());
+    const QList<std::pair<QString, QCborValue>> values = m_dailyValues.stored();
+    if (!values.isEmpty())
+        m_days->write(values);
 }
 
 void AppDelegate::storeLastDate()

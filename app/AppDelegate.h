@@ -3,6 +3,7 @@
 
 #include "model/Bundle.h"
 #include "model/DailyValuePresets.h"
+#include "model/DailyValues.h"
 #include "model/Food.h"
 #include "model/NutrientTable.h"
 #include "model/UserFoods.h"
@@ -115,7 +116,7 @@ public:
     // where it was refused and the value stays.
     bool setRDAForNutrient(int nutrient, const QString &typed);
     // The preset whose upper limits hold (the built-in one until another is applied), and a nutrient's limit in it.
-    int dailyValuePreset() const { return m_dailyValuePreset; }
+    int dailyValuePreset() const { return m_dailyValues.preset(); }
     std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const;
     // Whether the amount the summary shows for the nutrient is above its upper limit.
     bool isAboveUpperLimit(int nutrient) const;
@@ -247,10 +248,9 @@ private:
     UnitPopupDelegate *m_unitDelegate = nullptr;
     TextFieldCellRDA *m_rdaCell = nullptr;
     DailyValueTableModel *m_rdaTableModel = nullptr;
-    int m_dailyValuePreset = 0;
     bool m_terminated = false;
-    // The stored daily values could not be read: the defaults shown must not replace them.
-    bool m_rdasUnread = false;
+    // The daily values in `rdas`, their preset, and whether the stored ones could be read.
+    DailyValues m_dailyValues { rdas };
     int m_shutdownRetryMs = 0;
     QString m_unsavedCopyPath;
 };

@@ -217,7 +217,7 @@ DiaryHistory::Change::Change(DiaryHistory *history, Kind kind, int row)
             m_names.append(food->name());
     }
     m_targets = d.rdas;
-    m_preset = d.m_dailyValuePreset;
+    m_preset = d.dailyValuePreset();
 }
 
 DiaryHistory::Change::~Change()
@@ -231,14 +231,14 @@ DiaryHistory::Change::~Change()
     const AppDelegate &d = *h.m_diary;
     const bool dayChanged = m_day.isValid() && d.curdate.isValid() && d.curdate.toLocalTime().date() == m_day
         && d.curdatefoods != m_before.archives;
-    const bool targetsChanged = !sameBits(d.rdas, m_targets) || d.m_dailyValuePreset != m_preset;
+    const bool targetsChanged = !sameBits(d.rdas, m_targets) || d.dailyValuePreset() != m_preset;
     if (!dayChanged && !targetsChanged)
         return;
     auto *command = new ChangeCommand(&h, h.nameOf(m_kind, m_row, m_names));
     if (dayChanged)
         command->setDay(m_day, std::move(m_before), h.shownDay());
     if (targetsChanged)
-        command->setTargets(m_targets, d.rdas, m_preset, d.m_dailyValuePreset);
+        command->setTargets(m_targets, d.rdas, m_preset, d.dailyValuePreset());
     h.record(command);
 }
 
@@ -288,7 +288,7 @@ QString DiaryHistory::nameOf(Kind kind, int row, const QStringList &before) cons
     case DailyValuesReset:
         return tr("Reset Daily Values");
     case Preset:
-        return tr("Apply %1").arg(DailyValuePresets::standard().name(d.m_dailyValuePreset));
+        return tr("Apply %1").arg(DailyValuePresets::standard().name(d.dailyValuePreset()));
     }
     return {};
 }
@@ -348,7 +348,7 @@ void DiaryHistory::restoreDailyValues(const std::array<float, NutrientTable::cou
     AppDelegate &d = *m_diary;
     d.rdas = values;
     if (preset) {
-        d.m_dailyValuePreset = *preset;
+        d.m_dailyValues.setPreset(*preset);
         d.m_prefsSheet->presetChooser()->setPreset(*preset);
     }
     d.RDAtick();
