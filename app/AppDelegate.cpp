@@ -10,7 +10,9 @@
 #include "app/commands/DiaryUndo.h"
 #include "app/windows/AddFoodSheet.h"
 #include "model/Catalogue.h"
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
+#include "model/DayTotals.h"
 #include "model/FloatValue.h"
 #include "model/Format.h"
 #include "model/PreferenceKeys.h"
@@ -27,40 +29,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMainWindow>
 #include <QSet>
 #include <QTableView>
 #include <algorithm>
 #include <cmath>
 
 using namespace PreferenceKey;
-
-namespace {
-
-// Whether an entry's grams and nutrient amounts are all numbers a day can add up.
-bool finiteAmounts(Food &food, const std::array<float, NutrientTable::count> &amounts)
-{
-    return std::isfinite(food.getGrams())
-        && std::all_of(amounts.cbegin(), amounts.cend(), [](float a) { return std::isfinite(a); });
-}
-
-bool hasFiniteAmounts(Food &food)
-{
-    return finiteAmounts(food, food.getAmountsOfNutrients());
-}
-
-// An entry's parts in the day's sums. One whose amounts are not all finite, which only a record stored before such
-// amounts were refused can hold, counts 0, so that the rest of the day still adds up.
-std::array<float, NutrientTable::count> summedAmounts(Food &food)
-{
-    std::array<float, NutrientTable::count> amounts = food.getAmountsOfNutrients();
-    if (!finiteAmounts(food, amounts))
-        amounts.fill(0.0f);
-    return amounts;
-}
-
-} // namespace
 
 AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent)
     : QObject(parent)
@@ -82,6 +56,8 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
                             "which is kept: what you add is saved after it once the diary can be read.")
                              .arg(why));
     });
+    connect(m_days, &DayStore::dayPartlyRead, this,
+        [this](const QString &, const QString &message) { emit storeNotice(message); });
     connect(m_days, &DayStore::dayMerged, this, [this](const QString &key) {
         if (curdate.isValid() && key == dayKey(curdate))
             loadShownDay(key);
@@ -136,7 +112,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     rdainput->setText(formatFixed(double(rdas[0]), 2));
     rdamenu->setCurrentIndex(0);
-    emit dailyValuePresetChanged(m_dailyValuePreset);
+    emit dailyValuePresetChanged(m_dailyValues.preset());
     emit dailyValuesChanged(rdas);
 }
 
@@ -145,9 +121,7 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    QList<std::pair<QString, QCborValue>> values;
-    if (!m_rdasUnread)
-        values.append({ RDAs, rdaList() });
+    QList<std::pair<QString, QCborValue>> values = m_dailyValues.stored();
     if (curdate.isValid())
         values.append({ LastDate, QCborValue(curdate.toUTC()) });
     // The shown day's record goes with them, in the same transaction.
@@ -160,18 +134,12 @@ void AppDelegate::applicationWillTerminate()
 
 QCborArray AppDelegate::rdaList() const
 {
-    QCborArray list;
-    for (float value : rdas)
-        list.append(double(value));
-    return list;
+    return m_dailyValues.list();
 }
 
 QList<int> AppDelegate::defaultDailyValues()
 {
-    QList<int> values;
-    for (int i = 0; i < NutrientTable::count; ++i)
-        values.append(NutrientTable::defaultDailyValue(i));
-    return values;
+    return DailyValues::defaultList();
 }
 
 void AppDelegate::initPrefs()
@@ -185,32 +153,9 @@ void AppDelegate::initPrefs()
     defaults.insert(RecalculateAmount, QStringLiteral("NO"));
     prefs->registerDefaults(defaults);
 
-    bool readOk = true;
-    const QByteArray storedRDAs = prefs->rawValueForKey(RDAs, &readOk);
-    const std::optional<QList<float>> stored
-        = readOk ? prefs->floatArrayForKey(RDAs, NutrientTable::count, &readOk) : std::nullopt;
-    if (stored) {
-        std::copy(stored->cbegin(), stored->cend(), rdas.begin());
-    } else {
-        const QList<int> values = defaultDailyValues();
-        for (int k = 0; k < NutrientTable::count; ++k)
-            rdas[k] = float(values[k]);
-    }
-    m_rdasUnread = !readOk;
-    if (!readOk) {
-        emit storeNotice(tr("The daily values of your diary could not be read, so the defaults are shown.\n\n%1\n\n"
-                            "They are not saved over what is stored.")
-                             .arg(prefs->readError()));
-    } else if (!stored && !storedRDAs.isEmpty()) {
-        // Damaged, not absent: the bytes are kept before the defaults shown are ever written in their place.
-        const QString aside = m_days->keepAside(RDAs, storedRDAs);
-        emit storeNotice(tr("The daily values stored in your diary could not be read, so the defaults are shown. "
-                            "What was stored is kept as \u201c%1\u201d.")
-                             .arg(aside));
-    }
-
-    const QCborValue preset = prefs->objectForKey(DailyValuePreset);
-    m_dailyValuePreset = preset.isString() ? std::max(0, DailyValuePresets::standard().indexOf(preset.toString())) : 0;
+    const QString notice = m_dailyValues.load(*m_days);
+    if (!notice.isNull())
+        emit storeNotice(notice);
 
     const QByteArray storedLastDate = prefs->rawValueForKey(LastDate);
     const QDateTime last = prefs->dateForKey(LastDate);
@@ -255,41 +200,29 @@ void AppDelegate::setDate(const QDateTime &requested)
 
 void AppDelegate::loadShownDay(const QString &key)
 {
-    showEntries(m_days->loadDay(key));
+    // The day record leaves out what the day cannot hold; each archive is made afresh from what was read.
+    std::vector<DayStore::Entry> entries = m_days->loadDay(key);
+    for (DayStore::Entry &entry : entries)
+        entry.archive = entry.food->encodeWithCoder();
+    showEntries(std::move(entries));
 }
 
 void AppDelegate::showEntries(std::vector<DayStore::Entry> entries)
 {
     foods.clear();
     curdatefoods.clear();
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        nutrientsselected[i] = 0.0f;
-        nutrientstotal[i] = 0.0f;
-        nutrients[i].clear();
-    }
     logtable->clearSelection();
-
-    // The duplicate rule of an addition, with a set: a stored day may be long.
-    QSet<QString> names;
-    names.reserve(qsizetype(entries.size()));
     foods.reserve(entries.size());
     curdatefoods.reserve(qsizetype(entries.size()));
-    for (auto &list : nutrients)
-        list.reserve(qsizetype(entries.size()));
-    std::vector<DayStore::Entry *> kept;
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).clear(qsizetype(entries.size()));
     std::vector<Food *> toRead;
-    for (DayStore::Entry &entry : entries) {
-        const qsizetype before = names.size();
-        names.insert(entry.food->name());
-        if (names.size() != before) {
-            kept.push_back(&entry);
-            toRead.push_back(entry.food.get());
-        }
-    }
+    toRead.reserve(entries.size());
+    for (DayStore::Entry &entry : entries)
+        toRead.push_back(entry.food.get());
     // Each entry still reads its own file once; the reads of a long day share the machine's cores.
     Food::readXMLOfEach(toRead);
-    for (DayStore::Entry *entry : kept)
-        appendEntry(std::move(entry->food), std::move(entry->archive));
+    for (DayStore::Entry &entry : entries)
+        appendEntry(std::move(entry.food), std::move(entry.archive));
 
     reloadLogTable();
     reloadNutrientTable();
@@ -325,11 +258,9 @@ void AppDelegate::nextDay()
 
 void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 {
-    for (const auto &entry : foods) {
-        if (entry->name() == food->name()) {
-            emit duplicateRefused(food->name());
-            return;
-        }
+    if (DayRecord::holds(foods, food->name())) {
+        emit duplicateRefused(food->name());
+        return;
     }
     QByteArray archive = food->encodeWithCoder();
     appendEntry(std::move(food), std::move(archive));
@@ -338,29 +269,14 @@ void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 
 void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
 {
-    Food *f = food.get();
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).append(*food);
     foods.push_back(std::move(food));
     curdatefoods.append(std::move(archive));
-    const std::array<float, NutrientTable::count> amounts = summedAmounts(*f);
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        const float a = amounts[size_t(i)];
-        nutrientstotal[i] += a;
-        nutrients[i].append(a);
-    }
 }
 
 void AppDelegate::sumTotals()
 {
-    // A running total that overflowed cannot be brought back by subtraction (and inf - inf is NaN): such a total is
-    // summed afresh from the entries that are left.
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        if (std::isfinite(nutrientstotal[i]))
-            continue;
-        float total = 0.0f;
-        for (float a : std::as_const(nutrients[i]))
-            total += a;
-        nutrientstotal[i] = total;
-    }
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).resum();
 }
 
 QList<int> AppDelegate::selectedRowIndexes() const
@@ -374,24 +290,15 @@ void AppDelegate::removeSelected()
     if (rows.isEmpty())
         return;
     const DiaryUndo::Change change(m_undo, DiaryUndo::Removal);
-    static const QString marker = QStringLiteral("del");
-    for (int r : rows) {
-        for (int i = 0; i < NutrientTable::count; ++i) {
-            nutrientsselected[i] = 0.0f;
-            nutrientstotal[i] -= nutrients[i][r];
-        }
-        foods[size_t(r)]->setName(marker);
-    }
-    size_t k = 0;
-    while (k < foods.size()) {
-        if (foods[k]->name() == marker) {
-            foods.erase(foods.begin() + qsizetype(k));
-            curdatefoods.removeAt(qsizetype(k));
-            for (int i = 0; i < NutrientTable::count; ++i)
-                nutrients[i].removeAt(qsizetype(k));
-        } else {
-            ++k;
-        }
+    // The totals lose the rows' amounts in row order; then exactly the selected rows go, from the last up, so that
+    // each index still names its row.
+    for (int r : rows)
+        subtractEntry(size_t(r));
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        const qsizetype r = *it;
+        foods.erase(foods.begin() + r);
+        curdatefoods.removeAt(r);
+        DayTotals(nutrients, nutrientstotal, nutrientsselected).removeRow(r);
     }
     sumTotals();
     logtable->clearSelection();
@@ -407,15 +314,18 @@ void AppDelegate::addEntriesFromPreviousDay()
     std::vector<DayStore::Entry> previous = m_days->readDay(DayStore::dayKey(curdate.toLocalTime().date().addDays(-1)));
     const DiaryUndo::Change change(m_undo, DiaryUndo::Repetition);
     const size_t before = foods.size();
-    {
-        // The message below says how many were there already.
-        const QSignalBlocker quiet(this);
-        for (DayStore::Entry &entry : previous)
-            addFoodPriv(std::move(entry.food));
+    // The duplicate rule of the day record; the message below says how many were there already.
+    DayRecord::Names names(foods);
+    for (DayStore::Entry &entry : previous) {
+        if (!names.admit(entry.food->name()))
+            continue;
+        QByteArray archive = entry.food->encodeWithCoder();
+        appendEntry(std::move(entry.food), std::move(archive));
     }
     const qsizetype added = qsizetype(foods.size() - before);
     const qsizetype there = qsizetype(previous.size()) - added;
     if (added > 0) {
+        setLabelForSelection();
         reloadLogTable();
         reloadNutrientTable();
         storeShownDay();
@@ -468,21 +378,12 @@ void AppDelegate::paste()
 void AppDelegate::subtractEntry(size_t row)
 {
     // What the entry added, which for an entry that is not finite was 0.
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        nutrientsselected[i] = 0.0f;
-        nutrientstotal[i] -= nutrients[i][qsizetype(row)];
-    }
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).subtract(qsizetype(row));
 }
 
 void AppDelegate::addEntryAmounts(size_t row)
 {
-    const std::array<float, NutrientTable::count> amounts = summedAmounts(*foods[row]);
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        const float a = amounts[size_t(i)];
-        nutrientstotal[i] += a;
-        nutrients[i][qsizetype(row)] = a;
-    }
-    sumTotals();
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).replace(qsizetype(row), *foods[row]);
 }
 
 void AppDelegate::setObjectValueForTableColumn(
@@ -503,7 +404,7 @@ void AppDelegate::setObjectValueForTableColumn(
     // Nor may a finite amount whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
     const float before = foods[r]->curamount();
     foods[r]->setCuramount(amount);
-    const bool finite = hasFiniteAmounts(*foods[r]);
+    const bool finite = DayTotals::hasFiniteAmounts(*foods[r]);
     foods[r]->setCuramount(before);
     if (!finite) {
         m_logModel->reloadRow(int(r));
@@ -532,7 +433,7 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     const qint32 unitIndex = entry.curunitidx();
     entry.setUnit(item->title(), item->idx(), prefs->boolForKey(RecalculateAmount));
     // A unit that would make the grams overflow is refused like such an amount.
-    if (!hasFiniteAmounts(entry)) {
+    if (!DayTotals::hasFiniteAmounts(entry)) {
         entry.setCuramount(amount);
         entry.setCurunit(unit);
         entry.setCurunitidx(unitIndex);
@@ -636,7 +537,7 @@ void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &value
 {
     const DiaryUndo::Change change(m_undo, DiaryUndo::Preset);
     rdas = values;
-    m_dailyValuePreset = std::max(0, DailyValuePresets::standard().indexOf(preset));
+    m_dailyValues.setPreset(preset);
     RDAtick();
     reloadNutrientTable();
     m_days->write({ { RDAs, rdaList() }, { DailyValuePreset, QCborValue(preset) } });
@@ -647,14 +548,13 @@ void AppDelegate::restoreDailyValues(const std::array<float, NutrientTable::coun
 {
     rdas = values;
     if (preset) {
-        m_dailyValuePreset = *preset;
+        m_dailyValues.setPreset(*preset);
         emit dailyValuePresetChanged(*preset);
     }
     RDAtick();
     reloadNutrientTable();
     if (preset)
-        m_days->write(
-            { { RDAs, rdaList() }, { DailyValuePreset, QCborValue(DailyValuePresets::standard().id(*preset)) } });
+        m_days->write(m_dailyValues.stored(true));
     else
         storeRDAs();
     emit dailyValuesChanged(rdas);
@@ -662,23 +562,18 @@ void AppDelegate::restoreDailyValues(const std::array<float, NutrientTable::coun
 
 std::optional<DailyValuePresets::UpperLimit> AppDelegate::upperLimit(int nutrient) const
 {
-    return DailyValuePresets::standard().upperLimit(m_dailyValuePreset, nutrient);
+    return m_dailyValues.upperLimit(nutrient);
 }
 
 bool AppDelegate::isAboveUpperLimit(int nutrient) const
 {
-    if (nutrient < 0 || nutrient >= NutrientTable::count)
-        return false;
-    const std::optional<DailyValuePresets::UpperLimit> limit = upperLimit(nutrient);
-    return limit && limit->isExceededBy(shownAmount(nutrient));
+    return m_dailyValues.isAboveUpperLimit(nutrient, shownAmount(nutrient));
 }
 
 void AppDelegate::RDAreset()
 {
     const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValuesReset);
-    const QList<int> values = defaultDailyValues();
-    for (int i = 0; i < NutrientTable::count; ++i)
-        rdas[i] = float(values[i]);
+    m_dailyValues.reset();
     RDAtick();
     storeRDAs();
     emit dailyValuesChanged(rdas);
@@ -701,9 +596,7 @@ float AppDelegate::shownAmount(int nutrient) const
 
 float AppDelegate::dailyValueFraction(int nutrient) const
 {
-    if (!(rdas[nutrient] > 0.0f))
-        return 0.0f;
-    return shownAmount(nutrient) / rdas[nutrient];
+    return m_dailyValues.fraction(nutrient, shownAmount(nutrient));
 }
 
 QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const QString &column, qint64 row)
@@ -774,16 +667,6 @@ void AppDelegate::willDisplayUnitCell(UnitPopupCell *cell, int row)
     cell->selectItemAtIndex(selected >= 0 ? selected : 0);
 }
 
-QString AppDelegate::unitTitle(int row) const
-{
-    if (row < 0 || row >= int(foods.size()))
-        return {};
-    Food &entry = *foods[size_t(row)];
-    const QStringList names = entry.getUnitNames();
-    const qsizetype shown = names.lastIndexOf(entry.curunit());
-    return shown >= 0 ? names.at(shown) : names.value(0);
-}
-
 QItemSelection AppDelegate::selectionIndexesForProposedSelection(
     const QTableView *table, const QItemSelection &proposed)
 {
@@ -800,11 +683,7 @@ void AppDelegate::tableViewSelectionDidChange()
         reloadNutrientTable();
         return;
     }
-    nutrientsselected.fill(0.0f);
-    for (int r : rows) {
-        for (int i = 0; i < NutrientTable::count; ++i)
-            nutrientsselected[i] += nutrients[i][r];
-    }
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).select(rows);
     setLabelForSelection();
     reloadNutrientTable();
 }
@@ -845,8 +724,9 @@ void AppDelegate::storeShownDay(bool writeNow)
 
 void AppDelegate::storeRDAs()
 {
-    if (!m_rdasUnread)
-        m_days->setValue(RDAs, rdaList());
+    const QList<std::pair<QString, QCborValue>> values = m_dailyValues.stored();
+    if (!values.isEmpty())
+        m_days->write(values);
 }
 
 void AppDelegate::storeLastDate()

@@ -3,6 +3,7 @@
 
 #include "model/Bundle.h"
 #include "model/DailyValuePresets.h"
+#include "model/DailyValues.h"
 #include "model/DayStore.h"
 #include "model/Food.h"
 #include "model/NutrientTable.h"
@@ -92,9 +93,6 @@ public:
     // and its fraction of the daily value, 0 where the target is not above 0.
     float shownAmount(int nutrient) const;
     float dailyValueFraction(int nutrient) const;
-    // The unit a log row's pop-up shows: the entry's unit when its food lists it (the last such item), else the
-    // first item.
-    QString unitTitle(int row) const;
 
     // Applies a set of 61 daily values at once, as one change of "RDAs" written in one go, together with the preset
     // whose upper limits the summary holds the days against from now on.
@@ -103,7 +101,7 @@ public:
     // where it was refused and the value stays.
     bool setRDAForNutrient(int nutrient, const QString &typed);
     // The preset whose upper limits hold (the built-in one until another is applied), and a nutrient's limit in it.
-    int dailyValuePreset() const { return m_dailyValuePreset; }
+    int dailyValuePreset() const { return m_dailyValues.preset(); }
     std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const;
     // Whether the amount the summary shows for the nutrient is above its upper limit.
     bool isAboveUpperLimit(int nutrient) const;
@@ -115,8 +113,8 @@ public:
     const Bundle &bundle() const { return m_bundle; }
 
     // The one path by which a day's entries become the shown day: the log, the sums and the selection start afresh,
-    // each entry whose name is there already is left out, and both tables and the label follow. Undo goes through it
-    // with the archives it kept.
+    // the entries as given (their day record applied the duplicate rule), and both tables and the label follow. Undo
+    // goes through it with the archives it kept.
     void showEntries(std::vector<DayStore::Entry> entries);
     // The daily values put back, with the preset that holds their upper limits (none: it stays), written at once.
     void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset);
@@ -226,10 +224,9 @@ private:
     LogTableModel *m_logModel = nullptr;
     NutrientTableModel *m_nutrientModel = nullptr;
     std::unique_ptr<WindowLayout> m_layout;
-    int m_dailyValuePreset = 0;
     bool m_terminated = false;
-    // The stored daily values could not be read: the defaults shown must not replace them.
-    bool m_rdasUnread = false;
+    // The daily values in `rdas`, their preset, and whether the stored ones could be read.
+    DailyValues m_dailyValues { rdas };
     int m_shutdownRetryMs = 0;
     QString m_unsavedCopyPath;
 };

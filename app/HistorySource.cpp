@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistorySource.h"
 
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
 #include "model/History.h"
 #include "model/Preferences.h"
@@ -21,10 +22,7 @@ HistorySource::HistorySource(
     }
     // The shown day reaches the store only when another day is shown or at quit.
     if (shownDay.isValid()) {
-        QCborArray record;
-        for (const QByteArray &archive : shownRecord)
-            record.append(archive);
-        m_inMemory.insert(shownDay, QCborValue(record).toCbor());
+        m_inMemory.insert(shownDay, QCborValue(DayRecord::encode(shownRecord)).toCbor());
     }
 }
 

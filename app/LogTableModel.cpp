@@ -12,6 +12,16 @@ LogTableModel::LogTableModel(AppDelegate *controller, QObject *parent)
 {
 }
 
+QString LogTableModel::unitTitle(int row) const
+{
+    if (row < 0 || row >= int(m_controller->foods.size()))
+        return {};
+    Food &entry = *m_controller->foods[size_t(row)];
+    const QStringList names = entry.getUnitNames();
+    const qsizetype shown = names.lastIndexOf(entry.curunit());
+    return shown >= 0 ? names.at(shown) : names.value(0);
+}
+
 QVariant LogTableModel::data(const QModelIndex &index, int role) const
 {
     if (!isValidCell(index))
@@ -21,7 +31,7 @@ QVariant LogTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return unit ? QVariant(m_controller->unitTitle(index.row())) : cellValue(index);
+        return unit ? QVariant(unitTitle(index.row())) : cellValue(index);
     case Qt::EditRole:
     case ItemRole::UnitIndex:
         return cellValue(index);

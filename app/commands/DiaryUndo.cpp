@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/NutrientTableModel.h"
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
@@ -307,13 +308,7 @@ void DiaryUndo::restoreDay(QDate day, const DayState &state)
         d.setDate(QDateTime(day, QTime(12, 0)));
     const QList<QByteArray> shown = d.curdatefoods;
     // Each archive as it was, not made afresh, so that the record is written back bit for bit.
-    std::vector<DayStore::Entry> entries;
-    entries.reserve(size_t(state.archives.size()));
-    for (const QByteArray &archive : state.archives) {
-        if (std::unique_ptr<Food> food = Food::initWithCoder(archive, d.bundle()))
-            entries.push_back({ std::move(food), archive });
-    }
-    d.showEntries(std::move(entries));
+    d.showEntries(DayRecord::decode(QCborValue(DayRecord::encode(state.archives)), d.bundle()).entries);
     // The sums in log order differ in their last bits from totals that edits moved up and down: the ones the day
     // had are taken back, as long as every entry still gives what it gave then.
     if (sameBits(d.nutrients, state.nutrients)) {

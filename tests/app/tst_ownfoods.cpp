@@ -139,8 +139,9 @@ void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
 
     AppDelegate &again = f.restart();
     QCOMPARE(f.names(), (QStringList { u"Oat bar"_qs, u"Milk toast"_qs, u"Milk"_qs }));
-    QCOMPARE(again.unitTitle(0), QStringLiteral("1 bar"));
-    QCOMPARE(again.unitTitle(1), QStringLiteral("1 serving"));
+    const int unit = again.logModel()->columnOf(ColumnId::Unit);
+    QCOMPARE(again.logModel()->index(0, unit).data().toString(), QStringLiteral("1 bar"));
+    QCOMPARE(again.logModel()->index(1, unit).data().toString(), QStringLiteral("1 serving"));
     // Each entry reads the same values again; the day's totals are summed afresh, where the running totals of the
     // session added and took away as units and amounts changed.
     for (int i = 0; i < NutrientTable::count; ++i) {
