@@ -18,6 +18,7 @@
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 #include "model/RecentFoods.h"
+#include "model/SettingsTable.h"
 #include "model/UnsavedChanges.h"
 #include "views/MenuItemUnit.h"
 #include "views/TextFieldCellRDA.h"
@@ -107,7 +108,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     initPrefs();
 
-    for (const QString &key : { RememberDate, UseP, RecalculateAmount })
+    for (const QString &key : SettingsTable::switches())
         emit switchChanged(key, prefs->boolForKey(key));
 
     rdainput->setText(formatFixed(double(rdas[0]), 2));
@@ -145,13 +146,7 @@ QList<int> AppDelegate::defaultDailyValues()
 void AppDelegate::initPrefs()
 {
     prefs = m_store;
-    QCborMap defaults;
-    defaults.insert(FirstLaunch, QStringLiteral("YES"));
-    defaults.insert(ShowXNutrients, 61);
-    defaults.insert(RememberDate, QStringLiteral("YES"));
-    defaults.insert(UseP, QStringLiteral("YES"));
-    defaults.insert(RecalculateAmount, QStringLiteral("NO"));
-    prefs->registerDefaults(defaults);
+    prefs->registerDefaults(SettingsTable::defaults());
 
     const QString notice = m_dailyValues.load(*m_days);
     if (!notice.isNull())

@@ -7,6 +7,7 @@
 #include "model/DayStore.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
+#include "model/SettingsTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -244,9 +245,7 @@ void DiaryUndo::recordSwitch(const QString &key, bool before, bool after)
 {
     if (before == after)
         return;
-    QString name = key == PreferenceKey::RememberDate ? tr("Last Day at Start")
-        : key == PreferenceKey::UseP                  ? tr("Percentages")
-                                                      : tr("Keep Weight When Unit Changes");
+    const QString name = SettingsTable::undoName(key);
     record(new SwitchCommand(this, (after ? tr("%1 On") : tr("%1 Off")).arg(name), key, before, after));
 }
 
