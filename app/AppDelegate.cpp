@@ -51,14 +51,6 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
     m_logModel->setTable(logtable);
     m_nutrientModel = new NutrientTableModel(this, this);
     m_nutrientModel->setTable(nutrienttable);
-    connect(m_days, &DayStore::writeFailed, this, &AppDelegate::storeWriteFailed);
-    connect(m_days, &DayStore::readFailed, this, [this](const QString &why) {
-        emit storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
-                            "which is kept: what you add is saved after it once the diary can be read.")
-                             .arg(why));
-    });
-    connect(m_days, &DayStore::dayPartlyRead, this,
-        [this](const QString &, const QString &message) { emit storeNotice(message); });
     connect(m_days, &DayStore::dayMerged, this, [this](const QString &key) {
         if (curdate.isValid() && key == dayKey(curdate))
             loadShownDay(key);
@@ -133,11 +125,6 @@ void AppDelegate::applicationWillTerminate()
         m_unsavedCopyPath = UnsavedChanges::keepCopy(*m_days, m_store->path());
 }
 
-QCborArray AppDelegate::rdaList() const
-{
-    return m_dailyValues.list();
-}
-
 QList<int> AppDelegate::defaultDailyValues()
 {
     return DailyValues::defaultList();
@@ -174,7 +161,7 @@ void AppDelegate::setDate(const QDateTime &requested)
     const QDate day = requested.toLocalTime().date();
     if (day.isValid() && (day < datepicker->minimumDate() || day > datepicker->maximumDate()))
         date = QDateTime(std::clamp(day, datepicker->minimumDate(), datepicker->maximumDate()), QTime(12, 0));
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
     if (curdate.isValid() && dayKey(curdate) == dayKey(date))
         return;
     // The day left goes to disk together with the new "LastDate" below: one transaction, one sync.
@@ -219,8 +206,8 @@ void AppDelegate::showEntries(std::vector<DayStore::Entry> entries)
     for (DayStore::Entry &entry : entries)
         appendEntry(std::move(entry.food), std::move(entry.archive));
 
-    reloadLogTable();
-    reloadNutrientTable();
+    m_logModel->reloadData();
+    m_nutrientModel->reloadData();
     setLabelDayCount();
 }
 
@@ -297,8 +284,8 @@ void AppDelegate::removeSelected()
     }
     sumTotals();
     logtable->clearSelection();
-    reloadLogTable();
-    reloadNutrientTable();
+    m_logModel->reloadData();
+    m_nutrientModel->reloadData();
     storeShownDay();
 }
 
@@ -321,8 +308,8 @@ void AppDelegate::addEntriesFromPreviousDay()
     const qsizetype there = qsizetype(previous.size()) - added;
     if (added > 0) {
         setLabelForSelection();
-        reloadLogTable();
-        reloadNutrientTable();
+        m_logModel->reloadData();
+        m_nutrientModel->reloadData();
         storeShownDay();
     }
     const auto entries = [](qsizetype n) { return n == 1 ? tr("1 entry") : tr("%1 entries").arg(n); };
@@ -365,8 +352,8 @@ void AppDelegate::paste()
     const DiaryUndo::Change change(m_undo, DiaryUndo::Paste);
     for (const auto &element : copyfoods)
         addFoodPriv(clipboardCopy(*element));
-    reloadNutrientTable();
-    reloadLogTable();
+    m_nutrientModel->reloadData();
+    m_logModel->reloadData();
     storeShownDay();
 }
 
@@ -393,27 +380,8 @@ void AppDelegate::setObjectValueForTableColumn(
     // An amount that is not finite would poison the day's running totals for good: the entry stays as it was.
     if (!typed || !std::isfinite(*typed))
         return;
-    const float amount = *typed;
     const DiaryUndo::Change change(m_undo, DiaryUndo::Amount, int(row));
-    const size_t r = size_t(row);
-    // Nor may a finite amount whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
-    const float before = foods[r]->curamount();
-    foods[r]->setCuramount(amount);
-    const bool finite = DayTotals::hasFiniteAmounts(*foods[r]);
-    foods[r]->setCuramount(before);
-    if (!finite) {
-        m_logModel->reloadRow(int(r));
-        return;
-    }
-    logtable->clearSelection();
-    subtractEntry(r);
-    foods[r]->setCuramount(amount);
-    curdatefoods[qsizetype(r)] = foods[r]->encodeWithCoder();
-    addEntryAmounts(r);
-    // The summary shows the new totals as soon as the edit ends.
-    m_logModel->reloadRow(int(r));
-    reloadNutrientTable();
-    storeShownDay();
+    changeEntry(size_t(row), [amount = *typed](Food &entry) { entry.setCuramount(amount); });
 }
 
 void AppDelegate::updateUnit(MenuItemUnit *item)
@@ -422,25 +390,33 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     if (r < 0 || r >= int(foods.size()))
         return;
     const DiaryUndo::Change change(m_undo, DiaryUndo::Unit, r);
-    Food &entry = *foods[size_t(r)];
+    changeEntry(size_t(r), [item, keep = prefs->boolForKey(RecalculateAmount)](Food &entry) {
+        entry.setUnit(item->title(), item->idx(), keep);
+    });
+}
+
+void AppDelegate::changeEntry(size_t row, const std::function<void(Food &)> &change)
+{
+    Food &entry = *foods[row];
     const float amount = entry.curamount();
     const QString unit = entry.curunit();
     const qint32 unitIndex = entry.curunitidx();
-    entry.setUnit(item->title(), item->idx(), prefs->boolForKey(RecalculateAmount));
-    // A unit that would make the grams overflow is refused like such an amount.
+    change(entry);
+    // Nor may a finite amount or a unit whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
     if (!DayTotals::hasFiniteAmounts(entry)) {
         entry.setCuramount(amount);
         entry.setCurunit(unit);
         entry.setCurunitidx(unitIndex);
-        reloadLogTable();
+        m_logModel->reloadRow(int(row));
         return;
     }
-    subtractEntry(size_t(r));
-    curdatefoods[r] = foods[size_t(r)]->encodeWithCoder();
     logtable->clearSelection();
-    addEntryAmounts(size_t(r));
-    reloadLogTable();
-    reloadNutrientTable();
+    subtractEntry(row);
+    curdatefoods[qsizetype(row)] = entry.encodeWithCoder();
+    addEntryAmounts(row);
+    // The summary shows the new totals as soon as the edit ends.
+    m_logModel->reloadRow(int(row));
+    m_nutrientModel->reloadData();
     storeShownDay();
 }
 
@@ -458,8 +434,8 @@ void AppDelegate::addSelectedFoods()
     const size_t before = foods.size();
     for (const QString &name : names)
         addFoodPriv(std::make_unique<Food>(name, m_bundle));
-    reloadLogTable();
-    reloadNutrientTable();
+    m_logModel->reloadData();
+    m_nutrientModel->reloadData();
     storeShownDay();
     // The amount is what the user gives next: the last new entry's amount becomes the current cell, with the
     // selection left as it is.
@@ -469,7 +445,7 @@ void AppDelegate::addSelectedFoods()
 
 void AppDelegate::updateNutrients()
 {
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
 }
 
 void AppDelegate::showPrefs()
@@ -494,23 +470,10 @@ void AppDelegate::RDAtick()
 
 void AppDelegate::setRDA()
 {
-    const std::optional<float> typed = typedFloatValue(rdainput->text());
     const int i = rdamenu->currentIndex();
     // A target that is not finite would make every later fraction meaningless: the old value stays, shown again.
-    if (!typed) {
-        if (i >= 0 && i < NutrientTable::count)
-            rdainput->setText(formatFixed(double(rdas[i]), 2));
-        return;
-    }
-    const float v = *typed;
-    rdainput->setText(formatFixed(double(v), 2));
-    if (i < 0 || i >= NutrientTable::count)
-        return;
-    const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValue, i);
-    rdas[i] = v;
-    reloadNutrientTable();
-    storeRDAs();
-    emit dailyValuesChanged(rdas);
+    if (!setRDAForNutrient(i, rdainput->text()) && i >= 0 && i < NutrientTable::count)
+        rdainput->setText(formatFixed(double(rdas[i]), 2));
 }
 
 bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
@@ -522,7 +485,7 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
     rdas[size_t(nutrient)] = *v;
     if (rdamenu->currentIndex() == nutrient)
         rdainput->setText(formatFixed(double(*v), 2));
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
     storeRDAs();
     emit dailyValuesChanged(rdas);
     return true;
@@ -534,8 +497,8 @@ void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &value
     rdas = values;
     m_dailyValues.setPreset(preset);
     RDAtick();
-    reloadNutrientTable();
-    m_days->write({ { RDAs, rdaList() }, { DailyValuePreset, QCborValue(preset) } });
+    m_nutrientModel->reloadData();
+    m_days->write({ { RDAs, m_dailyValues.list() }, { DailyValuePreset, QCborValue(preset) } });
     emit dailyValuesChanged(rdas);
 }
 
@@ -547,7 +510,7 @@ void AppDelegate::restoreDailyValues(const std::array<float, NutrientTable::coun
         emit dailyValuePresetChanged(*preset);
     }
     RDAtick();
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
     if (preset)
         m_days->write(m_dailyValues.stored(true));
     else
@@ -675,12 +638,12 @@ void AppDelegate::tableViewSelectionDidChange()
     const QList<int> rows = selectedRowIndexes();
     if (rows.isEmpty()) {
         setLabelDayCount();
-        reloadNutrientTable();
+        m_nutrientModel->reloadData();
         return;
     }
     DayTotals(nutrients, nutrientstotal, nutrientsselected).select(rows);
     setLabelForSelection();
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
 }
 
 void AppDelegate::setLabelDayCount()
@@ -699,16 +662,6 @@ void AppDelegate::setLabelForSelection()
         label->setText(n == 1 ? QStringLiteral("1 selected food") : QString::asprintf("%li selected foods", long(n)));
     if (n > 0)
         emit selectionCounted(n, qsizetype(foods.size()));
-}
-
-void AppDelegate::reloadLogTable()
-{
-    m_logModel->reloadData();
-}
-
-void AppDelegate::reloadNutrientTable()
-{
-    m_nutrientModel->reloadData();
 }
 
 void AppDelegate::storeShownDay(bool writeNow)
@@ -746,7 +699,7 @@ void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
     }
     if (changed) {
         logtable->clearSelection();
-        reloadLogTable();
-        reloadNutrientTable();
+        m_logModel->reloadData();
+        m_nutrientModel->reloadData();
     }
 }

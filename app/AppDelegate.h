@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -202,15 +203,14 @@ private:
     void loadShownDay(const QString &key);
     void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
     void showDayNote();
-    void reloadLogTable();
-    void reloadNutrientTable();
     void setLabelForSelection();
     void setLabelDayCount();
     std::unique_ptr<Food> clipboardCopy(const Food &food) const;
+    // Changes an entry's amount or unit; refused, and put back, where its grams or nutrients would not be finite.
+    void changeEntry(size_t row, const std::function<void(Food &)> &change);
     void subtractEntry(size_t row);
     void addEntryAmounts(size_t row);
     void sumTotals();
-    QCborArray rdaList() const;
     void storeRDAs();
     void storeLastDate();
 

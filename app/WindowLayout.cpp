@@ -82,6 +82,14 @@ void WindowLayout::connectActions()
     Ui::MainWindow *ui = window->ui();
 
     window->watchUnsaved(m_days);
+    connect(m_days, &DayStore::writeFailed, c, &AppDelegate::storeWriteFailed);
+    connect(m_days, &DayStore::readFailed, c, [c](const QString &why) {
+        emit c->storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
+                               "which is kept: what you add is saved after it once the diary can be read.")
+                                .arg(why));
+    });
+    connect(m_days, &DayStore::dayPartlyRead, c,
+        [c](const QString &, const QString &message) { emit c->storeNotice(message); });
     connect(c, &AppDelegate::duplicateRefused, window, &MainWindow::noteDuplicate);
     connect(c, &AppDelegate::dayShown, window, &MainWindow::showDay);
     connect(window, &MainWindow::dayTurned, c, [c] {
