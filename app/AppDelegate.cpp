@@ -125,11 +125,6 @@ void AppDelegate::applicationWillTerminate()
         m_unsavedCopyPath = UnsavedChanges::keepCopy(*m_days, m_store->path());
 }
 
-QList<int> AppDelegate::defaultDailyValues()
-{
-    return DailyValues::defaultList();
-}
-
 void AppDelegate::initPrefs()
 {
     prefs = m_store;
@@ -175,7 +170,7 @@ void AppDelegate::setDate(const QDateTime &requested)
 
     loadShownDay(dayKey(date));
     curdate = date;
-    storeLastDate();
+    m_days->setValue(LastDate, QCborValue(curdate.toUTC()));
     setLabelDayCount();
     showDayNote();
 }
@@ -256,11 +251,6 @@ void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
     curdatefoods.append(std::move(archive));
 }
 
-void AppDelegate::sumTotals()
-{
-    DayTotals(nutrients, nutrientstotal, nutrientsselected).resum();
-}
-
 QList<int> AppDelegate::selectedRowIndexes() const
 {
     return selectedRows(logtable->selectionModel());
@@ -282,7 +272,7 @@ void AppDelegate::removeSelected()
         curdatefoods.removeAt(r);
         DayTotals(nutrients, nutrientstotal, nutrientsselected).removeRow(r);
     }
-    sumTotals();
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).resum();
     logtable->clearSelection();
     m_logModel->reloadData();
     m_nutrientModel->reloadData();
@@ -675,11 +665,6 @@ void AppDelegate::storeRDAs()
     const QList<std::pair<QString, QCborValue>> values = m_dailyValues.stored();
     if (!values.isEmpty())
         m_days->write(values);
-}
-
-void AppDelegate::storeLastDate()
-{
-    m_days->setValue(LastDate, QCborValue(curdate.toUTC()));
 }
 
 void AppDelegate::ownFoodChanged(const QString &name, const QString &before)

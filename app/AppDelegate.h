@@ -17,7 +17,6 @@
 #include <QItemSelection>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <array>
@@ -26,7 +25,6 @@
 #include <optional>
 #include <vector>
 
-class DailyValueTableModel;
 class DayStore;
 class DiaryUndo;
 class FoodListController;
@@ -76,8 +74,6 @@ public:
 
     // The day key of a date: "%Y_%m_%d" of its calendar day in the local time zone.
     static QString dayKey(const QDateTime &date);
-    // The built-in daily values, in nutrient order.
-    static QList<int> defaultDailyValues();
 
     // Table callbacks.
     qint64 numberOfRowsInTableView(const QTableView *table) const;
@@ -210,9 +206,7 @@ private:
     void changeEntry(size_t row, const std::function<void(Food &)> &change);
     void subtractEntry(size_t row);
     void addEntryAmounts(size_t row);
-    void sumTotals();
     void storeRDAs();
-    void storeLastDate();
 
     // Declared before the bundle, which points to it.
     std::unique_ptr<UserFoods> m_userFoods;
