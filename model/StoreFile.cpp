@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -131,14 +132,28 @@ bool StoreFile::hasHotJournal(const QString &path)
     return journal.isFile() && journal.size() > 0;
 }
 
-StoreFile::Kind StoreFile::judge(const QString &path, int busyTimeoutMs, QString *why)
+bool StoreFile::hasSideFiles(const QString &path)
+{
+    for (const char *suffix : sideSuffixes) {
+        const QFileInfo side(path + QLatin1String(suffix));
+        if (side.exists() || side.isSymLink())
+            return true;
+    }
+    return false;
+}
+
+StoreFile::Kind StoreFile::judge(const QString &path, int busyTimeoutMs, QString *why, bool leaveNothing)
 {
     const QByteArray file = QFile::encodeName(path);
+    // Without a -wal beside it, nothing the file holds is elsewhere: it can be read as a file no one changes, which
+    // takes no locks and makes no -shm.
+    const bool untouched = leaveNothing && !hasSideFiles(path);
+    const QByteArray name = untouched ? QUrl::fromLocalFile(path).toEncoded() + "?immutable=1" : file;
     auto attempt = [&](int flags) {
         sqlite3 *db = nullptr;
         Kind kind = Kind::Failed;
         int rc = SQLITE_OK;
-        if (sqlite3_open_v2(file.constData(), &db, flags, nullptr) == SQLITE_OK) {
+        if (sqlite3_open_v2(name.constData(), &db, flags | (untouched ? SQLITE_OPEN_URI : 0), nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(db, busyTimeoutMs);
             // Without the checkpoint on close, so a file that is not ours is left byte for byte.
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

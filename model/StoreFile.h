@@ -29,7 +29,11 @@ public:
     // Opens a file read-only and judges it; *why holds SQLite's message. A rollback journal left by a writer that
     // died makes a read-only connection fail ("attempt to write a readonly database"): when the file is the user's
     // own, it is opened read-write once so that SQLite rolls the journal back, and judged then.
-    static Kind judge(const QString &path, int busyTimeoutMs, QString *why);
+    // With leaveNothing, a file that has no -wal, -shm or journal beside it is judged without making them (a reader
+    // beside a store it may refuse leaves no trace).
+    static Kind judge(const QString &path, int busyTimeoutMs, QString *why, bool leaveNothing = false);
+    // Whether any of the files SQLite keeps beside a store is there.
+    static bool hasSideFiles(const QString &path);
     // Whether a rollback journal that a writer left behind lies beside the file.
     static bool hasHotJournal(const QString &path);
 

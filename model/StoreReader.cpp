@@ -9,6 +9,8 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -62,7 +64,7 @@ bool StoreReader::open()
 
     // The one judge of a diary file; a hot journal of the user's own file is rolled back first.
     QString why;
-    const StoreFile::Kind kind = StoreFile::judge(m_path, 5000, &why);
+    const StoreFile::Kind kind = StoreFile::judge(m_path, 5000, &why, true);
     switch (kind) {
     case StoreFile::Kind::Empty:
         m_empty = true;
@@ -86,6 +88,22 @@ bool StoreReader::open()
     // A read-only connection never checkpoints; the program beside it may hold its write lock for a moment.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
+    // The first read of a WAL store makes its -wal and -shm, with the store's own mode: the diary's journal is for
+    // the user's eyes only, whatever mode the store has.
+    QList<QByteArray> made;
+    for (const char *suffix : { "-wal", "-shm" }) {
+        const QString side = m_path + QLatin1String(suffix);
+        if (!QFileInfo::exists(side) && !QFileInfo(side).isSymLink())
+            made.append(QFile::encodeName(side));
+    }
+    SqliteStatement first(m_db, "PRAGMA schema_version");
+    if (!first.ok() || first.step() != SQLITE_ROW)
+        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    for (const QByteArray &side : std::as_const(made)) {
+        struct stat info;
+        if (::lstat(side.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            ::chmod(side.constData(), info.st_mode & 0700);
+    }
     return true;
 }
 

@@ -37,6 +37,8 @@ class TestStoreFile : public QObject
 private slots:
     void hotJournalIsRolledBack();
     void moveAsideIsAllOrNothing();
+    void readerLeavesNothingForOthers_data();
+    void readerLeavesNothingForOthers();
 };
 
 // A store in rollback-journal mode whose writer died in the middle of a transaction that had already spilled pages
@@ -114,6 +116,59 @@ void TestStoreFile::moveAsideIsAllOrNothing()
     for (const QString &suffix : suffixes) {
         QVERIFY(!QFileInfo::exists(path + suffix));
         QCOMPARE(contents(target + suffix), suffix.toUtf8() + "bytes");
+    }
+}
+
+void TestStoreFile::readerLeavesNothingForOthers_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("read");
+    QTest::addRow("a diary") << 2 << true;
+    QTest::addRow("a newer version") << 3 << false;
+    QTest::addRow("a much newer version") << 9 << false;
+    QTest::addRow("another database") << 0 << false;
+}
+
+// A store of mode 0644 in WAL mode, with no program beside it: the reader makes nothing others may read, and
+// nothing at all beside a store it refuses.
+void TestStoreFile::readerLeavesNothingForOthers()
+{
+    QFETCH(int, version);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        const QByteArray sql = version == 0
+            ? QByteArray("PRAGMA journal_mode=WAL; CREATE TABLE notes (body TEXT);")
+            : "PRAGMA journal_mode=WAL;"
+              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;"
+              "CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, "
+              "hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;"
+              "INSERT INTO prefs VALUES ('2024_01_02', x'80');"
+              "PRAGMA user_version = "
+                + QByteArray::number(version);
+        QVERIFY(exec(db, sql.constData()));
+        sqlite3_close(db);
+    }
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(!StoreFile::hasSideFiles(path));
+
+    StoreReader reader(path);
+    QCOMPARE(reader.open(), read);
+    if (!read) {
+        QVERIFY(!StoreFile::hasSideFiles(path));
+        return;
+    }
+    QList<DayValue> values;
+    QVERIFY(reader.dayValues(QDate(), QDate(), values));
+    QCOMPARE(values.size(), 1);
+    for (const QString &suffix : { QStringLiteral("-wal"), QStringLiteral("-shm") }) {
+        const QFileInfo side(path + suffix);
+        if (side.exists())
+            QCOMPARE(side.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                QFile::Permissions());
     }
 }
 
