@@ -3,6 +3,7 @@
 
 #include "app/ExportCommand.h"
 #include "app/HistorySource.h"
+#include "model/DiaryExport.h"
 #include "model/History.h"
 #include "model/Preferences.h"
 
@@ -29,7 +30,8 @@ ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *pa
     setWindowTitle(tr("Export"));
     m_kind = new QComboBox(this);
     m_kind->setObjectName(u"kindCombo"_qs);
-    m_kind->addItems({ tr("One row per entry"), tr("One row of totals per day") });
+    for (const DiaryExport::Format &format : DiaryExport::formats())
+        m_kind->addItem(DiaryExport::label(format.kind), int(format.kind));
     m_range = new QCheckBox(tr("&Only the days from"), this);
     m_range->setObjectName(u"rangeCheck"_qs);
     m_from = new QDateEdit(QDate::currentDate().addDays(-29), this);
@@ -85,7 +87,7 @@ ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *pa
 
 CsvExport::Kind ExportDialog::kind() const
 {
-    return m_kind->currentIndex() == 1 ? CsvExport::Kind::Totals : CsvExport::Kind::Entries;
+    return DiaryExport::formats().value(std::max(0, m_kind->currentIndex())).kind;
 }
 
 QDate ExportDialog::from() const
@@ -109,13 +111,12 @@ bool ExportDialog::exportTo(const QString &path, QString *error)
     if (!m_days.read(from(), to(), values, error))
         return false;
     History history(m_bundle);
-    return CsvExport::save(path, CsvExport::csv(kind(), values, history), error);
+    return DiaryExport::save(kind(), values, history, path, error);
 }
 
 void ExportDialog::accept()
 {
-    const QString suggested
-        = kind() == CsvExport::Kind::Totals ? u"nutrient-diary-totals.csv"_qs : u"nutrient-diary.csv"_qs;
+    const QString suggested = QString::fromLatin1(DiaryExport::format(kind()).suggestedFileName);
     QString path
         = QFileDialog::getSaveFileName(this, tr("Export"), QDir::home().filePath(suggested), tr("CSV files (*.csv)"));
     if (path.isEmpty())
