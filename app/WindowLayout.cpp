@@ -69,6 +69,13 @@ WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *
 
 WindowLayout::~WindowLayout()
 {
+    // A window half destroyed must hear nothing more: closing one commits an amount still being typed, which reaches
+    // the controller, whose signals would otherwise call into what is left of it.
+    for (QObject *window : std::initializer_list<QObject *> {
+             m_addSheet.get(), m_prefsSheet.get(), m_prefsSheet->presetChooser(), m_window.get() }) {
+        disconnect(m_controller, nullptr, window, nullptr);
+        disconnect(m_days, nullptr, window, nullptr);
+    }
     // The sheets are windows of their own; the main window goes last.
     m_addSheet.reset();
     m_prefsSheet.reset();
