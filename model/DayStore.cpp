@@ -91,12 +91,13 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
     if (!decoded.duplicates.isEmpty() && !m_toldDuplicates.contains(key)) {
         m_toldDuplicates.insert(key);
         const QDate day = dayOfKey(key);
-        const QString name
-            = decoded.duplicates.size() == 1 ? tr("1 entry") : tr("%1 entries").arg(decoded.duplicates.size());
+        const QString hidden = decoded.duplicates.size() == 1
+            ? tr("1 later entry is")
+            : tr("%1 later entries are").arg(decoded.duplicates.size());
         emit dayPartlyRead(key,
-            tr("%1 holds the same food more than once, which a day cannot: %2 after the first of its food are not "
-               "shown. The day as stored is kept in your diary as \u201c%3\u201d when the day is next saved.")
-                .arg(day.isValid() ? QLocale().toString(day, QLocale::LongFormat) : key, name, asideKey(key, raw)));
+            tr("%1 holds the same food more than once. A day shows each food once, so %2 not shown. The day as "
+               "stored is kept in your diary as \u201c%3\u201d when the day is next saved.")
+                .arg(day.isValid() ? QLocale().toString(day, QLocale::LongFormat) : key, hidden, asideKey(key, raw)));
     }
     return std::move(decoded.entries);
 }
