@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryMenu.h"
 
-#include "app/AppDelegate.h"
-#include "app/ExportDialog.h"
+#include "app/HistoryFeed.h"
+#include "app/windows/ExportDialog.h"
+#include "app/windows/MainWindow.h"
 #include "model/Logging.h"
 
 #include "ui_MainWindow.h"
@@ -18,11 +19,10 @@
 
 namespace HistoryMenu {
 
-void install(
-    AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory, std::function<void()> showReport)
+void install(const HistoryFeed &feed, std::function<void()> showHistory, std::function<void()> showReport)
 {
-    QMainWindow *window = controller->window();
-    Ui::MainWindow *ui = controller->mainUi();
+    MainWindow *window = feed.window;
+    Ui::MainWindow *ui = window->ui();
     auto *history = new QAction(QCoreApplication::translate("HistoryWindow", "&History\u2026"), window);
     history->setObjectName(u"actionHistory"_qs);
     history->setShortcut(Qt::CTRL | Qt::Key_H);
@@ -35,12 +35,12 @@ void install(
     exporting->setObjectName(u"actionExport"_qs);
     ui->menuFile->insertAction(ui->actionPreferences, exporting);
     QAction *separator = ui->menuFile->insertSeparator(ui->actionPreferences);
-    QObject::connect(exporting, &QAction::triggered, window, [controller, bundle, window] {
-        ExportDialog dialog(controller, bundle, window);
+    QObject::connect(exporting, &QAction::triggered, window, [feed, window] {
+        ExportDialog dialog(feed.days(), feed.bundle, window);
         dialog.exec();
     });
 
-    auto *report = new QAction(QCoreApplication::translate("HistoryWindow", "&Report…"), window);
+    auto *report = new QAction(QCoreApplication::translate("HistoryWindow", "&Report\u2026"), window);
     report->setObjectName(u"actionReport"_qs);
     ui->menuFile->insertAction(separator, report);
     QObject::connect(report, &QAction::triggered, window, std::move(showReport));
@@ -58,10 +58,10 @@ QFunctionPointer resolve(const char *symbol, const QString &moduleFolder, QStrin
     return nullptr;
 }
 
-void installFromModule(AppDelegate *controller, const Bundle &bundle, const QString &moduleFolder)
+void installFromModule(const HistoryFeed &feed, const QString &moduleFolder)
 {
     // The module's functions, found when first asked for; a module that cannot be loaded is said each time.
-    const auto call = [controller, bundle, moduleFolder](const char *symbol) {
+    const auto call = [feed, moduleFolder](const char *symbol) {
         static QHash<QByteArray, ShowFunction> found;
         ShowFunction show = found.value(symbol);
         if (!show) {
@@ -69,17 +69,17 @@ void installFromModule(AppDelegate *controller, const Bundle &bundle, const QStr
             show = reinterpret_cast<ShowFunction>(resolve(symbol, moduleFolder, &errors));
             if (!show) {
                 qCWarning(lcDiary, "cannot load the history window:%s", qPrintable(errors));
-                QMessageBox::warning(controller->window(), QCoreApplication::translate("HistoryWindow", "History"),
+                QMessageBox::warning(feed.window, QCoreApplication::translate("HistoryWindow", "History"),
                     QCoreApplication::translate("HistoryWindow", "The history window could not be loaded.%1")
                         .arg(errors));
                 return;
             }
             found.insert(symbol, show);
         }
-        show(controller, &bundle);
+        show(&feed);
     };
     install(
-        controller, bundle, [call] { call(showFunctionName); }, [call] { call(showReportFunctionName); });
+        feed, [call] { call(showFunctionName); }, [call] { call(showReportFunctionName); });
 }
 
 } // namespace HistoryMenu

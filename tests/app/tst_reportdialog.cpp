@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ReportDialog.h"
+#include "app/windows/ReportDialog.h"
 #include "model/Food.h"
 #include "model/NutrientTable.h"
 #include "model/Preferences.h"

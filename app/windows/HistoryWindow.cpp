@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/HistoryWindow.h"
+#include "app/windows/HistoryWindow.h"
 
-#include "app/AppDelegate.h"
 #include "app/HistoryMenu.h"
 #include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
-#include "app/ReportCommand.h"
-#include "app/ReportDialog.h"
 #include "app/TopSourcesModel.h"
-#include "model/Preferences.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/ReportDialog.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
 
@@ -80,10 +78,10 @@ std::unique_ptr<History> compute(const HistorySource &source, const Bundle &bund
 
 } // namespace
 
-HistoryWindow::HistoryWindow(AppDelegate *controller, const Bundle &bundle, QWidget *parent)
+HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_controller(controller)
-    , m_bundle(bundle)
+    , m_feed(std::move(feed))
+    , m_bundle(m_feed.bundle)
     , m_ui(std::make_unique<Ui::HistoryWindow>())
 {
     m_ui->setupUi(this);
@@ -174,38 +172,37 @@ HistoryWindow::~HistoryWindow()
         thread->wait();
 }
 
-void HistoryWindow::install(AppDelegate *controller, const Bundle &bundle)
+void HistoryWindow::install(const HistoryFeed &feed)
 {
     HistoryMenu::install(
-        controller, bundle, [controller, bundle] { showFor(controller, bundle); },
-        [controller, bundle] { showReport(controller, bundle); });
+        feed, [feed] { showFor(feed); }, [feed] { showReport(feed); });
 }
 
-void HistoryWindow::showFor(AppDelegate *controller, const Bundle &bundle)
+void HistoryWindow::showFor(const HistoryFeed &feed)
 {
-    QMainWindow *window = controller->window();
+    QMainWindow *window = feed.window;
     auto *shown = window->findChild<HistoryWindow *>();
-    if (!shown)
-        shown = new HistoryWindow(controller, bundle, window);
-    else
+    if (!shown) {
+        shown = new HistoryWindow(feed, window);
+        connect(shown, &HistoryWindow::dayRequested, window, feed.showDay);
+    } else
         shown->refresh();
     shown->show();
     shown->raise();
     shown->activateWindow();
 }
 
-void HistoryWindow::showReport(AppDelegate *controller, const Bundle &bundle)
+void HistoryWindow::showReport(const HistoryFeed &feed)
 {
-    QMainWindow *window = controller->window();
+    QMainWindow *window = feed.window;
     ReportDialog::Input input;
-    const HistorySource source(*controller);
+    const HistorySource source = feed.days();
     input.read = [source](QDate from, QDate to, QList<DayValue> &values, QString *error) {
         return source.read(from, to, values, error);
     };
-    input.bundle = bundle;
-    std::copy(controller->rdas.cbegin(), controller->rdas.cend(), input.dailyValues.begin());
-    ReportFigures::Targets stored;
-    ReportCommand::storedDailyValues(Preferences::defaultPath(), stored, input.preset);
+    input.bundle = feed.bundle;
+    input.dailyValues = feed.dailyValues();
+    input.preset = feed.dailyValuePreset();
     // The history window's nutrients, when it is open.
     if (auto *history = window->findChild<HistoryWindow *>(); history && history->isVisible())
         input.charted = history->chartedNutrients();
@@ -270,8 +267,8 @@ void HistoryWindow::refresh()
     cancel();
     const QDate from = m_ui->fromEdit->date();
     const QDate to = m_ui->toEdit->date();
-    std::copy(m_controller->rdas.cbegin(), m_controller->rdas.cend(), m_dailyValues.begin());
-    const HistorySource source(*m_controller);
+    m_dailyValues = m_feed.dailyValues();
+    const HistorySource source = m_feed.days();
 
     if (from.daysTo(to) + 1 <= threadedDays) {
         QString error;
@@ -435,11 +432,7 @@ void HistoryWindow::updateSources()
 
 void HistoryWindow::showDay(QDate day)
 {
-    m_controller->setDate(QDateTime(day, QTime(12, 0)));
-    if (QMainWindow *window = m_controller->window()) {
-        window->raise();
-        window->activateWindow();
-    }
+    emit dayRequested(day);
 }
 
 bool HistoryWindow::saveChart(const QString &path, QString *error)
