@@ -4,23 +4,18 @@
 #include "app/ExportCommand.h"
 #include "app/HistoryMenu.h"
 #include "model/CsvExport.h"
-#include "model/DailyValuePresets.h"
+#include "model/DailyValues.h"
 #include "model/FoodXmlTable.h"
 #include "model/History.h"
 #include "model/NutrientRanking.h"
-#include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 #include "model/ReportFigures.h"
-#include "model/SqliteStatement.h"
 #include "model/StoreReader.h"
 #include "views/ReportChart.h"
 #include "views/ReportDocument.h"
 
 #include <QApplication>
-#include <QCborArray>
-#include <QCborValue>
 #include <QCommandLineParser>
-#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -42,38 +37,6 @@ int fail(int status, const QString &message)
 }
 
 } // namespace
-
-void storedDailyValues(const QString &path, std::array<float, NutrientTable::count> &values, int &preset)
-{
-    for (int n = 0; n < NutrientTable::count; ++n)
-        values[size_t(n)] = float(NutrientTable::defaultDailyValue(n));
-    preset = 0;
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        sqlite3_busy_timeout(db, 5000);
-        SqliteStatement select(db, "SELECT key, value FROM prefs WHERE key IN ('RDAs', 'DailyValuePreset')");
-        const bool prepared = select.ok();
-        while (prepared && select.step() == SQLITE_ROW) {
-            const QString key = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select.get(), 0)));
-            const QCborValue value
-                = QCborValue::fromCbor(QByteArray(static_cast<const char *>(sqlite3_column_blob(select.get(), 1)),
-                    sqlite3_column_bytes(select.get(), 1)));
-            if (key == PreferenceKey::RDAs && value.isArray()) {
-                const QCborArray list = value.toArray();
-                for (int n = 0; n < NutrientTable::count; ++n) {
-                    const QCborValue entry = list.at(n);
-                    const double v = entry.isDouble() || entry.isInteger() ? entry.toDouble() : 0.0;
-                    values[size_t(n)]
-                        = std::isfinite(v) && std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0;
-                }
-            } else if (key == PreferenceKey::DailyValuePreset && value.isString()) {
-                preset = std::max(0, DailyValuePresets::standard().indexOf(value.toString()));
-            }
-        }
-    }
-    sqlite3_close_v2(db);
-}
 
 bool isRequested(int argc, char **argv)
 {
@@ -149,11 +112,11 @@ int run(int argc, char **argv, const QString &moduleFolder)
     StoreReader reader(storePath);
     QList<DayValue> values;
     QHash<QString, QByteArray> ownFoods;
-    if (!reader.open() || !reader.dayValues(first, last, values) || !reader.ownFoods(ownFoods))
+    DailyValues::Values targets {};
+    DailyValues dailyValues(targets);
+    if (!reader.open() || !reader.dayValues(first, last, values) || !reader.ownFoods(ownFoods)
+        || !dailyValues.read(reader))
         return fail(exitStore, reader.errorString());
-    ReportFigures::Targets dailyValues {};
-    int preset = 0;
-    storedDailyValues(storePath, dailyValues, preset);
 
     // The user's own foods are read behind the catalogue, as in the program.
     const FoodXmlTable own(std::move(ownFoods));
@@ -162,7 +125,7 @@ int run(int argc, char **argv, const QString &moduleFolder)
     History history(bundle);
     history.load(first, last, values);
 
-    ReportDocument document(ReportFigures(history, dailyValues, preset), QDate::currentDate());
+    ReportDocument document(ReportFigures(history, targets, dailyValues.preset()), QDate::currentDate());
     QString moduleErrors;
     const auto chart = reinterpret_cast<ReportChart::Function>(
         HistoryMenu::resolve(ReportChart::functionName, moduleFolder, &moduleErrors));

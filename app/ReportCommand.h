@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/NutrientTable.h"
-
 #include <QString>
-#include <array>
 
 // `nutrient-diary report [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]`: the period's intake against
 // the daily values as a two-page PDF, without a window or a display, beside a running program.
@@ -18,9 +15,5 @@ bool isRequested(int argc, char **argv);
 int run(int argc, char **argv, const QString &moduleFolder);
 
 QString usage();
-
-// The daily values and the preset stored in the diary at path, as the program reads them at start: values that are
-// absent or unreadable are the built-in ones, an unknown preset is the built-in one.
-void storedDailyValues(const QString &path, std::array<float, NutrientTable::count> &values, int &preset);
 
 } // namespace ReportCommand

@@ -288,6 +288,8 @@ void TestReport::dailyValuesInForce_data()
         << u"women-19-30"_qs << 60.0f
         << u"Daily values: the preset \u201cWomen 19\u201330\u201d, for a body weight of 60 kg"_qs;
     QTest::addRow("one changed since") << u"men-31-50"_qs << -1.0f << u"Daily values: the diary's own"_qs;
+    // What the program would keep aside and replace by the built-in values; the report reads them so too.
+    QTest::addRow("damaged") << u"damaged"_qs << 0.0f << u"Daily values: the preset \u201cBuilt-in\u201d"_qs;
 }
 
 void TestReport::dailyValuesInForce()
@@ -295,7 +297,11 @@ void TestReport::dailyValuesInForce()
     QFETCH(QString, preset);
     QFETCH(float, weight);
     QFETCH(QString, head);
-    if (!preset.isEmpty()) {
+    if (preset == u"damaged") {
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setObjectForKey(QCborValue(u"sixty-one numbers"_qs), PreferenceKey::RDAs));
+    } else if (!preset.isEmpty()) {
         const DailyValuePresets &presets = DailyValuePresets::standard();
         const int index = presets.indexOf(preset);
         QVERIFY(index > 0);
