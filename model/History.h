@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 using NutrientAmounts = std::array<float, NutrientTable::count>;
@@ -38,6 +39,9 @@ struct HistoryDay
     qsizetype entries = 0;
     // Summed as the day log sums them when the day is shown: from 0, in log order, in single precision.
     NutrientAmounts totals {};
+    // What the day holds beside its log: the weight in kilograms, and the note.
+    std::optional<float> weight;
+    QString note;
 };
 
 // The days of a date range: each day's entries and totals exactly as the day log computes them, and each nutrient's

@@ -285,7 +285,7 @@ void TestExport::totalsAreTheMainWindowsBitForBit()
     QCOMPARE(lines.size(), 1 + 3 + 1);
     for (int d = 0; d < 3; ++d) {
         const QList<QByteArray> fields = lines[1 + d].split(',');
-        QCOMPARE(fields.size(), 2 + NutrientTable::count);
+        QCOMPARE(fields.size(), 2 + NutrientTable::count + 2);
         QCOMPARE(fields[0], days[d].first.toString(Qt::ISODate).toLatin1());
         QCOMPARE(fields[1].toLongLong(), counts[d]);
         for (int i = 0; i < NutrientTable::count; ++i) {
