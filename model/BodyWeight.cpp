@@ -38,8 +38,8 @@ std::optional<float> BodyWeight::parse(const QString &text, Unit unit, QString *
         return std::nullopt;
     // One decimal point, either mark, so that the same text reads alike whatever the locale; no grouping (no one
     // weighs a thousand).
-    static const QRegularExpression form(
-        QStringLiteral("^(\\d+(?:[.,]\\d*)?|[.,]\\d+)\\s*(kg|kgs|lb|lbs)?\\.?$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression form(QStringLiteral("^(\\d+(?:[.,]\\d*)?|[.,]\\d+)\\s*(kg|kgs|lb|lbs)?\\.?$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = form.match(trimmed);
     if (!match.hasMatch())
         return refuse(tr("\"%1\" is not a weight: type a number such as 71.4").arg(trimmed));

@@ -113,8 +113,9 @@ void TestBodyWeight::format()
     const std::optional<float> back = BodyWeight::parse(text, BodyWeight::Unit(unit));
     QLocale::setDefault(QLocale::c());
     QVERIFY(back);
-    QVERIFY(std::fabs(BodyWeight::inUnit(*back, BodyWeight::Unit(unit)) - BodyWeight::inUnit(kilograms,
-                          BodyWeight::Unit(unit))) <= 0.05 + 1e-4);
+    QVERIFY(std::fabs(BodyWeight::inUnit(*back, BodyWeight::Unit(unit))
+                - BodyWeight::inUnit(kilograms, BodyWeight::Unit(unit)))
+        <= 0.05 + 1e-4);
 }
 
 void TestBodyWeight::unitFromLocale()

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
 #include <bit>
 #include <csignal>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,7 +54,8 @@ Snapshot snapshot(const QString &path)
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW)
         s.version = sqlite3_column_int64(stmt, 0);
     sqlite3_finalize(stmt);
     s.tables = rowsOf(db, "SELECT CAST(sql AS BLOB) FROM sqlite_master WHERE type = 'table' ORDER BY name");
@@ -86,10 +87,10 @@ void makeVersion2(const QString &path)
     sqlite3_close(db);
 }
 
-const QString daysTable =
-    QString::fromLatin1(QByteArray("CREATE TABLE days (day TEXT PRIMARY KEY NOT NULL, weight REAL, note TEXT) WITHOUT "
-                                   "ROWID")
-                            .toHex());
+const QString daysTable = QString::fromLatin1(
+    QByteArray("CREATE TABLE days (day TEXT PRIMARY KEY NOT NULL, weight REAL, note TEXT) WITHOUT "
+               "ROWID")
+        .toHex());
 
 } // namespace
 
