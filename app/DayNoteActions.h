@@ -24,6 +24,7 @@ public:
         Preferences *store, DiaryUndo *undo, DayNotesBar *bar, std::function<void(QDate)> showDay, QObject *parent);
 
     DayNotes *notes() { return &m_notes; }
+    DayNotesBar *bar() const { return m_bar; }
     BodyWeight::Unit unit() const { return m_unit; }
     QDate shownDay() const { return m_day; }
 

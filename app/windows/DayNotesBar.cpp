@@ -125,6 +125,25 @@ void DayNotesBar::showDay(std::optional<float> kilograms, const QString &note, B
     }
 }
 
+void DayNotesBar::followTab(QWidget *from)
+{
+    m_tabFrom = from;
+    from->installEventFilter(this);
+}
+
+bool DayNotesBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tabFrom && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            m_weight->setFocus(Qt::TabFocusReason);
+            m_weight->selectAll();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QString DayNotesBar::weightText() const
 {
     return m_weight->text();

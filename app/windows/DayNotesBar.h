@@ -43,6 +43,8 @@ public:
     // The day's weight (kilograms) in the unit, and its note.
     void showDay(std::optional<float> kilograms, const QString &note, BodyWeight::Unit unit);
     BodyWeight::Unit unit() const { return m_unit; }
+    // Tab in the widget (the date, whose own Tab would step through its sections) comes to the weight.
+    void followTab(QWidget *from);
 
     QLineEdit *weightInput() const { return m_weight; }
     DayNoteEdit *noteInput() const { return m_note; }
@@ -58,7 +60,11 @@ signals:
     void done();
     void unitToggled();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QWidget *m_tabFrom = nullptr;
     QLineEdit *m_weight;
     QToolButton *m_unitButton;
     DayNoteEdit *m_note;
