@@ -45,6 +45,16 @@ void DayNoteEdit::open(bool opened)
         moveCursor(QTextCursor::Start);
 }
 
+void DayNoteEdit::showNote(const QString &note)
+{
+    m_shown = note;
+    if (toPlainText() != note) {
+        setPlainText(note);
+        if (!hasFocus())
+            moveCursor(QTextCursor::Start);
+    }
+}
+
 void DayNoteEdit::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -54,6 +64,7 @@ void DayNoteEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_Escape) {
+        setPlainText(m_shown);
         emit returnPressed();
         return;
     }
@@ -118,30 +129,7 @@ void DayNotesBar::showDay(std::optional<float> kilograms, const QString &note, B
     m_unit = unit;
     m_unitButton->setText(BodyWeight::symbol(unit));
     m_weight->setText(kilograms ? BodyWeight::format(*kilograms, unit) : QString());
-    if (m_note->toPlainText() != note) {
-        m_note->setPlainText(note);
-        if (!m_note->hasFocus())
-            m_note->moveCursor(QTextCursor::Start);
-    }
-}
-
-void DayNotesBar::followTab(QWidget *from)
-{
-    m_tabFrom = from;
-    from->installEventFilter(this);
-}
-
-bool DayNotesBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_tabFrom && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
-            m_weight->setFocus(Qt::TabFocusReason);
-            m_weight->selectAll();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    m_note->showNote(note);
 }
 
 QString DayNotesBar::weightText() const

@@ -11,13 +11,15 @@ class QLineEdit;
 class QToolButton;
 
 // The note of a day: one line while it is not being edited, a few while it is. Return ends the editing (Shift+Return
-// starts a new line) and Tab goes on to the next field.
+// starts a new line), Escape puts back the note as it was shown, and Tab goes on to the next field.
 class DayNoteEdit : public QPlainTextEdit
 {
     Q_OBJECT
 public:
     explicit DayNoteEdit(QWidget *parent = nullptr);
     QSize sizeHint() const override;
+    // The note as stored, which the edit shows and Escape puts back.
+    void showNote(const QString &note);
 
 signals:
     void editingFinished();
@@ -30,6 +32,8 @@ protected:
 
 private:
     void open(bool opened);
+
+    QString m_shown;
 };
 
 // The weight and the note of the shown day, beside its date. It shows what it is given and reports what the user
@@ -43,8 +47,6 @@ public:
     // The day's weight (kilograms) in the unit, and its note.
     void showDay(std::optional<float> kilograms, const QString &note, BodyWeight::Unit unit);
     BodyWeight::Unit unit() const { return m_unit; }
-    // Tab in the widget (the date, whose own Tab would step through its sections) comes to the weight.
-    void followTab(QWidget *from);
 
     QLineEdit *weightInput() const { return m_weight; }
     DayNoteEdit *noteInput() const { return m_note; }
@@ -60,11 +62,7 @@ signals:
     void done();
     void unitToggled();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QWidget *m_tabFrom = nullptr;
     QLineEdit *m_weight;
     QToolButton *m_unitButton;
     DayNoteEdit *m_note;
