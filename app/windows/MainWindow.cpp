@@ -6,6 +6,7 @@
 #include "app/NutrientTableModel.h"
 #include "app/ProposedSelectionModel.h"
 #include "model/DayStore.h"
+#include "model/NutrientTable.h"
 #include "model/UnsavedChanges.h"
 #include "views/LogTableView.h"
 #include "views/StaticTextDelegate.h"
@@ -246,8 +247,9 @@ void MainWindow::noteDuplicate(const QString &name)
 void MainWindow::showAbout()
 {
     QMessageBox::about(this, tr("About Nutrient Diary"),
-        tr("<p><b>Nutrient Diary</b> %1</p><p>A food diary of 61 nutrients against your daily "
+        tr("<p><b>Nutrient Diary</b> %1</p><p>A food diary of %2 nutrients against your daily "
            "values.</p><p>Food data: USDA National Nutrient Database for Standard Reference, "
            "Release 24 (public domain).</p>")
-            .arg(QCoreApplication::applicationVersion()));
+            .arg(QCoreApplication::applicationVersion())
+            .arg(NutrientTable::count));
 }
