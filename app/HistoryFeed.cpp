@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/windows/MainWindow.h"
+#include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 
 HistoryFeed HistoryFeed::of(AppDelegate &controller, const Bundle &bundle)
@@ -23,5 +24,6 @@ HistoryFeed HistoryFeed::of(AppDelegate &controller, const Bundle &bundle)
                 window->activateWindow();
             }
         },
+        [c] { return BodyWeight::unitFor(c->prefs->objectForKey(PreferenceKey::WeightUnit).toString()); },
     };
 }

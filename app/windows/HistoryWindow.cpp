@@ -4,6 +4,7 @@
 #include "app/HistoryMenu.h"
 #include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
+#include "app/windows/DayNotesHistory.h"
 #include "app/windows/MainWindow.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
@@ -113,6 +114,9 @@ HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     for (int column = 0; column < HistoryTableModel::ColumnCount; ++column)
         tableWidth += header->sectionSize(column);
     m_ui->splitter->setSizes({ width() - tableWidth, tableWidth });
+
+    m_dayNotes = new DayNotesHistory(m_ui->splitter, this);
+    connect(m_dayNotes, &DayNotesHistory::dayRequested, this, &HistoryWindow::showDay);
 
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(50);
@@ -282,6 +286,7 @@ void HistoryWindow::cancel()
     m_ui->summaryLabel->setText(tr("Cancelled: nothing is shown for this period."));
     m_history.reset();
     m_model->setHistory(History(m_bundle), m_dailyValues);
+    m_dayNotes->setHistory(nullptr, m_feed.weightUnit());
     updateChart();
 }
 
@@ -293,6 +298,7 @@ void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString 
     else
         m_model->setHistory(History(m_bundle), m_dailyValues);
     m_sorted->invalidate();
+    m_dayNotes->setHistory(m_history.get(), m_feed.weightUnit());
     updateChart();
     updateSummary(error);
     emit shown();

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 
+class DayNotesHistory;
 class HistoryTableModel;
 class QSortFilterProxyModel;
 class QThread;
@@ -43,6 +44,7 @@ public:
 
     Ui::HistoryWindow *ui() const { return m_ui.get(); }
     HistoryTableModel *tableModel() const { return m_model; }
+    DayNotesHistory *dayNotes() const { return m_dayNotes; }
     QSortFilterProxyModel *sortModel() const { return m_sorted; }
     // The history shown, or null while none is.
     const History *history() const { return m_history.get(); }
@@ -83,6 +85,7 @@ private:
     Bundle m_bundle;
     std::unique_ptr<Ui::HistoryWindow> m_ui;
     HistoryTableModel *m_model = nullptr;
+    DayNotesHistory *m_dayNotes = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     std::unique_ptr<History> m_history;
     std::array<float, NutrientTable::count> m_dailyValues {};
