@@ -72,12 +72,13 @@ WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *
     auto *notesBar = new DayNotesBar(ui->centralwidget);
     ui->dayBar->insertWidget(ui->dayBar->indexOf(ui->daynote) + 1, notesBar, 1);
     QWidget::setTabOrder(ui->datepicker, notesBar->weightInput());
+    QWidget::setTabOrder(notesBar->weightInput(), notesBar->noteInput());
+    QWidget::setTabOrder(notesBar->noteInput(), ui->previousDayButton);
+    // The note opens downwards; the rest of the bar stays where it was.
     for (int k = 0; k < ui->dayBar->count(); ++k) {
         if (QWidget *widget = ui->dayBar->itemAt(k)->widget())
             ui->dayBar->setAlignment(widget, Qt::AlignTop);
     }
-    QWidget::setTabOrder(notesBar->weightInput(), notesBar->noteInput());
-    QWidget::setTabOrder(notesBar->noteInput(), ui->previousDayButton);
     m_dayNotes = new DayNoteActions(
         days->preferences(), undo, notesBar,
         [controller](QDate day) { controller->setDate(QDateTime(day, QTime(12, 0))); }, this);
