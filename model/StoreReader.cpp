@@ -172,7 +172,8 @@ bool StoreReader::addDayRows(QDate from, QDate to, QList<DayValue> &values)
         std::optional<float> weight;
         if (sqlite3_column_type(select.get(), 1) != SQLITE_NULL)
             weight = float(sqlite3_column_double(select.get(), 1));
-        const QString note = sqlite3_column_type(select.get(), 2) == SQLITE_NULL ? QString() : columnText(select.get(), 2);
+        const QString note
+            = sqlite3_column_type(select.get(), 2) == SQLITE_NULL ? QString() : columnText(select.get(), 2);
         if (!weight && note.isEmpty())
             continue;
         const auto at = std::lower_bound(

@@ -146,9 +146,9 @@ void TestCsvExport::header()
             ? QStringList { u"Date"_qs, u"Food"_qs, u"Amount"_qs, u"Unit"_qs, u"Grams"_qs }
             : QStringList { u"Date"_qs, u"Entries"_qs };
         // The totals end with the day's weight and note.
-        const QStringList last = kind == CsvExport::Kind::Entries ? QStringList { u"VAL (g)"_qs }
-                                                                   : QStringList { u"VAL (g)"_qs, u"Weight (kg)"_qs,
-                                                                         u"Note"_qs };
+        const QStringList last = kind == CsvExport::Kind::Entries
+            ? QStringList { u"VAL (g)"_qs }
+            : QStringList { u"VAL (g)"_qs, u"Weight (kg)"_qs, u"Note"_qs };
         QCOMPARE(rows[0].size(), fixed.size() + NutrientTable::count + last.size() - 1);
         QCOMPARE(rows[0].first(fixed.size()), fixed);
         QCOMPARE(rows[0].at(fixed.size()), u"Energy (kcal)"_qs);

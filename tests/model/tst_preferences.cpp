@@ -134,11 +134,12 @@ qint64 userVersion(const QString &path)
     return version;
 }
 
-const QStringList currentTables { u"CREATE TABLE days (day TEXT PRIMARY KEY NOT NULL, weight REAL, note TEXT) WITHOUT "
-                                  "ROWID"_qs,
-    u"CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe "
-                                   "BLOB, hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID"_qs,
-    u"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"_qs };
+const QStringList currentTables {
+    u"CREATE TABLE days (day TEXT PRIMARY KEY NOT NULL, weight REAL, note TEXT) WITHOUT ROWID"_qs,
+    u"CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, hidden INTEGER NOT NULL "
+    "DEFAULT 0) WITHOUT ROWID"_qs,
+    u"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"_qs,
+};
 
 QCborMap registeredDefaults()
 {
