@@ -7,6 +7,7 @@
 class AddFoodSheet;
 class AppDelegate;
 class DailyValueTableModel;
+class DayNoteActions;
 class DayStore;
 class DiaryUndo;
 class LogTableModel;
@@ -45,4 +46,5 @@ private:
     TextFieldCellRDA *m_rdaCell = nullptr;
     DailyValueTableModel *m_rdaTableModel = nullptr;
     OwnFoodActions *m_ownFoods = nullptr;
+    DayNoteActions *m_dayNotes = nullptr;
 };
