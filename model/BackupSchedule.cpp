@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/BackupSchedule.h"
+
+BackupSchedule::BackupSchedule(Backups *backups, QObject *parent)
+    : QObject(parent)
+    , m_backups(backups)
+{
+    // What an earlier run left half-written goes; a copy it made today counts as today's first.
+    m_backups->removePartials();
+    if (m_backups->copies().contains(m_backups->today()))
+        m_lastTried = m_backups->today();
+}
+
+void BackupSchedule::storeWritten()
+{
+    m_changed = true;
+    if (m_backups->today() != m_lastTried)
+        backUp();
+}
+
+void BackupSchedule::quitting()
+{
+    if (m_changed)
+        backUp();
+}
+
+void BackupSchedule::backUp()
+{
+    m_lastTried = m_backups->today();
+    const Backups::Result result = m_backups->backUp();
+    if (result.ok) {
+        m_changed = false;
+        m_failureReported = false;
+        emit backedUp(result.path);
+        return;
+    }
+    if (!m_failureReported) {
+        m_failureReported = true;
+        emit backupFailed(result.error);
+    }
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/Backups.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+// When the program backs the diary up: after the first change that reaches the store on each calendar day, and at
+// quit when something changed since the last copy. A copy that cannot be made never stands in the diary's way: it
+// is reported once, and tried again at quit or on the next day.
+class BackupSchedule : public QObject
+{
+    Q_OBJECT
+public:
+    explicit BackupSchedule(Backups *backups, QObject *parent = nullptr);
+
+    // A write of the diary went through.
+    void storeWritten();
+    // The program is quitting.
+    void quitting();
+    // Something changed since the last copy.
+    bool hasChanges() const { return m_changed; }
+
+signals:
+    void backedUp(const QString &path);
+    // The first failure after a copy that worked (or since the start), with why; later ones are not repeated.
+    void backupFailed(const QString &message);
+
+private:
+    void backUp();
+
+    Backups *m_backups;
+    // The day of the last copy made, or tried, by this program.
+    QDate m_lastTried;
+    bool m_changed = false;
+    bool m_failureReported = false;
+};
