@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
+#include "app/BackupCommand.h"
 #include "app/ExportCommand.h"
 #include "app/HistoryMenu.h"
+#include "app/MergeCommand.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
@@ -61,6 +63,10 @@ int main(int argc, char *argv[])
     // Before any GUI object: the export runs without a display.
     if (ExportCommand::isRequested(argc, argv))
         return ExportCommand::run(argc, argv);
+    if (BackupCommand::isRequested(argc, argv))
+        return BackupCommand::run(argc, argv);
+    if (MergeCommand::isRequested(argc, argv))
+        return MergeCommand::run(argc, argv);
     QApplication app(argc, argv);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });

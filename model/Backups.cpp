@@ -77,8 +77,6 @@ QString runBackup(sqlite3 *destination, sqlite3 *source, const Backups::Progress
     bool stopped = false;
     while (true) {
         rc = sqlite3_backup_step(backup, pagesPerStep);
-        if (rc == SQLITE_DONE)
-            break;
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             // Another program holds the diary for a moment: wait as long as its own writes would.
             if (++waits > 250)
@@ -86,13 +84,15 @@ QString runBackup(sqlite3 *destination, sqlite3 *source, const Backups::Progress
             sqlite3_sleep(20);
             continue;
         }
-        if (rc != SQLITE_OK)
+        if (rc != SQLITE_OK && rc != SQLITE_DONE)
             break;
         const int total = sqlite3_backup_pagecount(backup);
-        if (progress && !progress(total - sqlite3_backup_remaining(backup), total)) {
+        if (progress && !progress(total - sqlite3_backup_remaining(backup), total) && rc != SQLITE_DONE) {
             stopped = true;
             break;
         }
+        if (rc == SQLITE_DONE)
+            break;
     }
     sqlite3_backup_finish(backup);
     if (stopped)
@@ -157,8 +157,10 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress) c
         return result;
     };
     const QFileInfo store(m_store);
-    if (!store.isFile() || store.size() == 0)
+    if (!store.isFile() || store.size() == 0) {
+        result.diaryFault = true;
         return fail(QStringLiteral("there is no diary at %1 yet").arg(m_store));
+    }
 
     const QString partial = target + partialMark + QString::number(::getpid());
     removeWithSides(partial);
@@ -173,6 +175,7 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress) c
     QString error;
     if (sqlite3_open_v2(QFile::encodeName(m_store).constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         error = QString::fromUtf8(source ? sqlite3_errmsg(source) : "out of memory");
+        result.diaryFault = true;
     } else if (sqlite3_open_v2(QFile::encodeName(partial).constData(), &destination, SQLITE_OPEN_READWRITE, nullptr)
         != SQLITE_OK) {
         error = QString::fromUtf8(destination ? sqlite3_errmsg(destination) : "out of memory");
@@ -183,6 +186,8 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress) c
         sqlite3_exec(destination, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
         sqlite3_exec(destination, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         error = runBackup(destination, source, progress, 256);
+        const int code = sqlite3_errcode(destination) & 0xff;
+        result.diaryFault = !error.isEmpty() && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
     }
     sqlite3_close_v2(source);
     sqlite3_close_v2(destination);
@@ -195,6 +200,7 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress) c
     const QString check = quickCheck(partial);
     if (check != u"ok") {
         removeWithSides(partial);
+        result.diaryFault = true;
         return fail(QStringLiteral("the copy failed its check (%1) and was removed").arg(check));
     }
     if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
@@ -216,6 +222,9 @@ Backups::Result Backups::copyTo(const QString &target, const Progress &progress)
 Backups::Result Backups::backUp(const Progress &progress) const
 {
     const QString target = folder() + u'/' + fileName(today());
+    const QFileInfo store(m_store);
+    if (!store.isFile() || store.size() == 0)
+        return copy(target, progress);
     QString error;
     if (!makeFolder(folder(), &error)) {
         Result result;

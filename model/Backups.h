@@ -37,6 +37,8 @@ public:
         // The copy made, or the copy that a restore made of the diary first.
         QString path;
         QString error;
+        // The failure lies with the diary (it cannot be read, or its copy fails the check), not with the target.
+        bool diaryFault = false;
     };
 
     // Hears how many pages are copied of how many; returning false stops the copy.

@@ -94,6 +94,7 @@ bool DiaryFile::read(const QString &path)
         SqliteStatement check(db, "PRAGMA quick_check");
         if (!check.ok()) {
             m_check = QString::fromUtf8(sqlite3_errmsg(db));
+            m_notDatabase = (check.rc() & 0xff) == SQLITE_NOTADB;
         } else {
             QStringList found;
             while (check.step() == SQLITE_ROW && found.size() < 3)
@@ -115,7 +116,8 @@ bool DiaryFile::read(const QString &path)
     m_isDiary = hasTable(db, "prefs");
     if (m_isDiary) {
         SqliteStatement select(db, "SELECT key, value FROM prefs WHERE key >= '0' AND key <= ':' ORDER BY key");
-        while (select.ok() && select.step() == SQLITE_ROW) {
+        const bool prepared = select.ok();
+        while (prepared && select.step() == SQLITE_ROW) {
             const QString key = columnText(select.get(), 0);
             if (DayStore::isDayKey(key))
                 m_days.insert(key, columnBlob(select.get(), 1));
@@ -126,7 +128,8 @@ bool DiaryFile::read(const QString &path)
     }
     if (hasTable(db, "foods")) {
         SqliteStatement select(db, "SELECT name, xml, recipe, hidden FROM foods ORDER BY name");
-        while (select.ok() && select.step() == SQLITE_ROW) {
+        const bool prepared = select.ok();
+        while (prepared && select.step() == SQLITE_ROW) {
             Preferences::FoodRow row;
             row.name = columnText(select.get(), 0);
             row.xml = columnBlob(select.get(), 1);
@@ -144,6 +147,8 @@ QString DiaryFile::refusal() const
 {
     if (!m_error.isEmpty())
         return m_error;
+    if (m_notDatabase || (passesCheck() && !m_isDiary))
+        return QStringLiteral("it is not a diary of this program");
     if (!passesCheck())
         return QStringLiteral("it fails the database check (%1)").arg(m_check);
     if (!m_isDiary)

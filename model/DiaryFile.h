@@ -51,6 +51,7 @@ private:
     int m_version = 0;
     QString m_check;
     bool m_isDiary = false;
+    bool m_notDatabase = false;
     QMap<QString, QByteArray> m_days;
     QList<Preferences::FoodRow> m_foods;
 };

@@ -162,3 +162,24 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
     }
     return preview;
 }
+
+QString DiaryMerge::summary(const Preview &preview)
+{
+    if (preview.change.isEmpty())
+        return QStringLiteral("Nothing to merge: this diary already has every day, entry and food of the other.");
+    QStringList lines;
+    lines << QStringLiteral("%1 new day(s), %2 entr%3 added to %4 day(s) this diary has.")
+                 .arg(preview.newDays)
+                 .arg(preview.entries)
+                 .arg(preview.entries == 1 ? QStringLiteral("y") : QStringLiteral("ies"))
+                 .arg(preview.extendedDays);
+    if (preview.entriesHere > 0)
+        lines << QStringLiteral("%1 entr%2 of the other diary are here already.")
+                     .arg(preview.entriesHere)
+                     .arg(preview.entriesHere == 1 ? QStringLiteral("y") : QStringLiteral("ies"));
+    if (!preview.addedFoods.isEmpty())
+        lines << QStringLiteral("Own foods added: %1.").arg(preview.addedFoods.join(QStringLiteral(", ")));
+    for (const auto &[from, to] : preview.renamedFoods)
+        lines << QStringLiteral("“%1” differs from yours and is added as “%2”.").arg(from, to);
+    return lines.join(u'\n');
+}

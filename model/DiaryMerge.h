@@ -42,6 +42,8 @@ public:
     };
 
     static Preview plan(const DiaryFile &other, const Diary &diary);
+    // What the merge adds, in a few sentences for the user.
+    static QString summary(const Preview &preview);
 
     // The food's data with the name its element carries replaced.
     static QByteArray renamedXml(const QByteArray &xml, const QString &name);

@@ -371,3 +371,20 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
     }
     return preview;
 }
+
+QString EntryImport::summary(const Preview &preview)
+{
+    QStringList lines;
+    lines << QStringLiteral("%1 entr%2 on %3 day(s), %4 of them new to this diary.")
+                 .arg(preview.entries)
+                 .arg(preview.entries == 1 ? QStringLiteral("y") : QStringLiteral("ies"))
+                 .arg(preview.days)
+                 .arg(preview.newDays);
+    if (!preview.skipped.isEmpty())
+        lines << QStringLiteral("%1 entr%2 left out (the day logs that food already, or it cannot be read).")
+                     .arg(preview.skipped.size())
+                     .arg(preview.skipped.size() == 1 ? QStringLiteral("y is") : QStringLiteral("ies are"));
+    if (!preview.newFoods.isEmpty())
+        lines << QStringLiteral("Own foods made from the file: %1.").arg(preview.newFoods.join(QStringLiteral(", ")));
+    return lines.join(u'\n');
+}

@@ -69,6 +69,8 @@ public:
     };
 
     static Preview plan(const QList<Row> &rows, const Diary &diary);
+    // What the import adds and leaves out, in a few sentences for the user.
+    static QString summary(const Preview &preview);
 
     // Text that the export wrote with a leading "'" (a cell beginning with =, +, -, @, a tab or a carriage return,
     // which a spreadsheet would take for a formula) without it.
