@@ -81,8 +81,8 @@ bool DiaryFile::read(const QString &path)
     m_path = path;
     // Its newest changes may still be in the journal, which only the program that wrote it may fold in.
     if (QFileInfo(path + QStringLiteral("-wal")).size() > 0) {
-        m_error = QStringLiteral("%1 is in use by a program, or was not closed: its journal %1-wal is beside it")
-                      .arg(path);
+        m_error
+            = QStringLiteral("%1 is in use by a program, or was not closed: its journal %1-wal is beside it").arg(path);
         return false;
     }
     sqlite3 *db = openInMemory(path, &m_error);

@@ -366,8 +366,8 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
         if (it->record.isEmpty())
             ++preview.newDays;
         preview.entries += int(archives.size());
-        preview.change.days.append({ it.key(),
-            it->record.isEmpty() ? std::nullopt : std::optional<QByteArray>(it->record), *after });
+        preview.change.days.append(
+            { it.key(), it->record.isEmpty() ? std::nullopt : std::optional<QByteArray>(it->record), *after });
     }
     return preview;
 }

@@ -222,7 +222,8 @@ void TestBackups::failedCheckRemovesTheCopy()
     QVERIFY(result.diaryFault);
     QVERIFY2(result.error.contains(QStringLiteral("failed its check")), qPrintable(result.error));
     QVERIFY2(result.error.contains(QStringLiteral("was removed")), qPrintable(result.error));
-    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList { Backups::fileName(QDate(2026, 3, 3)) });
+    QCOMPARE(
+        QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList { Backups::fileName(QDate(2026, 3, 3)) });
 }
 
 enum class Obstacle { ReadOnlyFolder, FullDisk };
@@ -285,8 +286,7 @@ void TestBackups::cannotWrite()
         for (const QString &path : { m_dir->filePath(QStringLiteral("diary")), storePath(), folder() })
             QCOMPARE(::chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid), 0);
         for (const char *suffix : { "-wal", "-shm" })
-            ::chown(QFile::encodeName(storePath() + QLatin1String(suffix)).constData(), nobody->pw_uid,
-                nobody->pw_gid);
+            ::chown(QFile::encodeName(storePath() + QLatin1String(suffix)).constData(), nobody->pw_uid, nobody->pw_gid);
         QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0500), 0);
         const pid_t child = ::fork();
         if (child == 0) {
@@ -345,8 +345,8 @@ void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
 
 void TestBackups::listsCopies()
 {
-    writeDiary({ { QStringLiteral("2026_02_27"), { QStringLiteral("Bananas, raw") } },
-                   { QStringLiteral("2026_02_28"), {} } },
+    writeDiary(
+        { { QStringLiteral("2026_02_27"), { QStringLiteral("Bananas, raw") } }, { QStringLiteral("2026_02_28"), {} } },
         2);
     Backups backups(storePath());
     backups.setClock([this] { return noon(m_today); });

@@ -180,8 +180,8 @@ void TestEntryImport::duplicateRule()
     QByteArray zeros;
     for (int i = 0; i < NutrientTable::count; ++i)
         zeros += ",0";
-    for (const char *row : { "2026-02-01,\"Bananas, raw\",20,g,20", "2026-02-01,Bread,1,,1",
-             "2026-02-01,Bread,2,,2", "2026-02-02,\"Bananas, raw\",30,g,30" })
+    for (const char *row : { "2026-02-01,\"Bananas, raw\",20,g,20", "2026-02-01,Bread,1,,1", "2026-02-01,Bread,2,,2",
+             "2026-02-02,\"Bananas, raw\",30,g,30" })
         csv += QByteArray(row) + zeros + '\n';
     const EntryImport::Preview preview = importInto(diary, csv);
     QCOMPARE(preview.entries, 2);
