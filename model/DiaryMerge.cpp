@@ -168,17 +168,17 @@ QString DiaryMerge::summary(const Preview &preview)
     if (preview.change.isEmpty())
         return QStringLiteral("Nothing to merge: this diary already has every day, entry and food of the other.");
     QStringList lines;
-    lines << QStringLiteral("%1 new day(s), %2 entr%3 added to %4 day(s) this diary has.")
-                 .arg(preview.newDays)
-                 .arg(preview.entries)
-                 .arg(preview.entries == 1 ? QStringLiteral("y") : QStringLiteral("ies"))
-                 .arg(preview.extendedDays);
+    lines << (preview.entries == 1 ? QStringLiteral("1 entry of the other diary")
+                                   : QStringLiteral("%1 entries of the other diary").arg(preview.entries))
+            + QStringLiteral(": on %1 new day(s) and on %2 day(s) this diary has.")
+                  .arg(preview.newDays)
+                  .arg(preview.extendedDays);
     if (preview.entriesHere > 0)
-        lines << QStringLiteral("%1 entr%2 of the other diary are here already.")
-                     .arg(preview.entriesHere)
-                     .arg(preview.entriesHere == 1 ? QStringLiteral("y") : QStringLiteral("ies"));
+        lines << (preview.entriesHere == 1
+                ? QStringLiteral("1 entry of it is here already.")
+                : QStringLiteral("%1 entries of it are here already.").arg(preview.entriesHere));
     if (!preview.addedFoods.isEmpty())
-        lines << QStringLiteral("Own foods added: %1.").arg(preview.addedFoods.join(QStringLiteral(", ")));
+        lines << QStringLiteral("Own foods of the other diary: %1.").arg(preview.addedFoods.join(QStringLiteral(", ")));
     for (const auto &[from, to] : preview.renamedFoods)
         lines << QStringLiteral("“%1” differs from yours and is added as “%2”.").arg(from, to);
     return lines.join(u'\n');
