@@ -156,6 +156,8 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
         if (!after)
             continue;
         ++(record.isEmpty() ? preview.newDays : preview.extendedDays);
+        if (record.isEmpty())
+            preview.newDayEntries += int(archives.size());
         preview.entries += int(archives.size());
         preview.change.days.append(
             { it.key(), record.isEmpty() ? std::nullopt : std::optional<QByteArray>(record), *after });
@@ -167,16 +169,18 @@ QString DiaryMerge::summary(const Preview &preview)
 {
     if (preview.change.isEmpty())
         return QStringLiteral("Nothing to merge: this diary already has every day, entry and food of the other.");
+    const auto entries = [](int n) { return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n); };
+    const auto days = [](int n) { return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n); };
     QStringList lines;
-    lines << (preview.entries == 1 ? QStringLiteral("1 entry of the other diary")
-                                   : QStringLiteral("%1 entries of the other diary").arg(preview.entries))
-            + QStringLiteral(": on %1 new day(s) and on %2 day(s) this diary has.")
-                  .arg(preview.newDays)
-                  .arg(preview.extendedDays);
+    if (preview.newDays > 0)
+        lines << QStringLiteral("%1 that only the other diary has, with %2.")
+                     .arg(days(preview.newDays), entries(preview.newDayEntries));
+    if (preview.extendedDays > 0)
+        lines << QStringLiteral("%1 more on %2 that both diaries have.")
+                     .arg(entries(preview.entries - preview.newDayEntries), days(preview.extendedDays));
     if (preview.entriesHere > 0)
-        lines << (preview.entriesHere == 1
-                ? QStringLiteral("1 entry of it is here already.")
-                : QStringLiteral("%1 entries of it are here already.").arg(preview.entriesHere));
+        lines << QStringLiteral("%1 of the other diary %2 here already.")
+                     .arg(entries(preview.entriesHere), preview.entriesHere == 1 ? u"is" : u"are");
     if (!preview.addedFoods.isEmpty())
         lines << QStringLiteral("Own foods of the other diary: %1.").arg(preview.addedFoods.join(QStringLiteral(", ")));
     for (const auto &[from, to] : preview.renamedFoods)

@@ -33,6 +33,8 @@ public:
         int newDays = 0;
         int extendedDays = 0;
         int entries = 0;
+        // Of the entries, those on the new days.
+        int newDayEntries = 0;
         // Entries of the other diary whose food the day logs here already.
         int entriesHere = 0;
         QStringList addedFoods;

@@ -374,16 +374,19 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
 
 QString EntryImport::summary(const Preview &preview)
 {
+    const auto entries
+        = [](qsizetype n) { return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n); };
+    const auto days = [](int n) { return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n); };
     QStringList lines;
-    lines << QStringLiteral("%1 entr%2 on %3 day(s), %4 of them new to this diary.")
-                 .arg(preview.entries)
-                 .arg(preview.entries == 1 ? QStringLiteral("y") : QStringLiteral("ies"))
-                 .arg(preview.days)
-                 .arg(preview.newDays);
+    if (preview.entries == 0)
+        lines << QStringLiteral("Nothing to import: the diary has every entry of the file already.");
+    else
+        lines << QStringLiteral("%1 to add on %2 (%3 new to this diary).")
+                     .arg(entries(preview.entries), days(preview.days))
+                     .arg(preview.newDays);
     if (!preview.skipped.isEmpty())
-        lines << QStringLiteral("%1 entr%2 left out (the day logs that food already, or it cannot be read).")
-                     .arg(preview.skipped.size())
-                     .arg(preview.skipped.size() == 1 ? QStringLiteral("y is") : QStringLiteral("ies are"));
+        lines << QStringLiteral("%1 left out: the day logs that food already, or it cannot be read.")
+                     .arg(entries(preview.skipped.size()));
     if (!preview.newFoods.isEmpty())
         lines << QStringLiteral("Own foods made from the file: %1.").arg(preview.newFoods.join(QStringLiteral(", ")));
     return lines.join(u'\n');

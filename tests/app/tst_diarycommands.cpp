@@ -194,8 +194,8 @@ void TestDiaryCommands::merge()
     const Run result = run({ QStringLiteral("merge"), other });
     QCOMPARE(result.status, 0);
     QCOMPARE(result.out,
-        QByteArray("2 entries of the other diary: on 1 new day(s) and on 1 day(s) this diary has.\n"
-                   "1 entry of it is here already.\n"));
+        QByteArray("1 day that only the other diary has, with 1 entry.\n1 entry more on 1 day that both diaries "
+                   "have.\n1 entry of the other diary is here already.\n"));
     const auto rows = prefsRows(storePath());
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].second,
