@@ -8,6 +8,7 @@ class AddFoodSheet;
 class AppDelegate;
 class DailyValueTableModel;
 class DayStore;
+class DiaryFileActions;
 class DiaryUndo;
 class LogTableModel;
 class MainWindow;
@@ -45,4 +46,5 @@ private:
     TextFieldCellRDA *m_rdaCell = nullptr;
     DailyValueTableModel *m_rdaTableModel = nullptr;
     OwnFoodActions *m_ownFoods = nullptr;
+    DiaryFileActions *m_diaryFiles = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
 #include "app/WindowState.h"
+#include "model/BackupSchedule.h"
 #include "model/Logging.h"
 #include "model/Preferences.h"
 
@@ -17,6 +18,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 
@@ -126,6 +128,17 @@ int main(int argc, char *argv[])
     });
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
+    // A copy of the diary after the first change of each day and at quit; one that fails is said once in the status
+    // bar.
+    Backups backups(store.path());
+    BackupSchedule backupSchedule(&backups);
+    store.setAfterCommit([&backupSchedule] { backupSchedule.storeWritten(); });
+    // The schedule goes before the store and the controller, which may still write as they close.
+    const auto unhook = qScopeGuard([&store] { store.setAfterCommit({}); });
+    QObject::connect(&app, &QApplication::aboutToQuit, &backupSchedule, &BackupSchedule::quitting);
+    QObject::connect(&backupSchedule, &BackupSchedule::backupFailed, &controller, &AppDelegate::statusMessage);
+    // After a restore, today's copy holds the diary as it was: later changes of the day do not replace it.
+    QObject::connect(&controller, &AppDelegate::storeReloaded, &backupSchedule, &BackupSchedule::holdToday);
 
     // Shut-down that a signal asks for cannot ask the user: it tries again for a few seconds, then keeps a copy.
     QObject::connect(

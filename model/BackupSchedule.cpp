@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/BackupSchedule.h"
 
+#include <QTimer>
+
 BackupSchedule::BackupSchedule(Backups *backups, QObject *parent)
     : QObject(parent)
     , m_backups(backups)
@@ -14,8 +16,14 @@ BackupSchedule::BackupSchedule(Backups *backups, QObject *parent)
 void BackupSchedule::storeWritten()
 {
     m_changed = true;
-    if (m_backups->today() != m_lastTried)
-        backUp();
+    if (m_queued || m_backups->today() == m_lastTried)
+        return;
+    m_queued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_queued = false;
+        if (m_backups->today() != m_lastTried)
+            backUp();
+    });
 }
 
 void BackupSchedule::quitting()
@@ -24,9 +32,17 @@ void BackupSchedule::quitting()
         backUp();
 }
 
+void BackupSchedule::holdToday()
+{
+    m_held = m_lastTried = m_backups->today();
+    m_changed = false;
+}
+
 void BackupSchedule::backUp()
 {
     m_lastTried = m_backups->today();
+    if (m_lastTried == m_held)
+        return;
     const Backups::Result result = m_backups->backUp();
     if (result.ok) {
         m_changed = false;

@@ -16,10 +16,13 @@ class BackupSchedule : public QObject
 public:
     explicit BackupSchedule(Backups *backups, QObject *parent = nullptr);
 
-    // A write of the diary went through.
+    // A write of the diary went through. The day's first copy is made once the program is back in its event loop, so
+    // that the write it follows is never held up.
     void storeWritten();
     // The program is quitting.
     void quitting();
+    // Today's copy is the diary as it was before a restore: no copy takes its place until tomorrow.
+    void holdToday();
     // Something changed since the last copy.
     bool hasChanges() const { return m_changed; }
 
@@ -36,4 +39,6 @@ private:
     QDate m_lastTried;
     bool m_changed = false;
     bool m_failureReported = false;
+    bool m_queued = false;
+    QDate m_held;
 };

@@ -2,30 +2,18 @@
 #include "model/DiaryChange.h"
 
 #include "model/Bundle.h"
-#include "model/Food.h"
-#include "model/FoodArchive.h"
+#include "model/DayRecord.h"
 
 #include <QCborArray>
-#include <QCborStreamReader>
 #include <QCborValue>
-#include <QSet>
 
 namespace {
-
-std::optional<QCborValue> decodeOne(const QByteArray &bytes)
-{
-    QCborStreamReader reader(bytes);
-    QCborValue value = QCborValue::fromCbor(reader);
-    if (reader.lastError() != QCborError::NoError || reader.currentOffset() != bytes.size())
-        return std::nullopt;
-    return value;
-}
 
 bool writeDays(Preferences &store, const QList<std::pair<QString, QByteArray>> &records, QString *error)
 {
     QList<std::pair<QString, QCborValue>> values;
     for (const auto &[key, bytes] : records) {
-        const std::optional<QCborValue> value = decodeOne(bytes);
+        const std::optional<QCborValue> value = DayRecord::decodeValue(bytes);
         values.append({ key, value ? *value : QCborValue(QCborArray()) });
     }
     if (values.isEmpty() || store.setObjectsForKeys(values))
@@ -73,28 +61,14 @@ QList<DiaryChange::Entry> DiaryChange::entriesOf(const QByteArray &record, bool 
 {
     // Decoding an archive reads no food file: a bundle of no folder is enough.
     static const Bundle noFiles(QStringLiteral("/nonexistent"));
-    QList<Entry> entries;
+    const std::optional<QCborValue> value = record.isEmpty() ? QCborValue() : DayRecord::decodeValue(record);
     if (readable)
-        *readable = true;
-    if (record.isEmpty())
+        *readable = value && (value->isArray() || value->isUndefined());
+    QList<Entry> entries;
+    if (!value)
         return entries;
-    const std::optional<QCborValue> value = decodeOne(record);
-    if (!value || !value->isArray()) {
-        if (readable)
-            *readable = false;
-        return entries;
-    }
-    QSet<QString> names;
-    for (const QCborValue &element : value->toArray()) {
-        if (!element.isByteArray())
-            continue;
-        const QByteArray archive = element.toByteArray();
-        const std::unique_ptr<Food> food = FoodArchive::decode(archive, noFiles);
-        if (!food || names.contains(food->name()))
-            continue;
-        names.insert(food->name());
-        entries.append({ food->name(), archive });
-    }
+    for (DayRecord::Entry &entry : DayRecord::decode(*value, noFiles).entries)
+        entries.append({ entry.food->name(), std::move(entry.archive) });
     return entries;
 }
 
@@ -102,7 +76,7 @@ std::optional<QByteArray> DiaryChange::appended(const QByteArray &record, const 
 {
     QCborArray elements;
     if (!record.isEmpty()) {
-        const std::optional<QCborValue> value = decodeOne(record);
+        const std::optional<QCborValue> value = DayRecord::decodeValue(record);
         if (!value || !value->isArray())
             return std::nullopt;
         elements = value->toArray();

@@ -258,8 +258,10 @@ void TestBackups::cannotWrite()
             message = why;
         });
         schedule.storeWritten();
+        QCoreApplication::processEvents();
         today = today.addDays(1);
         schedule.storeWritten();
+        QCoreApplication::processEvents();
         schedule.quitting();
         if (failures != 1)
             return 1;
@@ -318,15 +320,24 @@ void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
         QObject::connect(&schedule, &BackupSchedule::backedUp, [&made](const QString &path) { made << path; });
         schedule.quitting();
         QCOMPARE(made, QStringList());
-        schedule.storeWritten();
+        // The store's own write path tells of each change; the copy follows once the write is done.
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        store.setAfterCommit([&schedule] { schedule.storeWritten(); });
+        QVERIFY(store.setObjectForKey(record({ QStringLiteral("Apples, raw") }), QStringLiteral("2026_03_04")));
+        QCOMPARE(made, QStringList());
+        QCoreApplication::processEvents();
         QCOMPARE(made, QStringList { folder() + QStringLiteral("/diary-2026-03-04.sqlite3") });
+        QCOMPARE(prefsRows(made.first()), prefsRows(storePath()));
         schedule.quitting();
         QCOMPARE(made.size(), 1);
         m_today = m_today.addDays(1);
         schedule.storeWritten();
+        QCoreApplication::processEvents();
         QCOMPARE(made.size(), 2);
         QCOMPARE(made.last(), folder() + QStringLiteral("/diary-2026-03-05.sqlite3"));
         schedule.storeWritten();
+        QCoreApplication::processEvents();
         QCOMPARE(made.size(), 2);
         schedule.quitting();
         QCOMPARE(made.size(), 3);
@@ -338,9 +349,23 @@ void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
     QObject::connect(&again, &BackupSchedule::backedUp, [&made](const QString &path) { made << path; });
     again.quitting();
     again.storeWritten();
+    QCoreApplication::processEvents();
     QCOMPARE(made.size(), 0);
     again.quitting();
     QCOMPARE(made.size(), 1);
+
+    // After a restore today's copy is the diary as it was before: nothing replaces it that day, the next day does.
+    const QByteArray held = contents(made.last());
+    again.holdToday();
+    again.storeWritten();
+    QCoreApplication::processEvents();
+    again.quitting();
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(contents(made.last()), held);
+    m_today = m_today.addDays(1);
+    again.storeWritten();
+    QCoreApplication::processEvents();
+    QCOMPARE(made.size(), 2);
 }
 
 void TestBackups::listsCopies()
