@@ -4,6 +4,7 @@
 #include "model/DayStore.h"
 #include "model/DiaryChange.h"
 #include "model/SqliteStatement.h"
+#include "model/StoreFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -113,8 +114,10 @@ bool DiaryFile::read(const QString &path)
         if (version.ok() && version.step() == SQLITE_ROW)
             m_version = int(sqlite3_column_int64(version.get(), 0));
     }
-    m_isDiary = hasTable(db, "prefs");
-    if (m_isDiary) {
+    // The store's own judge: a diary of this program, of an older version, empty, of a newer one, or none.
+    const StoreFile::Kind kind = StoreFile::classify(db);
+    m_isDiary = StoreFile::isDiary(kind) || kind == StoreFile::Kind::Newer;
+    if (m_isDiary && hasTable(db, "prefs")) {
         SqliteStatement select(db, "SELECT key, value FROM prefs WHERE key >= '0' AND key <= ':' ORDER BY key");
         const bool prepared = select.ok();
         while (prepared && select.step() == SQLITE_ROW) {
@@ -122,11 +125,8 @@ bool DiaryFile::read(const QString &path)
             if (DayStore::isDayKey(key))
                 m_days.insert(key, columnBlob(select.get(), 1));
         }
-    } else {
-        SqliteStatement objects(db, "SELECT count(*) FROM sqlite_master");
-        m_isDiary = objects.ok() && objects.step() == SQLITE_ROW && sqlite3_column_int64(objects.get(), 0) == 0;
     }
-    if (hasTable(db, "foods")) {
+    if (m_isDiary && hasTable(db, "foods")) {
         SqliteStatement select(db, "SELECT name, xml, recipe, hidden FROM foods ORDER BY name");
         const bool prepared = select.ok();
         while (prepared && select.step() == SQLITE_ROW) {
@@ -153,10 +153,10 @@ QString DiaryFile::refusal() const
         return QStringLiteral("it fails the database check (%1)").arg(m_check);
     if (!m_isDiary)
         return QStringLiteral("it is not a diary of this program");
-    if (m_version > Preferences::schemaVersion)
+    if (m_version > StoreFile::schemaVersion)
         return QStringLiteral("it was written by a newer version of the program (version %1; this one reads up to %2)")
             .arg(m_version)
-            .arg(Preferences::schemaVersion);
+            .arg(StoreFile::schemaVersion);
     return {};
 }
 
