@@ -19,7 +19,7 @@ void BackupSchedule::storeWritten()
     if (m_queued || m_backups->today() == m_lastTried)
         return;
     m_queued = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(m_delayMs, this, [this] {
         m_queued = false;
         if (m_backups->today() != m_lastTried)
             backUp();

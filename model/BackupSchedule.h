@@ -16,9 +16,10 @@ class BackupSchedule : public QObject
 public:
     explicit BackupSchedule(Backups *backups, QObject *parent = nullptr);
 
-    // A write of the diary went through. The day's first copy is made once the program is back in its event loop, so
-    // that the write it follows is never held up.
+    // A write of the diary went through. The day's first copy is made a moment later from the event loop, so that
+    // neither the write it follows nor the window's first paint after the start waits for it.
     void storeWritten();
+    void setDelay(int milliseconds) { m_delayMs = milliseconds; }
     // The program is quitting.
     void quitting();
     // Today's copy is the diary as it was before a restore: no copy takes its place until tomorrow.
@@ -41,4 +42,5 @@ private:
     bool m_failureReported = false;
     bool m_queued = false;
     QDate m_held;
+    int m_delayMs = 1500;
 };

@@ -155,8 +155,10 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
         const std::optional<QByteArray> after = DiaryChange::appended(record, archives);
         if (!after)
             continue;
-        ++(record.isEmpty() ? preview.newDays : preview.extendedDays);
-        if (record.isEmpty())
+        // A day this diary shows but logs nothing on is new to it as well.
+        const bool newDay = names.size() == archives.size();
+        ++(newDay ? preview.newDays : preview.extendedDays);
+        if (newDay)
             preview.newDayEntries += int(archives.size());
         preview.entries += int(archives.size());
         preview.change.days.append(

@@ -30,6 +30,7 @@ public:
 
     struct Preview
     {
+        // Days this diary logs nothing on, and days that get entries after its own.
         int newDays = 0;
         int extendedDays = 0;
         int entries = 0;

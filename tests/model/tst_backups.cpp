@@ -251,6 +251,7 @@ void TestBackups::cannotWrite()
         QDate today(2026, 3, 4);
         backups.setClock([&today] { return noon(today); });
         BackupSchedule schedule(&backups);
+        schedule.setDelay(0);
         int failures = 0;
         QString message;
         QObject::connect(&schedule, &BackupSchedule::backupFailed, [&](const QString &why) {
@@ -317,6 +318,7 @@ void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
     QStringList made;
     {
         BackupSchedule schedule(&backups);
+        schedule.setDelay(0);
         QObject::connect(&schedule, &BackupSchedule::backedUp, [&made](const QString &path) { made << path; });
         schedule.quitting();
         QCOMPARE(made, QStringList());
@@ -346,6 +348,7 @@ void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
     // Started again the same day: today's copy is there, so only a change and the quit make one.
     made.clear();
     BackupSchedule again(&backups);
+    again.setDelay(0);
     QObject::connect(&again, &BackupSchedule::backedUp, [&made](const QString &path) { made << path; });
     again.quitting();
     again.storeWritten();

@@ -151,6 +151,12 @@ void TestDiaryMerge::merge_data()
                                                        << ""
                                                        << "2026_01_01=Bread,Egg"
                                                        << "" << QList<int> { 0, 0, 0, 2 };
+    QTest::addRow("a day this diary shows but logs nothing on counts as new") << "2026_01_01="
+                                                                              << ""
+                                                                              << "2026_01_01=Egg"
+                                                                              << ""
+                                                                              << "2026_01_01=Egg"
+                                                                              << "" << QList<int> { 1, 0, 1, 0 };
     QTest::addRow("a day the other logs nothing on is not added") << "2026_01_01=Bread"
                                                                   << ""
                                                                   << "2026_01_05="
