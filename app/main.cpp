@@ -18,7 +18,6 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 
@@ -128,13 +127,10 @@ int main(int argc, char *argv[])
     });
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
-    // A copy of the diary after the first change of each day and at quit; one that fails is said once in the status
-    // bar.
+    // A copy of the diary after the first change of each day and at quit, after the controller's last write; one that
+    // fails is said once in the status bar.
     Backups backups(store.path());
-    BackupSchedule backupSchedule(&backups);
-    store.setAfterCommit([&backupSchedule] { backupSchedule.storeWritten(); });
-    // The schedule goes before the store and the controller, which may still write as they close.
-    const auto unhook = qScopeGuard([&store] { store.setAfterCommit({}); });
+    BackupSchedule backupSchedule(&backups, &store);
     QObject::connect(&app, &QApplication::aboutToQuit, &backupSchedule, &BackupSchedule::quitting);
     QObject::connect(&backupSchedule, &BackupSchedule::backupFailed, &controller, &AppDelegate::statusMessage);
     // After a restore, today's copy holds the diary as it was: later changes of the day do not replace it.

@@ -1,16 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/BackupSchedule.h"
 
+#include "model/Preferences.h"
+
 #include <QTimer>
 
-BackupSchedule::BackupSchedule(Backups *backups, QObject *parent)
+BackupSchedule::BackupSchedule(Backups *backups, Preferences *store, QObject *parent)
     : QObject(parent)
     , m_backups(backups)
+    , m_store(store)
 {
+    if (m_store)
+        m_store->setAfterCommit([this] { storeWritten(); });
     // What an earlier run left half-written goes; a copy it made today counts as today's first.
     m_backups->removePartials();
     if (m_backups->copies().contains(m_backups->today()))
         m_lastTried = m_backups->today();
+}
+
+BackupSchedule::~BackupSchedule()
+{
+    // The store may outlive the schedule and still write as the program closes.
+    if (m_store)
+        m_store->setAfterCommit({});
 }
 
 void BackupSchedule::storeWritten()

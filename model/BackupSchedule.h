@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+class Preferences;
+
 // When the program backs the diary up: after the first change that reaches the store on each calendar day, and at
 // quit when something changed since the last copy. A copy that cannot be made never stands in the diary's way: it
 // is reported once, and tried again at quit or on the next day.
@@ -14,7 +16,9 @@ class BackupSchedule : public QObject
 {
     Q_OBJECT
 public:
-    explicit BackupSchedule(Backups *backups, QObject *parent = nullptr);
+    // With a store, each of its transactions that reaches the file counts as a write (until the schedule goes).
+    explicit BackupSchedule(Backups *backups, Preferences *store = nullptr, QObject *parent = nullptr);
+    ~BackupSchedule() override;
 
     // A write of the diary went through. The day's first copy is made a moment later from the event loop, so that
     // neither the write it follows nor the window's first paint after the start waits for it.
@@ -36,6 +40,7 @@ private:
     void backUp();
 
     Backups *m_backups;
+    Preferences *m_store;
     // The day of the last copy made, or tried, by this program.
     QDate m_lastTried;
     bool m_changed = false;

@@ -317,15 +317,14 @@ void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
     backups.setClock([this] { return noon(m_today); });
     QStringList made;
     {
-        BackupSchedule schedule(&backups);
+        // The store's own write path tells of each change; the copy follows once the write is done.
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        BackupSchedule schedule(&backups, &store);
         schedule.setDelay(0);
         QObject::connect(&schedule, &BackupSchedule::backedUp, [&made](const QString &path) { made << path; });
         schedule.quitting();
         QCOMPARE(made, QStringList());
-        // The store's own write path tells of each change; the copy follows once the write is done.
-        Preferences store(storePath());
-        QVERIFY(store.open());
-        store.setAfterCommit([&schedule] { schedule.storeWritten(); });
         QVERIFY(store.setObjectForKey(record({ QStringLiteral("Apples, raw") }), QStringLiteral("2026_03_04")));
         QCOMPARE(made, QStringList());
         QCoreApplication::processEvents();
