@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 #include "app/DailyValueTableModel.h"
 #include "app/DayNoteActions.h"
+#include "app/DiaryFileActions.h"
 #include "app/FoodListController.h"
 #include "app/LogTableModel.h"
 #include "app/NutrientTableModel.h"
@@ -82,6 +83,15 @@ WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *
     m_dayNotes = new DayNoteActions(
         days->preferences(), undo, notesBar,
         [controller](QDate day) { controller->setDate(QDateTime(day, QTime(12, 0))); }, this);
+    DiaryFileActions::Diary diary;
+    diary.shownDayKey
+        = [controller] { return controller->curdate.isValid() ? AppDelegate::dayKey(controller->curdate) : QString(); };
+    diary.shownRecord = [controller] { return controller->curdatefoods; };
+    diary.showEntries
+        = [controller](std::vector<DayStore::Entry> entries) { controller->showEntries(std::move(entries)); };
+    diary.storeShownDay = [controller] { controller->storeShownDay(); };
+    diary.reloadStore = [controller](QDate day) { controller->reloadStore(day); };
+    m_diaryFiles = new DiaryFileActions(foods, m_ownFoods, days, undo, m_window.get(), std::move(diary), this);
 }
 
 WindowLayout::~WindowLayout()
@@ -165,6 +175,10 @@ void WindowLayout::connectActions()
     connect(m_ownFoods, &OwnFoodActions::foodChanged, c, &AppDelegate::ownFoodChanged);
     connect(m_ownFoods, &OwnFoodActions::writeFailed, c, &AppDelegate::storeWriteFailed);
     connect(m_addSheet.get(), &AddFoodSheet::addRequested, c, &AppDelegate::addSelectedFoods);
+
+    // The diary as files: import, merge, restore.
+    m_diaryFiles->addTo(ui->menuFile, ui->actionPreferences);
+    connect(m_diaryFiles, &DiaryFileActions::statusMessage, window, &MainWindow::showStatus);
 
     // The preferences sheet: the daily values, the presets and the switches.
     PreferencesSheet *prefs = m_prefsSheet.get();

@@ -9,6 +9,7 @@ class AppDelegate;
 class DailyValueTableModel;
 class DayNoteActions;
 class DayStore;
+class DiaryFileActions;
 class DiaryUndo;
 class LogTableModel;
 class MainWindow;
@@ -47,4 +48,5 @@ private:
     DailyValueTableModel *m_rdaTableModel = nullptr;
     OwnFoodActions *m_ownFoods = nullptr;
     DayNoteActions *m_dayNotes = nullptr;
+    DiaryFileActions *m_diaryFiles = nullptr;
 };

@@ -333,6 +333,8 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
         m_permissionsChecked = true;
     }
     m_lastError.clear();
+    if (m_afterCommit)
+        m_afterCommit();
     return true;
 }
 

@@ -131,6 +131,9 @@ public:
 
     QString lastError() const { return m_lastError; }
 
+    // Called after each transaction that reached the file (the backups follow the diary's changes from here).
+    void setAfterCommit(std::function<void()> hook) { m_afterCommit = std::move(hook); }
+
 private:
     enum class Connect { ForReading, ForWriting };
     enum class Connection { Open, NoStore, Failed };
@@ -166,6 +169,7 @@ private:
     bool m_blocked = false;
     QString m_blockedReason;
     bool m_permissionsChecked = false;
+    std::function<void()> m_afterCommit;
     QCborMap m_defaults;
     // Stored bytes per key, or nullopt for a key known to have no stored value.
     mutable QHash<QString, std::optional<QByteArray>> m_cache;
