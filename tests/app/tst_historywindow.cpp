@@ -12,14 +12,14 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeAxis>
-#include <QScreen>
 #include <QDateEdit>
+#include <QDateTimeAxis>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QToolTip>
