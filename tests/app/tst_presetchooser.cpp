@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/PreferencesSheet.h"
-#include "app/PresetChooser.h"
+#include "app/windows/PreferencesSheet.h"
+#include "app/windows/PresetChooser.h"
 
 #include "ui_PreferencesSheet.h"
 
