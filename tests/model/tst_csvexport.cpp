@@ -128,6 +128,7 @@ private slots:
     void numbersReadBack();
     void entries();
     void totals();
+    void knownShares();
     void saveIsWholeOrNothing();
     void oneEntryPoint();
 };
@@ -254,9 +255,16 @@ void TestCsvExport::totals()
     History history(fixtures());
     const QList<DayValue> days = mixedDays();
     bool ok = false;
-    const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Totals, days, history), &ok);
+    // The empty record (the day was only looked at) is no logged day: no row, unless asked for.
+    const QList<QStringList> logged = parse(CsvExport::csv(CsvExport::Kind::Totals, days, history), &ok);
     QVERIFY(ok);
-    // The empty record is a day with a record: a row of zeros.
+    QCOMPARE(logged.size(), 2);
+    QCOMPARE(logged[1][0], u"2024-03-01"_qs);
+    CsvExport::Options everyRecord;
+    everyRecord.includeEmpty = true;
+    const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Totals, days, history, {}, everyRecord), &ok);
+    QVERIFY(ok);
+    // Then it is a row of zeros.
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1].size(), 2 + NutrientTable::count);
     QCOMPARE(rows[1][0], u"2024-03-01"_qs);
@@ -271,6 +279,40 @@ void TestCsvExport::totals()
     QCOMPARE(readBack(rows[1][2]).value(), 78.0f + 111.72f + 103.6f + 47.619f);
 
     QCOMPARE(CsvExport::csv(CsvExport::Kind::Totals, {}, history), CsvExport::header(CsvExport::Kind::Totals));
+}
+
+// After the 61 nutrients, the share of the day's grams whose food data has a value for each. By hand: 150 g of
+// apple, 42 g of bread, 40 g of rye bread, 33.3 g of egg and the food without data, which weighs nothing.
+void TestCsvExport::knownShares()
+{
+    History history(fixtures());
+    CsvExport::Options options;
+    options.known = true;
+    options.includeEmpty = true;
+    const QByteArray csv = CsvExport::csv(CsvExport::Kind::Totals, mixedDays(), history, {}, options);
+    bool ok = false;
+    const QList<QStringList> rows = parse(csv, &ok);
+    QVERIFY(ok);
+    QCOMPARE(rows.size(), 3);
+    const QStringList &head = rows[0];
+    QCOMPARE(head.size(), 2 + 2 * NutrientTable::count);
+    QCOMPARE(head[2 + NutrientTable::count], u"Energy known (%)"_qs);
+    QVERIFY(csv.startsWith(CsvExport::header(CsvExport::Kind::Totals).chopped(1) + ",Energy known (%),"));
+    QVERIFY(head.contains(u"B5 (Pantothenic Acid) known (%)"_qs));
+    const auto known = [&](int row, const char *name) {
+        const int column = int(head.indexOf(QString::fromLatin1(name) + u" known (%)"_qs));
+        return rows[row].value(column);
+    };
+    const double grams = 150.0 + 42.0 + 40.0 + double(33.3f);
+    compareBits(known(1, "Vitamin C"), float(100.0 * (1.0 - (42.0 + double(33.3f)) / grams)));
+    compareBits(known(1, "Fiber"), float(100.0 * (1.0 - (150.0 + 42.0 + double(33.3f)) / grams)));
+    QCOMPARE(known(1, "Energy"), u"100"_qs);
+    QCOMPARE(known(1, "Calcium"), u"0"_qs);
+    // A day without entries has nothing unknown.
+    QCOMPARE(known(2, "Calcium"), u"100"_qs);
+    QCOMPARE(rows[2].size(), head.size());
+    // The entries file has no such columns.
+    QVERIFY(!CsvExport::header(CsvExport::Kind::Entries, options).contains("known"));
 }
 
 void TestCsvExport::saveIsWholeOrNothing()
