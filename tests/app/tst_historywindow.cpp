@@ -428,9 +428,22 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     QFile file(dir.filePath(u"totals.csv"_qs));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    // The header, four stored days and today, which is only in memory yet.
-    QCOMPARE(lines.size(), 1 + 5 + 1);
-    QVERIFY(lines[5].startsWith(today.toString(Qt::ISODate).toLatin1() + ",1,143,"));
+    // The header, three of the four stored days (the fourth was only looked at) and today, which is only in memory
+    // yet.
+    QCOMPARE(lines.size(), 1 + 4 + 1);
+    QVERIFY(lines[4].startsWith(today.toString(Qt::ISODate).toLatin1() + ",1,143,"));
+    // The day only looked at, and the known shares, when asked for.
+    dialog.findChild<QCheckBox *>(u"emptyCheck"_qs)->setChecked(true);
+    dialog.findChild<QCheckBox *>(u"knownCheck"_qs)->setChecked(true);
+    QVERIFY2(dialog.exportTo(dir.filePath(u"totals.csv"_qs), &error), qPrintable(error));
+    QFile every(dir.filePath(u"totals.csv"_qs));
+    QVERIFY(every.open(QIODevice::ReadOnly));
+    const QList<QByteArray> all = every.readAll().split('\n');
+    QCOMPARE(all.size(), 1 + 5 + 1);
+    QVERIFY(all[0].contains(",Vitamin C known (%),"));
+    QVERIFY(all[3].startsWith(today.addDays(-4).toString(Qt::ISODate).toLatin1() + ",0,"));
+    dialog.findChild<QCheckBox *>(u"emptyCheck"_qs)->setChecked(false);
+    dialog.findChild<QCheckBox *>(u"knownCheck"_qs)->setChecked(false);
 
     dialog.findChild<QCheckBox *>(u"rangeCheck"_qs)->setChecked(true);
     dialog.findChild<QDateEdit *>(u"fromEdit"_qs)->setDate(today.addDays(-2));
