@@ -164,6 +164,9 @@ signals:
     void entryToEdit(int row, bool focus);
     // Something to say in the status bar for a few seconds.
     void statusMessage(const QString &message);
+    // A unit change multiplied or divided an entry's weight by more than ten: it is now `amount` of the unit (as a
+    // person reads it), `grams` in all. The change stands, and can be undone.
+    void weightScaled(const QString &name, float amount, const QString &unit, float grams);
 
 public:
     // State of the shown day and the daily values. Element i of every per-nutrient array is nutrient index i.
