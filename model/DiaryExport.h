@@ -37,8 +37,7 @@ public:
     static QString label(Kind kind);
 
     // The whole export of the days given (in date order).
-    static QByteArray bytes(
-        Kind kind, const QList<DayValue> &values, History &history, const Options &options = {});
+    static QByteArray bytes(Kind kind, const QList<DayValue> &values, History &history, const Options &options = {});
     // Writes them to an open device; false, with *error, when not all of them went.
     static bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
         const Options &options = {});

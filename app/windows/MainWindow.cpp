@@ -251,9 +251,9 @@ void MainWindow::noteWeightChange(const QString &name, float amount, const QStri
     const qsizetype comma = name.indexOf(u',');
     const QString shortName = comma > 0 ? name.left(comma) + u", …"_qs : name;
     statusBar()->show();
-    statusBar()->showMessage(tr("%1: now %2 × %3 = %4. Ctrl+Z undoes it.")
-                                 .arg(shortName, QString::number(double(amount), 'g', 6), unit,
-                                     formatWeight(double(grams))),
+    statusBar()->showMessage(
+        tr("%1: now %2 × %3 = %4. Ctrl+Z undoes it.")
+            .arg(shortName, QString::number(double(amount), 'g', 6), unit, formatWeight(double(grams))),
         10000);
 }
 

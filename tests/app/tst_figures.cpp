@@ -204,8 +204,7 @@ void TestFigures::ownFoodsStartAtTheirServing()
     QVERIFY(own.saveRecipe(recipe));
 
     // A catalogue name (whose file this test's data does not have) beside them.
-    c.foodlistcontroller->setSelectedObjects(
-        { u"Oat bar"_qs, u"Loose oats"_qs, u"Milk bread"_qs, u"Bananas, raw"_qs });
+    c.foodlistcontroller->setSelectedObjects({ u"Oat bar"_qs, u"Loose oats"_qs, u"Milk bread"_qs, u"Bananas, raw"_qs });
     c.addSelectedFoods();
     QCOMPARE(f.names(), (QStringList { u"Bananas, raw"_qs, u"Loose oats"_qs, u"Milk bread"_qs, u"Oat bar"_qs }));
     const struct
@@ -213,8 +212,8 @@ void TestFigures::ownFoodsStartAtTheirServing()
         float amount;
         const char *unit;
         float grams;
-    } expected[] = { { 100.0f, "g", 100.0f }, { 100.0f, "g", 100.0f }, { 1.0f, "1 serving", 200.0f },
-        { 1.0f, "1 bar", 40.0f } };
+    } expected[]
+        = { { 100.0f, "g", 100.0f }, { 100.0f, "g", 100.0f }, { 1.0f, "1 serving", 200.0f }, { 1.0f, "1 bar", 40.0f } };
     for (size_t r = 0; r < std::size(expected); ++r) {
         QCOMPARE(c.foods[r]->curamount(), expected[r].amount);
         QCOMPARE(c.foods[r]->curunit(), QString::fromLatin1(expected[r].unit));
