@@ -6,15 +6,18 @@
 #include "app/ColumnIds.h"
 #include "app/FoodListController.h"
 #include "app/OwnFoodActions.h"
+#include "app/windows/RecipeEditor.h"
 #include "model/NutrientTable.h"
 #include "model/PreferenceKeys.h"
 #include "model/UserFoods.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
 
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTableWidget>
 
 namespace {
 
@@ -138,6 +141,17 @@ void TestFigures::partMeasuresReadAsTheFileGivesThem()
     QCOMPARE(c.foods[0]->curunit(), u"0 cup, chopped"_qs);
     const QModelIndex unit = c.logModel()->index(0, c.logModel()->columnOf(ColumnId::Unit));
     QCOMPARE(unit.data().toString(), u"½ cup, chopped"_qs);
+    // The recipe editor's menu of an ingredient's units shows them so too, and picks the stored label.
+    RecipeEditor editor(*c.userFoods(), QString(), { pepper }, { pepper }, false, c.window());
+    editor.addIngredient(pepper);
+    auto *menu = editor.findChild<QComboBox *>(u"unitMenu"_qs);
+    QVERIFY(menu);
+    QCOMPARE(menu->itemText(1), u"½ cup, chopped"_qs);
+    menu->setCurrentIndex(2);
+    emit menu->activated(2);
+    // 100 of them, at 92 g each.
+    QCOMPARE(editor.findChild<QTableWidget *>(u"ingredientsTable"_qs)->item(0, 3)->text(), u"9200"_qs);
+
     auto stored = Food::initWithCoder(
         f.onDisk(AppDelegate::dayKey(c.curdate)).toArray().at(0).toByteArray(), DiaryFixture::bundle());
     QVERIFY(stored);
