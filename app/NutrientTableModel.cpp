@@ -17,11 +17,17 @@ NutrientTableModel::NutrientTableModel(AppDelegate *controller, QObject *parent)
     connect(this, &QAbstractItemModel::modelReset, this, stale);
 }
 
+QList<int> NutrientTableModel::selectedEntries() const
+{
+    // Before the window is laid out there is no log, and nothing selected.
+    return m_controller->logtable ? m_controller->selectedRowIndexes() : QList<int>();
+}
+
 const NutrientCoverage &NutrientTableModel::coverage() const
 {
     if (m_coverageStale) {
         m_coverage = {};
-        const QList<int> rows = m_controller->selectedRowIndexes();
+        const QList<int> rows = selectedEntries();
         if (rows.isEmpty()) {
             for (const std::unique_ptr<Food> &entry : m_controller->foods)
                 m_coverage.add(*entry);
@@ -38,7 +44,7 @@ const NutrientCoverage &NutrientTableModel::coverage() const
 
 QString NutrientTableModel::unknownText(int row) const
 {
-    const bool selection = !m_controller->selectedRowIndexes().isEmpty();
+    const bool selection = !selectedEntries().isEmpty();
     return coverage().description(row, selection ? tr("the selection's weight") : tr("the day's weight"));
 }
 

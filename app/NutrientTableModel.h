@@ -30,6 +30,8 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
+    QList<int> selectedEntries() const;
+
     // Worked out again at the first look after the cells changed.
     mutable NutrientCoverage m_coverage;
     mutable bool m_coverageStale = true;
