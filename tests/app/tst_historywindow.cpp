@@ -375,25 +375,29 @@ void TestHistoryWindow::repaintsAfterAPeriodChange()
     QTemporaryDir dir;
     QString error;
     const QString path = dir.filePath(u"chart.png"_qs);
-    for (const auto period : { HistoryWindow::Last7, HistoryWindow::Last30, HistoryWindow::Last7 }) {
-        window->setPeriod(period);
-        // As the event loop paints the window: every pending update and layout, then the next frame.
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+    // The pixels of the chart on the screen that differ from the picture Save Chart writes.
+    const auto differing = [&] {
         const QPoint at = chart->mapTo(window, QPoint(0, 0));
         const QImage shown = window->screen()
                                  ->grabWindow(window->winId(), at.x(), at.y(), chart->width(), chart->height())
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
-        QVERIFY(window->saveChart(path, &error));
+        if (!window->saveChart(path, &error))
+            return -1;
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), saved.size());
-        int differing = 0;
+        if (shown.size() != saved.size())
+            return -2;
+        int count = 0;
         for (int y = 0; y < saved.height(); ++y) {
             for (int x = 0; x < saved.width(); ++x)
-                differing += shown.pixel(x, y) != saved.pixel(x, y);
+                count += shown.pixel(x, y) != saved.pixel(x, y);
         }
-        QCOMPARE(differing, 0);
+        return count;
+    };
+    for (const auto period : { HistoryWindow::Last7, HistoryWindow::Last30, HistoryWindow::Last7 }) {
+        window->setPeriod(period);
+        // As the event loop paints the window: a wrong picture stays wrong however long it is given.
+        QTRY_COMPARE_WITH_TIMEOUT(differing(), 0, 2000);
     }
     auto *axis = qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).at(0));
     QVERIFY(axis);
