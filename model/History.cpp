@@ -7,6 +7,7 @@
 
 #include <QCborArray>
 #include <QCborValue>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -125,6 +126,7 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
     m_days.clear();
     m_loggedDays = 0;
     m_averages = {};
+    m_foodSums.clear();
     m_coverage = {};
 
     // Days go in batches, so that their foods are read together and the caller hears of progress in between.
@@ -133,6 +135,8 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
     days.reserve(values.size());
     std::array<double, NutrientTable::count> sums {};
     qsizetype logged = 0;
+    QList<HistoryFood> foods;
+    QHash<QString, qsizetype> foodIndex;
     NutrientCoverage coverage;
     for (qsizetype start = 0; start < values.size(); start += batch) {
         if (progress && !progress(start, values.size()))
@@ -155,6 +159,18 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
                 for (size_t i = 0; i < sums.size(); ++i)
                     sums[i] += double(day.totals[i]);
             }
+            for (const HistoryEntry &entry : entries) {
+                qsizetype &at = foodIndex[entry.name];
+                if (at == 0) {
+                    foods.append({ entry.name, 0, {} });
+                    at = foods.size();
+                }
+                // Kept one above the position, so that a new name's 0 means none yet.
+                HistoryFood &food = foods[at - 1];
+                ++food.entries;
+                for (size_t i = 0; i < food.amounts.size(); ++i)
+                    food.amounts[i] += double(entry.amounts[i]);
+            }
             days.append(day);
         }
     }
@@ -163,6 +179,7 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
 
     m_days = std::move(days);
     m_loggedDays = logged;
+    m_foodSums = std::move(foods);
     m_coverage = coverage;
     if (logged > 0) {
         for (size_t i = 0; i < sums.size(); ++i)

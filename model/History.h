@@ -45,6 +45,15 @@ struct HistoryDay
     NutrientCoverage coverage;
 };
 
+// What one food gave over the logged days of a range: the sums of its entries.
+struct HistoryFood
+{
+    QString name;
+    qsizetype entries = 0;
+    // Summed in double precision: a food's share of a period is a ratio of these sums.
+    std::array<double, NutrientTable::count> amounts {};
+};
+
 // The days of a date range: each day's entries and totals exactly as the day log computes them, and each nutrient's
 // average over the days that log something. Each food is read once per range, through the bundle.
 class History
@@ -81,6 +90,8 @@ public:
     static NutrientCoverage coverageOf(const QList<HistoryEntry> &entries);
     // The logged days whose total of the nutrient reaches the value.
     qsizetype daysAtOrAbove(int nutrient, float value) const;
+    // Each food that the range logs, in the order of its first entry.
+    const QList<HistoryFood> &foods() const { return m_foodSums; }
 
     // Reads the data of the named foods not read yet, on several threads.
     void readFoods(const QStringList &names);
@@ -104,5 +115,6 @@ private:
     QList<HistoryDay> m_days;
     qsizetype m_loggedDays = 0;
     NutrientAmounts m_averages {};
+    QList<HistoryFood> m_foodSums;
     NutrientCoverage m_coverage;
 };

@@ -3,9 +3,11 @@
 
 #include "app/HistoryFeed.h"
 #include "app/HistoryTableModel.h"
+#include "app/TopSourcesModel.h"
 #include "app/windows/ExportDialog.h"
 #include "app/windows/HistoryWindow.h"
 #include "app/windows/MainWindow.h"
+#include "app/windows/ReportDialog.h"
 #include "views/HistoryChart.h"
 
 #include "ui_HistoryWindow.h"
@@ -24,6 +26,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -65,6 +68,8 @@ private slots:
     void repaintsAfterAPeriodChange();
     void followsThePalette();
     void exportsTheDaysInMemory();
+    void topSourcesOfTheCurrentNutrient();
+    void reportOfThePeriod();
 
 private:
     HistoryWindow *open();
@@ -458,6 +463,67 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     // Never over the diary itself.
     QVERIFY(!dialog.exportTo(m_fixture->storePath(), &error));
     QVERIFY(error.contains(u"diary itself"_qs));
+}
+
+void TestHistoryWindow::topSourcesOfTheCurrentNutrient()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    TopSourcesModel *sources = window->sourcesModel();
+    QAbstractItemModelTester tester(sources, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(window->ui()->sourcesTable->model(), sources);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int column = 0; column < TopSourcesModel::ColumnCount; ++column)
+            cells.append(sources->index(r, column).data().toString());
+        return cells;
+    };
+    // Energy, charted and current: of 544.8 kcal, two slices of bread 148.96, a cup of milk 148.84, today's 100 g of
+    // egg 143, 200 g of apple 104.
+    QCOMPARE(sources->nutrient(), 0);
+    QCOMPARE(sources->rowCount(), 4);
+    QCOMPARE(row(0), (QStringList { u"Bread"_qs, u"148.96 kcal"_qs, u"27 %"_qs }));
+    QCOMPARE(row(1), (QStringList { u"Milk"_qs, u"148.84 kcal"_qs, u"27 %"_qs }));
+    QCOMPARE(row(2), (QStringList { u"Egg"_qs, u"143.00 kcal"_qs, u"26 %"_qs }));
+    QCOMPARE(row(3), (QStringList { u"Apple"_qs, u"104.00 kcal"_qs, u"19 %"_qs }));
+    QVERIFY(sources->headerData(TopSourcesModel::FoodColumn, Qt::Horizontal).toString().contains(u"Energy"_qs));
+    window->ui()->sourcesTable->resize(400, 200);
+    const QImage energy = window->ui()->sourcesTable->grab().toImage();
+
+    // The table follows the nutrient the table of nutrients stands on: calcium comes from the milk alone.
+    const int calcium = NutrientTable::indexOf(u"Calcium"_qs);
+    window->ui()->nutrientTable->selectionModel()->setCurrentIndex(
+        window->sortModel()->mapFromSource(window->tableModel()->index(calcium, 0)), QItemSelectionModel::NoUpdate);
+    QCOMPARE(sources->nutrient(), calcium);
+    QCOMPARE(sources->rowCount(), 1);
+    QCOMPARE(row(0), (QStringList { u"Milk"_qs, u"275.72 mg"_qs, u"100 %"_qs }));
+    QVERIFY(window->ui()->sourcesTable->grab().toImage() != energy);
+}
+
+void TestHistoryWindow::reportOfThePeriod()
+{
+    QAction *report = m_fixture->controller->window()->findChild<QAction *>(u"actionReport"_qs);
+    QVERIFY(report);
+    QVERIFY(qobject_cast<MainWindow *>(m_fixture->controller->window())->ui()->menuFile->actions().contains(report));
+    HistoryWindow *window = open();
+    window->chartNutrients({ 0, NutrientTable::indexOf(u"Calcium"_qs) });
+
+    // File ▸ Report… opens the dialog over the main window, with the days as the program has them: today's egg,
+    // only in memory, is logged.
+    QString summary;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ReportDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        dialog->setPeriod(ReportDialog::Last7);
+        summary = dialog->findChild<QLabel *>(u"summaryLabel"_qs)->text();
+        dialog->reject();
+    });
+    report->trigger();
+    QVERIFY(seen);
+    QVERIFY2(summary.endsWith(u": 3 of 7 days logged."_qs), qPrintable(summary));
 }
 
 QTEST_MAIN(TestHistoryWindow)
