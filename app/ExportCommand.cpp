@@ -66,9 +66,12 @@ QString usage()
 {
     return QStringLiteral(
         "Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]\n"
+        "       nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]\n"
         "Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per\n"
-        "stored day (--totals). Every stored day unless --from or --to limit them; standard output unless\n"
-        "--output names a file, which is then written whole or not at all. The program may be running meanwhile.\n");
+        "day that logs something (--totals; --include-empty: also the days only looked at, whose record is\n"
+        "empty). --known adds per nutrient the share of the day's grams whose food data has a value for it.\n"
+        "Every stored day unless --from or --to limit them; standard output unless --output names a file,\n"
+        "which is then written whole or not at all. The program may be running meanwhile.\n");
 }
 
 int run(int argc, char **argv)
@@ -82,8 +85,10 @@ int run(int argc, char **argv)
     const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption known(QStringLiteral("known"));
+    const QCommandLineOption includeEmpty(QStringLiteral("include-empty"));
     parser.addOptions(kinds);
-    parser.addOptions({ from, to, output, help });
+    parser.addOptions({ known, includeEmpty, from, to, output, help });
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(app.arguments()))
@@ -106,6 +111,13 @@ int run(int argc, char **argv)
     }
     if (asked.size() > 1)
         return fail(exitUsage, QStringLiteral("%1 exclude each other").arg(asked.join(QStringLiteral(" and "))));
+    DiaryExport::Options options;
+    options.known = parser.isSet(known);
+    options.includeEmpty = parser.isSet(includeEmpty);
+    for (const QCommandLineOption *option : { &known, &includeEmpty }) {
+        if (parser.isSet(*option) && kind != DiaryExport::Kind::Totals)
+            return fail(exitUsage, QStringLiteral("--%1 goes with --totals only").arg(option->names().constFirst()));
+    }
     for (const QCommandLineOption *option : { &from, &to, &output }) {
         if (parser.values(*option).size() > 1)
             return fail(exitUsage, QStringLiteral("--%1 is given more than once").arg(option->names().constFirst()));
@@ -149,11 +161,11 @@ int run(int argc, char **argv)
     History history(bundle);
     if (toFile) {
         QString error;
-        if (!DiaryExport::save(kind, values, history, outputPath, &error))
+        if (!DiaryExport::save(kind, values, history, outputPath, &error, options))
             return fail(exitUsage, error);
         return 0;
     }
-    const QByteArray bytes = DiaryExport::bytes(kind, values, history);
+    const QByteArray bytes = DiaryExport::bytes(kind, values, history, options);
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
         return fail(exitUsage,

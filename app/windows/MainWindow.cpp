@@ -6,6 +6,7 @@
 #include "app/NutrientTableModel.h"
 #include "app/ProposedSelectionModel.h"
 #include "model/DayStore.h"
+#include "model/Format.h"
 #include "model/NutrientTable.h"
 #include "model/UnsavedChanges.h"
 #include "views/LogTableView.h"
@@ -242,6 +243,18 @@ void MainWindow::noteDuplicate(const QString &name)
 {
     m_duplicates.append(name);
     m_duplicateNote.start();
+}
+
+void MainWindow::noteWeightChange(const QString &name, float amount, const QString &unit, float grams)
+{
+    // A catalogue name is long; its first part says which entry it is.
+    const qsizetype comma = name.indexOf(u',');
+    const QString shortName = comma > 0 ? name.left(comma) + u", …"_qs : name;
+    statusBar()->show();
+    statusBar()->showMessage(
+        tr("%1: now %2 × %3 = %4. Ctrl+Z undoes it.")
+            .arg(shortName, QString::number(double(amount), 'g', 6), unit, formatWeight(double(grams))),
+        10000);
 }
 
 void MainWindow::showAbout()

@@ -64,6 +64,9 @@ public:
     // A food that the day already holds was not added; the status bar says so for a few seconds, once for all the
     // foods refused by one command.
     void noteDuplicate(const QString &name);
+    // A unit change multiplied the entry's weight (or divided it) by more than ten: the status bar says so at once,
+    // "Chicken, …: now 150 × 1 cup = 34.6 kg. Ctrl+Z undoes it."
+    void noteWeightChange(const QString &name, float amount, const QString &unit, float grams);
 
 signals:
     void dayTurned();

@@ -101,6 +101,9 @@ void TestExport::errors_data()
     QTest::addRow("from after to") << QStringList { u"--from"_qs, u"2024-03-02"_qs, u"--to"_qs, u"2024-03-01"_qs } << 2
                                    << u"after"_qs;
     QTest::addRow("both kinds") << QStringList { u"--entries"_qs, u"--totals"_qs } << 2 << u"--totals"_qs;
+    QTest::addRow("known entries") << QStringList { u"--known"_qs } << 2 << u"--known goes with --totals"_qs;
+    QTest::addRow("empty entries") << QStringList { u"--entries"_qs, u"--include-empty"_qs } << 2
+                                   << u"--include-empty goes with --totals"_qs;
     QTest::addRow("unknown option") << QStringList { u"--everything"_qs } << 2 << u"everything"_qs;
     QTest::addRow("missing value") << QStringList { u"--from"_qs } << 2 << u"from"_qs;
     QTest::addRow("stray argument") << QStringList { u"2024"_qs } << 2 << u"2024"_qs;
@@ -177,7 +180,9 @@ void TestExport::writesTheFileWhole()
     old.write("an older export\n");
     old.close();
 
-    const Run result = run({ u"--totals"_qs, u"--from"_qs, u"2024-03-01"_qs, u"--output"_qs, output });
+    // The empty record of 3 March is a row when asked for.
+    const Run result
+        = run({ u"--totals"_qs, u"--include-empty"_qs, u"--from"_qs, u"2024-03-01"_qs, u"--output"_qs, output });
     QCOMPARE(result.status, 0);
     QVERIFY(result.out.isEmpty());
     QFile file(output);
@@ -219,7 +224,9 @@ void TestExport::readsBesideAWriter()
     QCOMPARE(result.status, 0);
     QCOMPARE(result.out.count('\n'), 2);
     QVERIFY(result.out.contains("\n2024-03-01,1,"));
-    QCOMPARE(run({ u"--totals"_qs }).out.count('\n'), 3);
+    // The committed record is empty: a row only when asked for.
+    QCOMPARE(run({ u"--totals"_qs, u"--include-empty"_qs }).out.count('\n'), 3);
+    QCOMPARE(run({ u"--totals"_qs }).out.count('\n'), 2);
 }
 
 void TestExport::totalsAreTheMainWindowsBitForBit()
@@ -327,6 +334,18 @@ void TestExport::ownFoodsWithTheirValues()
     const QList<QByteArray> lines = result.out.split('\n');
     QCOMPARE(lines.size(), 1 + 1 + 1);
     QVERIFY2(lines[1].startsWith("2024-03-01,\"Oat bar, home-made\",2,1 bar,80,380,"), lines[1].constData());
+
+    // Its data gives energy and nothing else: known for all of its 80 g there, for none of them elsewhere.
+    const Run known = run({ u"--totals"_qs, u"--known"_qs });
+    QCOMPARE(known.status, 0);
+    const QList<QByteArray> rows = known.out.split('\n');
+    QCOMPARE(rows.size(), 3);
+    QVERIFY(rows[0].contains(",Energy known (%),") && rows[0].contains(",VAL known (%)"));
+    const QList<QByteArray> cells = rows[1].split(',');
+    QVERIFY(cells.size() >= 2 + 2 * NutrientTable::count);
+    QCOMPARE(cells[2 + NutrientTable::count], "100");
+    for (int i = 1; i < NutrientTable::count; ++i)
+        QCOMPARE(cells[2 + NutrientTable::count + i], "0");
 }
 
 // The command line's totals end with each day's weight and note; a day with only those is a row, and the entries

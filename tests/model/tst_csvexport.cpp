@@ -131,6 +131,7 @@ private slots:
     void entries();
     void totals();
     void weightAndNote();
+    void knownShares();
     void saveIsWholeOrNothing();
     void oneEntryPoint();
 };
@@ -261,9 +262,16 @@ void TestCsvExport::totals()
     History history(fixtures());
     const QList<DayValue> days = mixedDays();
     bool ok = false;
-    const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Totals, days, history), &ok);
+    // The empty record (the day was only looked at) is no logged day: no row, unless asked for.
+    const QList<QStringList> logged = parse(CsvExport::csv(CsvExport::Kind::Totals, days, history), &ok);
     QVERIFY(ok);
-    // The empty record is a day with a record: a row of zeros.
+    QCOMPARE(logged.size(), 2);
+    QCOMPARE(logged[1][0], u"2024-03-01"_qs);
+    CsvExport::Options everyRecord;
+    everyRecord.includeEmpty = true;
+    const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Totals, days, history, {}, everyRecord), &ok);
+    QVERIFY(ok);
+    // Then it is a row of zeros.
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows[1].size(), 2 + NutrientTable::count + 2);
     QCOMPARE(rows[2].size(), 2 + NutrientTable::count + 2);
@@ -309,10 +317,10 @@ void TestCsvExport::weightAndNote()
     bool ok = false;
     const QList<QStringList> rows = parse(DiaryExport::bytes(DiaryExport::Kind::Totals, values, history), &ok);
     QVERIFY(ok);
-    QCOMPARE(rows.size(), 1 + 5);
+    // 2 March is an empty record with neither a weight nor a note: a day only looked at, left out.
+    QCOMPARE(rows.size(), 1 + 4);
     const QList<QStringList> expected {
         { u"2024-03-01"_qs, u"5"_qs, u"weighed"_qs, note },
-        { u"2024-03-02"_qs, u"0"_qs, QString(), QString() },
         { u"2024-03-03"_qs, u"0"_qs, QString(), u"=1+1 ate out"_qs },
         { u"2024-03-04"_qs, u"0"_qs, u"weighed"_qs, QString() },
         { u"2024-03-05"_qs, u"5"_qs, QString(), QString() },
@@ -339,6 +347,42 @@ void TestCsvExport::weightAndNote()
     QCOMPARE(logOnly.size(), 3);
     QCOMPARE(DiaryExport::bytes(DiaryExport::Kind::Entries, values, history),
         DiaryExport::bytes(DiaryExport::Kind::Entries, logOnly, history));
+
+// After the 61 nutrients, the share of the day's grams whose food data has a value for each. By hand: 150 g of
+// apple, 42 g of bread, 40 g of rye bread, 33.3 g of egg and the food without data, which weighs nothing.
+void TestCsvExport::knownShares()
+{
+    History history(fixtures());
+    CsvExport::Options options;
+    options.known = true;
+    options.includeEmpty = true;
+    const QByteArray csv = CsvExport::csv(CsvExport::Kind::Totals, mixedDays(), history, {}, options);
+    bool ok = false;
+    const QList<QStringList> rows = parse(csv, &ok);
+    QVERIFY(ok);
+    QCOMPARE(rows.size(), 3);
+    const QStringList &head = rows[0];
+    // The shares come after the nutrients and before the weight and the note.
+    QCOMPARE(head.size(), 2 + 2 * NutrientTable::count + 2);
+    QCOMPARE(head[2 + NutrientTable::count], u"Energy known (%)"_qs);
+    QCOMPARE(head.last(2), QStringList({ u"Weight (kg)"_qs, u"Note"_qs }));
+    QVERIFY(csv.startsWith(CsvExport::header(CsvExport::Kind::Totals).chopped(qsizetype(sizeof(",Weight (kg),Note\n") - 1))
+        + ",Energy known (%),"));
+    QVERIFY(head.contains(u"B5 (Pantothenic Acid) known (%)"_qs));
+    const auto known = [&](int row, const char *name) {
+        const int column = int(head.indexOf(QString::fromLatin1(name) + u" known (%)"_qs));
+        return rows[row].value(column);
+    };
+    const double grams = 150.0 + 42.0 + 40.0 + double(33.3f);
+    compareBits(known(1, "Vitamin C"), float(100.0 * (1.0 - (42.0 + double(33.3f)) / grams)));
+    compareBits(known(1, "Fiber"), float(100.0 * (1.0 - (150.0 + 42.0 + double(33.3f)) / grams)));
+    QCOMPARE(known(1, "Energy"), u"100"_qs);
+    QCOMPARE(known(1, "Calcium"), u"0"_qs);
+    // A day without entries has nothing unknown.
+    QCOMPARE(known(2, "Calcium"), u"100"_qs);
+    QCOMPARE(rows[2].size(), head.size());
+    // The entries file has no such columns.
+    QVERIFY(!CsvExport::header(CsvExport::Kind::Entries, options).contains("known"));
 }
 
 void TestCsvExport::saveIsWholeOrNothing()
