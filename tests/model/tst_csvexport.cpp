@@ -335,7 +335,7 @@ void TestCsvExport::weightAndNote()
         else
             compareBits(row.at(row.size() - 2), r == 0 ? 71.4f : 157 * float(0.45359237));
     }
-    QCOMPARE(rows[1].at(2), rows[5].at(2));
+    QCOMPARE(rows[1].at(2), rows[4].at(2));
 
     // The entries know nothing of them.
     QList<DayValue> logOnly = values;
@@ -347,6 +347,7 @@ void TestCsvExport::weightAndNote()
     QCOMPARE(logOnly.size(), 3);
     QCOMPARE(DiaryExport::bytes(DiaryExport::Kind::Entries, values, history),
         DiaryExport::bytes(DiaryExport::Kind::Entries, logOnly, history));
+}
 
 // After the 61 nutrients, the share of the day's grams whose food data has a value for each. By hand: 150 g of
 // apple, 42 g of bread, 40 g of rye bread, 33.3 g of egg and the food without data, which weighs nothing.
