@@ -15,7 +15,8 @@ bool isRequested(int argc, char **argv);
 int run(int argc, char **argv);
 
 QString usage();
-// The diary file or its journal: never a place to write an export to.
+// The diary file, its journals or its backups, even through a link or before they exist: never a place to write an
+// export to.
 bool isPartOfStore(const QString &output, const QString &store);
 
 } // namespace ExportCommand

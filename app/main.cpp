@@ -73,7 +73,6 @@ int main(int argc, char *argv[])
     case SingleInstance::Role::HandedOver:
         return 0;
     case SingleInstance::Role::NoAnswer:
-        return 1;
     case SingleInstance::Role::Blocked:
         QMessageBox::warning(nullptr, QObject::tr("Nutrient Diary"), instance.blockedMessage());
         return 1;

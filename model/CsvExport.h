@@ -17,7 +17,8 @@ enum class Kind { Entries, Totals };
 
 // "Date,Food,Amount,Unit,Grams," or "Date,Entries,", then "<name> (<unit>)" of each nutrient in table order.
 QByteArray header(Kind kind);
-// The text as one field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break.
+// The text as one field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break; with a
+// leading ' when it begins with =, +, -, @, a tab or a carriage return.
 QByteArray field(const QString &text);
 // std::to_chars of the float: the shortest form that reads back as the same value.
 QByteArray number(float value);

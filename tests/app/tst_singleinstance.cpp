@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "model/Preferences.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -118,10 +119,20 @@ void TestSingleInstance::unansweringHolderIsLeftAlone()
     QVERIFY(held.tryLock(0));
 
     Program b(home.path());
+    QByteArray errors;
+    QDeadlineTimer deadline(10000);
+    while (!errors.contains("in use") && !deadline.hasExpired() && b.process.state() != QProcess::NotRunning) {
+        b.process.waitForReadyRead(50);
+        errors += b.process.readAllStandardError();
+    }
+    QVERIFY2(errors.contains("in use"), errors.constData());
+    // Not only a line on standard error: a message says what is going on, and waits for the user.
+    QTest::qWait(500);
+    QCOMPARE(b.process.state(), QProcess::Running);
+    b.signal(SIGTERM);
     QVERIFY(b.process.waitForFinished(10000));
     QCOMPARE(b.process.exitStatus(), QProcess::NormalExit);
     QVERIFY(b.process.exitCode() != 0);
-    QVERIFY(b.process.readAllStandardError().contains("in use"));
     QVERIFY(!QFile::exists(storeOf(home)));
     QVERIFY(held.isLocked());
 }
