@@ -76,7 +76,12 @@ public:
         }
     }
 
-    void signal(int number) { ::kill(pid_t(process.processId()), number); }
+    // Never to process 0, which is this test's whole group, once the program has ended.
+    void signal(int number)
+    {
+        if (const pid_t pid = pid_t(process.processId()); pid > 0)
+            ::kill(pid, number);
+    }
     // Whether it said the text on standard error before the time was up.
     bool says(const QByteArray &text, int timeoutMs = 10000)
     {

@@ -92,7 +92,12 @@ public:
         }
     }
 
-    void signal(int number) { ::kill(pid_t(process.processId()), number); }
+    // Never to process 0, which is this test's whole group, once the program has ended.
+    void signal(int number)
+    {
+        if (const pid_t pid = pid_t(process.processId()); pid > 0)
+            ::kill(pid, number);
+    }
     // Waits for a line on standard error that holds the text; everything read so far is kept in errors.
     bool saidOnStderr(const QByteArray &text, int timeoutMs = 15000)
     {
