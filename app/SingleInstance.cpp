@@ -208,9 +208,9 @@ SingleInstance::Role SingleInstance::start()
     const bool named = m_lock->getLockInfo(&pid, &hostName, &appName) && pid > 0;
     m_blockedMessage
         = tr("Nutrient Diary is already running with your diary, but it does not answer.\n\nThe copy that holds %1%2 "
-             "did not bring its window forward when asked. It may still be starting, or be busy: wait a moment and "
-             "start the program again. If it still does not answer, end that copy (for example with\nkill %3\n"
-             "which lets it save your diary first) and start again.")
+             "did not bring its window forward when asked. It may still be starting or be busy: wait a moment and "
+             "start the program again.\n\nIf it still does not answer, end that copy, which lets it save your diary "
+             "first, for example with\nkill %3\nand start the program again.")
               .arg(QDir::toNativeSeparators(m_folder), named ? tr(" (process %1)").arg(pid) : QString(),
                   named ? QString::number(pid) : tr("<process number>"));
     return Role::NoAnswer;
