@@ -10,11 +10,14 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <poll.h>
 #include <sys/resource.h>
@@ -173,6 +176,7 @@ private slots:
     void lockThatNoProcessHoldsIsStale_data();
     void lockThatNoProcessHoldsIsStale();
     void idleConnectionsDoNotKeepStartsOut();
+    void outOfFilesDoesNotSpin();
     void socketIsInAFolderOfTheUsersOwn_data();
     void socketIsInAFolderOfTheUsersOwn();
     void squatterInTheSharedFolderHearsNothing();
@@ -355,6 +359,56 @@ void TestSingleInstance::idleConnectionsDoNotKeepStartsOut()
     a.signal(SIGTERM);
     QVERIFY(a.endsWith(0));
     QCOMPARE(storedDailyValues(home), 61);
+}
+
+// With no descriptor left to accept with, the pending start waits without the program spinning on it, and is
+// answered once there are descriptors again.
+void TestSingleInstance::outOfFilesDoesNotSpin()
+{
+    QTemporaryDir home;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    SingleInstance guard(storeOf(home));
+    if (!runtime.isNull())
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    QCOMPARE(guard.start(), SingleInstance::Role::Primary);
+    QSignalSpy raised(&guard, &SingleInstance::raiseRequested);
+
+    rlimit saved {};
+    ::getrlimit(RLIMIT_NOFILE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = 256;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limited), 0);
+    const int client = connectTo(socketOf(home));
+    QList<int> fillers;
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        fillers.append(fd);
+    QCOMPARE(errno, EMFILE);
+    QVERIFY(client >= 0);
+    QCOMPARE(::send(client, "raise\n", 6, MSG_NOSIGNAL), ssize_t(6));
+
+    const auto cpuSeconds = [] {
+        rusage usage {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = cpuSeconds();
+    QTest::qWait(1000);
+    const double spent = cpuSeconds() - before;
+    for (int fd : std::as_const(fillers))
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    // A notifier that fires again at once for ever would take the whole second.
+    QVERIFY2(spent < 0.5, qPrintable(QString::number(spent)));
+
+    QTRY_COMPARE_WITH_TIMEOUT(raised.size(), 1, 3000);
+    char answer[3] = {};
+    pollfd wait = { client, POLLIN, 0 };
+    QCOMPARE(::poll(&wait, 1, 1000), 1);
+    QCOMPARE(::recv(client, answer, sizeof answer, 0), ssize_t(3));
+    QCOMPARE(QByteArray(answer, 3), QByteArray("ok\n"));
+    ::close(client);
 }
 
 enum class Runtime { None, Private, OpenToOthers, OtherUsers };
