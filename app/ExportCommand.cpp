@@ -73,7 +73,13 @@ bool isPartOfStore(const QString &output, const QString &store)
         if (landingPlace(store + QLatin1String(suffix)) == target)
             return true;
     }
-    const QString backups = landingPlace(QFileInfo(store).absolutePath() + QStringLiteral("/backups"));
+    // Nor the running program's lock and socket beside it, which keep a second program off the diary.
+    const QString folder = QFileInfo(store).absolutePath();
+    for (const char *name : { "/diary.lock", "/diary.socket" }) {
+        if (landingPlace(folder + QLatin1String(name)) == target)
+            return true;
+    }
+    const QString backups = landingPlace(folder + QStringLiteral("/backups"));
     return target == backups || target.startsWith(backups + u'/');
 }
 

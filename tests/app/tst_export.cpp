@@ -133,6 +133,8 @@ void TestExport::errors_data()
         << QStringList { u"--output"_qs, u"@link"_qs } << 2 << u"diary itself"_qs;
     QTest::addRow("the journal through the folder's other name")
         << QStringList { u"--output"_qs, u"@folderlink/diary.sqlite3-journal"_qs } << 2 << u"diary itself"_qs;
+    QTest::addRow("the lock of a running program")
+        << QStringList { u"--output"_qs, u"@folder/diary.lock"_qs } << 2 << u"diary itself"_qs;
     QTest::addRow("a backup") << QStringList { u"--output"_qs, u"@folder/backups/diary-2024-03-01.sqlite3"_qs } << 2
                               << u"diary itself"_qs;
 }
