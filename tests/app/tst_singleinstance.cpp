@@ -365,6 +365,9 @@ void TestSingleInstance::idleConnectionsDoNotKeepStartsOut()
 // answered once there are descriptors again.
 void TestSingleInstance::outOfFilesDoesNotSpin()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizers check a call through a pipe of their own, which a process out of descriptors cannot open");
+#endif
     QTemporaryDir home;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     qunsetenv("XDG_RUNTIME_DIR");
