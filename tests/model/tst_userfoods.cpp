@@ -329,6 +329,11 @@ void TestUserFoods::nameRefusals_data()
         << QStringLiteral("\u3164\u0301") << QString() << "A food's name needs a character that can be seen.";
     QTest::addRow("zero-width space inside") << QStringLiteral("Oat\u200Bmeal") << QString() << QString();
     QTest::addRow("accented") << QStringLiteral("Cre\u0300me") << QString() << QString();
+    QTest::addRow("del") << QStringLiteral(" del ") << QString()
+                         << "“del” cannot be the name of a food. Choose another name.";
+    QTest::addRow("del, renamed to") << QStringLiteral("del") << QStringLiteral("Granola bar")
+                                     << "“del” cannot be the name of a food. Choose another name.";
+    QTest::addRow("Del") << QStringLiteral("Del") << QString() << QString();
     QTest::addRow("slash") << QStringLiteral("Oat / rye bread") << QString() << QString();
     QTest::addRow("up and away") << QStringLiteral("../../x") << QString() << QString();
 }
