@@ -7,6 +7,7 @@
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
 #include "app/WindowState.h"
+#include "app/windows/MainWindow.h"
 #include "model/Logging.h"
 #include "model/Preferences.h"
 
@@ -119,6 +120,11 @@ int main(int argc, char *argv[])
     });
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
+    // What the last write could not save is told, unless a signal ended the program and no one is there to read it.
+    QObject::connect(&app, &QApplication::aboutToQuit, controller.window(), [&controller, &quitter] {
+        if (auto *window = qobject_cast<MainWindow *>(controller.window()); window && !quitter.quitRequested())
+            window->tellNotSavedAtQuit(controller.unsavedCopyPath());
+    });
 
     // Shut-down that a signal asks for cannot ask the user: it tries again for a few seconds, then keeps a copy.
     QObject::connect(
