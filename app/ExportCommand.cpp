@@ -43,10 +43,6 @@ std::optional<QDate> parseDate(const QString &text)
     return day;
 }
 
-} // namespace
-
-namespace {
-
 // Where a write to the path lands: links followed, even to a file that does not exist yet, and the folder made
 // canonical. A missing file has no canonical path of its own, and its name is all a journal-to-be has.
 QString landingPlace(const QString &path)
