@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -44,17 +45,43 @@ std::optional<QDate> parseDate(const QString &text)
     return day;
 }
 
-// The diary itself and its journal are never an output: writing there would destroy what is being exported.
+namespace {
+
+// Where a write to the path lands: links followed, even to a file that does not exist yet, and the folder made
+// canonical. A missing file has no canonical path of its own, and its name is all a journal-to-be has.
+QString landingPlace(const QString &path)
+{
+    QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = QDir::cleanPath(info.symLinkTarget());
+    }
+    const QFileInfo info(target);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? target : QDir::cleanPath(folder + u'/' + info.fileName());
+}
+
+} // namespace
+
+// The diary itself, its journals and its backups are never an output: writing there would destroy what is being
+// exported, or have SQLite take the CSV for a journal to replay.
 bool isPartOfStore(const QString &output, const QString &store)
 {
-    const QString target = QFileInfo(output).canonicalFilePath();
-    if (target.isEmpty())
-        return false;
+    const QString target = landingPlace(output);
     for (const char *suffix : { "", "-wal", "-shm", "-journal" }) {
-        if (QFileInfo(store + QLatin1String(suffix)).canonicalFilePath() == target)
+        if (landingPlace(store + QLatin1String(suffix)) == target)
             return true;
     }
-    return false;
+    // Nor the running program's lock and socket beside it, which keep a second program off the diary.
+    const QString folder = QFileInfo(store).absolutePath();
+    for (const char *name : { "/diary.lock", "/diary.socket" }) {
+        if (landingPlace(folder + QLatin1String(name)) == target)
+            return true;
+    }
+    const QString backups = landingPlace(folder + QStringLiteral("/backups"));
+    return target == backups || target.startsWith(backups + u'/');
 }
 
 bool isRequested(int argc, char **argv)
@@ -146,7 +173,8 @@ int run(int argc, char **argv)
     if (toFile && outputPath.isEmpty())
         return fail(exitUsage, QStringLiteral("--output needs a file name"));
     if (toFile && isPartOfStore(outputPath, storePath))
-        return fail(exitUsage, QStringLiteral("cannot write %1: it is the diary itself").arg(outputPath));
+        return fail(exitUsage,
+            QStringLiteral("cannot write %1: it is the diary itself or one of its own files").arg(outputPath));
 
     StoreReader reader(storePath);
     QList<DayValue> values;

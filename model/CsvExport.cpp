@@ -2,10 +2,10 @@
 #include "model/CsvExport.h"
 
 #include "model/NutrientTable.h"
-
-#include <QSaveFile>
+#include "model/WholeFile.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace CsvExport {
 namespace {
@@ -56,6 +56,11 @@ QByteArray header(Kind kind, const Options &options)
 QByteArray field(const QString &text)
 {
     QByteArray utf8 = text.toUtf8();
+    // A spreadsheet would take such a cell for a formula (a name like =HYPERLINK(...) would run): the quote keeps it
+    // text. Numbers are never written through here.
+    static constexpr std::string_view formulaStarts = "=+-@\t\r";
+    if (!utf8.isEmpty() && formulaStarts.find(utf8.front()) != std::string_view::npos)
+        utf8.prepend('\'');
     if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r'))
         return utf8;
     utf8.replace("\"", "\"\"");
@@ -124,14 +129,12 @@ QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
 
 bool save(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (WholeFile::write(path, bytes, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return false;
 }
 
 } // namespace CsvExport

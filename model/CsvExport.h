@@ -28,7 +28,8 @@ struct Options
 // totals with `known`, then "<name> known (%)" of each; the totals end with "Weight (kg)" and "Note", empty where
 // the day has none.
 QByteArray header(Kind kind, const Options &options = {});
-// The text as one field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break.
+// The text as one field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break; with a
+// leading ' when it begins with =, +, -, @, a tab or a carriage return.
 QByteArray field(const QString &text);
 // std::to_chars of the float: the shortest form that reads back as the same value.
 QByteArray number(float value);

@@ -126,7 +126,7 @@ bool ExportDialog::exportTo(const QString &path, QString *error)
 {
     if (ExportCommand::isPartOfStore(path, m_days.storePath())) {
         if (error)
-            *error = tr("%1 is the diary itself.").arg(path);
+            *error = tr("%1 is the diary itself or one of its own files.").arg(path);
         return false;
     }
     QList<DayValue> values;

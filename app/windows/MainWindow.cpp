@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -161,6 +162,20 @@ bool MainWindow::confirmClose()
             return true;
     }
     return true;
+}
+
+void MainWindow::tellNotSavedAtQuit(const QString &copyPath)
+{
+    if (!m_days || !m_days->hasUnsavedChanges())
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Nutrient Diary"), tr("Some of your diary could not be saved."),
+        QMessageBox::Ok, isVisible() ? this : nullptr);
+    const QString kept = copyPath.isEmpty()
+        ? tr("No copy of it could be written either: it was printed on the program's standard error.")
+        : tr("What was not saved is kept in\n%1").arg(QDir::toNativeSeparators(copyPath));
+    box.setInformativeText(
+        tr("Not saved: %1.\n\n%2\n\n%3").arg(UnsavedChanges::summary(*m_days), m_days->lastError(), kept));
+    box.exec();
 }
 
 void MainWindow::sizeSummaryColumns(int nameColumn, int amountColumn)

@@ -47,6 +47,9 @@ public:
     void watchUnsaved(DayStore *days);
     // True when the window may close: everything is saved, or the user chose to quit anyway.
     bool confirmClose();
+    // After shut-down's last write: when some of the diary did not reach the file, a message says what, why, and
+    // where the copy of it is (copyPath, empty when none could be written). Nothing when everything was saved.
+    void tellNotSavedAtQuit(const QString &copyPath);
     // Undo and Redo at the head of the Edit menu.
     void setUndoActions(const QList<QAction *> &actions);
 

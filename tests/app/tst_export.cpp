@@ -17,7 +17,11 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,6 +46,8 @@ private slots:
     void help();
     void needsNoDisplay();
     void writesTheFileWhole();
+    void fullDiskFailsTheExport_data();
+    void fullDiskFailsTheExport();
     void readsBesideAWriter();
     void totalsAreTheMainWindowsBitForBit();
     void ownFoodsWithTheirValues();
@@ -49,7 +55,8 @@ private slots:
 
 private:
     QString storePath() const { return m_dir->filePath(u"nutrient-diary/diary.sqlite3"_qs); }
-    Run run(const QStringList &arguments, QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) const;
+    Run run(const QStringList &arguments, QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
+        rlim_t fileSizeLimit = RLIM_INFINITY) const;
     void writeDays(const QList<std::pair<QDate, QCborArray>> &days) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -62,12 +69,22 @@ void TestExport::init()
     QVERIFY(QDir().mkpath(m_dir->filePath(u"nutrient-diary"_qs)));
 }
 
-Run TestExport::run(const QStringList &arguments, QProcessEnvironment env) const
+Run TestExport::run(const QStringList &arguments, QProcessEnvironment env, rlim_t fileSizeLimit) const
 {
     env.insert(u"XDG_DATA_HOME"_qs, m_dir->path());
     env.insert(u"XDG_CONFIG_HOME"_qs, m_dir->filePath(u"config"_qs));
     QProcess process;
     process.setProcessEnvironment(env);
+    if (fileSizeLimit != RLIM_INFINITY) {
+        // Every write past the limit fails as on a full disk.
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limited {};
+            ::getrlimit(RLIMIT_FSIZE, &limited);
+            limited.rlim_cur = fileSizeLimit;
+            ::setrlimit(RLIMIT_FSIZE, &limited);
+        });
+    }
     process.start(QStringLiteral(ND_PROGRAM), QStringList { u"export"_qs } + arguments);
     Run result;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -111,6 +128,19 @@ void TestExport::errors_data()
                                << u"/nonexistent-folder/x.csv"_qs;
     QTest::addRow("a folder") << QStringList { u"--output"_qs, u"."_qs } << 2 << u"cannot write"_qs;
     QTest::addRow("the diary itself") << QStringList { u"--output"_qs, u"@store"_qs } << 2 << u"diary itself"_qs;
+    // Files of the diary that are not there yet: a CSV there would be replayed as a journal, or be a backup.
+    for (const char *suffix : { "-journal", "-wal", "-shm" }) {
+        QTest::addRow("the diary's %s to be", suffix)
+            << QStringList { u"--output"_qs, u"@store"_qs + QLatin1String(suffix) } << 2 << u"diary itself"_qs;
+    }
+    QTest::addRow("the journal through a dangling link")
+        << QStringList { u"--output"_qs, u"@link"_qs } << 2 << u"diary itself"_qs;
+    QTest::addRow("the journal through the folder's other name")
+        << QStringList { u"--output"_qs, u"@folderlink/diary.sqlite3-journal"_qs } << 2 << u"diary itself"_qs;
+    QTest::addRow("the lock of a running program")
+        << QStringList { u"--output"_qs, u"@folder/diary.lock"_qs } << 2 << u"diary itself"_qs;
+    QTest::addRow("a backup") << QStringList { u"--output"_qs, u"@folder/backups/diary-2024-03-01.sqlite3"_qs } << 2
+                              << u"diary itself"_qs;
 }
 
 void TestExport::errors()
@@ -119,7 +149,14 @@ void TestExport::errors()
     QFETCH(int, status);
     QFETCH(QString, says);
     writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"Apple"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
+    const QString folder = QFileInfo(storePath()).path();
+    QVERIFY(QFile::link(storePath() + u"-journal"_qs, m_dir->filePath(u"link"_qs)));
+    QVERIFY(QFile::link(folder, m_dir->filePath(u"folderlink"_qs)));
+    QVERIFY(QDir().mkpath(folder + u"/backups"_qs));
     arguments.replaceInStrings(u"@store"_qs, storePath());
+    arguments.replaceInStrings(u"@link"_qs, m_dir->filePath(u"link"_qs));
+    arguments.replaceInStrings(u"@folderlink"_qs, m_dir->filePath(u"folderlink"_qs));
+    arguments.replaceInStrings(u"@folder"_qs, folder);
     const QByteArray before = [&] {
         QFile file(storePath());
         file.open(QIODevice::ReadOnly);
@@ -135,6 +172,13 @@ void TestExport::errors()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QVERIFY(!QFile::exists(u"/nonexistent-folder"_qs));
+    // No CSV took the place of a journal, nor became a backup.
+    QVERIFY(!QFileInfo::exists(storePath() + u"-journal"_qs));
+    for (const char *suffix : { "-wal", "-shm" }) {
+        QFile journal(storePath() + QLatin1String(suffix));
+        QVERIFY(!journal.open(QIODevice::ReadOnly) || !journal.readAll().startsWith("Date,"));
+    }
+    QVERIFY(QDir(folder + u"/backups"_qs).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void TestExport::help()
@@ -206,6 +250,43 @@ void TestExport::writesTheFileWhole()
     QCOMPARE(refused.status, 2);
     QVERIFY(file.seek(0));
     QVERIFY(file.readAll().startsWith("Date,Entries,"));
+}
+
+void TestExport::fullDiskFailsTheExport_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<rlim_t>("room");
+    // A file under 16 KiB, which used to sit in a buffer whose failed flush went unseen, and a larger one.
+    QTest::addRow("a few entries") << 3 << rlim_t(1024);
+    QTest::addRow("many entries") << 300 << rlim_t(16384);
+}
+
+void TestExport::fullDiskFailsTheExport()
+{
+    QFETCH(int, entries);
+    QFETCH(rlim_t, room);
+    QCborArray record;
+    for (const QString &name : Catalogue::names().first(entries))
+        record.append(Food(name, Bundle::mainBundle()).encodeWithCoder());
+    writeDays({ { QDate(2024, 3, 1), record } });
+    // A reader of a store in WAL mode writes its shared-memory file, which the file size limit would stop first.
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const QString output = m_dir->filePath(u"out/diary.csv"_qs);
+    QVERIFY(QDir().mkpath(m_dir->filePath(u"out"_qs)));
+    const Run whole = run({ u"--output"_qs, output });
+    QCOMPARE(whole.status, 0);
+    QVERIFY(QFileInfo(output).size() > qint64(room));
+
+    QVERIFY(QFile::remove(output));
+    const Run cut = run({ u"--output"_qs, output }, QProcessEnvironment::systemEnvironment(), room);
+    QCOMPARE(cut.status, 2);
+    QVERIFY2(cut.err.contains(std::strerror(EFBIG)), cut.err.constData());
+    QVERIFY2(cut.err.contains(QFile::encodeName(output)), cut.err.constData());
+    QCOMPARE(QDir(m_dir->filePath(u"out"_qs)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 void TestExport::readsBesideAWriter()

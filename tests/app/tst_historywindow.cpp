@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
+#include "FullDisk.h"
 
 #include "app/HistoryFeed.h"
 #include "app/HistoryTableModel.h"
@@ -28,6 +29,8 @@
 #include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QToolTip>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -367,6 +370,22 @@ void TestHistoryWindow::savesThePicture()
     QCOMPARE(image.size(), window->ui()->chart->size() * window->ui()->chart->devicePixelRatio());
     QVERIFY(!window->saveChart(dir.filePath(u"none/chart.png"_qs), &error));
     QVERIFY(error.contains(u"none/chart.png"_qs));
+
+    // A full disk leaves the picture that was there, and says why.
+    const QByteArray before = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    window->resize(1200, 700);
+    FullDisk full;
+    const bool saved = window->saveChart(path, &error);
+    full.lift();
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"chart.png"_qs });
 }
 
 // What the screen shows after a change of period is the picture Save Chart writes, and the axis ends on the
@@ -463,6 +482,17 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     // Never over the diary itself.
     QVERIFY(!dialog.exportTo(m_fixture->storePath(), &error));
     QVERIFY(error.contains(u"diary itself"_qs));
+
+    // Nor cut short by a full disk: the older export stays, and the system's reason is given.
+    dialog.findChild<QCheckBox *>(u"rangeCheck"_qs)->setChecked(false);
+    FullDisk full;
+    const bool exported = dialog.exportTo(dir.filePath(u"totals.csv"_qs), &error);
+    full.lift();
+    QVERIFY(!exported);
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QFile kept(dir.filePath(u"totals.csv"_qs));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll().count('\n'), 1 + 2);
 }
 
 void TestHistoryWindow::topSourcesOfTheCurrentNutrient()
