@@ -88,7 +88,7 @@ void DayNoteActions::change(const DayNotes::Day &after, const QString &name)
     if (after == before)
         return;
     if (!m_notes.setDay(key, after)) {
-        emit writeFailed(m_notes.lastError());
+        emit writeFailed(m_notes.errorString());
         refresh();
         return;
     }
@@ -101,7 +101,7 @@ void DayNoteActions::restoreDay(QDate day, const DayNotes::Day &state)
     if (day != m_day && m_showDay)
         m_showDay(day);
     if (!m_notes.setDay(DayStore::dayKey(day), state))
-        emit writeFailed(m_notes.lastError());
+        emit writeFailed(m_notes.errorString());
     if (day == m_day)
         refresh();
 }
@@ -111,6 +111,6 @@ void DayNoteActions::toggleUnit()
     commitTyped();
     m_unit = m_unit == BodyWeight::Unit::Pounds ? BodyWeight::Unit::Kilograms : BodyWeight::Unit::Pounds;
     if (!m_store->setObjectForKey(BodyWeight::preferenceOf(m_unit), PreferenceKey::WeightUnit))
-        emit writeFailed(m_store->lastError());
+        emit writeFailed(m_store->errorString());
     refresh();
 }

@@ -67,7 +67,7 @@ QByteArray DiaryFileActions::record(const QString &key, QString *error) const
     bool ok = true;
     const QByteArray bytes = m_store->rawValueForKey(key, &ok);
     if (!ok && error && error->isEmpty())
-        *error = m_store->readError();
+        *error = m_store->errorString();
     return bytes;
 }
 
@@ -92,7 +92,7 @@ std::optional<EntryImport::Preview> DiaryFileActions::previewImport(const QStrin
     QSet<QString> own;
     for (const Preferences::FoodRow &row : m_store->foodRows(&ok))
         own.insert(row.name);
-    QString readError = ok ? QString() : m_store->readError();
+    QString readError = ok ? QString() : m_store->errorString();
     EntryImport::Preview preview = EntryImport::plan(
         *rows, { [this, &readError](const QString &key) { return record(key, &readError); }, own, m_foods.bundle() });
     if (!readError.isEmpty()) {
@@ -117,7 +117,7 @@ std::optional<DiaryMerge::Preview> DiaryFileActions::previewMerge(const QString 
     }
     bool ok = true;
     DiaryMerge::Diary diary { {}, m_store->foodRows(&ok), m_foods.bundle() };
-    QString readError = ok ? QString() : m_store->readError();
+    QString readError = ok ? QString() : m_store->errorString();
     diary.record = [this, &readError](const QString &key) { return record(key, &readError); };
     DiaryMerge::Preview preview = DiaryMerge::plan(other, diary);
     if (!readError.isEmpty()) {
@@ -222,7 +222,7 @@ Backups::Result DiaryFileActions::restore(const QString &copyPath)
     m_days->write();
     if (m_days->hasUnsavedChanges()) {
         result.error = tr("Your latest changes could not be saved yet, so the diary was not replaced. %1")
-                           .arg(m_days->lastError());
+                           .arg(m_days->errorString());
         return result;
     }
     const Backups backups(m_store->path());

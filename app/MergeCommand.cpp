@@ -84,17 +84,17 @@ int run(int argc, char **argv)
 
     Preferences store(storePath);
     if (!store.open())
-        return fail(exitStore, store.lastError());
+        return fail(exitStore, store.errorString());
     bool ok = true;
     DiaryMerge::Diary diary { {}, store.foodRows(&ok), Bundle::mainBundle() };
     if (!ok)
-        return fail(exitStore, store.readError());
+        return fail(exitStore, store.errorString());
     QString readError;
     diary.record = [&store, &readError](const QString &key) {
         bool read = true;
         const QByteArray bytes = store.rawValueForKey(key, &read);
         if (!read)
-            readError = store.readError();
+            readError = store.errorString();
         return bytes;
     };
     const DiaryMerge::Preview preview = DiaryMerge::plan(other, diary);

@@ -62,7 +62,7 @@ UserFoods::Removal OwnFoodActions::removeFood(const QString &name)
 bool OwnFoodActions::restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before)
 {
     if (!m_foods.restoreRow(current, before)) {
-        emit writeFailed(m_foods.lastError());
+        emit writeFailed(m_foods.errorString());
         return false;
     }
     changed(before ? before->name : current, current);
@@ -97,7 +97,7 @@ void OwnFoodActions::openFoodEditor(const QString &name)
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QDialog::accepted, this, [this, editor] {
         if (!saveFood(editor->input(), editor->replacing()))
-            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.lastError());
+            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.errorString());
     });
     editor->open();
 }
@@ -112,7 +112,7 @@ void OwnFoodActions::openRecipeEditor(const QString &name)
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QDialog::accepted, this, [this, editor] {
         if (!saveRecipe(editor->input(), editor->replacing()))
-            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.lastError());
+            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.errorString());
     });
     editor->open();
 }
@@ -161,7 +161,7 @@ void OwnFoodActions::deleteOwnFood(const QString &name)
         if (button != remove)
             return;
         if (removeFood(name) == UserFoods::Removal::Failed)
-            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.lastError());
+            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.errorString());
     });
     box->open();
 }

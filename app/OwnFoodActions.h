@@ -26,7 +26,7 @@ public:
     OwnFoodActions(UserFoods &foods, Preferences *store, DiaryUndo *undo, AddFoodSheet *sheet, QWidget *window,
         const QStringList &catalogue, std::function<QString()> currentEntry, QObject *parent);
 
-    // False (or Failed) when refused or not written; the foods' lastError() tells why.
+    // False (or Failed) when refused or not written; the foods' errorString() tells why.
     bool saveFood(const UserFoods::FoodInput &food, const QString &editing = {});
     bool saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing = {});
     UserFoods::Removal removeFood(const QString &name);

@@ -28,7 +28,7 @@ StoreGate::Outcome StoreGate::open(Preferences &store, const SignalQuitter *quit
             return Outcome::Opened;
 
         const QString path = QDir::toNativeSeparators(store.path());
-        qCWarning(lcDiary, "%s", qPrintable(store.lastError()));
+        qCWarning(lcDiary, "%s", qPrintable(store.errorString()));
         QMessageBox box(QMessageBox::Warning, tr("Nutrient Diary"), QString(), QMessageBox::NoButton, parent);
         bool retry = false;
         switch (store.openError()) {
@@ -45,7 +45,7 @@ StoreGate::Outcome StoreGate::open(Preferences &store, const SignalQuitter *quit
         case Preferences::OpenError::ReadFailed:
             retry = true;
             box.setText(tr("Your diary could not be read."));
-            box.setInformativeText(tr("%1\n\nNothing has been changed.").arg(store.lastError()));
+            box.setInformativeText(tr("%1\n\nNothing has been changed.").arg(store.errorString()));
             break;
         case Preferences::OpenError::PermissionDenied:
             box.setText(tr("Your diary cannot be opened: its permissions do not let you read it."));
@@ -60,7 +60,7 @@ StoreGate::Outcome StoreGate::open(Preferences &store, const SignalQuitter *quit
             break;
         case Preferences::OpenError::Blocked:
             box.setText(tr("Your diary cannot be opened."));
-            box.setInformativeText(store.lastError());
+            box.setInformativeText(store.errorString());
             break;
         }
         QPushButton *quit = nullptr;

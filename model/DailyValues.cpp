@@ -69,7 +69,7 @@ QString DailyValues::load(DayStore &days)
     if (!readOk) {
         return tr("The daily values of your diary could not be read, so the defaults are shown.\n\n%1\n\n"
                   "They are not saved over what is stored.")
-            .arg(store.readError());
+            .arg(store.errorString());
     }
     if (!values && !bytes.isEmpty()) {
         // Damaged, not absent: the bytes are kept before the defaults shown are ever written in their place.

@@ -16,7 +16,7 @@ bool DayNotes::load()
     bool ok = true;
     const QList<Preferences::DayRow> rows = m_store->dayRows(&ok);
     if (!ok) {
-        m_lastError = m_store->readError();
+        m_lastError = m_store->errorString();
         return false;
     }
     m_days.clear();
@@ -37,7 +37,7 @@ bool DayNotes::setDay(const QString &key, const Day &wanted)
     if (day == this->day(key))
         return true;
     if (!m_store->setDayRow({ key, day.weight, day.note })) {
-        m_lastError = m_store->lastError();
+        m_lastError = m_store->errorString();
         return false;
     }
     if (day.isEmpty())

@@ -25,12 +25,12 @@ public:
 
     explicit DayNotes(Preferences *store, QObject *parent = nullptr);
 
-    // Reads every day's row; false (with lastError()) when the store could not be read now.
+    // Reads every day's row; false (with errorString()) when the store could not be read now.
     bool load();
 
     // By day key ("2024_03_01").
     Day day(const QString &key) const { return m_days.value(key); }
-    // Writes the day, and only when that went through keeps it and tells of it; false with lastError() otherwise.
+    // Writes the day, and only when that went through keeps it and tells of it; false with errorString() otherwise.
     // A note is kept as typed, less the blanks at its ends.
     bool setDay(const QString &key, const Day &day);
     bool setWeight(const QString &key, std::optional<float> weight);
@@ -40,7 +40,7 @@ public:
     std::optional<float> latestWeight(QDate upTo = {}) const;
     // The days that hold something, by key.
     const QMap<QString, Day> &days() const { return m_days; }
-    QString lastError() const { return m_lastError; }
+    QString errorString() const { return m_lastError; }
 
 signals:
     void dayChanged(const QString &key);

@@ -77,7 +77,7 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
     DayRecord::Decoded decoded = read(key, &raw, &readOk);
     if (!readOk) {
         m_unreadDays.insert(key);
-        emit readFailed(m_store->readError());
+        emit readFailed(m_store->errorString());
         return {};
     }
     // A copy in memory says nothing of whether the stored record reads.
@@ -236,11 +236,14 @@ bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
         for (auto it = m_pendingDays.begin(); it != m_pendingDays.end();)
             it = m_unreadDays.contains(it.key()) ? std::next(it) : m_pendingDays.erase(it);
         m_writeFailing = false;
+        m_writeError.clear();
     } else {
+        // Taken before the store is read again below, which would say why a read failed instead.
+        m_writeError = m_store->errorString();
         forgetWhatIsStored();
         if (!m_writeFailing) {
             m_writeFailing = true;
-            emit writeFailed(m_store->lastError());
+            emit writeFailed(m_writeError);
         }
     }
     if (hasUnsavedChanges() != m_unsavedShown) {
@@ -328,7 +331,7 @@ bool DayStore::writeUnsavedCopy(const QString &path, QString *error) const
     return whole;
 }
 
-QString DayStore::lastError() const
+QString DayStore::errorString() const
 {
-    return m_store->lastError();
+    return m_writeError.isEmpty() ? m_store->errorString() : m_writeError;
 }

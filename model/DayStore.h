@@ -78,7 +78,8 @@ public:
     QCborArray unsavedDay(const QString &key) const { return m_pendingDays.value(key); }
     // The keys of the other values not written yet: "RDAs", settings, kept-aside copies.
     QStringList unsavedValues() const;
-    QString lastError() const;
+    // Why the last write failed while what it held is still not saved; else the store's last failure.
+    QString errorString() const;
 
     // Writes what is not saved to a file of its own, as JSON readable by a person: each key to its value, a day's
     // entries as objects of name, amount, unit and unit index. The file is new and only the user may read it. False,
@@ -114,6 +115,7 @@ private:
     Clock m_clock;
     // A day that did not read whole: its stored bytes, kept aside before its record is written again.
     QString m_unreadableDayKey;
+    QString m_writeError;
     QByteArray m_unreadableDayBytes;
     QHash<QString, QCborArray> m_pendingDays;
     QHash<QString, QByteArray> m_pendingRaw;

@@ -19,7 +19,7 @@ bool writeDays(Preferences &store, const QList<std::pair<QString, QByteArray>> &
     if (values.isEmpty() || store.setObjectsForKeys(values))
         return true;
     if (error)
-        *error = store.lastError();
+        *error = store.errorString();
     return false;
 }
 
@@ -30,7 +30,7 @@ bool DiaryChange::apply(Preferences &store, QString *error) const
     for (const Preferences::FoodRow &row : addedFoods) {
         if (!store.setFoodRow(row)) {
             if (error)
-                *error = store.lastError();
+                *error = store.errorString();
             return false;
         }
     }
@@ -50,7 +50,7 @@ bool DiaryChange::revert(Preferences &store, QString *error) const
     for (const Preferences::FoodRow &row : addedFoods) {
         if (!store.removeFoodRow(row.name)) {
             if (error)
-                *error = store.lastError();
+                *error = store.errorString();
             return false;
         }
     }

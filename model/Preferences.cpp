@@ -121,7 +121,6 @@ bool Preferences::open()
     m_cache.clear();
     m_movedAside.clear();
     m_lastError.clear();
-    m_readError.clear();
     m_openError = OpenError::None;
     m_blocked = false;
     m_blockedReason.clear();
@@ -138,7 +137,7 @@ bool Preferences::open()
         const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0 && (errno == EACCES || errno == EPERM))
             return openFailed(OpenError::PermissionDenied,
-                u"Could not open %1: %2. The file was left as it is."_qs.arg(m_path, systemError(errno)));
+                Preferences::tr("Could not open %1: %2. The file was left as it is.").arg(m_path, systemError(errno)));
         if (fd >= 0)
             ::close(fd);
         kind = StoreFile::judge(m_path, m_busyTimeoutMs, &why);
@@ -156,14 +155,14 @@ bool Preferences::open()
         m_lastError.clear();
         return true;
     case Kind::Busy:
-        return openFailed(OpenError::Busy, u"Could not open %1: the store is in use by another program"_qs.arg(m_path));
+        return openFailed(OpenError::Busy, Preferences::tr("Could not open %1: the store is in use by another program").arg(m_path));
     case Kind::Failed:
-        return openFailed(OpenError::ReadFailed, u"Could not read %1: %2"_qs.arg(m_path, why));
+        return openFailed(OpenError::ReadFailed, Preferences::tr("Could not read %1: %2").arg(m_path, why));
     case Kind::Newer:
         m_blocked = true;
-        m_blockedReason = u"it was written by a newer version of the program"_qs;
+        m_blockedReason = Preferences::tr("it was written by a newer version of the program");
         return openFailed(OpenError::NewerVersion,
-            u"Could not open %1: it was written by a newer version of the program. The file was left as it is."_qs.arg(
+            Preferences::tr("Could not open %1: it was written by a newer version of the program. The file was left as it is.").arg(
                 m_path));
     case Kind::Foreign:
         return moveAside(u"other-schema"_qs);
@@ -194,10 +193,10 @@ bool Preferences::moveAside(const QString &reason)
     QString why;
     if (!StoreFile::moveAside(m_path, target, &why)) {
         m_blocked = true;
-        m_blockedReason = u"the file there is not a diary store and could not be moved aside"_qs;
+        m_blockedReason = Preferences::tr("the file there is not a diary store and could not be moved aside");
         return openFailed(OpenError::Blocked,
-            u"Could not open %1: it is not a diary store and could not be moved aside: %2. The file and its journal "
-            u"were left as they are."_qs.arg(m_path, why));
+            Preferences::tr("Could not open %1: it is not a diary store and could not be moved aside: %2. The file and "
+                            "its journal were left as they are.").arg(m_path, why));
     }
     m_movedAside = target;
     return true;
@@ -240,9 +239,9 @@ Preferences::Connection Preferences::connect(Connect mode, QString *error) const
     if (!StoreFile::isDiary(kind)) {
         if (error) {
             if (kind == Kind::Foreign)
-                *error = u"the file is not a diary store"_qs;
+                *error = Preferences::tr("the file is not a diary store");
             else if (kind == Kind::Newer)
-                *error = u"it was written by a newer version of the program"_qs;
+                *error = Preferences::tr("it was written by a newer version of the program");
             else
                 *error = QString::fromUtf8(sqlite3_errmsg(db));
         }
@@ -264,7 +263,7 @@ void Preferences::disconnect() const
 bool Preferences::ensureOpenForWriting()
 {
     if (m_blocked) {
-        m_lastError = u"Could not save to %1: %2"_qs.arg(m_path, m_blockedReason);
+        m_lastError = Preferences::tr("Could not save to %1: %2").arg(m_path, m_blockedReason);
         return false;
     }
     // A store opened read-only may have become writable since.
@@ -274,7 +273,7 @@ bool Preferences::ensureOpenForWriting()
         return true;
 
     auto fail = [this](const QString &why) {
-        m_lastError = u"Could not save to %1: %2"_qs.arg(m_path, why);
+        m_lastError = Preferences::tr("Could not save to %1: %2").arg(m_path, why);
         return false;
     };
 
@@ -283,7 +282,7 @@ bool Preferences::ensureOpenForWriting()
         QDir().mkpath(QFileInfo(folder).absolutePath());
         const QByteArray name = QFile::encodeName(folder);
         if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-            return fail(u"could not create the folder %1: %2"_qs.arg(folder, systemError(errno)));
+            return fail(Preferences::tr("could not create the folder %1: %2").arg(folder, systemError(errno)));
         ::chmod(name.constData(), 0700);
     }
     if (!QFileInfo::exists(m_path)) {
@@ -314,7 +313,7 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
             exec(m_db, "ROLLBACK");
         // After an I/O error the connection may be unusable; the next write opens a fresh one.
         disconnect();
-        m_lastError = u"Could not save to %1: %2"_qs.arg(m_path, message);
+        m_lastError = Preferences::tr("Could not save to %1: %2").arg(m_path, message);
         return false;
     };
 
@@ -364,7 +363,7 @@ bool Preferences::readRows(const char *sql, Table table, const QStringList &para
     const std::function<void(sqlite3_stmt *)> &row, bool *ok) const
 {
     auto failed = [this, ok](const QString &why) {
-        m_readError = u"Could not read %1: %2"_qs.arg(m_path, why);
+        m_lastError = Preferences::tr("Could not read %1: %2").arg(m_path, why);
         if (ok)
             *ok = false;
         return false;
@@ -526,7 +525,7 @@ QList<std::pair<QString, QByteArray>> Preferences::rawValuesInRange(
 std::optional<QByteArray> Preferences::storedBytes(const QString &key, bool *ok) const
 {
     auto failed = [this, ok](const QString &why) -> std::optional<QByteArray> {
-        m_readError = u"Could not read %1: %2"_qs.arg(m_path, why);
+        m_lastError = Preferences::tr("Could not read %1: %2").arg(m_path, why);
         m_readFailure.start();
         if (ok)
             *ok = false;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
@@ -23,6 +24,8 @@ struct sqlite3_stmt;
 // data item, beside table foods. Registered defaults live in memory only. Every write is one durable transaction.
 class Preferences
 {
+    Q_DECLARE_TR_FUNCTIONS(Preferences)
+
 public:
     // The version in PRAGMA user_version that this program reads and writes; version 1 (prefs only) is upgraded.
     static constexpr int schemaVersion = StoreFile::schemaVersion;
@@ -53,7 +56,7 @@ public:
 
     // Opens the file when it exists. A file that is not a store of ours is moved aside (movedAsidePath() tells
     // where) and a new store begins; nothing is written until the first set. A version-1 store is upgraded in
-    // place. False when the store cannot be read now (openError() and lastError() say why); the file is then left
+    // place. False when the store cannot be read now (openError() and errorString() say why); the file is then left
     // as it is, and a store of a newer version is never written to.
     bool open();
     OpenError openError() const { return m_openError; }
@@ -65,7 +68,7 @@ public:
     void registerDefaults(const QCborMap &defaults);
 
     // Each read sets *ok to false when the store could not be read (busy, an I/O error): the answer is then the
-    // default, which must not be taken for what the file holds; readError() tells why. A key without a stored value
+    // default, which must not be taken for what the file holds; errorString() tells why. A key without a stored value
     // reads with *ok true.
 
     // The stored value, else the registered default, else an undefined value. A stored value that does not decode
@@ -86,9 +89,10 @@ public:
     QDateTime dateForKey(const QString &key, bool *ok = nullptr) const;
     // The stored bytes of a key, as they are in the file; empty when the key has no stored value.
     QByteArray rawValueForKey(const QString &key, bool *ok = nullptr) const;
-    QString readError() const { return m_readError; }
+    // Why the last read or write that failed did so.
+    QString errorString() const { return m_lastError; }
 
-    // Each returns false when the write did not reach the file (lastError() tells why); nothing is then stored.
+    // Each returns false when the write did not reach the file (errorString() tells why); nothing is then stored.
     bool setObjectForKey(const QCborValue &value, const QString &key);
     bool setObjectsForKeys(const QList<std::pair<QString, QCborValue>> &values);
     bool setRawValueForKey(const QByteArray &bytes, const QString &key);
@@ -129,8 +133,6 @@ public:
     QList<std::pair<QString, QByteArray>> rawValuesInRange(
         const QString &from, const QString &to, bool *ok = nullptr) const;
 
-    QString lastError() const { return m_lastError; }
-
     // Called after each transaction that reached the file (the backups follow the diary's changes from here).
     void setAfterCommit(std::function<void()> hook) { m_afterCommit = std::move(hook); }
 
@@ -142,10 +144,10 @@ private:
     bool ensureOpenForWriting();
     bool write(const QList<std::pair<QString, QByteArray>> &rows);
     std::optional<QByteArray> storedBytes(const QString &key, bool *ok) const;
-    // Runs body inside one durable transaction; false (with lastError()) when anything in it failed.
+    // Runs body inside one durable transaction; false (with errorString()) when anything in it failed.
     bool transact(const std::function<bool(sqlite3 *)> &body);
     enum class Table { Prefs, Foods, Days };
-    // Steps a query with text parameters through its rows; false (and *ok false, readError()) when it failed.
+    // Steps a query with text parameters through its rows; false (and *ok false, errorString()) when it failed.
     bool readRows(const char *sql, Table table, const QStringList &parameters,
         const std::function<void(sqlite3_stmt *)> &row, bool *ok) const;
     bool moveAside(const QString &reason);
@@ -154,8 +156,8 @@ private:
 
     QString m_path;
     QString m_movedAside;
-    QString m_lastError;
-    mutable QString m_readError;
+    // Reads are const and say why they failed as writes do.
+    mutable QString m_lastError;
     mutable QElapsedTimer m_readFailure;
     OpenError m_openError = OpenError::None;
     int m_busyTimeoutMs = defaultBusyTimeoutMs;

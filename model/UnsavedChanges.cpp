@@ -55,12 +55,12 @@ QString UnsavedChanges::keepCopy(DayStore &days, const QString &storePath)
     for (const QString &path : candidates) {
         if (days.writeUnsavedCopy(path, &why)) {
             qCWarning(lcDiary, "Your diary could not be saved (%s). What was not saved is in %s",
-                qPrintable(days.lastError()), qPrintable(QDir::toNativeSeparators(path)));
+                qPrintable(days.errorString()), qPrintable(QDir::toNativeSeparators(path)));
             return path;
         }
     }
     // Not even a file: the terminal is the last place it can go.
     qCWarning(lcDiary, "Your diary could not be saved (%s), nor a copy written (%s). What was not saved:\n%s",
-        qPrintable(days.lastError()), qPrintable(why), days.unsavedCopy().constData());
+        qPrintable(days.errorString()), qPrintable(why), days.unsavedCopy().constData());
     return {};
 }

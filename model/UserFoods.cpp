@@ -98,7 +98,7 @@ bool UserFoods::load()
     m_rows.clear();
     for (Preferences::FoodRow &row : rows)
         m_rows.insert(row.name, Row { std::move(row.xml), std::move(row.recipe), row.hidden });
-    m_lastError = ok ? QString() : m_store->readError();
+    m_lastError = ok ? QString() : m_store->errorString();
     return ok;
 }
 
@@ -193,7 +193,7 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
 {
     const QString name = trimmedName(typed);
     if (name.isEmpty())
-        return QStringLiteral("Give the food a name.");
+        return UserFoods::tr("Give the food a name.");
     if (name == u"." || name == u"..")
         return QStringLiteral("“%1” cannot be the name of a food.").arg(name);
     // Earlier versions removed a day's entries by renaming them "del": a food of that name lost its entries with
@@ -203,8 +203,8 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
     // A control character has no place in the food's XML; NUL is one of them.
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control)
-            return c == QChar(0) ? QStringLiteral("A food's name cannot hold a NUL character.")
-                                 : QStringLiteral("A food's name cannot hold a control character.");
+            return c == QChar(0) ? UserFoods::tr("A food's name cannot hold a NUL character.")
+                                 : UserFoods::tr("A food's name cannot hold a control character.");
     }
     // A catalogue file of that name would be read in place of the own food.
     if (m_catalogue.isEmpty()) {
@@ -220,7 +220,7 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
     // a search or a case-blind folder takes for the catalogue's food.
     if (name != editing) {
         if (!hasVisibleCharacter(name))
-            return QStringLiteral("A food's name needs a character that can be seen.");
+            return UserFoods::tr("A food's name needs a character that can be seen.");
         if (inCatalogue != m_catalogue.cend())
             return QStringLiteral("“%1” differs from the catalogue food “%2” only in case. Choose another name.")
                 .arg(name, *inCatalogue);
@@ -232,7 +232,7 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
                 ? QStringLiteral("“%1” is the name of a food you deleted that some days still log. Choose another "
                                  "name.")
                       .arg(name)
-                : QStringLiteral("You already have a food named “%1”. Choose another name.").arg(name);
+                : UserFoods::tr("You already have a food named “%1”. Choose another name.").arg(name);
         }
     }
     return {};
@@ -243,19 +243,19 @@ QString UserFoods::measuresRefusal(const QList<Measure> &measures) const
     QSet<QString> labels;
     for (const Measure &measure : measures) {
         if (measure.name.trimmed().isEmpty())
-            return QStringLiteral("Give each measure a name, such as “cup” or “bar”.");
+            return UserFoods::tr("Give each measure a name, such as “cup” or “bar”.");
         for (QChar c : measure.name) {
             if (c.category() == QChar::Other_Control)
-                return QStringLiteral("A measure's name cannot hold a control character.");
+                return UserFoods::tr("A measure's name cannot hold a control character.");
         }
         // The food reader files a measure under its amount rounded to a whole number.
         if (!(measure.amount >= 1.0f) || measure.amount != std::nearbyint(measure.amount) || measure.amount > 1.0e6f)
-            return QStringLiteral("The amount of the measure “%1” must be a whole number, such as 1 or 2.")
+            return UserFoods::tr("The amount of the measure “%1” must be a whole number, such as 1 or 2.")
                 .arg(measure.name.trimmed());
         if (!std::isfinite(measure.grams) || !(measure.grams > 0.0f))
-            return QStringLiteral("The measure “%1” must weigh more than 0 g.").arg(measure.label());
+            return UserFoods::tr("The measure “%1” must weigh more than 0 g.").arg(measure.label());
         if (labels.contains(measure.label()))
-            return QStringLiteral("The measure “%1” is given twice.").arg(measure.label());
+            return UserFoods::tr("The measure “%1” is given twice.").arg(measure.label());
         labels.insert(measure.label());
     }
     return {};
@@ -275,11 +275,11 @@ QString UserFoods::foodRefusal(const FoodInput &food, const QString &editing) co
     const float grams = food.serving ? food.serving->grams : 100.0f;
     for (auto it = food.amounts.cbegin(); it != food.amounts.cend(); ++it) {
         if (it.key() < 0 || it.key() >= NutrientTable::count)
-            return QStringLiteral("There is no nutrient number %1.").arg(it.key());
+            return UserFoods::tr("There is no nutrient number %1.").arg(it.key());
         if (!finiteNumber(it.value()))
-            return QStringLiteral("The amount of %1 must be a number of 0 or more.").arg(NutrientTable::name(it.key()));
+            return UserFoods::tr("The amount of %1 must be a number of 0 or more.").arg(NutrientTable::name(it.key()));
         if (!std::isfinite(per100For(it.value(), grams)))
-            return QStringLiteral("The amount of %1 is too large.").arg(NutrientTable::name(it.key()));
+            return UserFoods::tr("The amount of %1 is too large.").arg(NutrientTable::name(it.key()));
     }
     return {};
 }
@@ -290,26 +290,26 @@ QString UserFoods::recipeRefusal(const RecipeInput &recipe, const QString &editi
     if (!why.isNull())
         return why;
     if (recipe.ingredients.isEmpty())
-        return QStringLiteral("Add at least one ingredient to the recipe.");
+        return UserFoods::tr("Add at least one ingredient to the recipe.");
     for (const QByteArray &archive : recipe.ingredients) {
         const auto food = Food::initWithCoder(archive, m_bundle);
         if (!food)
-            return QStringLiteral("An ingredient of the recipe cannot be read.");
+            return UserFoods::tr("An ingredient of the recipe cannot be read.");
         if (!finiteNumber(food->curamount()))
-            return QStringLiteral("The amount of %1 must be a number of 0 or more.").arg(food->name());
+            return UserFoods::tr("The amount of %1 must be a number of 0 or more.").arg(food->name());
         if (!editing.isEmpty() && food->name() == editing)
-            return QStringLiteral("A recipe cannot hold itself.");
+            return UserFoods::tr("A recipe cannot hold itself.");
     }
     if (!std::isfinite(recipe.servings) || !(recipe.servings > 0.0f))
-        return QStringLiteral("The number of servings must be more than 0.");
+        return UserFoods::tr("The number of servings must be more than 0.");
     if (recipe.grams && (!std::isfinite(*recipe.grams) || !(*recipe.grams > 0.0f)))
-        return QStringLiteral("The cooked weight must be more than 0 g.");
+        return UserFoods::tr("The cooked weight must be more than 0 g.");
     const RecipeTotals totals = recipeTotals(recipe);
     if (!std::isfinite(totals.weight) || !(totals.weight > 0.0f))
-        return QStringLiteral("The ingredients weigh 0 g: give their amounts, or the cooked weight.");
+        return UserFoods::tr("The ingredients weigh 0 g: give their amounts, or the cooked weight.");
     for (int i = 0; i < NutrientTable::count; ++i) {
         if (!std::isfinite(totals.total[i]) || !std::isfinite(per100For(totals.perServing[i], totals.servingGrams)))
-            return QStringLiteral("The amount of %1 is too large.").arg(NutrientTable::name(i));
+            return UserFoods::tr("The amount of %1 is too large.").arg(NutrientTable::name(i));
     }
     return {};
 }
@@ -342,7 +342,7 @@ bool UserFoods::store(const QString &name, Row row, const QString &editing)
         bool read = true;
         const int days = daysLogging(editing, &read);
         if (!read) {
-            m_lastError = m_store->readError();
+            m_lastError = m_store->errorString();
             return false;
         }
         if (days > 0 || !recipesHolding(editing).isEmpty()) {
@@ -354,7 +354,7 @@ bool UserFoods::store(const QString &name, Row row, const QString &editing)
     }
     Preferences::FoodRow stored { name, row.xml, row.recipe, row.hidden };
     if (!m_store->setFoodRow(stored, editing)) {
-        m_lastError = m_store->lastError();
+        m_lastError = m_store->errorString();
         return false;
     }
     const QMutexLocker locker(&m_lock);
@@ -413,14 +413,14 @@ UserFoods::Removal UserFoods::removeFood(const QString &name)
 {
     const auto it = m_rows.find(name);
     if (it == m_rows.end()) {
-        m_lastError = QStringLiteral("There is no food of yours named “%1”.").arg(name);
+        m_lastError = UserFoods::tr("There is no food of yours named “%1”.").arg(name);
         return Removal::Failed;
     }
     // When the days cannot be read now, the food is hidden: removing it could take it from days that log it.
     bool read = true;
     if (daysLogging(name, &read) > 0 || !read || !recipesHolding(name).isEmpty()) {
         if (!m_store->setFoodHidden(name, true)) {
-            m_lastError = m_store->lastError();
+            m_lastError = m_store->errorString();
             return Removal::Failed;
         }
         const QMutexLocker locker(&m_lock);
@@ -429,7 +429,7 @@ UserFoods::Removal UserFoods::removeFood(const QString &name)
         return Removal::Hidden;
     }
     if (!m_store->removeFoodRow(name)) {
-        m_lastError = m_store->lastError();
+        m_lastError = m_store->errorString();
         return Removal::Failed;
     }
     const QMutexLocker locker(&m_lock);
@@ -451,7 +451,7 @@ bool UserFoods::restoreRow(const QString &current, const std::optional<Preferenc
     const bool written = before ? m_store->setFoodRow(*before, current.isEmpty() ? before->name : current)
                                 : current.isEmpty() || m_store->removeFoodRow(current);
     if (!written) {
-        m_lastError = m_store->lastError();
+        m_lastError = m_store->errorString();
         return false;
     }
     const QMutexLocker locker(&m_lock);

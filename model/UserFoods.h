@@ -22,6 +22,8 @@
 // equal a catalogue name, so the catalogue file and the own food of a name never compete.
 class UserFoods : public FoodSource
 {
+    Q_DECLARE_TR_FUNCTIONS(UserFoods)
+
 public:
     // A household measure: `amount` of `name` weighs `grams` ("1 bar" = 40 g).
     struct Measure
@@ -74,7 +76,7 @@ public:
     UserFoods(const UserFoods &) = delete;
     UserFoods &operator=(const UserFoods &) = delete;
 
-    // Reads the rows of the store; false (with lastError()) when the store could not be read now.
+    // Reads the rows of the store; false (with errorString()) when the store could not be read now.
     bool load();
     // The catalogue's bundle with these foods behind it: what every food of the program reads through.
     const Bundle &bundle() const { return m_bundle; }
@@ -100,7 +102,7 @@ public:
     RecipeTotals recipeTotals(const RecipeInput &recipe) const;
 
     // A new food when `editing` is empty, else the new content of that food. Renaming a food that days log is
-    // refused: those days would lose it. False, with lastError(), when refused or not written.
+    // refused: those days would lose it. False, with errorString(), when refused or not written.
     bool saveFood(const FoodInput &food, const QString &editing = {});
     bool saveRecipe(const RecipeInput &recipe, const QString &editing = {});
     // Removes a food that nothing logs; one that days log, or that a recipe holds, is hidden and keeps its data.
@@ -116,7 +118,7 @@ public:
     int daysLogging(const QString &name, bool *ok = nullptr) const;
     // The recipes that hold the food as an ingredient.
     QStringList recipesHolding(const QString &name) const;
-    QString lastError() const { return m_lastError; }
+    QString errorString() const { return m_lastError; }
 
     // A number typed into an editor: a plain decimal number, not negative ("12", "0.5", ".5", "1e3"). Null with a
     // message that names `what` otherwise.

@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
     const QString presetId = argc > 3 ? QString::fromLocal8Bit(argv[3]) : u"women-31-50"_qs;
     Preferences store(QString::fromLocal8Bit(argv[1]));
     if (!store.open()) {
-        std::fprintf(stderr, "made-up-diary: %s\n", qPrintable(store.lastError()));
+        std::fprintf(stderr, "made-up-diary: %s\n", qPrintable(store.errorString()));
         return 1;
     }
     const QDate today = QDate::currentDate();
@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
         values.append({ PreferenceKey::DailyValuePreset, presetId });
     }
     if (!store.setObjectsForKeys(values)) {
-        std::fprintf(stderr, "made-up-diary: %s\n", qPrintable(store.lastError()));
+        std::fprintf(stderr, "made-up-diary: %s\n", qPrintable(store.errorString()));
         return 1;
     }
     return 0;

@@ -137,7 +137,7 @@ void MainWindow::watchUnsaved(DayStore *days)
     m_days = days;
     connect(days, &DayStore::unsavedChanged, this, [this](bool unsaved) {
         showUnsaved(
-            unsaved ? tr("Not saved: %1. %2").arg(UnsavedChanges::summary(*m_days), m_days->lastError()) : QString());
+            unsaved ? tr("Not saved: %1. %2").arg(UnsavedChanges::summary(*m_days), m_days->errorString()) : QString());
     });
     setCloseGuard([this] { return confirmClose(); });
 }
@@ -152,7 +152,7 @@ bool MainWindow::confirmClose()
         box.setInformativeText(tr("Not saved: %1.\n\n%2\n\nMake room on the disk or mend the problem, then try "
                                   "again. If you quit anyway, what is not saved is written to a file beside the "
                                   "diary when that can be done.")
-                                   .arg(UnsavedChanges::summary(*m_days), m_days->lastError()));
+                                   .arg(UnsavedChanges::summary(*m_days), m_days->errorString()));
         QPushButton *tryAgain = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
         box.addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
         box.setDefaultButton(tryAgain);
@@ -174,7 +174,7 @@ void MainWindow::tellNotSavedAtQuit(const QString &copyPath)
         ? tr("No copy of it could be written either: it was printed on the program's standard error.")
         : tr("What was not saved is kept in\n%1").arg(QDir::toNativeSeparators(copyPath));
     box.setInformativeText(
-        tr("Not saved: %1.\n\n%2\n\n%3").arg(UnsavedChanges::summary(*m_days), m_days->lastError(), kept));
+        tr("Not saved: %1.\n\n%2\n\n%3").arg(UnsavedChanges::summary(*m_days), m_days->errorString(), kept));
     box.exec();
 }
 

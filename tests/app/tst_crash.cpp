@@ -227,7 +227,7 @@ void TestCrash::killedAtRandomKeepsEveryReportedChange()
         killedMidway += done < commands.size();
 
         Preferences store(f.storePath());
-        QVERIFY2(store.open(), qPrintable(context + QStringLiteral(": ") + store.lastError()));
+        QVERIFY2(store.open(), qPrintable(context + QStringLiteral(": ") + store.errorString()));
         QVERIFY2(store.movedAsidePath().isEmpty(), qPrintable(context));
         QVERIFY2(store.objectForKey(QStringLiteral("LastDate")).isDateTime(), qPrintable(context));
         QMap<QString, Day> onDisk;

@@ -307,7 +307,7 @@ void TestBackups::cannotWrite()
     Preferences store(storePath());
     QVERIFY(store.open());
     QVERIFY2(store.setObjectForKey(record({ QStringLiteral("Bananas, raw") }), QStringLiteral("2026_03_05")),
-        qPrintable(store.lastError()));
+        qPrintable(store.errorString()));
 }
 
 void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
@@ -425,7 +425,7 @@ void TestBackups::restoreGoodCopy()
     QVERIFY(program.open());
     QVERIFY(program.objectForKey(QStringLiteral("2026_03_04")).isUndefined());
     QVERIFY2(program.setObjectForKey(record({ QStringLiteral("Apples, raw") }), QStringLiteral("2026_03_05")),
-        qPrintable(program.lastError()));
+        qPrintable(program.errorString()));
 
     // Today's own copy can be put back too: it is read before the diary's copy takes its name.
     const auto restored = prefsRows(storePath());

@@ -272,7 +272,7 @@ void TestDayNotes::failedWriteKeepsNothing()
     DayNotes notes(&store);
     QSignalSpy changed(&notes, &DayNotes::dayChanged);
     QVERIFY(!notes.setWeight(u"2024_03_01"_qs, 71.4f));
-    QVERIFY(!notes.lastError().isEmpty());
+    QVERIFY(!notes.errorString().isEmpty());
     QVERIFY(notes.day(u"2024_03_01"_qs).isEmpty());
     QCOMPARE(changed.size(), 0);
     QCOMPARE(snapshot(path), before);

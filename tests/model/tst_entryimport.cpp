@@ -132,7 +132,7 @@ void TestEntryImport::roundTrip()
     shake.name = QStringLiteral("Banana shake");
     shake.ingredients = { entry(banana, 1.0f, medium, 5), entry(milk, 250.0f, QStringLiteral("g")) };
     shake.servings = 3.0f;
-    QVERIFY2(source.foods.saveRecipe(shake), qPrintable(source.foods.lastError()));
+    QVERIFY2(source.foods.saveRecipe(shake), qPrintable(source.foods.errorString()));
 
     source.logDay(QStringLiteral("2026_01_02"),
         { entry(banana, 1.5f, medium, 5), entry(QStringLiteral("Granola bar"), 1.3f, QStringLiteral("1 bar"), 1),

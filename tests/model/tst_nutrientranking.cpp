@@ -349,7 +349,7 @@ void TestNutrientRanking::ownFoodsFromTheStore()
     input.serving = UserFoods::Measure { 1.0f, QStringLiteral("tbsp"), 20.0f };
     input.amounts.insert(energy, 50.0f);
     input.amounts.insert(vitaminC, 80.0f);
-    QVERIFY2(foods.saveFood(input), qPrintable(foods.lastError()));
+    QVERIFY2(foods.saveFood(input), qPrintable(foods.errorString()));
 
     const std::vector<NutrientRanking::Food> own = NutrientRanking::ownFoodsOf(foods);
     QCOMPARE(own.size(), size_t(1));

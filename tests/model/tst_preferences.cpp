@@ -234,7 +234,7 @@ void TestPreferences::roundTrip()
     {
         Preferences prefs(path);
         QVERIFY(prefs.open());
-        QVERIFY2(prefs.setObjectForKey(value, u"Key"_qs), qPrintable(prefs.lastError()));
+        QVERIFY2(prefs.setObjectForKey(value, u"Key"_qs), qPrintable(prefs.errorString()));
         QCOMPARE(onDisk(path, u"Key"_qs), std::optional(value.toCbor()));
     }
 
@@ -391,7 +391,7 @@ void TestPreferences::foreignFileMovedAside()
         QVERIFY(!QFileInfo::exists(wal));
 
         QVERIFY(prefs.objectForKey(u"UseP"_qs).isUndefined());
-        QVERIFY2(prefs.setObjectForKey(u"Brot"_qs, u"Name"_qs), qPrintable(prefs.lastError()));
+        QVERIFY2(prefs.setObjectForKey(u"Brot"_qs, u"Name"_qs), qPrintable(prefs.errorString()));
         QCOMPARE(contents(moved), bytes);
     }
     Preferences reopened(path);
@@ -412,7 +412,7 @@ void TestPreferences::emptyFileIsNewStore()
     QVERIFY(prefs.open());
     QVERIFY(prefs.movedAsidePath().isEmpty());
     QVERIFY(prefs.objectForKey(u"UseP"_qs).isUndefined());
-    QVERIFY2(prefs.setObjectForKey(1, u"UseP"_qs), qPrintable(prefs.lastError()));
+    QVERIFY2(prefs.setObjectForKey(1, u"UseP"_qs), qPrintable(prefs.errorString()));
     QCOMPARE(onDisk(path, u"UseP"_qs), std::optional(QCborValue(1).toCbor()));
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).filter(u"diary.sqlite3."_qs), QStringList());
@@ -437,7 +437,7 @@ void TestPreferences::newStoreIsWalFromItsFirstWrite()
     {
         Preferences prefs(path);
         QVERIFY(prefs.open());
-        QVERIFY2(prefs.setObjectForKey(1, u"UseP"_qs), qPrintable(prefs.lastError()));
+        QVERIFY2(prefs.setObjectForKey(1, u"UseP"_qs), qPrintable(prefs.errorString()));
         // The header says WAL (file format versions 2 and 2) while the first commit is still in the log only.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -510,7 +510,7 @@ void TestPreferences::writeFailureThenRetry()
     Preferences prefs(path);
     QVERIFY(prefs.open());
     QVERIFY(!prefs.setObjectForKey(u"2026_12_18"_qs, u"LastDay"_qs));
-    QVERIFY2(prefs.lastError().startsWith(u"Could not save to "_qs + path + u": "_qs), qPrintable(prefs.lastError()));
+    QVERIFY2(prefs.errorString().startsWith(u"Could not save to "_qs + path + u": "_qs), qPrintable(prefs.errorString()));
     QVERIFY(prefs.objectForKey(u"LastDay"_qs).isUndefined());
 
     if (readOnlyFolder)
@@ -518,7 +518,7 @@ void TestPreferences::writeFailureThenRetry()
     else
         QVERIFY(QFile::remove(folder));
 
-    QVERIFY2(prefs.setObjectForKey(u"2026_12_18"_qs, u"LastDay"_qs), qPrintable(prefs.lastError()));
+    QVERIFY2(prefs.setObjectForKey(u"2026_12_18"_qs, u"LastDay"_qs), qPrintable(prefs.errorString()));
     QCOMPARE(onDisk(path, u"LastDay"_qs), std::optional(QCborValue(u"2026_12_18"_qs).toCbor()));
 }
 
@@ -543,15 +543,15 @@ void TestPreferences::failedWriteKeepsOldValues()
     std::signal(SIGXFSZ, savedSignal);
 
     QVERIFY(!written);
-    QVERIFY2(prefs.lastError().startsWith(u"Could not save to "_qs + path + u": "_qs), qPrintable(prefs.lastError()));
+    QVERIFY2(prefs.errorString().startsWith(u"Could not save to "_qs + path + u": "_qs), qPrintable(prefs.errorString()));
     QCOMPARE(prefs.objectForKey(u"A"_qs), QCborValue(1));
     QCOMPARE(prefs.objectForKey(u"B"_qs), QCborValue(u"old"_qs));
     QVERIFY(prefs.objectForKey(u"Big"_qs).isUndefined());
     QCOMPARE(onDisk(path, u"A"_qs), std::optional(QCborValue(1).toCbor()));
     QVERIFY(!onDisk(path, u"Big"_qs));
 
-    QVERIFY2(prefs.setObjectForKey(3, u"A"_qs), qPrintable(prefs.lastError()));
-    QVERIFY(prefs.lastError().isEmpty());
+    QVERIFY2(prefs.setObjectForKey(3, u"A"_qs), qPrintable(prefs.errorString()));
+    QVERIFY(prefs.errorString().isEmpty());
     Preferences reopened(path);
     QVERIFY(reopened.open());
     QCOMPARE(reopened.objectForKey(u"A"_qs), QCborValue(3));
@@ -571,7 +571,7 @@ void TestPreferences::permissions()
     ::umask(savedMask);
 
     QVERIFY(opened);
-    QVERIFY2(written, qPrintable(prefs.lastError()));
+    QVERIFY2(written, qPrintable(prefs.errorString()));
     QCOMPARE(mode(folder), 0700);
     QCOMPARE(mode(path), 0600);
     QCOMPARE(mode(path + u"-wal"_qs), 0600);
@@ -625,7 +625,7 @@ void TestPreferences::busyStore()
     bool ok = true;
     QVERIFY(prefs.objectForKey(u"RDAs"_qs, &ok).isUndefined());
     QVERIFY(!ok);
-    QVERIFY(!prefs.readError().isEmpty());
+    QVERIFY(!prefs.errorString().isEmpty());
     ok = true;
     QVERIFY(prefs.boolForKey(u"UseP"_qs, &ok));
     QVERIFY(!ok);
@@ -666,7 +666,7 @@ void TestPreferences::busyForAMomentIsWaitedFor()
     Preferences prefs(path);
     const bool opened = prefs.open();
     releaser.join();
-    QVERIFY2(opened, qPrintable(prefs.lastError()));
+    QVERIFY2(opened, qPrintable(prefs.errorString()));
     bool ok = false;
     QCOMPARE(prefs.objectForKey(u"Name"_qs, &ok), QCborValue(u"kept"_qs));
     QVERIFY(ok);
@@ -735,7 +735,7 @@ void TestPreferences::schemaVersion()
         QCOMPARE(tableSql(path), currentTables);
         QCOMPARE(prefsRows(path), rows);
     }
-    QVERIFY2(prefs.setObjectForKey(u"new"_qs, u"Added"_qs), qPrintable(prefs.lastError()));
+    QVERIFY2(prefs.setObjectForKey(u"new"_qs, u"Added"_qs), qPrintable(prefs.errorString()));
     rows.append({ u"Added"_qs, QCborValue(u"new"_qs).toCbor() });
     std::sort(rows.begin(), rows.end());
     QCOMPARE(userVersion(path), StoreFile::schemaVersion);
@@ -764,7 +764,7 @@ void TestPreferences::newerVersionLeftAlone()
     Preferences prefs(path);
     QVERIFY(!prefs.open());
     QCOMPARE(prefs.openError(), Preferences::OpenError::NewerVersion);
-    QVERIFY2(prefs.lastError().contains(u"newer version"), qPrintable(prefs.lastError()));
+    QVERIFY2(prefs.errorString().contains(u"newer version"), qPrintable(prefs.errorString()));
     QVERIFY(prefs.movedAsidePath().isEmpty());
     QVERIFY(!prefs.setObjectForKey(true, u"UseP"_qs));
     QCOMPARE(contents(path), bytes);

@@ -82,7 +82,7 @@ void TestStoreFile::hotJournalIsRolledBack()
     QVERIFY2(reader.open(), qPrintable(reader.errorString()));
     QVERIFY(!StoreFile::hasHotJournal(path));
     Preferences store(path);
-    QVERIFY2(store.open(), qPrintable(store.lastError()));
+    QVERIFY2(store.open(), qPrintable(store.errorString()));
     QVERIFY(store.movedAsidePath().isEmpty());
     // Every row as it was before the dead transaction.
     QCOMPARE(store.objectForKey(QStringLiteral("UseP")), QCborValue(false));

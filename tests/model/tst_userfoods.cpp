@@ -156,7 +156,7 @@ void TestUserFoods::typedValuesReadBack()
     food.measures = { UserFoods::Measure { 2.0f, QStringLiteral("pieces"), 30.0f } };
 
     Diary diary;
-    QVERIFY2(diary.foods->saveFood(food), qPrintable(diary.foods->lastError()));
+    QVERIFY2(diary.foods->saveFood(food), qPrintable(diary.foods->errorString()));
     diary.reopen();
     Food stored(food.name, diary.foods->bundle());
     stored.readXML();
@@ -229,7 +229,7 @@ void TestUserFoods::recipeServingIsHalfTheDay()
     recipe.ingredients = { entry(banana, 200.0f), entry(milk, 250.0f) };
     recipe.servings = 2.0f;
     recipe.grams = cooked;
-    QVERIFY2(diary.foods->saveRecipe(recipe), qPrintable(diary.foods->lastError()));
+    QVERIFY2(diary.foods->saveRecipe(recipe), qPrintable(diary.foods->errorString()));
     diary.reopen();
 
     Food bananas(banana, Bundle::mainBundle());
@@ -355,7 +355,7 @@ void TestUserFoods::nameRefusals()
     UserFoods::FoodInput food = bar(name);
     QCOMPARE(diary.foods->saveFood(food, editing), refusal.isNull());
     if (!refusal.isNull()) {
-        QCOMPARE(diary.foods->lastError(), refusal);
+        QCOMPARE(diary.foods->errorString(), refusal);
         QCOMPARE(diary.store->foodRows().size(), rows);
     } else {
         // A name that is fine is stored as it is, never as a path: it reads back from the store.
@@ -488,7 +488,7 @@ void TestUserFoods::badInputStoresNothing()
         saved = diary.foods->saveFood(food);
     }
     QVERIFY(!saved);
-    QCOMPARE(diary.foods->lastError(), refusal);
+    QCOMPARE(diary.foods->errorString(), refusal);
     QVERIFY(diary.store->foodRows().isEmpty());
     QVERIFY(!diary.foods->contains(QStringLiteral("Dish")));
 }
@@ -528,7 +528,7 @@ void TestUserFoods::renameOnlyWhileUnused()
 
     diary.logDay(QStringLiteral("2026_11_30"), { entry(QStringLiteral("Oat bar"), 1.0f, QStringLiteral("1 bar")) });
     QVERIFY(!diary.foods->saveFood(bar(QStringLiteral("Muesli bar")), QStringLiteral("Oat bar")));
-    QCOMPARE(diary.foods->lastError(),
+    QCOMPARE(diary.foods->errorString(),
         "“Oat bar” is in use, so it keeps its name; save the changes under a new name as a food of its own instead.");
     // Saved under a new name instead, as a food of its own: both stay.
     QVERIFY(diary.foods->saveFood(bar(QStringLiteral("Muesli bar"))));
@@ -612,7 +612,7 @@ void TestUserFoods::neverOverwritesAnotherFood()
     UserFoods::FoodInput changed = bar();
     changed.amounts[index("Energy")] = 999.0f;
     QVERIFY(!other.saveFood(changed));
-    QVERIFY(!other.lastError().isEmpty());
+    QVERIFY(!other.errorString().isEmpty());
     QVERIFY(diary.foods->saveFood(bar(u"Muesli bar"_qs)));
     QVERIFY(!other.saveFood(changed, u"Muesli bar"_qs));
     diary.reopen();
@@ -635,7 +635,7 @@ void TestUserFoods::firstFoodOfAVersion1Diary()
         QVERIFY(foods.load());
         QVERIFY(foods.names().isEmpty());
         QVERIFY(foods.daysLogging(u"Granola bar"_qs) == 0);
-        QVERIFY2(foods.saveFood(bar()), qPrintable(foods.lastError()));
+        QVERIFY2(foods.saveFood(bar()), qPrintable(foods.errorString()));
     }
     Preferences store(path);
     QVERIFY(store.open());
