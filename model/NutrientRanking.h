@@ -63,6 +63,8 @@ public:
         const NutrientValues &catalogue, std::vector<Food> ownFoods = {}, const QSet<QString> &staples = {});
 
     const std::vector<Food> &foods() const { return m_foods; }
+    // The user's foods changed: they replace the own foods, the catalogue's stay.
+    void setOwnFoods(std::vector<Food> ownFoods);
     QList<Row> rank(int nutrient, const Options &options) const;
 
     // The user's foods, not hidden, read through their stored data.
@@ -86,6 +88,7 @@ private:
     bool matchesWords(const Food &food, const QStringList &words) const;
 
     std::vector<Food> m_foods;
+    size_t m_catalogueSize = 0;
     // Per food, its folded words, made when a word filter is first asked for.
     mutable std::vector<QStringList> m_words;
 };

@@ -366,6 +366,19 @@ void TestNutrientRanking::ownFoodsFromTheStore()
     NutrientRanking::Options options;
     options.words = QStringLiteral("rosehip");
     QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)).front(), input.name);
+
+    // Replaced when the user's foods change; the catalogue stays, and the word filter knows the new names.
+    NutrientRanking changed(NutrientValues::main(), own);
+    changed.rank(vitaminC, options);
+    std::vector<NutrientRanking::Food> next = own;
+    next[0].name = QStringLiteral("Rosehip jelly");
+    next.push_back(food("Acerola smoothie", 40.0f, 900.0f));
+    changed.setOwnFoods(next);
+    QCOMPARE(changed.foods().size(), size_t(NutrientValues::main().size()) + 2);
+    QCOMPARE(namesOf(changed, changed.rank(vitaminC, options)), QStringList({ "Rosehip jelly" }));
+    options.words = QStringLiteral("smoothie");
+    QCOMPARE(namesOf(changed, changed.rank(vitaminC, options)), QStringList({ "Acerola smoothie" }));
+    QVERIFY(changed.foods().back().own);
 }
 
 void TestNutrientRanking::everydayFoodsRichIn()
