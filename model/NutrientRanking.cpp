@@ -155,6 +155,8 @@ QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &o
             if (!(perGram > 0.0f))
                 continue;
             row.grams = gramsToSupply(missing, perGram);
+            if (options.maxGrams > 0.0f && row.grams > options.maxGrams)
+                continue;
             row.kcal = kcalOf(row.grams, kcalPerGram);
         }
         if (!words.isEmpty() && !matchesWords(food, words))

@@ -48,6 +48,9 @@ public:
         // The amount still missing to the daily value; when set and above zero, only foods that give the nutrient
         // are listed, each with the grams that supply it, cheapest in kcal first.
         std::optional<float> missing;
+        // With a missing amount: foods that would need more grams than this are left out (a litre of coffee for
+        // vitamin C costs no kcal but is no answer); 0 keeps them all.
+        float maxGrams = 1000.0f;
     };
 
     struct Row
