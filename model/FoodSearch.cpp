@@ -192,15 +192,17 @@ bool isSlipOf(QStringView typed, QStringView word)
 
 enum class Fit { None, Exact, Slip };
 
-// How a typed word fits the last word of an other name: the whole word, its start once a few letters are typed
-// (unless the typed text is a catalogue word itself), or the word at one slip.
-Fit otherNameFit(QStringView typed, QStringView word, bool typedIsWord)
+// How a typed word fits the last word of an other name: the whole word, its start once a few letters are typed, or
+// the word at one slip. A typed text that is a catalogue word itself fits only as the whole word ("cocoa" is the
+// catalogue's word, not the start of "cocoanut"), and one that starts a catalogue word is not taken for the start of
+// an other name either (`startsWord`: "sand" is on its way to "sandwich" rather than "sandberry").
+Fit otherNameFit(QStringView typed, QStringView word, bool isWord, bool startsWord)
 {
     if (isSameWord(word, typed))
         return Fit::Exact;
-    if (typedIsWord)
-        return Fit::None; // "cocoa" is the catalogue's word, not the start of "cocoanut"
-    if (word.startsWith(typed) && typed.size() >= std::min<qsizetype>(word.size(), minOtherNamePrefix))
+    if (isWord)
+        return Fit::None;
+    if (!startsWord && word.startsWith(typed) && typed.size() >= std::min<qsizetype>(word.size(), minOtherNamePrefix))
         return Fit::Exact;
     if (typed.size() >= minSlipLength && isSlipOf(typed, word))
         return Fit::Slip;
@@ -550,9 +552,11 @@ QList<int> FoodSearch::match(const QString &query) const
     };
 
     std::vector<bool> typedIsWord;
+    std::vector<bool> typedStartsWord;
     for (const QString &word : queryWords) {
         const auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), word);
         typedIsWord.push_back(it != m_words.cend() && *it == word);
+        typedStartsWord.push_back(it != m_words.cend() && it->startsWith(word));
     }
 
     for (qsizetype i = 0; i < queryWords.size() && requirements < maxRequirements;) {
@@ -567,7 +571,11 @@ QList<int> FoodSearch::match(const QString &query) const
             for (qsizetype k = 0; k + 1 < n && fits; ++k)
                 fits = isSameWord(other.words.at(k), queryWords.at(i + k));
             const QString &typed = queryWords.at(i + n - 1);
-            const Fit last = fits ? otherNameFit(typed, other.words.back(), typedIsWord[size_t(i + n - 1)]) : Fit::None;
+            // Once the first words of a longer other name are typed, its last one may be half typed whatever it starts.
+            const size_t at = size_t(i + n - 1);
+            const Fit last = fits
+                ? otherNameFit(typed, other.words.back(), typedIsWord[at], n == 1 && typedStartsWord[at])
+                : Fit::None;
             if (last == Fit::None)
                 continue;
             if (n > length) {
