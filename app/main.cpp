@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "app/ExportCommand.h"
+#include "app/HistoryFeed.h"
 #include "app/HistoryMenu.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
 #include "app/WindowState.h"
-#ifdef ND_PAINT_PROBE
-#include "bench/PaintProbe.h"
-#endif
 #include "model/Logging.h"
 #include "model/Preferences.h"
 
@@ -90,7 +88,8 @@ int main(int argc, char *argv[])
     }
 
     AppDelegate controller(&store, Bundle::mainBundle());
-    HistoryMenu::installFromModule(&controller, controller.bundle(), QStringLiteral(ND_HISTORY_MODULE_DIR));
+    HistoryMenu::installFromModule(
+        HistoryFeed::of(controller, controller.bundle()), QStringLiteral(ND_HISTORY_MODULE_DIR));
     QObject::connect(
         &controller, &AppDelegate::storeWriteFailed, controller.window(), [&controller, &quitter](const QString &why) {
             qCWarning(lcDiary, "%s", qPrintable(why));
@@ -135,10 +134,6 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QApplication::aboutToQuit, controller.window(),
         [&windowState, &controller] { windowState.save(controller.window()); });
     new IconAfterFirstPaint(controller.window());
-#ifdef ND_PAINT_PROBE
-    // The start-up benchmark's build of the program: reports the first paint of the window and quits.
-    new PaintProbe(controller.window());
-#endif
     controller.window()->show();
     // Without a window manager nothing else makes the new window active, and its shortcuts would not reach it.
     controller.window()->activateWindow();
