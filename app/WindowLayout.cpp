@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowLayout.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AppDelegate.h"
 #include "app/DailyValueTableModel.h"
 #include "app/FoodListController.h"
+#include "app/FoodsRichInActions.h"
 #include "app/LogTableModel.h"
 #include "app/NutrientTableModel.h"
 #include "app/OwnFoodActions.h"
@@ -23,6 +25,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
 
 WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *days, DiaryUndo *undo)
     : QObject(controller)
@@ -65,6 +69,16 @@ WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *
                 : QString();
         },
         this);
+    m_foodsRichIn = new FoodsRichInActions(
+        c.bundle(), foods,
+        [controller] {
+            FoodsRichInWindow::Day day;
+            day.date = controller->curdate.isValid() ? controller->curdate.toLocalTime().date() : QDate();
+            day.totals = controller->nutrientstotal;
+            day.dailyValues = controller->rdas;
+            return day;
+        },
+        m_window.get());
 }
 
 WindowLayout::~WindowLayout()
@@ -76,6 +90,7 @@ WindowLayout::~WindowLayout()
         disconnect(m_controller, nullptr, window, nullptr);
         disconnect(m_days, nullptr, window, nullptr);
     }
+    disconnect(m_controller, nullptr, m_foodsRichIn, nullptr);
     // The sheets are windows of their own; the main window goes last.
     m_addSheet.reset();
     m_prefsSheet.reset();
@@ -143,6 +158,32 @@ void WindowLayout::connectActions()
     connect(m_ownFoods, &OwnFoodActions::writeFailed, c, &AppDelegate::storeWriteFailed);
     connect(m_addSheet.get(), &AddFoodSheet::addRequested, c, &AppDelegate::addSelectedFoods);
 
+    // Foods rich in a nutrient: from the Day menu on the summary's current row, or from a row's context menu; the
+    // window follows the day and the user's foods, and adds through the controller.
+    connect(ui->actionFoodsRichIn, &QAction::triggered, m_foodsRichIn, [this, c] {
+        const QModelIndex current = c->nutrienttable->currentIndex();
+        m_foodsRichIn->showNutrient(current.isValid() ? current.row() : 0);
+    });
+    c->nutrienttable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(c->nutrienttable, &QWidget::customContextMenuRequested, m_foodsRichIn, [this, c](const QPoint &at) {
+        const QModelIndex index = c->nutrienttable->indexAt(at);
+        if (!index.isValid())
+            return;
+        auto *menu = new QMenu(c->nutrienttable);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const int nutrient = index.row();
+        menu->addAction(tr("Foods Rich in %1…").arg(c->nutdata.value(nutrient)), m_foodsRichIn,
+            [this, nutrient] { m_foodsRichIn->showNutrient(nutrient); });
+        menu->popup(c->nutrienttable->viewport()->mapToGlobal(at));
+    });
+    connect(m_foodsRichIn, &FoodsRichInActions::addFoodRequested, c, &AppDelegate::addFoodWithGrams);
+    connect(c, &AppDelegate::dailyValuesChanged, m_foodsRichIn, &FoodsRichInActions::dayChanged);
+    connect(m_ownFoods, &OwnFoodActions::foodChanged, m_foodsRichIn, &FoodsRichInActions::ownFoodsChanged);
+
+    // The search index is built once the window is on screen, so that neither the start nor the first keystroke
+    // waits for it.
+    AfterFirstPaint::run(window, [c] { c->foodlistcontroller->prepareSearch(); });
+
     // The preferences sheet: the daily values, the presets and the switches.
     PreferencesSheet *prefs = m_prefsSheet.get();
     connect(prefs, &PreferencesSheet::setRequested, c, &AppDelegate::setRDA);
@@ -174,4 +215,7 @@ void WindowLayout::connectTables(LogTableModel *log, NutrientTableModel *summary
         &AppDelegate::tableViewSelectionDidChange);
     connect(c->nutrienttable->selectionModel(), &QItemSelectionModel::selectionChanged, c,
         &AppDelegate::tableViewSelectionDidChange);
+    // The summary is shown again whenever the day's totals change: the foods rich in a nutrient follow.
+    connect(summary, &QAbstractItemModel::modelReset, m_foodsRichIn, &FoodsRichInActions::dayChanged);
+    connect(summary, &QAbstractItemModel::dataChanged, m_foodsRichIn, &FoodsRichInActions::dayChanged);
 }

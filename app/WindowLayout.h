@@ -9,6 +9,7 @@ class AppDelegate;
 class DailyValueTableModel;
 class DayStore;
 class DiaryUndo;
+class FoodsRichInActions;
 class LogTableModel;
 class MainWindow;
 class NutrientTableModel;
@@ -33,6 +34,8 @@ public:
     // Start-up: the controller becomes what both tables show and report their selection to.
     void connectTables(LogTableModel *log, NutrientTableModel *summary);
 
+    FoodsRichInActions *foodsRichIn() const { return m_foodsRichIn; }
+
 private:
     AppDelegate *m_controller;
     UserFoods &m_foods;
@@ -45,4 +48,5 @@ private:
     TextFieldCellRDA *m_rdaCell = nullptr;
     DailyValueTableModel *m_rdaTableModel = nullptr;
     OwnFoodActions *m_ownFoods = nullptr;
+    FoodsRichInActions *m_foodsRichIn = nullptr;
 };
