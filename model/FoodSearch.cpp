@@ -449,6 +449,9 @@ void FoodSearch::resolveOtherNames()
         if (!entry.alternatives.empty())
             m_otherNames.push_back(std::move(entry));
     }
+    // By their first word, so that a query word looks only at the other names that begin with its letter.
+    std::stable_sort(m_otherNames.begin(), m_otherNames.end(),
+        [](const OtherName &a, const OtherName &b) { return a.words.front() < b.words.front(); });
 }
 
 bool FoodSearch::isBabyFoodOrBrand(const QString &name)
@@ -563,7 +566,12 @@ QList<int> FoodSearch::match(const QString &query) const
         // The longest other names that the words from here on spell, the last one perhaps half typed.
         qsizetype length = 1;
         std::vector<std::pair<const OtherName *, bool>> others;
-        for (const OtherName &other : m_otherNames) {
+        // An other name fits only words with its first letter (a slip keeps the first letter right).
+        const QStringView initial = QStringView(queryWords.at(i)).first(1);
+        auto from = std::lower_bound(m_otherNames.cbegin(), m_otherNames.cend(), initial,
+            [](const OtherName &other, QStringView key) { return QStringView(other.words.front()) < key; });
+        for (auto it = from; it != m_otherNames.cend() && it->words.front().startsWith(initial); ++it) {
+            const OtherName &other = *it;
             const qsizetype n = other.words.size();
             if (n < length || i + n > queryWords.size())
                 continue;
