@@ -227,6 +227,14 @@ int main(int argc, char **argv)
             millis(run), QStringLiteral("ms"), 2000);
     }
 
+    const auto report = runBenchmark(dir + QStringLiteral("/bench_report"));
+    const QJsonObject year = report.value(QStringLiteral("reportOfAYear/iterations:5/manual_time"));
+    add(QStringLiteral("report of a year, 10 foods of their own a day, command to PDF (%1 kB)")
+            .arg(year[u"kB"].toDouble(), 0, 'f', 0),
+        millis(year), QStringLiteral("ms"), 1000);
+    add(QStringLiteral("  its two pages alone, figures to PDF bytes"),
+        millis(report.value(QStringLiteral("pagesOfAYear"))), QStringLiteral("ms"));
+
     print();
     return 0;
 }
