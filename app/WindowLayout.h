@@ -7,7 +7,9 @@
 class AddFoodSheet;
 class AppDelegate;
 class DailyValueTableModel;
+class DayNoteActions;
 class DayStore;
+class DiaryFileActions;
 class DiaryUndo;
 class FoodsRichInActions;
 class LogTableModel;
@@ -49,4 +51,6 @@ private:
     DailyValueTableModel *m_rdaTableModel = nullptr;
     OwnFoodActions *m_ownFoods = nullptr;
     FoodsRichInActions *m_foodsRichIn = nullptr;
+    DayNoteActions *m_dayNotes = nullptr;
+    DiaryFileActions *m_diaryFiles = nullptr;
 };
