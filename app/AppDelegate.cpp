@@ -467,6 +467,21 @@ void AppDelegate::addSelectedFoods()
         emit entryToEdit(int(foods.size()) - 1, true);
 }
 
+void AppDelegate::addFoodWithGrams(const QString &name, float grams)
+{
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Addition);
+    auto food = std::make_unique<Food>(name, m_bundle);
+    food->setCuramount(grams);
+    const size_t before = foods.size();
+    addFoodPriv(std::move(food));
+    if (foods.size() == before)
+        return;
+    m_logModel->reloadData();
+    m_nutrientModel->reloadData();
+    storeShownDay();
+    emit entryToEdit(int(foods.size()) - 1, false);
+}
+
 void AppDelegate::updateNutrients()
 {
     m_nutrientModel->reloadData();

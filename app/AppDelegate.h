@@ -71,6 +71,9 @@ public:
     void initPrefs();
     void setDate(const QDateTime &date);
     void addFoodPriv(std::unique_ptr<Food> food);
+    // Adds one food to the shown day with a weight in grams, as one step the user can undo (a food the day holds
+    // already is refused, as by every addition).
+    void addFoodWithGrams(const QString &name, float grams);
 
     // The day key of a date: "%Y_%m_%d" of its calendar day in the local time zone.
     static QString dayKey(const QDateTime &date);

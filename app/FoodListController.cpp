@@ -8,6 +8,8 @@
 
 #include <QItemSelectionModel>
 
+#include <algorithm>
+
 FoodListController::FoodListController(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -18,14 +20,28 @@ FoodListController::~FoodListController() = default;
 void FoodListController::setContent(const QStringList &content)
 {
     beginResetModel();
+    // The names the list shares with the new one at its start (the catalogue, when an own food after it changed)
+    // keep their part of the search index; only the rest is indexed again.
+    if (m_search) {
+        qsizetype common = 0;
+        const qsizetype shorter = std::min(content.size(), m_content.size());
+        while (common < shorter && content.at(common) == m_content.at(common))
+            ++common;
+        m_search->replaceNamesFrom(common, content.mid(common));
+    }
     m_content = content;
-    m_search.reset();
     m_filter.clear();
     m_filtered = false;
     m_arranged.clear();
     m_recent.clear();
     m_contentIndex.clear();
     endResetModel();
+}
+
+void FoodListController::prepareSearch()
+{
+    if (!m_search)
+        m_search = std::make_unique<FoodSearch>(m_content, SearchTerms::load(Bundle::mainBundle()));
 }
 
 void FoodListController::setRecentObjects(const QStringList &names)
@@ -77,9 +93,7 @@ void FoodListController::setFilterString(const QString &query)
     m_filter = query;
     m_filtered = !query.trimmed().isEmpty();
     if (m_filtered) {
-        // Built at the first search, so that start-up does not pay for it.
-        if (!m_search)
-            m_search = std::make_unique<FoodSearch>(m_content, SearchTerms::load(Bundle::mainBundle()));
+        prepareSearch();
         m_arranged = m_search->match(query);
     } else {
         m_arranged.clear();

@@ -21,7 +21,12 @@ public:
     explicit FoodListController(QObject *parent = nullptr);
     ~FoodListController() override;
 
+    // A new content keeps the search index of the names it starts with as before, so that a change to the own foods
+    // after the catalogue costs little.
     void setContent(const QStringList &content);
+    // Builds the search index now, when there is time (after the first paint), instead of at the first keystroke.
+    void prepareSearch();
+    bool isSearchPrepared() const { return m_search != nullptr; }
     const QStringList &content() const { return m_content; }
     // The names of the content that are the user's own foods; they are searched and ranked like the rest.
     void setOwnFoods(const QSet<QString> &names);

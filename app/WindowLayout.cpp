@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowLayout.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AppDelegate.h"
 #include "app/DailyValueTableModel.h"
 #include "app/DayNoteActions.h"
 #include "app/DiaryFileActions.h"
 #include "app/FoodListController.h"
+#include "app/FoodsRichInActions.h"
 #include "app/LogTableModel.h"
 #include "app/NutrientTableModel.h"
 #include "app/OwnFoodActions.h"
@@ -26,6 +28,8 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
 
 WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *days, DiaryUndo *undo)
     : QObject(controller)
@@ -68,6 +72,16 @@ WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *
                 : QString();
         },
         this);
+    m_foodsRichIn = new FoodsRichInActions(
+        c.bundle(), foods,
+        [controller] {
+            FoodsRichInWindow::Day day;
+            day.date = controller->curdate.isValid() ? controller->curdate.toLocalTime().date() : QDate();
+            day.totals = controller->nutrientstotal;
+            day.dailyValues = controller->rdas;
+            return day;
+        },
+        m_window.get());
 
     // The day's weight and note, beside its date and next to it in the Tab order.
     auto *notesBar = new DayNotesBar(ui->centralwidget);
@@ -103,6 +117,7 @@ WindowLayout::~WindowLayout()
         disconnect(m_controller, nullptr, window, nullptr);
         disconnect(m_days, nullptr, window, nullptr);
     }
+    disconnect(m_controller, nullptr, m_foodsRichIn, nullptr);
     disconnect(m_controller, nullptr, m_dayNotes, nullptr);
     // The sheets are windows of their own; the main window goes last.
     m_addSheet.reset();
@@ -177,6 +192,32 @@ void WindowLayout::connectActions()
     connect(m_ownFoods, &OwnFoodActions::writeFailed, c, &AppDelegate::storeWriteFailed);
     connect(m_addSheet.get(), &AddFoodSheet::addRequested, c, &AppDelegate::addSelectedFoods);
 
+    // Foods rich in a nutrient: from the Day menu on the summary's current row, or from a row's context menu; the
+    // window follows the day and the user's foods, and adds through the controller.
+    connect(ui->actionFoodsRichIn, &QAction::triggered, m_foodsRichIn, [this, c] {
+        const QModelIndex current = c->nutrienttable->currentIndex();
+        m_foodsRichIn->showNutrient(current.isValid() ? current.row() : 0);
+    });
+    c->nutrienttable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(c->nutrienttable, &QWidget::customContextMenuRequested, m_foodsRichIn, [this, c](const QPoint &at) {
+        const QModelIndex index = c->nutrienttable->indexAt(at);
+        if (!index.isValid())
+            return;
+        auto *menu = new QMenu(c->nutrienttable);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const int nutrient = index.row();
+        menu->addAction(tr("Foods Rich in %1…").arg(c->nutdata.value(nutrient)), m_foodsRichIn,
+            [this, nutrient] { m_foodsRichIn->showNutrient(nutrient); });
+        menu->popup(c->nutrienttable->viewport()->mapToGlobal(at));
+    });
+    connect(m_foodsRichIn, &FoodsRichInActions::addFoodRequested, c, &AppDelegate::addFoodWithGrams);
+    connect(c, &AppDelegate::dailyValuesChanged, m_foodsRichIn, &FoodsRichInActions::dayChanged);
+    connect(m_ownFoods, &OwnFoodActions::foodChanged, m_foodsRichIn, &FoodsRichInActions::ownFoodsChanged);
+
+    // The search index is built once the window is on screen, so that neither the start nor the first keystroke
+    // waits for it.
+    AfterFirstPaint::run(window, [c] { c->foodlistcontroller->prepareSearch(); });
+
     // The diary as files: import, merge, restore.
     m_diaryFiles->addTo(ui->menuFile, ui->actionPreferences);
     connect(m_diaryFiles, &DiaryFileActions::statusMessage, window, &MainWindow::showStatus);
@@ -214,4 +255,7 @@ void WindowLayout::connectTables(LogTableModel *log, NutrientTableModel *summary
         &AppDelegate::tableViewSelectionDidChange);
     connect(c->nutrienttable->selectionModel(), &QItemSelectionModel::selectionChanged, c,
         &AppDelegate::tableViewSelectionDidChange);
+    // The summary is shown again whenever the day's totals change: the foods rich in a nutrient follow.
+    connect(summary, &QAbstractItemModel::modelReset, m_foodsRichIn, &FoodsRichInActions::dayChanged);
+    connect(summary, &QAbstractItemModel::dataChanged, m_foodsRichIn, &FoodsRichInActions::dayChanged);
 }

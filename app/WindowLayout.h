@@ -11,6 +11,7 @@ class DayNoteActions;
 class DayStore;
 class DiaryFileActions;
 class DiaryUndo;
+class FoodsRichInActions;
 class LogTableModel;
 class MainWindow;
 class NutrientTableModel;
@@ -35,6 +36,8 @@ public:
     // Start-up: the controller becomes what both tables show and report their selection to.
     void connectTables(LogTableModel *log, NutrientTableModel *summary);
 
+    FoodsRichInActions *foodsRichIn() const { return m_foodsRichIn; }
+
 private:
     AppDelegate *m_controller;
     UserFoods &m_foods;
@@ -47,6 +50,7 @@ private:
     TextFieldCellRDA *m_rdaCell = nullptr;
     DailyValueTableModel *m_rdaTableModel = nullptr;
     OwnFoodActions *m_ownFoods = nullptr;
+    FoodsRichInActions *m_foodsRichIn = nullptr;
     DayNoteActions *m_dayNotes = nullptr;
     DiaryFileActions *m_diaryFiles = nullptr;
 };

@@ -195,6 +195,11 @@ int main(int argc, char **argv)
         millis(finder.value(QStringLiteral("rerank/2"))), QStringLiteral("ms"), 50);
     add(QStringLiteral("  re-ranking, filtered by a word"), millis(finder.value(QStringLiteral("rerank/3"))),
         QStringLiteral("ms"), 50);
+    const auto finderWindow = runBenchmark(dir + QStringLiteral("/bench_finderwindow"));
+    add(QStringLiteral("Day > Foods Rich In... opened cold and painted"),
+        millis(finderWindow.value(QStringLiteral("openWindow"))), QStringLiteral("ms"), 300);
+    add(QStringLiteral("  a choice changed: ranked again and painted"),
+        millis(finderWindow.value(QStringLiteral("rerankWindow"))), QStringLiteral("ms"), 50);
     add(QStringLiteral("  the first word filter (names folded)"), millis(finder.value(QStringLiteral("firstFilter"))),
         QStringLiteral("ms"), 50);
 

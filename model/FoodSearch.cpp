@@ -192,15 +192,17 @@ bool isSlipOf(QStringView typed, QStringView word)
 
 enum class Fit { None, Exact, Slip };
 
-// How a typed word fits the last word of an other name: the whole word, its start once a few letters are typed
-// (unless the typed text is a catalogue word itself), or the word at one slip.
-Fit otherNameFit(QStringView typed, QStringView word, bool typedIsWord)
+// How a typed word fits the last word of an other name: the whole word, its start once a few letters are typed, or
+// the word at one slip. A typed text that is a catalogue word itself fits only as the whole word ("cocoa" is the
+// catalogue's word, not the start of "cocoanut"), and one that starts a catalogue word is not taken for the start of
+// an other name either (`startsWord`: "sand" is on its way to "sandwich" rather than "sandberry").
+Fit otherNameFit(QStringView typed, QStringView word, bool isWord, bool startsWord)
 {
     if (isSameWord(word, typed))
         return Fit::Exact;
-    if (typedIsWord)
-        return Fit::None; // "cocoa" is the catalogue's word, not the start of "cocoanut"
-    if (word.startsWith(typed) && typed.size() >= std::min<qsizetype>(word.size(), minOtherNamePrefix))
+    if (isWord)
+        return Fit::None;
+    if (!startsWord && word.startsWith(typed) && typed.size() >= std::min<qsizetype>(word.size(), minOtherNamePrefix))
         return Fit::Exact;
     if (typed.size() >= minSlipLength && isSlipOf(typed, word))
         return Fit::Slip;
@@ -447,6 +449,9 @@ void FoodSearch::resolveOtherNames()
         if (!entry.alternatives.empty())
             m_otherNames.push_back(std::move(entry));
     }
+    // By their first word, so that a query word looks only at the other names that begin with its letter.
+    std::stable_sort(m_otherNames.begin(), m_otherNames.end(),
+        [](const OtherName &a, const OtherName &b) { return a.words.front() < b.words.front(); });
 }
 
 bool FoodSearch::isBabyFoodOrBrand(const QString &name)
@@ -550,16 +555,23 @@ QList<int> FoodSearch::match(const QString &query) const
     };
 
     std::vector<bool> typedIsWord;
+    std::vector<bool> typedStartsWord;
     for (const QString &word : queryWords) {
         const auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), word);
         typedIsWord.push_back(it != m_words.cend() && *it == word);
+        typedStartsWord.push_back(it != m_words.cend() && it->startsWith(word));
     }
 
     for (qsizetype i = 0; i < queryWords.size() && requirements < maxRequirements;) {
         // The longest other names that the words from here on spell, the last one perhaps half typed.
         qsizetype length = 1;
         std::vector<std::pair<const OtherName *, bool>> others;
-        for (const OtherName &other : m_otherNames) {
+        // An other name fits only words with its first letter (a slip keeps the first letter right).
+        const QStringView initial = QStringView(queryWords.at(i)).first(1);
+        auto from = std::lower_bound(m_otherNames.cbegin(), m_otherNames.cend(), initial,
+            [](const OtherName &other, QStringView key) { return QStringView(other.words.front()) < key; });
+        for (auto it = from; it != m_otherNames.cend() && it->words.front().startsWith(initial); ++it) {
+            const OtherName &other = *it;
             const qsizetype n = other.words.size();
             if (n < length || i + n > queryWords.size())
                 continue;
@@ -567,7 +579,11 @@ QList<int> FoodSearch::match(const QString &query) const
             for (qsizetype k = 0; k + 1 < n && fits; ++k)
                 fits = isSameWord(other.words.at(k), queryWords.at(i + k));
             const QString &typed = queryWords.at(i + n - 1);
-            const Fit last = fits ? otherNameFit(typed, other.words.back(), typedIsWord[size_t(i + n - 1)]) : Fit::None;
+            // Once the first words of a longer other name are typed, its last one may be half typed whatever it starts.
+            const size_t at = size_t(i + n - 1);
+            const Fit last = fits
+                ? otherNameFit(typed, other.words.back(), typedIsWord[at], n == 1 && typedStartsWord[at])
+                : Fit::None;
             if (last == Fit::None)
                 continue;
             if (n > length) {

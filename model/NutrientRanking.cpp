@@ -42,9 +42,19 @@ NutrientRanking::NutrientRanking(
         food.staple = staples.contains(food.name);
         m_foods.push_back(std::move(food));
     }
+    m_catalogueSize = m_foods.size();
+    setOwnFoods(std::move(ownFoods));
+}
+
+void NutrientRanking::setOwnFoods(std::vector<Food> ownFoods)
+{
+    m_foods.resize(m_catalogueSize);
+    m_words.resize(std::min(m_words.size(), m_catalogueSize));
     for (Food &food : ownFoods) {
         food.own = true;
         m_foods.push_back(std::move(food));
+        if (m_words.size() == m_foods.size() - 1 && !m_words.empty())
+            m_words.push_back(SearchTerms::foldedWords(m_foods.back().name));
     }
 }
 
@@ -145,6 +155,8 @@ QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &o
             if (!(perGram > 0.0f))
                 continue;
             row.grams = gramsToSupply(missing, perGram);
+            if (options.maxGrams > 0.0f && row.grams > options.maxGrams)
+                continue;
             row.kcal = kcalOf(row.grams, kcalPerGram);
         }
         if (!words.isEmpty() && !matchesWords(food, words))

@@ -48,6 +48,9 @@ public:
         // The amount still missing to the daily value; when set and above zero, only foods that give the nutrient
         // are listed, each with the grams that supply it, cheapest in kcal first.
         std::optional<float> missing;
+        // With a missing amount: foods that would need more grams than this are left out (a litre of coffee for
+        // vitamin C costs no kcal but is no answer); 0 keeps them all.
+        float maxGrams = 1000.0f;
     };
 
     struct Row
@@ -63,6 +66,8 @@ public:
         const NutrientValues &catalogue, std::vector<Food> ownFoods = {}, const QSet<QString> &staples = {});
 
     const std::vector<Food> &foods() const { return m_foods; }
+    // The user's foods changed: they replace the own foods, the catalogue's stay.
+    void setOwnFoods(std::vector<Food> ownFoods);
     QList<Row> rank(int nutrient, const Options &options) const;
 
     // The user's foods, not hidden, read through their stored data.
@@ -86,6 +91,7 @@ private:
     bool matchesWords(const Food &food, const QStringList &words) const;
 
     std::vector<Food> m_foods;
+    size_t m_catalogueSize = 0;
     // Per food, its folded words, made when a word filter is first asked for.
     mutable std::vector<QStringList> m_words;
 };

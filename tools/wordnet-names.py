@@ -31,7 +31,8 @@ GENERIC = {
     "milk", "cream", "egg", "eggs", "water", "tea", "coffee", "mushroom", "grass", "weed", "bulb", "tuber",
     "meal", "diet", "patty", "biscuit", "cocktail", "stew", "frozen dessert", "bush", "blossom", "after", "course",
     "dinner", "lunch", "breakfast", "supper", "snack", "ration", "feed", "fodder", "mixture", "bite", "bites",
-    "green", "loaf", "java", "alcohol",
+    "green", "loaf", "java", "alcohol", "cuts", "cuts of meat", "eat", "chow", "chuck", "ice", "nutrition",
+    "starters", "treats", "confection", "leg", "center", "chews", "mixed drink", "wedges", "cob",
 }
 
 # A hypernym's name is no target when the catalogue uses its words in this many names or more.

@@ -745,6 +745,12 @@ void TestFoodSearch::wholeWordsKeepTheirOwnMeaning()
     QCOMPARE(search.match("bran"), QList<int>({ 0 }));
     QCOMPARE(search.match("brandy"), QList<int>({ 1 }));
     QCOMPARE(search.match("courg"), QList<int>({ 2 }));
+
+    // Nor is the start of a catalogue word the start of an other name: "sand" is on its way to "sandwich".
+    const QStringList sandwiches { "Sandwich spread, pork, beef", "Cranberries, wild, bush, raw" };
+    const FoodSearch berries(sandwiches, SearchTerms::fromText("sandberry = cranberries wild\n", QByteArray()));
+    QCOMPARE(berries.match("sand"), QList<int>({ 0 }));
+    QCOMPARE(berries.match("sandb"), QList<int>({ 1, 0 })); // the other name before the slip
 }
 
 void TestFoodSearch::termsFromFiles()

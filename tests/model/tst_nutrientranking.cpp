@@ -275,6 +275,7 @@ void TestNutrientRanking::gapRanking()
     std::vector<NutrientRanking::Food> foods = fruit();
     foods.push_back(food("Water, with vitamin C", 0.0f, 10.0f));
     foods.back().present &= ~(quint64(1) << energy); // energy unknown: cost unknown, so last
+    foods.push_back(food("Coffee, brewed", 1.0f, 0.2f)); // 18,750 g for the gap: no answer at any cost
     const NutrientRanking ranking(none, foods);
     NutrientRanking::Options options;
     options.missing = 37.5f;
@@ -293,6 +294,9 @@ void TestNutrientRanking::gapRanking()
     options.leaveOutBabyFoodsAndBrands = false;
     const QStringList all = namesOf(ranking, ranking.rank(vitaminC, options));
     QCOMPARE(all.back(), QStringLiteral("Water, with vitamin C"));
+    QVERIFY(!all.contains("Coffee, brewed"));
+    options.maxGrams = 0.0f;
+    QVERIFY(namesOf(ranking, ranking.rank(vitaminC, options)).contains("Coffee, brewed"));
     // No gap: ranked by the value again.
     options.missing = 0.0f;
     QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)).front(), QStringLiteral("Peppers, sweet, red, raw"));
@@ -366,6 +370,19 @@ void TestNutrientRanking::ownFoodsFromTheStore()
     NutrientRanking::Options options;
     options.words = QStringLiteral("rosehip");
     QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)).front(), input.name);
+
+    // Replaced when the user's foods change; the catalogue stays, and the word filter knows the new names.
+    NutrientRanking changed(NutrientValues::main(), own);
+    changed.rank(vitaminC, options);
+    std::vector<NutrientRanking::Food> next = own;
+    next[0].name = QStringLiteral("Rosehip jelly");
+    next.push_back(food("Acerola smoothie", 40.0f, 900.0f));
+    changed.setOwnFoods(next);
+    QCOMPARE(changed.foods().size(), size_t(NutrientValues::main().size()) + 2);
+    QCOMPARE(namesOf(changed, changed.rank(vitaminC, options)), QStringList({ "Rosehip jelly" }));
+    options.words = QStringLiteral("smoothie");
+    QCOMPARE(namesOf(changed, changed.rank(vitaminC, options)), QStringList({ "Acerola smoothie" }));
+    QVERIFY(changed.foods().back().own);
 }
 
 void TestNutrientRanking::everydayFoodsRichIn()
