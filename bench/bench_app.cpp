@@ -14,6 +14,7 @@
 #include <expat.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -52,6 +53,12 @@ Fixture &fixture()
 {
     static Fixture f;
     return f;
+}
+
+// The heap's bytes in use, every arena counted.
+double heapBytes()
+{
+    return double(mallinfo2().uordblks);
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start)
@@ -160,15 +167,21 @@ void showLongDay(benchmark::State &state)
         return;
     }
     AppDelegate &controller = *day.controller;
+    double heldPerEntry = 0;
     for (auto _ : state) {
         controller.setDate(noonOf(emptyDay));
         QApplication::processEvents();
+        malloc_trim(0);
+        const double before = heapBytes();
         const auto start = std::chrono::steady_clock::now();
         controller.setDate(noonOf(dayOf(LongDay::entries)));
         const QPixmap painted = controller.window()->grab();
         state.SetIterationTime(secondsSince(start));
         benchmark::DoNotOptimize(painted.cacheKey());
+        // What the shown day holds on the heap, the painted pixmap left out.
+        heldPerEntry = (heapBytes() - before - double(painted.width()) * painted.height() * 4) / LongDay::entries;
     }
+    state.counters["kB_per_entry"] = heldPerEntry / 1024;
     if (controller.foods.size() != size_t(LongDay::entries))
         state.SkipWithError("the day did not show all its entries");
 }

@@ -31,6 +31,52 @@ void appendAmounts(QByteArray &out, const NutrientAmounts &amounts)
     out += '\n';
 }
 
+// Makes the rows into a buffer that is handed to `flush` whenever it has grown past a block, and once at the end;
+// false when the history could not be read or `flush` refused.
+bool generate(Kind kind, const QList<DayValue> &values, History &history,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress,
+    const std::function<bool(QByteArray &)> &flush)
+{
+    constexpr qsizetype block = 256 * 1024;
+    // The history reads every food of the range first, on several threads; the rows then find them read.
+    if (!history.load(QDate(), QDate(), values, progress))
+        return false;
+
+    QByteArray out = header(kind);
+    out.reserve(block + 4096);
+    const auto full = [&] { return out.size() < block || flush(out); };
+    if (kind == Kind::Totals) {
+        for (const HistoryDay &day : history.days()) {
+            appendDate(out, day.date);
+            out += ',';
+            out += QByteArray::number(day.entries);
+            appendAmounts(out, day.totals);
+            if (!full())
+                return false;
+        }
+        return flush(out);
+    }
+    for (const DayValue &value : values) {
+        const QByteArray date = value.date.toString(Qt::ISODate).toLatin1();
+        for (const HistoryEntry &entry : history.dayEntries(value.value)) {
+            out += date;
+            out += ',';
+            out += field(entry.name);
+            out += ',';
+            appendNumber(out, entry.amount);
+            out += ',';
+            if (!entry.unit.isNull())
+                out += field(entry.unit);
+            out += ',';
+            appendNumber(out, entry.grams);
+            appendAmounts(out, entry.amounts);
+        }
+        if (!full())
+            return false;
+    }
+    return flush(out);
+}
+
 } // namespace
 
 QByteArray header(Kind kind)
@@ -63,37 +109,27 @@ QByteArray number(float value)
 QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
     const std::function<bool(qsizetype done, qsizetype total)> &progress)
 {
-    // The history reads every food of the range first, on several threads; the rows then find them read.
-    if (!history.load(QDate(), QDate(), values, progress))
-        return QByteArray();
+    QByteArray whole;
+    const bool done = generate(kind, values, history, progress, [&whole](QByteArray &out) {
+        whole += out;
+        out.clear();
+        return true;
+    });
+    return done ? whole : QByteArray();
+}
 
-    QByteArray out = header(kind);
-    if (kind == Kind::Totals) {
-        for (const HistoryDay &day : history.days()) {
-            appendDate(out, day.date);
-            out += ',';
-            out += QByteArray::number(day.entries);
-            appendAmounts(out, day.totals);
-        }
-        return out;
-    }
-    for (const DayValue &value : values) {
-        const QByteArray date = value.date.toString(Qt::ISODate).toLatin1();
-        for (const HistoryEntry &entry : history.dayEntries(value.value)) {
-            out += date;
-            out += ',';
-            out += field(entry.name);
-            out += ',';
-            appendNumber(out, entry.amount);
-            out += ',';
-            if (!entry.unit.isNull())
-                out += field(entry.unit);
-            out += ',';
-            appendNumber(out, entry.grams);
-            appendAmounts(out, entry.amounts);
-        }
-    }
-    return out;
+bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress)
+{
+    bool refused = false;
+    const bool done = generate(kind, values, history, progress, [&](QByteArray &out) {
+        refused = device.write(out) != out.size();
+        out.clear();
+        return !refused;
+    });
+    if (!done && error)
+        *error = refused ? device.errorString() : QStringLiteral("the export was stopped");
+    return done;
 }
 
 bool save(const QString &path, const QByteArray &bytes, QString *error)
@@ -102,6 +138,19 @@ bool save(const QString &path, const QByteArray &bytes, QString *error)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
             *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error)
+{
+    QSaveFile file(path);
+    QString why;
+    if (!file.open(QIODevice::WriteOnly) || !write(kind, values, history, file, &why) || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: %2").arg(path, why.isEmpty() ? file.errorString() : why);
         file.cancelWriting();
         return false;
     }

@@ -39,16 +39,20 @@ QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History 
 
 bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error)
 {
-    const QByteArray data = bytes(kind, values, history);
-    if (device.write(data) != data.size()) {
-        if (error)
-            *error = device.errorString();
-        return false;
+    switch (kind) {
+    case Kind::Entries:
+    case Kind::Totals:
+        return CsvExport::write(kind, values, history, device, error);
     }
-    return true;
+    return false;
 }
 
 bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error)
 {
-    return CsvExport::save(path, bytes(kind, values, history), error);
+    switch (kind) {
+    case Kind::Entries:
+    case Kind::Totals:
+        return CsvExport::save(kind, values, history, path, error);
+    }
+    return false;
 }
