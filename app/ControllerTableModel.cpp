@@ -24,14 +24,58 @@ void ControllerTableModel::reloadData()
         m_rows = rows;
         endRemoveRows();
     }
-    if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
+    const QList<int> roles = paintedRoles();
+    const int columns = columnCount();
+    m_reported.resize(qsizetype(m_rows) * columns * roles.size());
+    // Each run of changed cells in a row is one signal.
+    bool announced = false;
+    for (int row = 0; row < m_rows; ++row) {
+        int first = -1;
+        for (int column = 0; column < columns; ++column) {
+            const bool changed = takeCell(row, column, roles);
+            if (changed && first < 0)
+                first = column;
+            if (!changed && first >= 0) {
+                emit dataChanged(index(row, first), index(row, column - 1));
+                first = -1;
+                announced = true;
+            }
+        }
+        if (first >= 0) {
+            emit dataChanged(index(row, first), index(row, columns - 1));
+            announced = true;
+        }
+    }
+    // A reload that changed nothing is still told to those who follow the model; one cell repaints for it.
+    if (!announced && m_rows > 0)
+        emit dataChanged(index(0, 0), index(0, 0));
+}
+
+bool ControllerTableModel::takeCell(int row, int column, const QList<int> &roles)
+{
+    const QModelIndex cell = index(row, column);
+    QVariant *reported = m_reported.data() + (qsizetype(row) * columnCount() + column) * roles.size();
+    bool changed = false;
+    for (qsizetype k = 0; k < roles.size(); ++k) {
+        QVariant value = data(cell, roles.at(k));
+        if (reported[k] != value || reported[k].typeId() != value.typeId()) {
+            reported[k] = std::move(value);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void ControllerTableModel::reloadRow(int row)
 {
-    if (row >= 0 && row < m_rows)
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    if (row < 0 || row >= m_rows)
+        return;
+    const QList<int> roles = paintedRoles();
+    if (m_reported.size() == qsizetype(m_rows) * columnCount() * roles.size()) {
+        for (int column = 0; column < columnCount(); ++column)
+            takeCell(row, column, roles);
+    }
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int ControllerTableModel::rowCount(const QModelIndex &parent) const

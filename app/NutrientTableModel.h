@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ControllerTableModel.h"
+#include "views/ItemRoles.h"
 
 // The nutrient summary: one row per nutrient, its amount or percentage over a bar of ItemRole::Fraction.
 class NutrientTableModel : public ControllerTableModel
@@ -20,4 +21,10 @@ public:
     QString aboveLimitText(int row) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+protected:
+    QList<int> paintedRoles() const override
+    {
+        return { Qt::DisplayRole, ItemRole::Fraction, ItemRole::AboveUpperLimit };
+    }
 };

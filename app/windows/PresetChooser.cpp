@@ -25,9 +25,14 @@ QTableWidgetItem *cell(const QString &text, bool number)
 
 } // namespace
 
-PresetChooser::PresetChooser(const DailyValuePresets &(*presets)(), QWidget *parent)
+PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
+    : PresetChooser([&presets]() -> const DailyValuePresets & { return presets; }, parent)
+{
+}
+
+PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets, QWidget *parent)
     : QWidget(parent)
-    , m_source(presets)
+    , m_source(std::move(presets))
     , m_menu(new QComboBox(this))
     , m_weight(new QLineEdit(this))
     , m_changes(new QTableWidget(0, 4, this))

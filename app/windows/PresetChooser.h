@@ -4,6 +4,7 @@
 #include "model/DailyValuePresets.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -19,7 +20,9 @@ class PresetChooser : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PresetChooser(const DailyValuePresets &(*presets)(), QWidget *parent = nullptr);
+    // The presets are asked for when first needed.
+    explicit PresetChooser(std::function<const DailyValuePresets &()> presets, QWidget *parent = nullptr);
+    explicit PresetChooser(const DailyValuePresets &presets, QWidget *parent = nullptr);
 
     // The daily values in force, against which the changes are listed.
     void setCurrentValues(const DailyValuePresets::Values &current);
@@ -53,7 +56,7 @@ private:
     // The presets read and the widgets filled, once.
     const DailyValuePresets &filled() const;
 
-    const DailyValuePresets &(*m_source)();
+    std::function<const DailyValuePresets &()> m_source;
     mutable const DailyValuePresets *m_presets = nullptr;
     // The preset asked for before the menu was filled.
     int m_pendingPreset = 0;
