@@ -5,6 +5,10 @@
 #include "app/ColumnIds.h"
 #include "model/Format.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 ControllerTableModel::ControllerTableModel(AppDelegate *controller, QStringList columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_controller(controller)
@@ -26,26 +30,36 @@ void ControllerTableModel::reloadData()
     }
     const QList<int> roles = paintedRoles();
     const int columns = columnCount();
-    m_reported.resize(qsizetype(m_rows) * columns * roles.size());
-    // Each run of changed cells in a row is one signal.
+    m_reported.resize(qsizetype(m_rows) * columns);
+    // Each run of rows with changes is one signal, from the first to the last column changed in any of them: an
+    // edit announces its row and the summary rows whose text changed, a new day all its rows at once.
     bool announced = false;
+    int firstRow = -1;
+    int firstColumn = columns;
+    int lastColumn = -1;
+    const auto announce = [&](int endRow) {
+        emit dataChanged(index(firstRow, firstColumn), index(endRow - 1, lastColumn));
+        announced = true;
+        firstRow = -1;
+        firstColumn = columns;
+        lastColumn = -1;
+    };
     for (int row = 0; row < m_rows; ++row) {
-        int first = -1;
+        bool changed = false;
         for (int column = 0; column < columns; ++column) {
-            const bool changed = takeCell(row, column, roles);
-            if (changed && first < 0)
-                first = column;
-            if (!changed && first >= 0) {
-                emit dataChanged(index(row, first), index(row, column - 1));
-                first = -1;
-                announced = true;
+            if (takeCell(row, column, roles)) {
+                changed = true;
+                firstColumn = std::min(firstColumn, column);
+                lastColumn = std::max(lastColumn, column);
             }
         }
-        if (first >= 0) {
-            emit dataChanged(index(row, first), index(row, columns - 1));
-            announced = true;
-        }
+        if (changed && firstRow < 0)
+            firstRow = row;
+        if (!changed && firstRow >= 0)
+            announce(row);
     }
+    if (firstRow >= 0)
+        announce(m_rows);
     // A reload that changed nothing is still told to those who follow the model; one cell repaints for it.
     if (!announced && m_rows > 0)
         emit dataChanged(index(0, 0), index(0, 0));
@@ -54,16 +68,25 @@ void ControllerTableModel::reloadData()
 bool ControllerTableModel::takeCell(int row, int column, const QList<int> &roles)
 {
     const QModelIndex cell = index(row, column);
-    QVariant *reported = m_reported.data() + (qsizetype(row) * columnCount() + column) * roles.size();
-    bool changed = false;
-    for (qsizetype k = 0; k < roles.size(); ++k) {
-        QVariant value = data(cell, roles.at(k));
-        if (reported[k] != value || reported[k].typeId() != value.typeId()) {
-            reported[k] = std::move(value);
-            changed = true;
-        }
+    // Never 0, which a row not yet reported holds.
+    size_t digest = 1;
+    for (const int role : roles) {
+        const QVariant value = data(cell, role);
+        const int type = value.typeId();
+        size_t part = 0;
+        if (type == QMetaType::QString)
+            part = qHash(value.toString());
+        else if (type == QMetaType::Float || type == QMetaType::Double)
+            part = qHash(value.toDouble());
+        else if (value.isValid())
+            part = qHash(value.toString());
+        digest = qHashMulti(digest, type, part) | 1;
     }
-    return changed;
+    quint64 &reported = m_reported[qsizetype(row) * columnCount() + column];
+    if (reported == digest)
+        return false;
+    reported = digest;
+    return true;
 }
 
 void ControllerTableModel::reloadRow(int row)
@@ -71,7 +94,7 @@ void ControllerTableModel::reloadRow(int row)
     if (row < 0 || row >= m_rows)
         return;
     const QList<int> roles = paintedRoles();
-    if (m_reported.size() == qsizetype(m_rows) * columnCount() * roles.size()) {
+    if (m_reported.size() == qsizetype(m_rows) * columnCount()) {
         for (int column = 0; column < columnCount(); ++column)
             takeCell(row, column, roles);
     }

@@ -44,10 +44,11 @@ protected:
     QStringList m_columns;
 
 private:
-    // Takes the cell's painted values as reported; true when one of them differs from what was.
+    // Takes the cell's painted values as reported; true when they differ from what was.
     bool takeCell(int row, int column, const QList<int> &roles);
 
     int m_rows = 0;
-    // The painted values last reported, row by row, column by column, role by role.
-    QList<QVariant> m_reported;
+    // A 64-bit digest of each cell's painted values as last reported, row by row: a day of 10,000 entries keeps
+    // 8 bytes a cell, not the values themselves.
+    QList<quint64> m_reported;
 };

@@ -44,6 +44,9 @@ public:
     // Nutrient display name to its amount in 100 g, as the text of the data file.
     const QHash<QString, QString> &nutrients() const;
 
+    // Gives back what the lists reserved while they grew: a day holds thousands of read foods.
+    void squeeze();
+
 private:
     struct Span
     {
@@ -51,8 +54,14 @@ private:
         quint32 length = 0;
     };
 
+    // Short lists are searched; from this length on a hash finds their names, so that a file of many measures or
+    // nutrients reads in linear time. An empty QHash holds no memory: most foods, of a few measures, pay nothing.
+    static constexpr qsizetype indexFrom = 16;
+    static qsizetype find(const QList<std::pair<QString, float>> &list, const QHash<QString, qsizetype> &index,
+        const QString &label);
+
     QList<std::pair<QString, float>> m_units;
-    // Label to its position in m_units, so that a file of many measures reads in linear time.
+    // Label to its position in m_units, once there are indexFrom of them.
     QHash<QString, qsizetype> m_unitIndex;
 
     // The table's nutrients: which are present, their per-gram amounts, and their texts side by side in one buffer.
@@ -60,8 +69,11 @@ private:
     std::array<float, NutrientTable::count> m_perGram {};
     std::array<Span, NutrientTable::count> m_spans {};
     QByteArray m_texts;
-    // Names outside the table, to their text.
-    QHash<QString, QString> m_otherNutrients;
+    // Names outside the table with their texts, in the order read, and the positions by name once there are
+    // indexFrom of them.
+    QList<std::pair<QString, QString>> m_otherNutrients;
+    QHash<QString, qsizetype> m_otherIndex;
+    qsizetype findOther(const QString &name) const;
 
     // nutrients() as one map, made when it is first asked for after a change.
     mutable QHash<QString, QString> m_allNutrients;
@@ -129,9 +141,14 @@ private:
     QString m_name;
     FoodData m_data;
     bool m_hasReadXML = false;
-    // The file as a failed read saw it: an unchanged broken file is not read again at every query.
-    std::optional<FoodReader::FileStamp> m_failedFile;
-    QString m_failedPath;
+    // The file as a failed read saw it: an unchanged broken file is not read again at every query. Held apart, as
+    // few foods ever have one.
+    struct FailedRead
+    {
+        FoodReader::FileStamp stamp;
+        QString path;
+    };
+    std::unique_ptr<FailedRead> m_failedFile;
     float m_curamount = 100.0f;
     QString m_curunit;
     qint32 m_curunitidx = 0;
