@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 
 ControllerTableModel::ControllerTableModel(AppDelegate *controller, QStringList columns, QObject *parent)
     : QAbstractTableModel(parent)
@@ -77,7 +78,9 @@ bool ControllerTableModel::takeCell(int row, int column, const QList<int> &roles
         if (type == QMetaType::QString)
             part = qHash(value.toString());
         else if (type == QMetaType::Float || type == QMetaType::Double)
-            part = qHash(value.toDouble());
+            // A fraction that a bar shows, told apart to 1/65536: finer than any bar's pixel, but the last bits of
+            // a sum that moved by a gram do not repaint every bar whose food holds the nutrient.
+            part = qHash(qint64(std::llround(std::clamp(value.toDouble(), -1e12, 1e12) * 65536.0)));
         else if (value.isValid())
             part = qHash(value.toString());
         digest = qHashMulti(digest, type, part) | 1;

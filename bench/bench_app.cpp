@@ -84,6 +84,31 @@ void showDay(benchmark::State &state)
 }
 BENCHMARK(showDay)->Arg(0)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// An amount changed on a shown day of 50 entries, through the log's cell as the user's edit ends, until both tables
+// have repainted what changed; the durable write of the day is in the figure.
+void amountChange(benchmark::State &state)
+{
+    AppDelegate &controller = *fixture().controller;
+    controller.setDate(noonOf(dayOf(50)));
+    controller.window()->resize(1080, 700);
+    controller.window()->show();
+    QApplication::processEvents();
+    int k = 0;
+    double call = 0;
+    for (auto _ : state) {
+        const QString amount = QString::number(100 + (k++ % 2));
+        const auto start = std::chrono::steady_clock::now();
+        controller.setObjectValueForTableColumn(controller.logtable, amount, QStringLiteral("Amount"), 7);
+        call += secondsSince(start);
+        QApplication::processEvents();
+        state.SetIterationTime(secondsSince(start));
+    }
+    // The call alone, its durable write included; the rest is the repaint.
+    state.counters["call_ms"] = call * 1000 / double(std::max(1, k));
+    controller.window()->hide();
+}
+BENCHMARK(amountChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
 // The same files through the same parser with no handler: look-up, bytes and parse only.
 void bareParse(benchmark::State &state)
 {
