@@ -122,7 +122,7 @@ private:
 };
 
 // `export --entries` of thirty years through the export's one entry point, streamed to a file: its time, and the heap
-// it holds beyond the store's day records at its peak.
+// it holds at its peak, the day records read included.
 void exportThirtyYears(benchmark::State &state)
 {
     QTemporaryDir dir;

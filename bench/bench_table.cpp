@@ -216,7 +216,7 @@ int main(int argc, char **argv)
     const QJsonObject thirty = history.value(QStringLiteral("exportThirtyYears/iterations:3"));
     add(QStringLiteral("export --entries of thirty years, streamed (%1 MB)").arg(thirty[u"MB"].toDouble(), 0, 'f', 1),
         millis(thirty), QStringLiteral("ms"), 1000);
-    add(QStringLiteral("  its peak heap beyond the day records read"), thirty[u"peak_heap_MB"].toDouble(),
+    add(QStringLiteral("  its peak heap, the day records read included"), thirty[u"peak_heap_MB"].toDouble(),
         QStringLiteral("MB"));
 
     print();
