@@ -3,6 +3,7 @@
 #include "app/ExportCommand.h"
 #include "app/HistoryFeed.h"
 #include "app/HistoryMenu.h"
+#include "app/ReportCommand.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
@@ -59,6 +60,8 @@ int main(int argc, char *argv[])
     // Before any GUI object: the export runs without a display.
     if (ExportCommand::isRequested(argc, argv))
         return ExportCommand::run(argc, argv);
+    if (ReportCommand::isRequested(argc, argv))
+        return ReportCommand::run(argc, argv, QStringLiteral(ND_HISTORY_MODULE_DIR));
     QApplication app(argc, argv);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });

@@ -49,6 +49,9 @@ PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets,
     m_changes->setAccessibleName(tr("Values that the preset changes"));
     m_status->setAccessibleName(tr("What the preset changes"));
     m_apply->setAccessibleName(tr("Apply the preset"));
+    // Replacing every value typed by hand takes a press of this button itself: in a dialog it would otherwise be the
+    // default that a Return in the table of daily values, or in the weight field, presses.
+    m_apply->setAutoDefault(false);
 
     m_weight->setText(formatFixed(double(DailyValuePresets::defaultBodyWeight), 0));
     m_weight->setMaximumWidth(80);
