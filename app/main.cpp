@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
+#include "app/BackupCommand.h"
 #include "app/ExportCommand.h"
 #include "app/HistoryFeed.h"
 #include "app/HistoryMenu.h"
+#include "app/MergeCommand.h"
 #include "app/ReportCommand.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
 #include "app/WindowState.h"
+#include "app/windows/MainWindow.h"
+#include "model/BackupSchedule.h"
 #include "model/Logging.h"
 #include "model/Preferences.h"
 
@@ -62,6 +66,10 @@ int main(int argc, char *argv[])
         return ExportCommand::run(argc, argv);
     if (ReportCommand::isRequested(argc, argv))
         return ReportCommand::run(argc, argv, QStringLiteral(ND_HISTORY_MODULE_DIR));
+    if (BackupCommand::isRequested(argc, argv))
+        return BackupCommand::run(argc, argv);
+    if (MergeCommand::isRequested(argc, argv))
+        return MergeCommand::run(argc, argv);
     QApplication app(argc, argv);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });
@@ -74,7 +82,6 @@ int main(int argc, char *argv[])
     case SingleInstance::Role::HandedOver:
         return 0;
     case SingleInstance::Role::NoAnswer:
-        return 1;
     case SingleInstance::Role::Blocked:
         QMessageBox::warning(nullptr, QObject::tr("Nutrient Diary"), instance.blockedMessage());
         return 1;
@@ -123,6 +130,19 @@ int main(int argc, char *argv[])
     });
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
+    // A copy of the diary after the first change of each day and at quit, after the controller's last write; one that
+    // fails is said once in the status bar.
+    Backups backups(store.path());
+    BackupSchedule backupSchedule(&backups, &store);
+    QObject::connect(&app, &QApplication::aboutToQuit, &backupSchedule, &BackupSchedule::quitting);
+    QObject::connect(&backupSchedule, &BackupSchedule::backupFailed, &controller, &AppDelegate::statusMessage);
+    // After a restore, today's copy holds the diary as it was: later changes of the day do not replace it.
+    QObject::connect(&controller, &AppDelegate::storeReloaded, &backupSchedule, &BackupSchedule::holdToday);
+    // What the last write could not save is told, unless a signal ended the program and no one is there to read it.
+    QObject::connect(&app, &QApplication::aboutToQuit, controller.window(), [&controller, &quitter] {
+        if (auto *window = qobject_cast<MainWindow *>(controller.window()); window && !quitter.quitRequested())
+            window->tellNotSavedAtQuit(controller.unsavedCopyPath());
+    });
 
     // Shut-down that a signal asks for cannot ask the user: it tries again for a few seconds, then keeps a copy.
     QObject::connect(

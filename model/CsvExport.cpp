@@ -2,10 +2,12 @@
 #include "model/CsvExport.h"
 
 #include "model/NutrientTable.h"
+#include "model/WholeFile.h"
 
-#include <QSaveFile>
+#include <QIODevice>
 
 #include <charconv>
+#include <string_view>
 
 namespace CsvExport {
 namespace {
@@ -22,19 +24,20 @@ void appendNumber(QByteArray &out, float value)
     out.append(digits, result.ptr - digits);
 }
 
-void appendAmounts(QByteArray &out, const NutrientAmounts &amounts)
+void appendAmounts(QByteArray &out, const NutrientAmounts &amounts, bool endOfRow = true)
 {
     for (float value : amounts) {
         out += ',';
         appendNumber(out, value);
     }
-    out += '\n';
+    if (endOfRow)
+        out += '\n';
 }
 
 // Makes the rows into a buffer that is handed to `flush` whenever it has grown past a block, and once at the end;
 // false when the history could not be read or `flush` refused.
 bool generate(Kind kind, const QList<DayValue> &values, History &history,
-    const std::function<bool(qsizetype done, qsizetype total)> &progress,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options,
     const std::function<bool(QByteArray &)> &flush)
 {
     constexpr qsizetype block = 256 * 1024;
@@ -42,15 +45,32 @@ bool generate(Kind kind, const QList<DayValue> &values, History &history,
     if (!history.load(QDate(), QDate(), values, progress))
         return false;
 
-    QByteArray out = header(kind);
+    QByteArray out = header(kind, options);
     out.reserve(block + 4096);
     const auto full = [&] { return out.size() < block || flush(out); };
     if (kind == Kind::Totals) {
         for (const HistoryDay &day : history.days()) {
+            // Showing a day stores its empty record: that is no logged day, unless the day has a weight or a note.
+            if (day.entries == 0 && !day.weight && day.note.isEmpty() && !options.includeEmpty)
+                continue;
             appendDate(out, day.date);
             out += ',';
             out += QByteArray::number(day.entries);
-            appendAmounts(out, day.totals);
+            if (options.known) {
+                NutrientAmounts known {};
+                for (int i = 0; i < NutrientTable::count; ++i)
+                    known[size_t(i)] = float(day.coverage.knownPercent(i));
+                appendAmounts(out, day.totals, false);
+                appendAmounts(out, known, false);
+            } else {
+                appendAmounts(out, day.totals, false);
+            }
+            out += ',';
+            if (day.weight)
+                appendNumber(out, *day.weight);
+            out += ',';
+            out += field(day.note);
+            out += '\n';
             if (!full())
                 return false;
         }
@@ -79,13 +99,21 @@ bool generate(Kind kind, const QList<DayValue> &values, History &history,
 
 } // namespace
 
-QByteArray header(Kind kind)
+QByteArray header(Kind kind, const Options &options)
 {
     QByteArray out = kind == Kind::Entries ? QByteArray("Date,Food,Amount,Unit,Grams") : QByteArray("Date,Entries");
     for (int i = 0; i < NutrientTable::count; ++i) {
         out += ',';
         out += field(QStringLiteral("%1 (%2)").arg(NutrientTable::name(i), NutrientTable::unit(i)));
     }
+    if (kind == Kind::Totals && options.known) {
+        for (int i = 0; i < NutrientTable::count; ++i) {
+            out += ',';
+            out += field(QStringLiteral("%1 known (%)").arg(NutrientTable::name(i)));
+        }
+    }
+    if (kind == Kind::Totals)
+        out += ",Weight (kg),Note";
     out += '\n';
     return out;
 }
@@ -93,6 +121,11 @@ QByteArray header(Kind kind)
 QByteArray field(const QString &text)
 {
     QByteArray utf8 = text.toUtf8();
+    // A spreadsheet would take such a cell for a formula (a name like =HYPERLINK(...) would run): the quote keeps it
+    // text. Numbers are never written through here.
+    static constexpr std::string_view formulaStarts = "=+-@\t\r";
+    if (!utf8.isEmpty() && formulaStarts.find(utf8.front()) != std::string_view::npos)
+        utf8.prepend('\'');
     if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r'))
         return utf8;
     utf8.replace("\"", "\"\"");
@@ -107,10 +140,10 @@ QByteArray number(float value)
 }
 
 QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
-    const std::function<bool(qsizetype done, qsizetype total)> &progress)
+    const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
 {
     QByteArray whole;
-    const bool done = generate(kind, values, history, progress, [&whole](QByteArray &out) {
+    const bool done = generate(kind, values, history, progress, options, [&whole](QByteArray &out) {
         whole += out;
         out.clear();
         return true;
@@ -119,10 +152,10 @@ QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
 }
 
 bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
-    const std::function<bool(qsizetype done, qsizetype total)> &progress)
+    const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
 {
     bool refused = false;
-    const bool done = generate(kind, values, history, progress, [&](QByteArray &out) {
+    const bool done = generate(kind, values, history, progress, options, [&](QByteArray &out) {
         refused = device.write(out) != out.size();
         out.clear();
         return !refused;
@@ -134,27 +167,12 @@ bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice
 
 bool save(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
-}
-
-bool save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error)
-{
-    QSaveFile file(path);
-    QString why;
-    if (!file.open(QIODevice::WriteOnly) || !write(kind, values, history, file, &why) || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("cannot write %1: %2").arg(path, why.isEmpty() ? file.errorString() : why);
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    QString reason;
+    if (WholeFile::write(path, bytes, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return false;
 }
 
 } // namespace CsvExport

@@ -27,32 +27,29 @@ QString DiaryExport::label(Kind kind)
     return tr(format(kind).label);
 }
 
-QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History &history)
+QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History &history, const Options &options)
 {
     switch (kind) {
     case Kind::Entries:
     case Kind::Totals:
-        return CsvExport::csv(kind, values, history);
+        return CsvExport::csv(kind, values, history, {}, options);
     }
     return {};
 }
 
-bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error)
+bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
+    const Options &options)
 {
     switch (kind) {
     case Kind::Entries:
     case Kind::Totals:
-        return CsvExport::write(kind, values, history, device, error);
+        return CsvExport::write(kind, values, history, device, error, {}, options);
     }
     return false;
 }
 
-bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error)
+bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error,
+    const Options &options)
 {
-    switch (kind) {
-    case Kind::Entries:
-    case Kind::Totals:
-        return CsvExport::save(kind, values, history, path, error);
-    }
-    return false;
+    return CsvExport::save(path, bytes(kind, values, history, options), error);
 }

@@ -126,6 +126,10 @@ public:
     static float per100For(float amount, float grams);
     // The shortest decimal text that reads back as the same single-precision value.
     static QString numberText(float value);
+    // A food's data as stored: one food element in the format of a catalogue file, its measures, then each nutrient
+    // (index, amount per 100 g).
+    static QByteArray foodElement(
+        const QString &name, const QList<Measure> &measures, const QList<std::pair<int, float>> &per100);
 
 private:
     struct Row
@@ -138,15 +142,13 @@ private:
     QString trimmedName(const QString &name) const;
     QString measuresRefusal(const QList<Measure> &measures) const;
     bool store(const QString &name, Row row, const QString &editing);
-    static QByteArray foodElement(
-        const QString &name, const QList<Measure> &measures, const QList<std::pair<int, float>> &per100);
 
     Preferences *m_store;
     Bundle m_bundle;
     QStringList m_catalogueNames;
-    // Made from m_catalogueNames when a name is first checked: a set of the whole catalogue costs the start-up
-    // milliseconds that most runs never need.
-    mutable QSet<QString> m_catalogue;
+    // Made from m_catalogueNames when a name is first checked: the whole catalogue by its case-folded names, to the
+    // name as the catalogue spells it. Building it costs the start-up milliseconds that most runs never need.
+    mutable QHash<QString, QString> m_catalogue;
     QMap<QString, Row> m_rows;
     // Foods are read on the history's threads while the main thread may change a row: foodXml() and every change
     // of m_rows hold it. The other reads run on the main thread, as the changes do.

@@ -5,14 +5,17 @@
 #include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
 #include "app/TopSourcesModel.h"
+#include "app/windows/DayNotesHistory.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/ReportDialog.h"
+#include "model/WholeFile.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
 
 #include "ui_HistoryWindow.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -20,7 +23,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -126,6 +128,9 @@ HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     for (int column = 0; column < HistoryTableModel::ColumnCount; ++column)
         tableWidth += header->sectionSize(column);
     m_ui->splitter->setSizes({ width() - tableWidth, tableWidth });
+
+    m_dayNotes = new DayNotesHistory(m_ui->splitter, this);
+    connect(m_dayNotes, &DayNotesHistory::dayRequested, this, &HistoryWindow::showDay);
 
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(50);
@@ -315,6 +320,7 @@ void HistoryWindow::cancel()
     m_ui->summaryLabel->setText(tr("Cancelled: nothing is shown for this period."));
     m_history.reset();
     m_model->setHistory(History(m_bundle), m_dailyValues);
+    m_dayNotes->setHistory(nullptr, m_feed.weightUnit());
     updateChart();
     updateSources();
 }
@@ -327,6 +333,7 @@ void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString 
     else
         m_model->setHistory(History(m_bundle), m_dailyValues);
     m_sorted->invalidate();
+    m_dayNotes->setHistory(m_history.get(), m_feed.weightUnit());
     updateChart();
     updateSources();
     updateSummary(error);
@@ -437,14 +444,16 @@ void HistoryWindow::showDay(QDate day)
 
 bool HistoryWindow::saveChart(const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !m_ui->chart->image().save(&file, "PNG") || !file.commit()) {
-        if (error)
-            *error = tr("Could not save %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString reason;
+    if (!buffer.open(QIODevice::WriteOnly) || !m_ui->chart->image().save(&buffer, "PNG"))
+        reason = tr("the chart could not be made into a PNG image");
+    else if (WholeFile::write(path, png, &reason))
+        return true;
+    if (error)
+        *error = tr("Could not save %1: %2").arg(path, reason);
+    return false;
 }
 
 void HistoryWindow::saveChartAs()

@@ -272,7 +272,7 @@ void TestKeyboard::tabVisitsControls()
 
     // The date field walks its own parts first, as every Qt date field does.
     QStringList visited;
-    for (int k = 0; k < 20 && visited.size() < 8; ++k) {
+    for (int k = 0; k < 20 && visited.size() < 10; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QString name = QApplication::focusWidget()->objectName();
         if (name != u"datepicker" && !name.startsWith(u"qt_") && (visited.isEmpty() || visited.last() != name))
@@ -281,8 +281,8 @@ void TestKeyboard::tabVisitsControls()
             break;
     }
     QCOMPARE(visited,
-        QStringList({ "previousDayButton", "nextDayButton", "todayButton", "logtable", "nutrienttable", "addFoodButton",
-            "removeButton" }));
+        QStringList({ "dayweight", "daynotetext", "previousDayButton", "nextDayButton", "todayButton", "logtable",
+            "nutrienttable", "addFoodButton", "removeButton" }));
 
     // Back again from the log, past the day buttons.
     c.logtable->setFocus(Qt::TabFocusReason);
