@@ -5,6 +5,11 @@
 #include "app/ColumnIds.h"
 #include "model/Format.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
 ControllerTableModel::ControllerTableModel(AppDelegate *controller, QStringList columns, QObject *parent)
     : QAbstractTableModel(parent)
     , m_controller(controller)
@@ -24,14 +29,79 @@ void ControllerTableModel::reloadData()
         m_rows = rows;
         endRemoveRows();
     }
-    if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
+    const QList<int> roles = paintedRoles();
+    const int columns = columnCount();
+    m_reported.resize(qsizetype(m_rows) * columns);
+    // Each run of rows with changes is one signal, from the first to the last column changed in any of them: an
+    // edit announces its row and the summary rows whose text changed, a new day all its rows at once.
+    bool announced = false;
+    int firstRow = -1;
+    int firstColumn = columns;
+    int lastColumn = -1;
+    const auto announce = [&](int endRow) {
+        emit dataChanged(index(firstRow, firstColumn), index(endRow - 1, lastColumn));
+        announced = true;
+        firstRow = -1;
+        firstColumn = columns;
+        lastColumn = -1;
+    };
+    for (int row = 0; row < m_rows; ++row) {
+        bool changed = false;
+        for (int column = 0; column < columns; ++column) {
+            if (takeCell(row, column, roles)) {
+                changed = true;
+                firstColumn = std::min(firstColumn, column);
+                lastColumn = std::max(lastColumn, column);
+            }
+        }
+        if (changed && firstRow < 0)
+            firstRow = row;
+        if (!changed && firstRow >= 0)
+            announce(row);
+    }
+    if (firstRow >= 0)
+        announce(m_rows);
+    // A reload that changed nothing is still told to those who follow the model; one cell repaints for it.
+    if (!announced && m_rows > 0)
+        emit dataChanged(index(0, 0), index(0, 0));
+}
+
+bool ControllerTableModel::takeCell(int row, int column, const QList<int> &roles)
+{
+    const QModelIndex cell = index(row, column);
+    // Never 0, which a row not yet reported holds.
+    size_t digest = 1;
+    for (const int role : roles) {
+        const QVariant value = data(cell, role);
+        const int type = value.typeId();
+        size_t part = 0;
+        if (type == QMetaType::QString)
+            part = qHash(value.toString());
+        else if (type == QMetaType::Float || type == QMetaType::Double)
+            // A fraction that a bar shows, told apart to 1/65536: finer than any bar's pixel, but the last bits of
+            // a sum that moved by a gram do not repaint every bar whose food holds the nutrient.
+            part = qHash(qint64(std::llround(std::clamp(value.toDouble(), -1e12, 1e12) * 65536.0)));
+        else if (value.isValid())
+            part = qHash(value.toString());
+        digest = qHashMulti(digest, type, part) | 1;
+    }
+    quint64 &reported = m_reported[qsizetype(row) * columnCount() + column];
+    if (reported == digest)
+        return false;
+    reported = digest;
+    return true;
 }
 
 void ControllerTableModel::reloadRow(int row)
 {
-    if (row >= 0 && row < m_rows)
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    if (row < 0 || row >= m_rows)
+        return;
+    const QList<int> roles = paintedRoles();
+    if (m_reported.size() == qsizetype(m_rows) * columnCount()) {
+        for (int column = 0; column < columnCount(); ++column)
+            takeCell(row, column, roles);
+    }
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 int ControllerTableModel::rowCount(const QModelIndex &parent) const

@@ -21,9 +21,10 @@ public:
     int columnOf(const QString &identifier) const { return int(m_columns.indexOf(identifier)); }
 
     // Asks the controller for every cell again. Rows are added or taken away at the end only, so a selection
-    // that is still valid survives the reload.
+    // that is still valid survives the reload. Only the cells whose painted values changed since they were last
+    // reported are announced, so that the view repaints those alone.
     void reloadData();
-    // Asks again for the cells of one row.
+    // Asks again for the cells of one row, all of them announced.
     void reloadRow(int row);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -31,6 +32,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 protected:
+    // The roles that the delegates paint a cell from; a cell is announced when one of them changed.
+    virtual QList<int> paintedRoles() const { return { Qt::DisplayRole }; }
     bool isValidCell(const QModelIndex &index) const { return index.isValid() && index.row() < m_rows; }
     // The controller's value of a cell, numbers as whole numbers.
     QVariant cellValue(const QModelIndex &index) const;
@@ -41,5 +44,11 @@ protected:
     QStringList m_columns;
 
 private:
+    // Takes the cell's painted values as reported; true when they differ from what was.
+    bool takeCell(int row, int column, const QList<int> &roles);
+
     int m_rows = 0;
+    // A 64-bit digest of each cell's painted values as last reported, row by row: a day of 10,000 entries keeps
+    // 8 bytes a cell, not the values themselves.
+    QList<quint64> m_reported;
 };

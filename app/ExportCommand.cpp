@@ -12,10 +12,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -193,11 +193,13 @@ int run(int argc, char **argv)
             return fail(exitUsage, error);
         return 0;
     }
-    const QByteArray bytes = DiaryExport::bytes(kind, values, history, options);
-    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
-        || std::fflush(stdout) != 0)
+    // Streamed: a long diary is never held whole.
+    QFile out;
+    QString error;
+    if (!out.open(stdout, QIODevice::WriteOnly) || !DiaryExport::write(kind, values, history, out, &error, options)
+        || !out.flush())
         return fail(exitUsage,
-            QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            QStringLiteral("cannot write to standard output: %1").arg(error.isEmpty() ? out.errorString() : error));
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/ControllerTableModel.h"
+#include "views/ItemRoles.h"
 
 // The day's log: one row per entry. The amount is editable; the unit cell shows the unit's name and answers its
 // position in ItemRole::UnitIndex.
@@ -14,6 +15,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+protected:
+    QList<int> paintedRoles() const override { return { Qt::DisplayRole, ItemRole::UnitIndex }; }
 
 private:
     // The unit a row's pop-up shows: the entry's unit when its food lists it (the last such item), else the first

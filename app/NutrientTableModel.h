@@ -3,6 +3,7 @@
 
 #include "app/ControllerTableModel.h"
 #include "model/NutrientCoverage.h"
+#include "views/ItemRoles.h"
 
 // The nutrient summary: one row per nutrient, its amount or percentage over a bar of ItemRole::Fraction. A figure
 // that counts entries whose food data has no value for the nutrient carries NutrientCoverage::mark(), and its tool tip
@@ -28,6 +29,12 @@ public:
     QString unknownText(int row) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+protected:
+    QList<int> paintedRoles() const override
+    {
+        return { Qt::DisplayRole, ItemRole::Fraction, ItemRole::AboveUpperLimit };
+    }
 
 private:
     QList<int> selectedEntries() const;

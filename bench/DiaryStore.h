@@ -32,12 +32,13 @@ inline QCborArray dayRecord(int entries, int seed)
     return record;
 }
 
-// Ten years of diary, 3,650 days of 8 entries each, the last of them today; written a year per transaction.
-inline bool writeTenYears(Preferences &store)
+// Ten years of diary (or as many as asked), 365 days a year of 8 entries each, the last of them today; written a
+// year per transaction.
+inline bool writeTenYears(Preferences &store, int years = 10)
 {
     const QDate today = QDate::currentDate();
     QList<std::pair<QString, QCborValue>> batch;
-    for (int back = 3649; back >= 0; --back) {
+    for (int back = 365 * years - 1; back >= 0; --back) {
         batch.append({ dayKey(today.addDays(-back)), dayRecord(8, back) });
         if (batch.size() == 365 || back == 0) {
             if (!store.setObjectsForKeys(batch))

@@ -14,6 +14,7 @@
 #include <expat.h>
 
 #include <chrono>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -54,6 +55,12 @@ Fixture &fixture()
     return f;
 }
 
+// The heap's bytes in use, every arena counted.
+double heapBytes()
+{
+    return double(mallinfo2().uordblks);
+}
+
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -76,6 +83,31 @@ void showDay(benchmark::State &state)
         state.SkipWithError("the day did not show all its entries");
 }
 BENCHMARK(showDay)->Arg(0)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// An amount changed on a shown day of 50 entries, through the log's cell as the user's edit ends, until both tables
+// have repainted what changed; the durable write of the day is in the figure.
+void amountChange(benchmark::State &state)
+{
+    AppDelegate &controller = *fixture().controller;
+    controller.setDate(noonOf(dayOf(50)));
+    controller.window()->resize(1080, 700);
+    controller.window()->show();
+    QApplication::processEvents();
+    int k = 0;
+    double call = 0;
+    for (auto _ : state) {
+        const QString amount = QString::number(100 + (k++ % 2));
+        const auto start = std::chrono::steady_clock::now();
+        controller.setObjectValueForTableColumn(controller.logtable, amount, QStringLiteral("Amount"), 7);
+        call += secondsSince(start);
+        QApplication::processEvents();
+        state.SetIterationTime(secondsSince(start));
+    }
+    // The call alone, its durable write included; the rest is the repaint.
+    state.counters["call_ms"] = call * 1000 / double(std::max(1, k));
+    controller.window()->hide();
+}
+BENCHMARK(amountChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // The same files through the same parser with no handler: look-up, bytes and parse only.
 void bareParse(benchmark::State &state)
@@ -160,15 +192,21 @@ void showLongDay(benchmark::State &state)
         return;
     }
     AppDelegate &controller = *day.controller;
+    double heldPerEntry = 0;
     for (auto _ : state) {
         controller.setDate(noonOf(emptyDay));
         QApplication::processEvents();
+        malloc_trim(0);
+        const double before = heapBytes();
         const auto start = std::chrono::steady_clock::now();
         controller.setDate(noonOf(dayOf(LongDay::entries)));
         const QPixmap painted = controller.window()->grab();
         state.SetIterationTime(secondsSince(start));
         benchmark::DoNotOptimize(painted.cacheKey());
+        // What the shown day holds on the heap, the painted pixmap left out.
+        heldPerEntry = (heapBytes() - before - double(painted.width()) * painted.height() * 4) / LongDay::entries;
     }
+    state.counters["kB_per_entry"] = heldPerEntry / 1024;
     if (controller.foods.size() != size_t(LongDay::entries))
         state.SkipWithError("the day did not show all its entries");
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -146,6 +147,25 @@ void readDay(benchmark::State &state)
         benchmark::DoNotOptimize(list.data());
     }
 }
+// The heap that each read food holds: every catalogue food made and read, one by one.
+void foodMemory(benchmark::State &state)
+{
+    const QStringList names = Catalogue::names();
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = double(mallinfo2().uordblks);
+        std::vector<std::unique_ptr<Food>> foods;
+        foods.reserve(size_t(names.size()));
+        for (const QString &name : names) {
+            foods.push_back(std::make_unique<Food>(name, Bundle::mainBundle()));
+            foods.back()->readXML();
+        }
+        state.counters["bytes_per_food"] = (double(mallinfo2().uordblks) - before) / double(names.size());
+        state.counters["sizeof"] = double(sizeof(Food));
+    }
+}
+BENCHMARK(foodMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(readDay)->ArgsProduct({ { 50, 200, 7000 }, { 0, 1 } })->Unit(benchmark::kMillisecond);
 
 BENCHMARK(pathLookup)->Unit(benchmark::kMillisecond)->Iterations(1);

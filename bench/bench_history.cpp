@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/DiaryStore.h"
 #include "model/CsvExport.h"
+#include "model/DiaryExport.h"
 #include "model/History.h"
 #include "model/StoreReader.h"
 
+#include <QFile>
+#include <QIODevice>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -92,11 +97,72 @@ void exportTenYears(benchmark::State &state, CsvExport::Kind kind)
     state.counters["MB"] = double(bytes) / 1e6;
 }
 
+// A device that passes the export on to a file and notes the most heap in use at any of its writes, when the rows
+// of a block are all made and not yet handed on.
+class HeapWatch : public QIODevice
+{
+public:
+    explicit HeapWatch(QIODevice &target)
+        : m_target(target)
+    {
+        open(QIODevice::WriteOnly);
+    }
+    double peak = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        peak = std::max(peak, double(mallinfo2().uordblks));
+        return m_target.write(data, size);
+    }
+
+private:
+    QIODevice &m_target;
+};
+
+// `export --entries` of thirty years through the export's one entry point, streamed to a file: its time, and the heap
+// it holds at its peak, the day records read included.
+void exportThirtyYears(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    {
+        Preferences store(DiaryStore::storePath(dir.path()));
+        store.open();
+        if (!DiaryStore::writeTenYears(store, 30)) {
+            state.SkipWithError("the thirty-year store could not be written");
+            return;
+        }
+    }
+    QFile output(dir.filePath(QStringLiteral("diary.csv")));
+    double peakMB = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = double(mallinfo2().uordblks);
+        StoreReader reader(DiaryStore::storePath(dir.path()));
+        QList<DayValue> values;
+        History history;
+        if (!reader.open() || !reader.dayValues(QDate(), QDate(), values) || values.size() != 365 * 30)
+            state.SkipWithError("the store did not read");
+        if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            state.SkipWithError("the file could not be opened");
+        HeapWatch watch(output);
+        if (!DiaryExport::write(CsvExport::Kind::Entries, values, history, watch, nullptr))
+            state.SkipWithError("the file could not be written");
+        output.close();
+        peakMB = (watch.peak - before) / 1e6;
+    }
+    state.counters["peak_heap_MB"] = peakMB;
+    state.counters["MB"] = double(output.size()) / 1e6;
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(historyOfAYear, spread, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(historyOfAYear, repertoire, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(exportTenYears, entries, CsvExport::Kind::Entries)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(exportTenYears, totals, CsvExport::Kind::Totals)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+BENCHMARK(exportThirtyYears)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 BENCHMARK_MAIN();

@@ -23,10 +23,12 @@ struct Start
     double peakKilobytes = -1;
 };
 
-// From fork to the program's "painted" line, with the peak memory it reports there; a negative time when it never
-// printed the line.
-Start startOnce(const char *program, const QByteArray &dataHome)
+// From fork to the program's "painted" line (or the line of `marker`), with the peak memory it reports there; a
+// negative time when it never printed the line. With addFoods, the program adds three foods through its sheet after
+// its first paint and reports "added".
+Start startOnce(const char *program, const QByteArray &dataHome, bool addFoods = false)
 {
+    const std::string marker = addFoods ? "added " : "painted ";
     int out[2];
     if (pipe(out) != 0)
         return {};
@@ -41,6 +43,8 @@ Start startOnce(const char *program, const QByteArray &dataHome)
         setenv("XDG_CONFIG_HOME", dataHome.constData(), 1);
         setenv("XDG_RUNTIME_DIR", dataHome.constData(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (addFoods)
+            setenv("ND_PROBE_ADD_FOODS", "1", 1);
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -51,10 +55,10 @@ Start startOnce(const char *program, const QByteArray &dataHome)
     ssize_t n;
     while ((n = read(out[0], buffer, sizeof buffer)) > 0) {
         seen.append(buffer, size_t(n));
-        const size_t at = seen.find("painted ");
+        const size_t at = seen.find(marker);
         if (at != std::string::npos && seen.find('\n', at) != std::string::npos) {
             result.millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            result.peakKilobytes = std::atof(seen.c_str() + at + 8);
+            result.peakKilobytes = std::atof(seen.c_str() + at + marker.size());
             break;
         }
     }
@@ -93,6 +97,7 @@ int main(int argc, char **argv)
     QTemporaryDir existingHome;
     QTemporaryDir emptyHome;
     QTemporaryDir longDayHome;
+    QTemporaryDir addedHome;
     {
         Preferences store(DiaryStore::storePath(existingHome.path()));
         store.open();
@@ -104,7 +109,7 @@ int main(int argc, char **argv)
             return 1;
     }
 
-    enum Kind { Bare, Existing, Empty, LongDay, KindCount };
+    enum Kind { Bare, Existing, Empty, LongDay, Added, KindCount };
     const auto run = [&](Kind kind) {
         switch (kind) {
         case Bare:
@@ -115,6 +120,10 @@ int main(int argc, char **argv)
             // The program writes the shown day at quit: the empty store starts with no file every time.
             QDir(emptyHome.path() + QStringLiteral("/nutrient-diary")).removeRecursively();
             return startOnce(argv[1], emptyHome.path().toLocal8Bit());
+        case Added:
+            // Three foods added to a new store each time: a second run would find them in the day.
+            QDir(addedHome.path() + QStringLiteral("/nutrient-diary")).removeRecursively();
+            return startOnce(argv[1], addedHome.path().toLocal8Bit(), true);
         case LongDay:
         case KindCount:
             break;
@@ -127,7 +136,7 @@ int main(int argc, char **argv)
         run(Kind(kind));
     std::vector<double> times[KindCount];
     std::vector<double> peaks[KindCount];
-    std::vector<double> existingToBare, longDayToEmpty, peakToBare;
+    std::vector<double> existingToBare, longDayToEmpty, peakToBare, addedToBare;
     for (int round = 0; round < rounds; ++round) {
         Start starts[KindCount];
         for (int k = 0; k < KindCount; ++k) {
@@ -143,6 +152,7 @@ int main(int argc, char **argv)
         existingToBare.push_back(starts[Existing].millis / starts[Bare].millis);
         longDayToEmpty.push_back(starts[LongDay].millis / starts[Empty].millis);
         peakToBare.push_back(starts[Existing].peakKilobytes / starts[Bare].peakKilobytes);
+        addedToBare.push_back(starts[Added].peakKilobytes / starts[Bare].peakKilobytes);
     }
     print("startup_bare_ms", times[Bare]);
     print("startup_existing_ms", times[Existing]);
@@ -153,5 +163,7 @@ int main(int argc, char **argv)
     print("peak_bare_kB", peaks[Bare]);
     print("peak_existing_kB", peaks[Existing]);
     print("peak_existing_to_bare", peakToBare);
+    print("peak_added_kB", peaks[Added]);
+    print("peak_added_to_bare", addedToBare);
     return 0;
 }

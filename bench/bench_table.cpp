@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     add(QStringLiteral("start-up to first paint, bare Qt window (61-row table)"), first("startup_bare_ms"),
         QStringLiteral("ms"));
     add(QStringLiteral("start-up to first paint, existing store"), first("startup_existing_ms"), QStringLiteral("ms"));
-    add(QStringLiteral("  existing store / bare window"), first("startup_existing_to_bare"), QStringLiteral("x"), 1.25);
+    add(QStringLiteral("  existing store / bare window"), first("startup_existing_to_bare"), QStringLiteral("x"), 1.20);
     add(QStringLiteral("start-up to first paint, no store yet"), first("startup_empty_ms"), QStringLiteral("ms"));
     add(QStringLiteral("start-up to first paint, a shown day of 200 entries"), first("startup_longday_ms"),
         QStringLiteral("ms"));
@@ -137,16 +137,27 @@ int main(int argc, char **argv)
     add(QStringLiteral("peak memory at first paint, bare window"), first("peak_bare_kB") / 1024, QStringLiteral("MB"));
     add(QStringLiteral("peak memory at first paint, existing store"), first("peak_existing_kB") / 1024,
         QStringLiteral("MB"));
-    add(QStringLiteral("  existing store / bare window"), first("peak_existing_to_bare"), QStringLiteral("x"), 1.15);
+    add(QStringLiteral("  existing store / bare window"), first("peak_existing_to_bare"), QStringLiteral("x"));
+    add(QStringLiteral("peak memory after start-up and three foods added through the sheet"),
+        first("peak_added_kB") / 1024, QStringLiteral("MB"));
+    add(QStringLiteral("  beside the bare window at its first paint"), first("peak_added_to_bare"), QStringLiteral("x"),
+        1.15);
 
     auto app_ = runBenchmark(dir + QStringLiteral("/bench_app"));
     const auto show = [&](int n) { return millis(app_.value(QStringLiteral("showDay/%1/manual_time").arg(n))); };
     add(QStringLiteral("change of day, to 0 entries (its durable write)"), show(0), QStringLiteral("ms"));
     add(QStringLiteral("change of day, to 10 entries"), show(10), QStringLiteral("ms"));
     add(QStringLiteral("change of day, to 50 entries, durable write included"), show(50), QStringLiteral("ms"), 1.5);
+    const QJsonObject change = app_.value(QStringLiteral("amountChange/iterations:200/manual_time"));
+    add(QStringLiteral("an amount change on a 50-entry day until both tables have repainted"), millis(change),
+        QStringLiteral("ms"), 1.0);
+    add(QStringLiteral("  the call alone, its durable write included"), change[u"call_ms"].toDouble(),
+        QStringLiteral("ms"));
     add(QStringLiteral("change of day, to 200 entries"), show(200), QStringLiteral("ms"));
-    add(QStringLiteral("a day of 10,000 entries shown and painted"),
-        millis(app_.value(QStringLiteral("showLongDay/iterations:1/manual_time"))), QStringLiteral("ms"), 300);
+    const QJsonObject longDay = app_.value(QStringLiteral("showLongDay/iterations:1/manual_time"));
+    add(QStringLiteral("a day of 10,000 entries shown and painted"), millis(longDay), QStringLiteral("ms"), 150);
+    add(QStringLiteral("  the heap it holds per entry"), longDay[u"kB_per_entry"].toDouble(), QStringLiteral("kB"),
+        1.5);
     add(QStringLiteral("paint the nutrient summary (61 rows), warm"),
         millis(app_.value(QStringLiteral("paintNutrientTable"))), QStringLiteral("ms"), 1);
     add(QStringLiteral("  its first render into the image"),
@@ -157,6 +168,8 @@ int main(int argc, char **argv)
         return food.value(QStringLiteral("%1/iterations:1").arg(QLatin1StringView(name)))[u"median_us"].toDouble();
     };
     add(QStringLiteral("read one food file (Food::readXML)"), perFile("foodReadXML"), QStringLiteral("us"));
+    add(QStringLiteral("  the heap a read food holds"),
+        food.value(QStringLiteral("foodMemory/iterations:1"))[u"bytes_per_food"].toDouble() / 1024, QStringLiteral("kB"));
     add(QStringLiteral("  path look-up"), perFile("pathLookup"), QStringLiteral("us"));
     add(QStringLiteral("  bare read of its bytes"), perFile("readBytes"), QStringLiteral("us"));
     add(QStringLiteral("  parse, QXmlStreamReader"), perFile("parseQXmlStreamReader"), QStringLiteral("us"));
@@ -226,6 +239,12 @@ int main(int argc, char **argv)
                 .arg(run[u"MB"].toDouble(), 0, 'f', 1),
             millis(run), QStringLiteral("ms"), 2000);
     }
+
+    const QJsonObject thirty = history.value(QStringLiteral("exportThirtyYears/iterations:3"));
+    add(QStringLiteral("export --entries of thirty years, streamed (%1 MB)").arg(thirty[u"MB"].toDouble(), 0, 'f', 1),
+        millis(thirty), QStringLiteral("ms"), 1000);
+    add(QStringLiteral("  its peak heap, the day records read included"), thirty[u"peak_heap_MB"].toDouble(),
+        QStringLiteral("MB"));
 
     const auto report = runBenchmark(dir + QStringLiteral("/bench_report"));
     const QJsonObject year = report.value(QStringLiteral("reportOfAYear/iterations:5/manual_time"));

@@ -4,6 +4,8 @@
 #include "model/NutrientTable.h"
 #include "model/WholeFile.h"
 
+#include <QIODevice>
+
 #include <charconv>
 #include <string_view>
 
@@ -30,6 +32,69 @@ void appendAmounts(QByteArray &out, const NutrientAmounts &amounts, bool endOfRo
     }
     if (endOfRow)
         out += '\n';
+}
+
+// Makes the rows into a buffer that is handed to `flush` whenever it has grown past a block, and once at the end;
+// false when the history could not be read or `flush` refused.
+bool generate(Kind kind, const QList<DayValue> &values, History &history,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options,
+    const std::function<bool(QByteArray &)> &flush)
+{
+    constexpr qsizetype block = 256 * 1024;
+    // The history reads every food of the range first, on several threads; the rows then find them read.
+    if (!history.load(QDate(), QDate(), values, progress))
+        return false;
+
+    QByteArray out = header(kind, options);
+    out.reserve(block + 4096);
+    const auto full = [&] { return out.size() < block || flush(out); };
+    if (kind == Kind::Totals) {
+        for (const HistoryDay &day : history.days()) {
+            // Showing a day stores its empty record: that is no logged day, unless the day has a weight or a note.
+            if (day.entries == 0 && !day.weight && day.note.isEmpty() && !options.includeEmpty)
+                continue;
+            appendDate(out, day.date);
+            out += ',';
+            out += QByteArray::number(day.entries);
+            if (options.known) {
+                NutrientAmounts known {};
+                for (int i = 0; i < NutrientTable::count; ++i)
+                    known[size_t(i)] = float(day.coverage.knownPercent(i));
+                appendAmounts(out, day.totals, false);
+                appendAmounts(out, known, false);
+            } else {
+                appendAmounts(out, day.totals, false);
+            }
+            out += ',';
+            if (day.weight)
+                appendNumber(out, *day.weight);
+            out += ',';
+            out += field(day.note);
+            out += '\n';
+            if (!full())
+                return false;
+        }
+        return flush(out);
+    }
+    for (const DayValue &value : values) {
+        const QByteArray date = value.date.toString(Qt::ISODate).toLatin1();
+        for (const HistoryEntry &entry : history.dayEntries(value.value)) {
+            out += date;
+            out += ',';
+            out += field(entry.name);
+            out += ',';
+            appendNumber(out, entry.amount);
+            out += ',';
+            if (!entry.unit.isNull())
+                out += field(entry.unit);
+            out += ',';
+            appendNumber(out, entry.grams);
+            appendAmounts(out, entry.amounts);
+        }
+        if (!full())
+            return false;
+    }
+    return flush(out);
 }
 
 } // namespace
@@ -77,54 +142,27 @@ QByteArray number(float value)
 QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
     const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
 {
-    // The history reads every food of the range first, on several threads; the rows then find them read.
-    if (!history.load(QDate(), QDate(), values, progress))
-        return QByteArray();
+    QByteArray whole;
+    const bool done = generate(kind, values, history, progress, options, [&whole](QByteArray &out) {
+        whole += out;
+        out.clear();
+        return true;
+    });
+    return done ? whole : QByteArray();
+}
 
-    QByteArray out = header(kind, options);
-    if (kind == Kind::Totals) {
-        for (const HistoryDay &day : history.days()) {
-            // Showing a day stores its empty record: that is no logged day, unless the day has a weight or a note.
-            if (day.entries == 0 && !day.weight && day.note.isEmpty() && !options.includeEmpty)
-                continue;
-            appendDate(out, day.date);
-            out += ',';
-            out += QByteArray::number(day.entries);
-            if (options.known) {
-                NutrientAmounts known {};
-                for (int i = 0; i < NutrientTable::count; ++i)
-                    known[size_t(i)] = float(day.coverage.knownPercent(i));
-                appendAmounts(out, day.totals, false);
-                appendAmounts(out, known, false);
-            } else {
-                appendAmounts(out, day.totals, false);
-            }
-            out += ',';
-            if (day.weight)
-                appendNumber(out, *day.weight);
-            out += ',';
-            out += field(day.note);
-            out += '\n';
-        }
-        return out;
-    }
-    for (const DayValue &value : values) {
-        const QByteArray date = value.date.toString(Qt::ISODate).toLatin1();
-        for (const HistoryEntry &entry : history.dayEntries(value.value)) {
-            out += date;
-            out += ',';
-            out += field(entry.name);
-            out += ',';
-            appendNumber(out, entry.amount);
-            out += ',';
-            if (!entry.unit.isNull())
-                out += field(entry.unit);
-            out += ',';
-            appendNumber(out, entry.grams);
-            appendAmounts(out, entry.amounts);
-        }
-    }
-    return out;
+bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
+{
+    bool refused = false;
+    const bool done = generate(kind, values, history, progress, options, [&](QByteArray &out) {
+        refused = device.write(out) != out.size();
+        out.clear();
+        return !refused;
+    });
+    if (!done && error)
+        *error = refused ? device.errorString() : QStringLiteral("the export was stopped");
+    return done;
 }
 
 bool save(const QString &path, const QByteArray &bytes, QString *error)

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class QIODevice;
+
 // The diary as CSV (RFC 4180, UTF-8, LF line ends, "." as the decimal point): one row per entry, or one row of
 // totals per day that logs something. Every number is the shortest text that reads back as the same float.
 namespace CsvExport {
@@ -37,6 +39,11 @@ QByteArray number(float value);
 // The whole file for the days given (in date order). The callback hears of progress and stops the work by
 // returning false, which gives an empty result.
 QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress = {}, const Options &options = {});
+
+// The same file written to an open device as it is made, a block at a time, so that a long diary is never held whole;
+// false, with *error, when the device refused a block or the callback stopped the work.
+bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
     const std::function<bool(qsizetype done, qsizetype total)> &progress = {}, const Options &options = {});
 
 // Writes the file whole or not at all: into a temporary file beside it, renamed over it at the end.

@@ -40,13 +40,12 @@ QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History 
 bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
     const Options &options)
 {
-    const QByteArray data = bytes(kind, values, history, options);
-    if (device.write(data) != data.size()) {
-        if (error)
-            *error = device.errorString();
-        return false;
+    switch (kind) {
+    case Kind::Entries:
+    case Kind::Totals:
+        return CsvExport::write(kind, values, history, device, error, {}, options);
     }
-    return true;
+    return false;
 }
 
 bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error,

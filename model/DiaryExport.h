@@ -38,7 +38,8 @@ public:
 
     // The whole export of the days given (in date order).
     static QByteArray bytes(Kind kind, const QList<DayValue> &values, History &history, const Options &options = {});
-    // Writes them to an open device; false, with *error, when not all of them went.
+    // Writes them to an open device as they are made, never the whole export at once; false, with *error, when not all
+    // of them went.
     static bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
         const Options &options = {});
     // Writes them to a file whole or not at all.

@@ -54,13 +54,24 @@ int tableIndex(std::string_view name)
 FoodData::FoodData()
     : m_units { { QStringLiteral("g"), 1.0f } }
 {
-    m_unitIndex.insert(m_units.front().first, 0);
+}
+
+qsizetype FoodData::find(
+    const QList<std::pair<QString, float>> &list, const QHash<QString, qsizetype> &index, const QString &label)
+{
+    if (!index.isEmpty())
+        return index.value(label, -1);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).first == label)
+            return i;
+    }
+    return -1;
 }
 
 const float *FoodData::unitWeight(const QString &label) const
 {
-    const auto it = m_unitIndex.constFind(label);
-    return it == m_unitIndex.cend() ? nullptr : &m_units.at(*it).second;
+    const qsizetype at = find(m_units, m_unitIndex, label);
+    return at < 0 ? nullptr : &m_units.at(at).second;
 }
 
 void FoodData::setUnitWeight(QString label, float weight, QString shown)
@@ -69,13 +80,29 @@ void FoodData::setUnitWeight(QString label, float weight, QString shown)
         m_shownUnits.remove(label);
     else
         m_shownUnits.insert(label, std::move(shown));
-    const auto it = m_unitIndex.constFind(label);
-    if (it != m_unitIndex.cend()) {
-        m_units[*it].second = weight;
-    } else {
-        m_unitIndex.insert(label, m_units.size());
-        m_units.append({ std::move(label), weight });
+    const qsizetype at = find(m_units, m_unitIndex, label);
+    if (at >= 0) {
+        m_units[at].second = weight;
+        return;
     }
+    m_units.append({ std::move(label), weight });
+    if (m_units.size() == indexFrom) {
+        for (qsizetype i = 0; i < m_units.size(); ++i)
+            m_unitIndex.insert(m_units.at(i).first, i);
+    } else if (m_units.size() > indexFrom) {
+        m_unitIndex.insert(m_units.constLast().first, m_units.size() - 1);
+    }
+}
+
+qsizetype FoodData::findOther(const QString &name) const
+{
+    if (!m_otherIndex.isEmpty())
+        return m_otherIndex.value(name, -1);
+    for (qsizetype i = 0; i < m_otherNutrients.size(); ++i) {
+        if (m_otherNutrients.at(i).first == name)
+            return i;
+    }
+    return -1;
 }
 
 QString FoodData::shownUnit(const QString &label) const
@@ -88,8 +115,20 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
     m_allNutrientsStale = true;
     const int index = tableIndex(name);
     if (index < 0) {
-        m_otherNutrients.insert(QString::fromUtf8(name.data(), qsizetype(name.size())),
-            QString::fromUtf8(amount.data(), qsizetype(amount.size())));
+        QString key = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        QString text = QString::fromUtf8(amount.data(), qsizetype(amount.size()));
+        const qsizetype at = findOther(key);
+        if (at >= 0) {
+            m_otherNutrients[at].second = std::move(text);
+            return;
+        }
+        m_otherNutrients.append({ std::move(key), std::move(text) });
+        if (m_otherNutrients.size() == indexFrom) {
+            for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
+                m_otherIndex.insert(m_otherNutrients.at(i).first, i);
+        } else if (m_otherNutrients.size() > indexFrom) {
+            m_otherIndex.insert(m_otherNutrients.constLast().first, m_otherNutrients.size() - 1);
+        }
         return;
     }
     const quint64 bit = quint64(1) << index;
@@ -112,9 +151,17 @@ void FoodData::removeNutrient(std::string_view name)
 {
     m_allNutrientsStale = true;
     const int index = tableIndex(name);
-    if (index < 0)
-        m_otherNutrients.remove(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    else
+    if (index < 0) {
+        const qsizetype at = findOther(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        if (at < 0)
+            return;
+        m_otherNutrients.removeAt(at);
+        m_otherIndex.clear();
+        if (m_otherNutrients.size() >= indexFrom) {
+            for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
+                m_otherIndex.insert(m_otherNutrients.at(i).first, i);
+        }
+    } else
         m_present &= ~(quint64(1) << index);
 }
 
@@ -130,16 +177,25 @@ std::optional<float> FoodData::perGram(const QString &name) const
     const int index = NutrientTable::indexOf(name);
     if (index >= 0)
         return perGram(index);
-    const auto it = m_otherNutrients.constFind(name);
-    if (it == m_otherNutrients.cend())
+    const qsizetype at = findOther(name);
+    if (at < 0)
         return std::nullopt;
-    return floatValue(*it) / 100.0f;
+    return floatValue(m_otherNutrients.at(at).second) / 100.0f;
+}
+
+void FoodData::squeeze()
+{
+    m_units.squeeze();
+    m_texts.squeeze();
+    m_otherNutrients.squeeze();
 }
 
 const QHash<QString, QString> &FoodData::nutrients() const
 {
     if (m_allNutrientsStale) {
-        m_allNutrients = m_otherNutrients;
+        m_allNutrients.clear();
+        for (const auto &[name, text] : m_otherNutrients)
+            m_allNutrients.insert(name, text);
         for (int i = 0; i < NutrientTable::count; ++i) {
             if (m_present & (quint64(1) << i)) {
                 const Span &span = m_spans[size_t(i)];
@@ -301,10 +357,10 @@ bool Food::readXML()
     m_ownFood = reader.readOwnFood();
     if (m_hasReadXML) {
         m_failedFile.reset();
-        m_failedPath.clear();
+        m_data.squeeze();
     } else {
-        m_failedFile = reader.fileStamp();
-        m_failedPath = m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml"));
+        m_failedFile = std::make_unique<FailedRead>(FailedRead {
+            reader.fileStamp(), m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml")) });
     }
     return m_hasReadXML;
 }
@@ -313,7 +369,7 @@ void Food::ensureRead()
 {
     if (m_hasReadXML)
         return;
-    if (m_failedFile && FoodReader::stampOf(m_failedPath) == *m_failedFile)
+    if (m_failedFile && FoodReader::stampOf(m_failedFile->path) == m_failedFile->stamp)
         return;
     readXML();
 }

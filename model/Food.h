@@ -50,6 +50,9 @@ public:
     // Bit i set when the file gave a value for nutrient i of NutrientTable (an amount of 0 is a value).
     quint64 knownMask() const { return m_present; }
 
+    // Gives back what the lists reserved while they grew: a day holds thousands of read foods.
+    void squeeze();
+
 private:
     struct Span
     {
@@ -57,8 +60,14 @@ private:
         quint32 length = 0;
     };
 
+    // Short lists are searched; from this length on a hash finds their names, so that a file of many measures or
+    // nutrients reads in linear time. An empty QHash holds no memory: most foods, of a few measures, pay nothing.
+    static constexpr qsizetype indexFrom = 16;
+    static qsizetype find(const QList<std::pair<QString, float>> &list, const QHash<QString, qsizetype> &index,
+        const QString &label);
+
     QList<std::pair<QString, float>> m_units;
-    // Label to its position in m_units, so that a file of many measures reads in linear time.
+    // Label to its position in m_units, once there are indexFrom of them.
     QHash<QString, qsizetype> m_unitIndex;
     // The labels whose shown form differs, to it.
     QHash<QString, QString> m_shownUnits;
@@ -68,8 +77,11 @@ private:
     std::array<float, NutrientTable::count> m_perGram {};
     std::array<Span, NutrientTable::count> m_spans {};
     QByteArray m_texts;
-    // Names outside the table, to their text.
-    QHash<QString, QString> m_otherNutrients;
+    // Names outside the table with their texts, in the order read, and the positions by name once there are
+    // indexFrom of them.
+    QList<std::pair<QString, QString>> m_otherNutrients;
+    QHash<QString, qsizetype> m_otherIndex;
+    qsizetype findOther(const QString &name) const;
 
     // nutrients() as one map, made when it is first asked for after a change.
     mutable QHash<QString, QString> m_allNutrients;
@@ -147,9 +159,14 @@ private:
     FoodData m_data;
     bool m_hasReadXML = false;
     bool m_ownFood = false;
-    // The file as a failed read saw it: an unchanged broken file is not read again at every query.
-    std::optional<FoodReader::FileStamp> m_failedFile;
-    QString m_failedPath;
+    // The file as a failed read saw it: an unchanged broken file is not read again at every query. Held apart, as
+    // few foods ever have one.
+    struct FailedRead
+    {
+        FoodReader::FileStamp stamp;
+        QString path;
+    };
+    std::unique_ptr<FailedRead> m_failedFile;
     float m_curamount = 100.0f;
     QString m_curunit;
     qint32 m_curunitidx = 0;

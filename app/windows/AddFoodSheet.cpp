@@ -10,6 +10,8 @@
 
 #include "ui_AddFoodSheet.h"
 
+#include <QAction>
+#include <QIcon>
 #include <QSet>
 
 namespace {
@@ -42,6 +44,16 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidg
     connect(search, &QLineEdit::textChanged, this, &AddFoodSheet::showCount);
     connect(search, &QLineEdit::returnPressed, this, &AddFoodSheet::requestAdd);
     search->installEventFilter(new ListKeyForwarder(m_ui->foodlist, search));
+    // The field's own clear button, shown while it holds text; QLineEdit's would look its icon up in the theme.
+    auto *clear = search->addAction(QIcon(QStringLiteral(":/icons/edit-clear.png")), QLineEdit::TrailingPosition);
+    clear->setObjectName(QStringLiteral("clearSearchAction"));
+    clear->setToolTip(tr("Clear"));
+    clear->setVisible(false);
+    connect(search, &QLineEdit::textChanged, clear, [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
+    connect(clear, &QAction::triggered, search, [search] {
+        search->clear();
+        search->setFocus(Qt::OtherFocusReason);
+    });
     connect(m_ui->addButton, &QPushButton::clicked, this, &AddFoodSheet::requestAdd);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->foodlist, &QListView::doubleClicked, this, [this](const QModelIndex &index) {

@@ -23,7 +23,7 @@ PreferencesSheet::PreferencesSheet(QWidget *window)
 {
     m_ui->setupUi(this);
     makeSheet(this, window);
-    m_presetChooser = new PresetChooser(DailyValuePresets::standard(), m_ui->presetBox);
+    m_presetChooser = new PresetChooser(&DailyValuePresets::standard, m_ui->presetBox);
     m_ui->presetLayout->addWidget(m_presetChooser);
     // One box per switch of the settings table, after the presets, named after its key ("usePBox" for "UseP").
     for (const QString &key : SettingsTable::switches()) {
@@ -35,8 +35,8 @@ PreferencesSheet::PreferencesSheet(QWidget *window)
     }
     // The chooser and the switches are made after the layout's own tab order: they go between the daily value and the
     // table of all values.
-    QList<QWidget *> chain = { m_ui->resetRDAButton, m_presetChooser->presetMenu(), m_presetChooser->weightInput(),
-        m_presetChooser->changeList(), m_presetChooser->applyButton() };
+    QList<QWidget *> chain = { m_ui->resetRDAButton };
+    chain.append(m_presetChooser->focusChain());
     for (const QString &key : SettingsTable::switches())
         chain.append(m_switches.value(key));
     chain.append(m_ui->rdatable);

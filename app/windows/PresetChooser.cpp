@@ -28,8 +28,13 @@ QTableWidgetItem *cell(const QString &text, bool number)
 } // namespace
 
 PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
+    : PresetChooser([&presets]() -> const DailyValuePresets & { return presets; }, parent)
+{
+}
+
+PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets, QWidget *parent)
     : QWidget(parent)
-    , m_presets(presets)
+    , m_source(std::move(presets))
     , m_menu(new QComboBox(this))
     , m_weight(new QLineEdit(this))
     , m_changes(new QTableWidget(0, 4, this))
@@ -50,8 +55,6 @@ PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
     // default that a Return in the table of daily values, or in the weight field, presses.
     m_apply->setAutoDefault(false);
 
-    for (int k = 0; k < presets.count(); ++k)
-        m_menu->addItem(presets.name(k));
     m_weight->setText(formatFixed(double(DailyValuePresets::defaultBodyWeight), 0));
     m_weight->setMaximumWidth(80);
     m_weight->setToolTip(tr("The amino acids of the life stages follow body weight"));
@@ -63,7 +66,6 @@ PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
     m_changes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 4; ++c)
         m_changes->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    m_changes->verticalHeader()->setDefaultSectionSize(m_changes->fontMetrics().height() + 4);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,28 +83,58 @@ PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
     layout->addWidget(m_apply, 3, 3);
     layout->setColumnStretch(2, 1);
 
-    connect(m_menu, &QComboBox::currentIndexChanged, this, &PresetChooser::refresh);
-    connect(m_weight, &QLineEdit::textChanged, this, &PresetChooser::refresh);
     connect(m_apply, &QPushButton::clicked, this, [this] {
         if (canApply())
             emit applyRequested(preset(), proposedValues());
     });
-    refresh();
+}
+
+const DailyValuePresets &PresetChooser::filled() const
+{
+    if (m_presets)
+        return *m_presets;
+    m_presets = &m_source();
+    for (int k = 0; k < m_presets->count(); ++k)
+        m_menu->addItem(m_presets->name(k));
+    m_menu->setCurrentIndex(m_pendingPreset);
+    m_changes->verticalHeader()->setDefaultSectionSize(m_changes->fontMetrics().height() + 4);
+    auto *self = const_cast<PresetChooser *>(this);
+    connect(m_menu, &QComboBox::currentIndexChanged, self, &PresetChooser::refresh);
+    connect(m_weight, &QLineEdit::textChanged, self, &PresetChooser::refresh);
+    self->refresh();
+    return *m_presets;
+}
+
+QList<QWidget *> PresetChooser::focusChain() const
+{
+    return { m_menu, m_weight, m_changes, m_apply };
+}
+
+void PresetChooser::showEvent(QShowEvent *event)
+{
+    filled();
+    QWidget::showEvent(event);
 }
 
 void PresetChooser::setCurrentValues(const DailyValuePresets::Values &current)
 {
     m_current = current;
-    refresh();
+    if (m_presets)
+        refresh();
 }
 
 int PresetChooser::preset() const
 {
+    filled();
     return m_menu->currentIndex();
 }
 
 void PresetChooser::setPreset(int preset)
 {
+    if (!m_presets) {
+        m_pendingPreset = preset;
+        return;
+    }
     m_menu->setCurrentIndex(preset);
 }
 
@@ -122,14 +154,14 @@ void PresetChooser::offerBodyWeight(std::optional<float> kilograms)
 
 bool PresetChooser::weightMissing() const
 {
-    return m_presets.usesBodyWeight(preset()) && !bodyWeight();
+    return filled().usesBodyWeight(preset()) && !bodyWeight();
 }
 
 DailyValuePresets::Values PresetChooser::proposedValues() const
 {
     if (preset() < 0 || weightMissing())
         return m_current;
-    return m_presets.values(preset(), bodyWeight().value_or(0.0f), m_current);
+    return filled().values(preset(), bodyWeight().value_or(0.0f), m_current);
 }
 
 QList<DailyValuePresets::Change> PresetChooser::pendingChanges() const
@@ -144,7 +176,7 @@ bool PresetChooser::canApply() const
 
 void PresetChooser::refresh()
 {
-    m_weight->setEnabled(m_presets.usesBodyWeight(preset()));
+    m_weight->setEnabled(filled().usesBodyWeight(preset()));
     const QList<DailyValuePresets::Change> changes = pendingChanges();
     m_changes->setRowCount(int(changes.size()));
     for (int r = 0; r < int(changes.size()); ++r) {

@@ -4,6 +4,7 @@
 #include "model/DailyValuePresets.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -13,11 +14,14 @@ class QPushButton;
 class QTableWidget;
 
 // Chooses a preset of daily values and a body weight, and lists the values that applying it would change (now, then)
-// before anything changes. It only reports the choice; the controller applies it.
+// before anything changes. It only reports the choice; the controller applies it. The presets are read, and the menu
+// and the list filled, when the chooser is first shown or asked: a start that never opens it reads nothing.
 class PresetChooser : public QWidget
 {
     Q_OBJECT
 public:
+    // The presets are asked for when first needed.
+    explicit PresetChooser(std::function<const DailyValuePresets &()> presets, QWidget *parent = nullptr);
     explicit PresetChooser(const DailyValuePresets &presets, QWidget *parent = nullptr);
 
     // The daily values in force, against which the changes are listed.
@@ -34,20 +38,30 @@ public:
     QList<DailyValuePresets::Change> pendingChanges() const;
     bool canApply() const;
 
-    QComboBox *presetMenu() const { return m_menu; }
-    QLineEdit *weightInput() const { return m_weight; }
-    QTableWidget *changeList() const { return m_changes; }
-    QLabel *statusLabel() const { return m_status; }
-    QPushButton *applyButton() const { return m_apply; }
+    QComboBox *presetMenu() const { return filled(), m_menu; }
+    QLineEdit *weightInput() const { return filled(), m_weight; }
+    QTableWidget *changeList() const { return filled(), m_changes; }
+    QLabel *statusLabel() const { return filled(), m_status; }
+    QPushButton *applyButton() const { return filled(), m_apply; }
+    // The focusable widgets in tab order, left unfilled.
+    QList<QWidget *> focusChain() const;
 
 signals:
     void applyRequested(int preset, const DailyValuePresets::Values &values);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void refresh();
     bool weightMissing() const;
+    // The presets read and the widgets filled, once.
+    const DailyValuePresets &filled() const;
 
-    const DailyValuePresets &m_presets;
+    std::function<const DailyValuePresets &()> m_source;
+    mutable const DailyValuePresets *m_presets = nullptr;
+    // The preset asked for before the menu was filled.
+    int m_pendingPreset = 0;
     DailyValuePresets::Values m_current {};
     QComboBox *m_menu;
     QLineEdit *m_weight;

@@ -2,6 +2,7 @@
 // Amount and unit editing in the log, the log clipboard and the keys that reach them.
 #include "DiaryFixture.h"
 
+#include "views/ItemRoles.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
 
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -113,6 +115,7 @@ class TestLogEditing : public QObject
 private slots:
     void amountEdit_data();
     void amountEdit();
+    void amountEditAnnouncesOnlyWhatChanged();
     void amountThatOverflowsIgnored_data();
     void amountThatOverflowsIgnored();
     void amountEditClearsSelection();
@@ -213,6 +216,45 @@ void TestLogEditing::amountThatOverflowsIgnored()
     QVERIFY(!c.logModel()->setData(c.logModel()->index(1, amountColumn), value));
     QCOMPARE(c.curdatefoods[1], archive);
     QCOMPARE(c.nutrientstotal, totals);
+}
+
+// An edit announces the edited row of the log and the summary rows whose shown values changed, not every cell: the
+// view repaints only those. Cheese is not touched; a nutrient that neither Bread nor its new amount change stays.
+void TestLogEditing::amountEditAnnouncesOnlyWhatChanged()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    f.add({ "Apple", "Bread", "Cheese" });
+    const auto texts = [&c] {
+        QStringList shown;
+        for (int row = 0; row < NutrientTable::count; ++row)
+            shown.append(c.nutrientModel()->index(row, 1).data().toString()
+                + c.nutrientModel()->index(row, 1).data(ItemRole::Fraction).toString());
+        return shown;
+    };
+    const QStringList before = texts();
+    QSignalSpy log(c.logModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy summary(c.nutrientModel(), &QAbstractItemModel::dataChanged);
+    QVERIFY(c.logModel()->setData(c.logModel()->index(1, amountColumn), u"250"_qs));
+
+    QVERIFY(!log.isEmpty());
+    for (const QList<QVariant> &signal : std::as_const(log)) {
+        QCOMPARE(signal.at(0).toModelIndex().row(), 1);
+        QCOMPARE(signal.at(1).toModelIndex().row(), 1);
+    }
+    QSet<int> announced;
+    for (const QList<QVariant> &signal : std::as_const(summary)) {
+        for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row(); ++row)
+            announced.insert(row);
+    }
+    QVERIFY(announced.contains(energy));
+    QVERIFY(announced.size() < NutrientTable::count);
+    // A row left unannounced shows what it showed before the edit.
+    const QStringList after = texts();
+    for (int row = 0; row < NutrientTable::count; ++row) {
+        if (!announced.contains(row))
+            QCOMPARE(after.at(row), before.at(row));
+    }
 }
 
 void TestLogEditing::amountEditClearsSelection()

@@ -67,6 +67,7 @@ private slots:
     void sheetConfirm_data();
     void sheetConfirm();
     void sheetOpensOnSearch();
+    void sheetClearButton();
     void sheetSearchByKeyboard();
     void sheetDoubleClickAddsOne();
 
@@ -324,6 +325,32 @@ void TestPresentation::sheetOpensOnSearch()
     // The offscreen platform does not activate the sheet by itself; the field is the one that takes the focus then.
     QCOMPARE(c.addview->focusWidget(), search);
     QCOMPARE(search->selectedText(), QStringLiteral("che"));
+}
+
+// The search field's clear button is the program's own icon, shown while there is a query, and clears it.
+void TestPresentation::sheetClearButton()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.foodlistcontroller->setContent(fixtureFoods);
+    showWindow(c);
+    c.addFood();
+    auto *search = c.addview->findChild<QLineEdit *>(QStringLiteral("searchfield"));
+    auto *clear = search ? search->findChild<QAction *>(QStringLiteral("clearSearchAction")) : nullptr;
+    QVERIFY(clear);
+    QVERIFY(!clear->icon().isNull());
+    QVERIFY(!clear->isVisible());
+    const int all = c.foodlistcontroller->rowCount();
+    const QImage empty = search->grab().toImage();
+    search->setText(QStringLiteral("che"));
+    QVERIFY(clear->isVisible());
+    QCOMPARE(c.foodlistcontroller->rowCount(), 1);
+    clear->trigger();
+    QVERIFY(search->text().isEmpty());
+    QVERIFY(!clear->isVisible());
+    QCOMPARE(c.foodlistcontroller->rowCount(), all);
+    // Cleared, the field looks as it did before the query: no text and no button left behind.
+    QCOMPARE(search->grab().toImage(), empty);
 }
 
 void TestPresentation::sheetSearchByKeyboard()
