@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
-#include "app/ExportCommand.h"
+#include "app/CommandLine.h"
 #include "app/HistoryMenu.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
@@ -58,9 +58,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Nutrient Diary"));
     QApplication::setApplicationVersion(QStringLiteral(ND_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nutrient-diary"));
-    // Before any GUI object: the export runs without a display.
-    if (ExportCommand::isRequested(argc, argv))
-        return ExportCommand::run(argc, argv);
+    // Before any GUI object: the commands, --help and --version run without a display.
+    if (const std::optional<int> status = CommandLine::run(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });
