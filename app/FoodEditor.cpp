@@ -39,13 +39,13 @@ QLineEdit *numberField(const QString &objectName, const QString &accessibleName,
 
 } // namespace
 
-const std::array<int, 6> &FoodEditor::labelNutrients()
+const std::array<int, 7> &FoodEditor::labelNutrients()
 {
-    // Energy, Protein, Carbs, Fat, Fiber, Sugars in the nutrient table.
-    static const std::array<int, 6> order = [] {
-        std::array<int, 6> indexes {};
+    // Energy, Protein, Carbs, Fat, Fiber, Sugars and Sodium in the nutrient table: what labels everywhere state.
+    static const std::array<int, 7> order = [] {
+        std::array<int, 7> indexes {};
         const QStringList names = NutrientTable::names();
-        const char *label[] = { "Energy", "Protein", "Carbs", "Fat", "Fiber", "Sugars" };
+        const char *label[] = { "Energy", "Protein", "Carbs", "Fat", "Fiber", "Sugars", "Sodium" };
         for (size_t k = 0; k < indexes.size(); ++k)
             indexes[k] = int(names.indexOf(QLatin1StringView(label[k])));
         return indexes;
@@ -103,7 +103,13 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
 
     const auto addNutrient = [this](QGridLayout *grid, int nutrient, int row, int column) {
         auto *label = new QLabel(NutrientTable::name(nutrient), this);
-        QLineEdit *field = numberField(QStringLiteral("nutrient%1").arg(nutrient), NutrientTable::name(nutrient), this);
+        const QString fullName = NutrientTable::fullName(nutrient);
+        QLineEdit *field = numberField(QStringLiteral("nutrient%1").arg(nutrient), fullName, this);
+        // "ALA" reads as alpha-linolenic acid: the amino acids' abbreviations are written out.
+        if (fullName != NutrientTable::name(nutrient)) {
+            label->setToolTip(fullName);
+            field->setToolTip(fullName);
+        }
         label->setBuddy(field);
         m_amounts[size_t(nutrient)] = field;
         grid->addWidget(label, row, column * 3);
@@ -114,7 +120,7 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
     auto *labelGrid = new QGridLayout;
     const auto &first = labelNutrients();
     for (size_t k = 0; k < first.size(); ++k)
-        addNutrient(labelGrid, first[k], int(k % 3), int(k / 3));
+        addNutrient(labelGrid, first[k], int(k % 4), int(k / 4));
     layout->addLayout(labelGrid);
 
     m_more = new QToolButton(this);

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QUndoStack>
 
@@ -93,6 +94,7 @@ private slots:
     void foodEditorChecksInput_data();
     void foodEditorChecksInput();
     void foodEditorShowsStoredFood();
+    void foodEditorLabelFields();
     void recipeEditorTotalsAsTyped();
     void recipeEditorRefusals_data();
     void recipeEditorRefusals();
@@ -330,6 +332,36 @@ void TestOwnFoods::foodEditorShowsStoredFood()
     QCOMPARE(measures->rowCount(), 1);
     QCOMPARE(measures->item(0, 1)->text(), QStringLiteral("bars"));
     QCOMPARE(measures->item(0, 2)->text(), QStringLiteral("80"));
+}
+
+void TestOwnFoods::foodEditorLabelFields()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    FoodEditor editor(*c.userFoods(), QString(), c.window());
+    editor.show();
+    // Sodium is on every label: among the first fields, with "More" closed.
+    const int sodium = NutrientTable::indexOf(u"Sodium"_qs);
+    QVERIFY(!child<QWidget>(&editor, "moreArea")->isVisibleTo(&editor));
+    QVERIFY(child<QLineEdit>(&editor, qPrintable(u"nutrient%1"_qs.arg(sodium)))->isVisibleTo(&editor));
+    // Typed there, it is the food's sodium.
+    child<QLineEdit>(&editor, "nameField")->setText(u"Crackers"_qs);
+    child<QRadioButton>(&editor, "per100Button")->setChecked(true);
+    child<QLineEdit>(&editor, qPrintable(u"nutrient%1"_qs.arg(sodium)))->setText(u"480"_qs);
+    editor.save();
+    QCOMPARE(editor.input().amounts, (QMap<int, float> { { sodium, 480.0f } }));
+
+    // The amino acids' abbreviations are written out for the eye and the screen reader.
+    const int alanine = NutrientTable::indexOf(u"ALA"_qs);
+    auto *field = child<QLineEdit>(&editor, qPrintable(u"nutrient%1"_qs.arg(alanine)));
+    QCOMPARE(field->toolTip(), u"Alanine"_qs);
+    QCOMPARE(field->accessibleName(), u"Alanine"_qs);
+    const auto labels = editor.findChildren<QLabel *>();
+    const auto label = std::find_if(labels.cbegin(), labels.cend(), [&](QLabel *l) { return l->buddy() == field; });
+    QVERIFY(label != labels.cend());
+    QCOMPARE((*label)->text(), u"ALA"_qs);
+    QCOMPARE((*label)->toolTip(), u"Alanine"_qs);
+    QCOMPARE(child<QLineEdit>(&editor, "nutrient12")->toolTip(), QString());
 }
 
 void TestOwnFoods::recipeEditorTotalsAsTyped()
