@@ -19,7 +19,8 @@ constexpr int exitUsage = 2;
 
 constexpr std::array table {
     Command { "export", "[--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]",
-        "write the diary as CSV", &ExportCommand::run },
+        "write the diary as CSV",
+        [](int argc, char **argv, const Program &) { return ExportCommand::run(argc, argv); } },
 };
 
 // The options that Qt's application objects take for themselves, and whether a value follows. A session manager
@@ -137,14 +138,14 @@ QString usage()
     return text;
 }
 
-std::optional<int> run(int argc, char **argv)
+std::optional<int> run(int argc, char **argv, const Program &program)
 {
     if (argc < 2)
         return std::nullopt;
     const std::string_view first(argv[1]);
     for (const Command &command : table) {
         if (first == command.name)
-            return command.run(argc, argv);
+            return command.run(argc, argv, program);
     }
     for (int at = 1; at < argc; ++at) {
         const std::string_view argument(argv[at]);

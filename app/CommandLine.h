@@ -11,6 +11,13 @@
 // usage. With no arguments, or only Qt's own options ("-platform xcb", "-style Fusion"), the window starts.
 namespace CommandLine {
 
+// What the program's build tells a command beyond its arguments.
+struct Program
+{
+    // Where the history module lies, relative to the program's folder or absolute.
+    QString historyModuleDir;
+};
+
 struct Command
 {
     const char *name;
@@ -18,7 +25,7 @@ struct Command
     const char *arguments;
     const char *summary;
     // Runs the whole command with argv[1] its name; returns the exit status.
-    int (*run)(int argc, char **argv);
+    int (*run)(int argc, char **argv, const Program &program);
 };
 
 // The commands, one row each.
@@ -26,7 +33,7 @@ std::span<const Command> commands();
 
 // The exit status when the command line is answered without the window, or nothing when the window is to start.
 // Usage errors are said on stderr with the usage and give status 2.
-std::optional<int> run(int argc, char **argv);
+std::optional<int> run(int argc, char **argv, const Program &program);
 
 QString usage();
 

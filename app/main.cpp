@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(ND_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nutrient-diary"));
     // Before any GUI object: the commands, --help and --version run without a display.
-    if (const std::optional<int> status = CommandLine::run(argc, argv))
+    if (const std::optional<int> status = CommandLine::run(argc, argv, { QStringLiteral(ND_HISTORY_MODULE_DIR) }))
         return *status;
     QApplication app(argc, argv);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
