@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -59,6 +60,8 @@ private slots:
     void sheetClosedActivatesWindow();
     void tabVisitsControls();
     void goToDate();
+    void commandKeyCommitsTypedAmount_data();
+    void commandKeyCommitsTypedAmount();
 };
 
 void TestKeyboard::keysOnAmount_data()
@@ -306,6 +309,51 @@ void TestKeyboard::goToDate()
     QCOMPARE(AppDelegate::dayKey(c.curdate), QStringLiteral("2024_05_21"));
     QCOMPARE(c.datepicker->date(), QDate(2024, 5, 21));
     QCOMPARE(c.datepicker->text(), c.datepicker->locale().toString(QDate(2024, 5, 21), c.datepicker->displayFormat()));
+}
+
+void TestKeyboard::commandKeyCommitsTypedAmount_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("day");
+    QTest::addRow("Alt+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier) << u"2024_05_05"_qs;
+    QTest::addRow("Alt+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::AltModifier) << u"2024_05_07"_qs;
+    // The editor's own keys stay its own: the amount is still being typed.
+    QTest::addRow("Ctrl+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
+    QTest::addRow("Ctrl+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
+}
+
+// A day change from the keyboard while an amount is typed keeps the typed amount: it is committed, then the day moves,
+// and Qt has no editor to complain of.
+void TestKeyboard::commandKeyCommitsTypedAmount()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, day);
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.setDate(QDateTime(QDate(2024, 5, 6), QTime(12, 0)));
+    f.add({ "Apple", "Bread" });
+    showWindow(c);
+    c.logtable->setCurrentIndex(c.logModel()->index(1, amountColumn));
+    QTest::keyClick(c.logtable, Qt::Key_2);
+    QVERIFY(amountEditor());
+    QTest::keyClicks(amountEditor(), u"50"_qs);
+    QCOMPARE(amountEditor()->text(), u"250"_qs);
+    QTest::failOnWarning(QRegularExpression(u"commitData"_qs));
+    QTest::keyClick(amountEditor(), Qt::Key(key), modifiers);
+    if (day.isNull()) {
+        QCOMPARE(AppDelegate::dayKey(c.curdate), u"2024_05_06"_qs);
+        QVERIFY(amountEditor());
+        QCOMPARE(amountEditor()->text(), u"250"_qs);
+        QCOMPARE(c.foods[1]->curamount(), 100.0f);
+        return;
+    }
+    QCOMPARE(AppDelegate::dayKey(c.curdate), day);
+    // The day left was stored with the typed amount.
+    const QCborArray stored = f.onDisk(u"2024_05_06"_qs).toArray();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(Food::initWithCoder(stored.at(1).toByteArray(), DiaryFixture::bundle())->curamount(), 250.0f);
 }
 
 QTEST_MAIN(TestKeyboard)
