@@ -9,6 +9,7 @@
 #include "views/FoodListDelegate.h"
 #include "views/ListKeyForwarder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -165,6 +167,16 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     connect(m_foodlist, &QListView::doubleClicked, this, &RecipeEditor::addCurrent);
     connect(removeButton, &QPushButton::clicked, this, &RecipeEditor::removeIngredient);
     connect(m_table, &QTableWidget::cellChanged, this, &RecipeEditor::amountEdited);
+    // An amount ended with Return hands the keyboard back to the search, for the next ingredient.
+    connect(m_table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+        [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+            if (hint != QAbstractItemDelegate::SubmitModelCache)
+                return;
+            QTimer::singleShot(0, this, [this] {
+                m_search->setFocus(Qt::OtherFocusReason);
+                m_search->selectAll();
+            });
+        });
     connect(m_servings, &QLineEdit::textChanged, this, &RecipeEditor::updateTotals);
     connect(m_cooked, &QLineEdit::textChanged, this, &RecipeEditor::updateTotals);
     connect(buttons, &QDialogButtonBox::accepted, this, &RecipeEditor::save);
@@ -194,9 +206,13 @@ void RecipeEditor::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
         return;
     }
-    // The search field has added its match already, through returnPressed.
-    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+    // The search field has added its match already, through returnPressed. Return in the dish's last fields is the
+    // end of the form: it saves, or says what is missing.
+    QWidget *focus = focusWidget();
+    if (auto *button = qobject_cast<QPushButton *>(focus))
         button->click();
+    else if (focus == m_servings || focus == m_cooked)
+        save();
     event->accept();
 }
 
@@ -209,13 +225,19 @@ void RecipeEditor::addCurrent()
 
 void RecipeEditor::addIngredient(const QString &name)
 {
-    for (const auto &food : m_ingredients) {
-        if (food->name() == name)
-            return;
+    int row = 0;
+    while (row < int(m_ingredients.size()) && m_ingredients[size_t(row)]->name() != name)
+        ++row;
+    if (row == int(m_ingredients.size())) {
+        addIngredientRow(std::make_unique<Food>(name, m_foods.bundle()));
+        updateTotals();
     }
-    addIngredientRow(std::make_unique<Food>(name, m_foods.bundle()));
-    m_table->setCurrentCell(m_table->rowCount() - 1, AmountColumn);
-    updateTotals();
+    // The amount of the ingredient (new, or there already) is what is typed next, as in the day's log.
+    m_table->setCurrentCell(row, AmountColumn);
+    m_table->setFocus(Qt::OtherFocusReason);
+    m_table->editItem(m_table->item(row, AmountColumn));
+    if (auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        editor->selectAll();
 }
 
 void RecipeEditor::addIngredientRow(std::unique_ptr<Food> food)

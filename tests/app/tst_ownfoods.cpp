@@ -12,6 +12,7 @@
 #include "views/ItemRoles.h"
 #include "views/MenuItemUnit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -96,6 +97,7 @@ private slots:
     void foodEditorShowsStoredFood();
     void foodEditorLabelFields();
     void recipeEditorTotalsAsTyped();
+    void recipeEditorFromTheKeyboard();
     void recipeEditorRefusals_data();
     void recipeEditorRefusals();
 };
@@ -362,6 +364,61 @@ void TestOwnFoods::foodEditorLabelFields()
     QCOMPARE((*label)->text(), u"ALA"_qs);
     QCOMPARE((*label)->toolTip(), u"Alanine"_qs);
     QCOMPARE(child<QLineEdit>(&editor, "nutrient12")->toolTip(), QString());
+}
+
+void TestOwnFoods::recipeEditorFromTheKeyboard()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.window()->show();
+    RecipeEditor editor(*c.userFoods(), QString(), fixtureFoods, {}, false, c.window());
+    editor.show();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto *search = child<QLineEdit>(&editor, "searchfield");
+    auto *table = child<QTableWidget>(&editor, "ingredientsTable");
+    auto *servings = child<QLineEdit>(&editor, "servingsField");
+    const auto amountEditor = [table]() -> QLineEdit * {
+        auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return focus && table->isAncestorOf(focus) ? focus : nullptr;
+    };
+    // Search, Return: the new ingredient's amount is open, ready to be typed over; Return keeps it and goes back to
+    // the search for the next one.
+    for (const auto &[query, amount] : { std::pair { "milk", "250" }, std::pair { "bread", "80" } }) {
+        search->setFocus();
+        QTest::keyClicks(search, QString::fromLatin1(query));
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(amountEditor());
+        QCOMPARE(amountEditor()->selectedText(), u"100.00"_qs);
+        QTest::keyClicks(amountEditor(), QString::fromLatin1(amount));
+        QTest::keyClick(amountEditor(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        QCOMPARE(search->selectedText(), search->text());
+    }
+    QCOMPARE(table->item(0, 1)->text(), u"250.00"_qs);
+    QCOMPARE(table->item(1, 1)->text(), u"80.00"_qs);
+    // Adding one that is there already opens its amount.
+    QTest::keyClicks(search, u"milk"_qs);
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->currentRow(), 0);
+    QVERIFY(amountEditor());
+    QTest::keyClick(amountEditor(), Qt::Key_Escape);
+
+    // Return in Servings saves once the form is complete, and says what is missing before.
+    servings->setFocus();
+    servings->selectAll();
+    QTest::keyClicks(servings, u"2"_qs);
+    QTest::keyClick(servings, Qt::Key_Return);
+    QVERIFY(editor.isVisible());
+    QVERIFY(!message(&editor).isEmpty());
+    child<QLineEdit>(&editor, "nameField")->setText(u"Milk toast"_qs);
+    servings->setFocus();
+    QTest::keyClick(servings, Qt::Key_Return);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(editor.input().servings, 2.0f);
+    QCOMPARE(editor.input().ingredients.size(), 2);
+    QCOMPARE(Food::initWithCoder(editor.input().ingredients.at(0), c.bundle())->curamount(), 250.0f);
 }
 
 void TestOwnFoods::recipeEditorTotalsAsTyped()
