@@ -86,7 +86,7 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_foodlist->setModel(m_list);
     m_foodlist->setItemDelegate(new FoodListDelegate(m_foodlist));
     m_list->setSelectionModel(m_foodlist->selectionModel());
-    auto *addButton = new QPushButton(tr("Add Ingredient"), searchPane);
+    auto *addButton = new QPushButton(tr("&Add Ingredient"), searchPane);
     addButton->setObjectName(QStringLiteral("addIngredientButton"));
     addButton->setAutoDefault(false);
     searchLayout->addWidget(m_search);
@@ -103,7 +103,9 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto *removeButton = new QPushButton(tr("Remove Ingredient"), recipePane);
+    // Tab leaves the table for the servings instead of walking its cells.
+    m_table->setTabKeyNavigation(false);
+    auto *removeButton = new QPushButton(tr("&Remove Ingredient"), recipePane);
     removeButton->setObjectName(QStringLiteral("removeIngredientButton"));
     removeButton->setAutoDefault(false);
     recipeLayout->addWidget(m_table, 1);
@@ -121,8 +123,8 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_cooked->setMaximumWidth(90);
     m_cooked->setToolTip(tr("The weight of the whole dish once cooked: cooking adds or takes away water. Left empty, "
                             "the dish weighs what its ingredients weigh."));
-    dish->addRow(tr("&Servings:"), m_servings);
-    dish->addRow(tr("&Cooked weight (g):"), m_cooked);
+    dish->addRow(tr("Ser&vings:"), m_servings);
+    dish->addRow(tr("Coo&ked weight (g):"), m_cooked);
     recipeLayout->addLayout(dish);
 
     m_totals = new QTableWidget(0, 2, recipePane);
@@ -158,6 +160,9 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    // Not every desktop's standard texts carry access keys.
+    buttons->button(QDialogButtonBox::Save)->setText(tr("&Save"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     layout->addWidget(buttons);
 
     connect(m_search, &QLineEdit::textChanged, m_list, &FoodListController::setFilterString);

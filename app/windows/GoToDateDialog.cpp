@@ -42,7 +42,7 @@ GoToDateDialog::GoToDateDialog(QDate today, QDate first, QDate last, QWidget *pa
     m_show = buttons->addButton(tr("&Show"), QDialogButtonBox::AcceptRole);
     m_show->setObjectName(QStringLiteral("showButton"));
     m_show->setDefault(true);
-    buttons->addButton(QDialogButtonBox::Cancel);
+    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &GoToDateDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -3,7 +3,11 @@
 // and where Tab goes.
 #include "DiaryFixture.h"
 
+#include "app/FoodEditor.h"
 #include "app/FoodListController.h"
+#include "app/RecipeEditor.h"
+#include "app/windows/GoToDateDialog.h"
+#include "app/windows/KeyboardShortcutsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -62,6 +67,7 @@ private slots:
     void goToDate();
     void commandKeyCommitsTypedAmount_data();
     void commandKeyCommitsTypedAmount();
+    void everyButtonHasAnAccessKey();
 };
 
 void TestKeyboard::keysOnAmount_data()
@@ -354,6 +360,47 @@ void TestKeyboard::commandKeyCommitsTypedAmount()
     const QCborArray stored = f.onDisk(u"2024_05_06"_qs).toArray();
     QCOMPARE(stored.size(), 2);
     QCOMPARE(Food::initWithCoder(stored.at(1).toByteArray(), DiaryFixture::bundle())->curamount(), 250.0f);
+}
+
+// Every button and check box of every window has an access key, and no two controls of a window share one (Qt would
+// only move between them).
+void TestKeyboard::everyButtonHasAnAccessKey()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    showWindow(c);
+    FoodEditor foodEditor(*c.userFoods(), QString(), c.window());
+    RecipeEditor recipeEditor(*c.userFoods(), QString(), { u"Milk"_qs }, {}, false, c.window());
+    GoToDateDialog goToDate(QDate(2026, 12, 18), QDate(1900, 1, 1), QDate(2999, 12, 31), c.window());
+    KeyboardShortcutsWindow shortcuts(c.window());
+    const QList<QWidget *> windows { c.window(), c.addview, c.preferences, &foodEditor, &recipeEditor, &goToDate,
+        &shortcuts };
+    static const QRegularExpression accessKey(u"&([^&])"_qs);
+    for (QWidget *window : windows) {
+        QMap<QChar, QString> keys;
+        const auto take = [&](const QString &text, bool needed) {
+            const QRegularExpressionMatch match = accessKey.match(text);
+            QVERIFY2(match.hasMatch() || !needed, qPrintable(window->objectName() + u": "_qs + text));
+            if (!match.hasMatch())
+                return;
+            const QChar key = match.captured(1).at(0).toLower();
+            QVERIFY2(!keys.contains(key),
+                qPrintable(u"%1: %2 and %3 share Alt+%4"_qs.arg(window->objectName(), keys.value(key), text, key)));
+            keys.insert(key, text);
+        };
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            if (button->window() == window && !button->text().isEmpty() && button->isVisibleTo(window))
+                take(button->text(), true);
+        }
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->window() == window && label->buddy())
+                take(label->text(), false);
+        }
+        if (auto *main = qobject_cast<QMainWindow *>(window)) {
+            for (QAction *menu : main->menuBar()->actions())
+                take(menu->text(), true);
+        }
+    }
 }
 
 QTEST_MAIN(TestKeyboard)
