@@ -68,6 +68,7 @@ private slots:
     void commandKeyCommitsTypedAmount_data();
     void commandKeyCommitsTypedAmount();
     void everyButtonHasAnAccessKey();
+    void tabLeavesTables();
 };
 
 void TestKeyboard::keysOnAmount_data()
@@ -401,6 +402,27 @@ void TestKeyboard::everyButtonHasAnAccessKey()
                 take(menu->text(), true);
         }
     }
+}
+
+// The preferences' tables are read with the arrows; Tab goes on to the next control, whatever cell is current.
+void TestKeyboard::tabLeavesTables()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    showWindow(c);
+    c.showPrefs();
+    c.preferences->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c.preferences));
+    for (const char *name : { "rdatable", "presetchanges" }) {
+        auto *table = c.preferences->findChild<QAbstractItemView *>(QString::fromLatin1(name));
+        QVERIFY(table);
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != table, name);
+        QVERIFY(!table->isAncestorOf(QApplication::focusWidget()));
+    }
+    c.hidePrefs();
 }
 
 QTEST_MAIN(TestKeyboard)
