@@ -418,9 +418,12 @@ void TestKeyboard::tabLeavesTables()
         QVERIFY(table);
         table->setFocus(Qt::TabFocusReason);
         table->setCurrentIndex(table->model()->index(0, 0));
+        QCOMPARE(c.preferences->focusWidget(), table);
+        const QModelIndex current = table->currentIndex();
         QTest::keyClick(table, Qt::Key_Tab);
-        QVERIFY2(QApplication::focusWidget() != table, name);
-        QVERIFY(!table->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY2(c.preferences->focusWidget() != table, name);
+        QVERIFY(!table->isAncestorOf(c.preferences->focusWidget()));
+        QCOMPARE(table->currentIndex(), current);
     }
     c.hidePrefs();
 }
