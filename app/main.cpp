@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
+#include "app/FocusKeeper.h"
 #include "app/HistoryMenu.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
@@ -120,6 +121,8 @@ int main(int argc, char *argv[])
         window->activateWindow();
     });
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
+    // Without a window manager a closed box or window would leave the keyboard nowhere.
+    new FocusKeeper(controller.window());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
 
     // Shut-down that a signal asks for cannot ask the user: it tries again for a few seconds, then keeps a copy.
