@@ -1,87 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
-#include "app/AddFoodSheet.h"
 #include "app/ColumnIds.h"
-#include "app/DailyValueTableModel.h"
-#include "app/DiaryHistory.h"
 #include "app/FoodListController.h"
 #include "app/LogTableModel.h"
-#include "app/MainWindow.h"
 #include "app/NutrientTableModel.h"
-#include "app/OwnFoodActions.h"
-#include "app/OwnFoodCommand.h"
-#include "app/PreferencesSheet.h"
-#include "app/PresetChooser.h"
-#include "app/ProposedSelectionModel.h"
 #include "app/SelectedRows.h"
+#include "app/WindowLayout.h"
+#include "app/commands/DiaryUndo.h"
+#include "app/windows/AddFoodSheet.h"
 #include "model/Catalogue.h"
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
+#include "model/DayTotals.h"
 #include "model/FloatValue.h"
 #include "model/Format.h"
-#include "model/Logging.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 #include "model/RecentFoods.h"
-#include "views/LogTableView.h"
+#include "model/SettingsTable.h"
+#include "model/UnsavedChanges.h"
 #include "views/MenuItemUnit.h"
-#include "views/StaticTextDelegate.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
 
-#include "ui_AddFoodSheet.h"
-#include "ui_MainWindow.h"
-#include "ui_PreferencesSheet.h"
-
-#include <QApplication>
 #include <QCborArray>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDateEdit>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QHeaderView>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QLocale>
-#include <QMainWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSet>
-#include <QStatusBar>
 #include <QTableView>
-#include <QThread>
 #include <algorithm>
 #include <cmath>
 
 using namespace PreferenceKey;
-
-namespace {
-
-// Whether an entry's grams and nutrient amounts are all numbers a day can add up.
-bool finiteAmounts(Food &food, const std::array<float, NutrientTable::count> &amounts)
-{
-    return std::isfinite(food.getGrams())
-        && std::all_of(amounts.cbegin(), amounts.cend(), [](float a) { return std::isfinite(a); });
-}
-
-bool hasFiniteAmounts(Food &food)
-{
-    return finiteAmounts(food, food.getAmountsOfNutrients());
-}
-
-// An entry's parts in the day's sums. One whose amounts are not all finite, which only a record stored before such
-// amounts were refused can hold, counts 0, so that the rest of the day still adds up.
-std::array<float, NutrientTable::count> summedAmounts(Food &food)
-{
-    std::array<float, NutrientTable::count> amounts = food.getAmountsOfNutrients();
-    if (!finiteAmounts(food, amounts))
-        amounts.fill(0.0f);
-    return amounts;
-}
-
-} // namespace
 
 AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent)
     : QObject(parent)
@@ -89,135 +43,34 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
     , m_bundle(m_userFoods->bundle())
     , m_store(store)
     , m_days(new DayStore(store, m_bundle, this))
-    , m_history(new DiaryHistory(this))
-    , m_ownedWindow(std::make_unique<MainWindow>())
+    , m_undo(new DiaryUndo(this))
 {
-    foodlistcontroller = new FoodListController(this);
-    m_addSheet = std::make_unique<AddFoodSheet>(foodlistcontroller, m_bundle, m_ownedWindow.get());
-    m_prefsSheet = std::make_unique<PreferencesSheet>(m_ownedWindow.get());
-    connectLayout();
-}
-
-AppDelegate::~AppDelegate()
-{
-    // The sheets are windows of their own; the main window goes last, while the rest of the controller still
-    // stands: closing it commits an amount still being typed, which reaches the controller.
-    m_addSheet.reset();
-    m_prefsSheet.reset();
-    m_ownedWindow.reset();
-    m_window = nullptr;
-}
-
-Ui::MainWindow *AppDelegate::mainUi() const
-{
-    return m_ownedWindow ? m_ownedWindow->ui() : nullptr;
-}
-
-Ui::AddFoodSheet *AppDelegate::addUi() const
-{
-    return m_addSheet ? m_addSheet->ui() : nullptr;
-}
-
-Ui::PreferencesSheet *AppDelegate::prefsUi() const
-{
-    return m_prefsSheet ? m_prefsSheet->ui() : nullptr;
-}
-
-void AppDelegate::connectLayout()
-{
-    Ui::MainWindow *ui = mainUi();
-    setWindow(m_ownedWindow.get());
-    m_logView = ui->logtable;
-    logtable = m_logView;
-    nutrienttable = ui->nutrienttable;
-    label = ui->label;
-    datepicker = ui->datepicker;
-    addview = m_addSheet.get();
-    preferences = m_prefsSheet.get();
-    rdamenu = prefsUi()->rdamenu;
-    rdainput = prefsUi()->rdainput;
-    rdalabel = prefsUi()->rdalabel;
-
+    // The layout sets the outlets that the table models read.
+    m_layout = std::make_unique<WindowLayout>(this, *m_userFoods, m_days, m_undo);
     m_logModel = new LogTableModel(this, this);
     m_logModel->setTable(logtable);
     m_nutrientModel = new NutrientTableModel(this, this);
     m_nutrientModel->setTable(nutrienttable);
-    m_unitDelegate = new UnitPopupDelegate(this);
-    m_unitDelegate->setWillDisplayCell([this](UnitPopupCell *cell, int row) { willDisplayUnitCell(cell, row); });
-    m_rdaCell = new TextFieldCellRDA(this);
-    m_rdaTableModel = new DailyValueTableModel([this](int i) { return rdas[size_t(i)]; },
-        [this](int i, const QString &typed) { return setRDAForNutrient(i, typed); }, this);
-
-    connect(m_days, &DayStore::writeFailed, this, &AppDelegate::storeWriteFailed);
-    connect(m_days, &DayStore::unsavedChanged, this, [this](bool unsaved) {
-        m_ownedWindow->showUnsaved(
-            unsaved ? tr("Not saved: %1. %2").arg(unsavedSummary(), m_days->lastError()) : QString());
-    });
-    m_ownedWindow->setCloseGuard([this] { return applicationShouldTerminate(); });
-    connect(m_days, &DayStore::readFailed, this, [this](const QString &why) {
-        emit storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
-                            "which is kept: what you add is saved after it once the diary can be read.")
-                             .arg(why));
-    });
     connect(m_days, &DayStore::dayMerged, this, [this](const QString &key) {
         if (curdate.isValid() && key == dayKey(curdate))
             loadShownDay(key);
     });
-    connect(this, &AppDelegate::duplicateRefused, m_ownedWindow.get(), &MainWindow::noteDuplicate);
-    connect(m_ownedWindow.get(), &MainWindow::dayTurned, this, &AppDelegate::showDayNote);
-    connect(datepicker, &QDateEdit::dateChanged, this, &AppDelegate::updateDate);
-    connect(ui->actionToday, &QAction::triggered, this, &AppDelegate::today);
-    connect(ui->actionPreviousDay, &QAction::triggered, this, &AppDelegate::previousDay);
-    connect(ui->actionNextDay, &QAction::triggered, this, &AppDelegate::nextDay);
-    connect(ui->actionAddFood, &QAction::triggered, this, &AppDelegate::addFood);
-    connect(ui->actionRemove, &QAction::triggered, this, &AppDelegate::removeSelected);
-    connect(ui->actionUpdateNutrients, &QAction::triggered, this, &AppDelegate::updateNutrients);
-    connect(ui->actionPreferences, &QAction::triggered, this, &AppDelegate::showPrefs);
-    auto *ownFoods = new OwnFoodActions(this, *m_userFoods, m_addSheet.get(), m_ownedWindow.get());
-    connect(ui->actionNewFood, &QAction::triggered, ownFoods, &OwnFoodActions::newFood);
-    connect(ui->actionNewRecipe, &QAction::triggered, ownFoods, &OwnFoodActions::newRecipe);
-    connect(ui->actionEditFood, &QAction::triggered, ownFoods, &OwnFoodActions::editFood);
+    m_layout->connectActions();
+}
 
-    // A text being edited takes the standard edit commands itself; otherwise they act on the log.
-    const auto editCommand = [this](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
-        connect(action, &QAction::triggered, this, [this, onText, onLog] {
-            if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
-                (edit->*onText)();
-            else
-                (this->*onLog)();
-        });
-    };
-    editCommand(ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
-    editCommand(ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
-    editCommand(ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
-    const QList<QAction *> history
-        = { m_history->createUndoAction(m_ownedWindow.get()), m_history->createRedoAction(m_ownedWindow.get()) };
-    m_ownedWindow->setUndoActions(history);
-    // The switches and daily values are taken back from the sheet too.
-    m_prefsSheet->addActions(history);
-    connect(ui->actionRepeatDay, &QAction::triggered, this, &AppDelegate::addEntriesFromPreviousDay);
-
-    connect(m_addSheet.get(), &AddFoodSheet::addRequested, this, &AppDelegate::addSelectedFoods);
-    connect(m_addSheet.get(), &AddFoodSheet::editFoodRequested, ownFoods, &OwnFoodActions::editOwnFood);
-    connect(m_addSheet.get(), &AddFoodSheet::deleteFoodRequested, ownFoods, &OwnFoodActions::deleteOwnFood);
-    connect(m_prefsSheet.get(), &PreferencesSheet::setRequested, this, &AppDelegate::setRDA);
-    connect(m_prefsSheet.get(), &PreferencesSheet::resetRequested, this, [this] {
-        RDAreset();
-        // The summary's percentages and bars follow at once, with the sheet still open.
-        reloadNutrientTable();
-    });
-    connect(m_prefsSheet.get(), &PreferencesSheet::doneRequested, this, &AppDelegate::hidePrefs);
-    connect(m_prefsSheet.get(), &PreferencesSheet::switchToggled, this, &AppDelegate::setSwitch);
-    connect(m_prefsSheet->presetChooser(), &PresetChooser::applyRequested, this,
-        [this](int preset, const DailyValuePresets::Values &values) {
-            applyRDAs(values, DailyValuePresets::standard().id(preset));
-        });
+AppDelegate::~AppDelegate()
+{
+    // The main window goes while the rest of the controller still stands: closing it commits an amount still being
+    // typed, which reaches the controller.
+    m_layout.reset();
+    m_window = nullptr;
 }
 
 void AppDelegate::setSwitch(const QString &key, bool on)
 {
-    m_history->recordSwitch(key, m_store->boolForKey(key), on);
+    m_undo->recordSwitch(key, m_store->boolForKey(key), on);
     m_days->setValue(key, QCborValue(on));
+    emit switchChanged(key, on);
     if (key == UseP)
         updateNutrients();
 }
@@ -231,7 +84,9 @@ void AppDelegate::applicationDidFinishLaunching()
     curdatefoods = {};
     foodlist = Catalogue::names();
     m_userFoods->load();
-    showFoodList();
+    const QStringList own = m_userFoods->names();
+    foodlistcontroller->setContent(foodlist + own);
+    foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
     copyfoods.clear();
     nutdata = NutrientTable::names();
     nutdataunits = NutrientTable::units();
@@ -241,54 +96,17 @@ void AppDelegate::applicationDidFinishLaunching()
         rdamenu->addItem(name);
     connect(rdamenu, &QComboBox::activated, this, &AppDelegate::RDAtick);
 
-    logtable->setModel(m_logModel);
-    logtable->setSelectionModel(new ProposedSelectionModel(
-        m_logModel, [this](const QItemSelection &s) { return selectionIndexesForProposedSelection(logtable, s); },
-        this));
-    m_logView->setUnitColumn(m_logModel->columnOf(ColumnId::Unit), m_unitDelegate);
-    m_logView->setAmountColumn(m_logModel->columnOf(ColumnId::Amount));
-    connect(logtable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &AppDelegate::tableViewSelectionDidChange);
-    nutrienttable->setModel(m_nutrientModel);
-    nutrienttable->setSelectionModel(new ProposedSelectionModel(
-        m_nutrientModel,
-        [this](const QItemSelection &s) { return selectionIndexesForProposedSelection(nutrienttable, s); }, this));
-    nutrienttable->setItemDelegateForColumn(m_nutrientModel->columnOf(ColumnId::Amount), m_rdaCell);
-    nutrienttable->setItemDelegateForColumn(m_nutrientModel->columnOf(ColumnId::Name), new StaticTextDelegate(this));
-    connect(nutrienttable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        &AppDelegate::tableViewSelectionDidChange);
-    m_logView->sizeColumns(m_logModel->columnOf(ColumnId::Name), m_logModel->columnOf(ColumnId::Amount),
-        m_logModel->columnOf(ColumnId::Energy));
-    m_ownedWindow->sizeSummaryColumns(
-        m_nutrientModel->columnOf(ColumnId::Name), m_nutrientModel->columnOf(ColumnId::Amount));
-
-    QTableView *rdatable = prefsUi()->rdatable;
-    rdatable->setModel(m_rdaTableModel);
-    rdatable->verticalHeader()->hide();
-    rdatable->verticalHeader()->setDefaultSectionSize(rdatable->fontMetrics().height() + 6);
-    rdatable->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::NameColumn, QHeaderView::Stretch);
-    rdatable->horizontalHeader()->setSectionResizeMode(
-        DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
-    rdatable->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::UnitColumn, QHeaderView::ResizeToContents);
-    // A row chosen in the table is the nutrient of the value field, and the other way round.
-    connect(
-        rdatable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
-            if (!current.isValid() || current.row() == rdamenu->currentIndex())
-                return;
-            rdamenu->setCurrentIndex(current.row());
-            RDAtick();
-        });
+    m_layout->connectTables(m_logModel, m_nutrientModel);
 
     initPrefs();
 
-    for (const QString &key : { RememberDate, UseP, RecalculateAmount })
-        m_prefsSheet->setSwitch(key, prefs->boolForKey(key));
+    for (const QString &key : SettingsTable::switches())
+        emit switchChanged(key, prefs->boolForKey(key));
 
     rdainput->setText(formatFixed(double(rdas[0]), 2));
     rdamenu->setCurrentIndex(0);
-    chooseNutrientInTable(0);
-    m_prefsSheet->presetChooser()->setPreset(m_dailyValuePreset);
-    rdasChanged();
+    emit dailyValuePresetChanged(m_dailyValues.preset());
+    emit dailyValuesChanged(rdas);
 }
 
 void AppDelegate::applicationWillTerminate()
@@ -296,143 +114,25 @@ void AppDelegate::applicationWillTerminate()
     if (m_terminated)
         return;
     m_terminated = true;
-    QList<std::pair<QString, QCborValue>> values;
-    if (!m_rdasUnread)
-        values.append({ RDAs, rdaList() });
+    QList<std::pair<QString, QCborValue>> values = m_dailyValues.stored();
     if (curdate.isValid())
         values.append({ LastDate, QCborValue(curdate.toUTC()) });
     // The shown day's record goes with them, in the same transaction.
     storeShownDay(false);
     m_days->write(values);
-    const QDeadlineTimer deadline(m_shutdownRetryMs);
-    while (m_days->hasUnsavedChanges() && !deadline.hasExpired()) {
-        QThread::msleep(200);
-        if (m_days->write() && !m_days->hasUnsavedChanges())
-            break;
-    }
+    UnsavedChanges::retry(*m_days, m_shutdownRetryMs);
     if (m_days->hasUnsavedChanges())
-        keepUnsavedCopy();
-}
-
-bool AppDelegate::applicationShouldTerminate()
-{
-    while (m_days->hasUnsavedChanges()) {
-        if (m_days->write() && !m_days->hasUnsavedChanges())
-            return true;
-        QMessageBox box(QMessageBox::Warning, tr("Nutrient Diary"), tr("Some of your diary is not saved."),
-            QMessageBox::NoButton, m_window);
-        box.setInformativeText(tr("Not saved: %1.\n\n%2\n\nMake room on the disk or mend the problem, then try "
-                                  "again. If you quit anyway, what is not saved is written to a file beside the "
-                                  "diary when that can be done.")
-                                   .arg(unsavedSummary(), m_days->lastError()));
-        QPushButton *tryAgain = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
-        QPushButton *quit = box.addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
-        box.setDefaultButton(tryAgain);
-        box.exec();
-        // No button at all: a signal ended the loop, and no one is there to answer.
-        if (box.clickedButton() != tryAgain)
-            return true;
-        Q_UNUSED(quit);
-    }
-    return true;
-}
-
-QString AppDelegate::unsavedSummary() const
-{
-    QStringList parts;
-    for (const QString &key : m_days->unsavedDays()) {
-        const QDate day = DayStore::dayOfKey(key);
-        parts.append(day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : key);
-    }
-    for (const QString &key : m_days->unsavedValues()) {
-        if (key == RDAs)
-            parts.append(tr("the daily values"));
-        else if (key == LastDate)
-            parts.append(tr("the day last shown"));
-        else if (key.contains(u'~'))
-            parts.append(tr("a kept copy of %1").arg(key.section(u'~', 0, 0)));
-        else
-            parts.append(tr("the setting %1").arg(key));
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
-void AppDelegate::keepUnsavedCopy()
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString candidates[] = {
-        m_store->path() + QStringLiteral(".unsaved-%1.json").arg(stamp),
-        QDir(QDir::tempPath())
-            .filePath(
-                QStringLiteral("nutrient-diary-unsaved-%1-%2.json").arg(stamp).arg(QCoreApplication::applicationPid())),
-    };
-    QString why;
-    for (const QString &path : candidates) {
-        if (m_days->writeUnsavedCopy(path, &why)) {
-            m_unsavedCopyPath = path;
-            qCWarning(lcDiary, "Your diary could not be saved (%s). What was not saved is in %s",
-                qPrintable(m_days->lastError()), qPrintable(QDir::toNativeSeparators(path)));
-            return;
-        }
-    }
-    // Not even a file: the terminal is the last place it can go.
-    qCWarning(lcDiary, "Your diary could not be saved (%s), nor a copy written (%s). What was not saved:\n%s",
-        qPrintable(m_days->lastError()), qPrintable(why), m_days->unsavedCopy().constData());
-}
-
-QCborArray AppDelegate::rdaList() const
-{
-    QCborArray list;
-    for (float value : rdas)
-        list.append(double(value));
-    return list;
-}
-
-QList<int> AppDelegate::defaultDailyValues()
-{
-    QList<int> values;
-    for (int i = 0; i < NutrientTable::count; ++i)
-        values.append(NutrientTable::defaultDailyValue(i));
-    return values;
+        m_unsavedCopyPath = UnsavedChanges::keepCopy(*m_days, m_store->path());
 }
 
 void AppDelegate::initPrefs()
 {
     prefs = m_store;
-    QCborMap defaults;
-    defaults.insert(FirstLaunch, QStringLiteral("YES"));
-    defaults.insert(ShowXNutrients, 61);
-    defaults.insert(RememberDate, QStringLiteral("YES"));
-    defaults.insert(UseP, QStringLiteral("YES"));
-    defaults.insert(RecalculateAmount, QStringLiteral("NO"));
-    prefs->registerDefaults(defaults);
+    prefs->registerDefaults(SettingsTable::defaults());
 
-    bool readOk = true;
-    const QByteArray storedRDAs = prefs->rawValueForKey(RDAs, &readOk);
-    const std::optional<QList<float>> stored
-        = readOk ? prefs->floatArrayForKey(RDAs, NutrientTable::count, &readOk) : std::nullopt;
-    if (stored) {
-        std::copy(stored->cbegin(), stored->cend(), rdas.begin());
-    } else {
-        const QList<int> values = defaultDailyValues();
-        for (int k = 0; k < NutrientTable::count; ++k)
-            rdas[k] = float(values[k]);
-    }
-    m_rdasUnread = !readOk;
-    if (!readOk) {
-        emit storeNotice(tr("The daily values of your diary could not be read, so the defaults are shown.\n\n%1\n\n"
-                            "They are not saved over what is stored.")
-                             .arg(prefs->readError()));
-    } else if (!stored && !storedRDAs.isEmpty()) {
-        // Damaged, not absent: the bytes are kept before the defaults shown are ever written in their place.
-        const QString aside = m_days->keepAside(RDAs, storedRDAs);
-        emit storeNotice(tr("The daily values stored in your diary could not be read, so the defaults are shown. "
-                            "What was stored is kept as \u201c%1\u201d.")
-                             .arg(aside));
-    }
-
-    const QCborValue preset = prefs->objectForKey(DailyValuePreset);
-    m_dailyValuePreset = preset.isString() ? std::max(0, DailyValuePresets::standard().indexOf(preset.toString())) : 0;
+    const QString notice = m_dailyValues.load(*m_days);
+    if (!notice.isNull())
+        emit storeNotice(notice);
 
     const QByteArray storedLastDate = prefs->rawValueForKey(LastDate);
     const QDateTime last = prefs->dateForKey(LastDate);
@@ -456,7 +156,7 @@ void AppDelegate::setDate(const QDateTime &requested)
     const QDate day = requested.toLocalTime().date();
     if (day.isValid() && (day < datepicker->minimumDate() || day > datepicker->maximumDate()))
         date = QDateTime(std::clamp(day, datepicker->minimumDate(), datepicker->maximumDate()), QTime(12, 0));
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
     if (curdate.isValid() && dayKey(curdate) == dayKey(date))
         return;
     // The day left goes to disk together with the new "LastDate" below: one transaction, one sync.
@@ -470,54 +170,46 @@ void AppDelegate::setDate(const QDateTime &requested)
 
     loadShownDay(dayKey(date));
     curdate = date;
-    storeLastDate();
+    m_days->setValue(LastDate, QCborValue(curdate.toUTC()));
     setLabelDayCount();
     showDayNote();
 }
 
 void AppDelegate::loadShownDay(const QString &key)
 {
+    // The day record leaves out what the day cannot hold; each archive is made afresh from what was read.
+    std::vector<DayStore::Entry> entries = m_days->loadDay(key);
+    for (DayStore::Entry &entry : entries)
+        entry.archive = entry.food->encodeWithCoder();
+    showEntries(std::move(entries));
+}
+
+void AppDelegate::showEntries(std::vector<DayStore::Entry> entries)
+{
     foods.clear();
     curdatefoods.clear();
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        nutrientsselected[i] = 0.0f;
-        nutrientstotal[i] = 0.0f;
-        nutrients[i].clear();
-    }
     logtable->clearSelection();
-
-    // The duplicate rule of an addition, with a set: a stored day may be long.
-    std::vector<DayStore::Entry> entries = m_days->loadDay(key);
-    QSet<QString> names;
-    names.reserve(qsizetype(entries.size()));
     foods.reserve(entries.size());
     curdatefoods.reserve(qsizetype(entries.size()));
-    for (auto &list : nutrients)
-        list.reserve(qsizetype(entries.size()));
-    std::vector<DayStore::Entry *> kept;
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).clear(qsizetype(entries.size()));
     std::vector<Food *> toRead;
-    for (DayStore::Entry &entry : entries) {
-        const qsizetype before = names.size();
-        names.insert(entry.food->name());
-        if (names.size() != before) {
-            kept.push_back(&entry);
-            toRead.push_back(entry.food.get());
-        }
-    }
+    toRead.reserve(entries.size());
+    for (DayStore::Entry &entry : entries)
+        toRead.push_back(entry.food.get());
     // Each entry still reads its own file once; the reads of a long day share the machine's cores.
     Food::readXMLOfEach(toRead);
-    for (DayStore::Entry *entry : kept)
-        appendEntry(std::move(entry->food), std::move(entry->archive));
+    for (DayStore::Entry &entry : entries)
+        appendEntry(std::move(entry.food), std::move(entry.archive));
 
-    reloadLogTable();
-    reloadNutrientTable();
+    m_logModel->reloadData();
+    m_nutrientModel->reloadData();
     setLabelDayCount();
 }
 
 void AppDelegate::showDayNote()
 {
-    if (curdate.isValid() && m_ownedWindow)
-        m_ownedWindow->showDay(curdate.toLocalTime().date(), m_days->now());
+    if (curdate.isValid())
+        emit dayShown(curdate.toLocalTime().date(), m_days->now());
 }
 
 void AppDelegate::updateDate()
@@ -543,11 +235,9 @@ void AppDelegate::nextDay()
 
 void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 {
-    for (const auto &entry : foods) {
-        if (entry->name() == food->name()) {
-            emit duplicateRefused(food->name());
-            return;
-        }
+    if (DayRecord::holds(foods, food->name())) {
+        emit duplicateRefused(food->name());
+        return;
     }
     QByteArray archive = food->encodeWithCoder();
     appendEntry(std::move(food), std::move(archive));
@@ -556,29 +246,9 @@ void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 
 void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
 {
-    Food *f = food.get();
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).append(*food);
     foods.push_back(std::move(food));
     curdatefoods.append(std::move(archive));
-    const std::array<float, NutrientTable::count> amounts = summedAmounts(*f);
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        const float a = amounts[size_t(i)];
-        nutrientstotal[i] += a;
-        nutrients[i].append(a);
-    }
-}
-
-void AppDelegate::sumTotals()
-{
-    // A running total that overflowed cannot be brought back by subtraction (and inf - inf is NaN): such a total is
-    // summed afresh from the entries that are left.
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        if (std::isfinite(nutrientstotal[i]))
-            continue;
-        float total = 0.0f;
-        for (float a : std::as_const(nutrients[i]))
-            total += a;
-        nutrientstotal[i] = total;
-    }
 }
 
 QList<int> AppDelegate::selectedRowIndexes() const
@@ -591,30 +261,21 @@ void AppDelegate::removeSelected()
     const QList<int> rows = selectedRowIndexes();
     if (rows.isEmpty())
         return;
-    const DiaryHistory::Change change(m_history, DiaryHistory::Removal);
-    static const QString marker = QStringLiteral("del");
-    for (int r : rows) {
-        for (int i = 0; i < NutrientTable::count; ++i) {
-            nutrientsselected[i] = 0.0f;
-            nutrientstotal[i] -= nutrients[i][r];
-        }
-        foods[size_t(r)]->setName(marker);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Removal);
+    // The totals lose the rows' amounts in row order; then exactly the selected rows go, from the last up, so that
+    // each index still names its row.
+    for (int r : rows)
+        subtractEntry(size_t(r));
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+        const qsizetype r = *it;
+        foods.erase(foods.begin() + r);
+        curdatefoods.removeAt(r);
+        DayTotals(nutrients, nutrientstotal, nutrientsselected).removeRow(r);
     }
-    size_t k = 0;
-    while (k < foods.size()) {
-        if (foods[k]->name() == marker) {
-            foods.erase(foods.begin() + qsizetype(k));
-            curdatefoods.removeAt(qsizetype(k));
-            for (int i = 0; i < NutrientTable::count; ++i)
-                nutrients[i].removeAt(qsizetype(k));
-        } else {
-            ++k;
-        }
-    }
-    sumTotals();
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).resum();
     logtable->clearSelection();
-    reloadLogTable();
-    reloadNutrientTable();
+    m_logModel->reloadData();
+    m_nutrientModel->reloadData();
     storeShownDay();
 }
 
@@ -623,19 +284,22 @@ void AppDelegate::addEntriesFromPreviousDay()
     if (!curdate.isValid())
         return;
     std::vector<DayStore::Entry> previous = m_days->readDay(DayStore::dayKey(curdate.toLocalTime().date().addDays(-1)));
-    const DiaryHistory::Change change(m_history, DiaryHistory::Repetition);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Repetition);
     const size_t before = foods.size();
-    {
-        // The message below says how many were there already.
-        const QSignalBlocker quiet(this);
-        for (DayStore::Entry &entry : previous)
-            addFoodPriv(std::move(entry.food));
+    // The duplicate rule of the day record; the message below says how many were there already.
+    DayRecord::Names names(foods);
+    for (DayStore::Entry &entry : previous) {
+        if (!names.admit(entry.food->name()))
+            continue;
+        QByteArray archive = entry.food->encodeWithCoder();
+        appendEntry(std::move(entry.food), std::move(archive));
     }
     const qsizetype added = qsizetype(foods.size() - before);
     const qsizetype there = qsizetype(previous.size()) - added;
     if (added > 0) {
-        reloadLogTable();
-        reloadNutrientTable();
+        setLabelForSelection();
+        m_logModel->reloadData();
+        m_nutrientModel->reloadData();
         storeShownDay();
     }
     const auto entries = [](qsizetype n) { return n == 1 ? tr("1 entry") : tr("%1 entries").arg(n); };
@@ -643,7 +307,7 @@ void AppDelegate::addEntriesFromPreviousDay()
         : added == 0 ? tr("Nothing added: the previous day's %1 are here already.").arg(entries(there))
         : there == 0 ? tr("%1 added from the previous day.").arg(entries(added))
                      : tr("%1 added from the previous day; %2 already here.").arg(entries(added), entries(there));
-    m_window->statusBar()->showMessage(message, 10000);
+    emit statusMessage(message);
 }
 
 std::unique_ptr<Food> AppDelegate::clipboardCopy(const Food &food) const
@@ -668,39 +332,30 @@ void AppDelegate::cut()
 {
     if (selectedRowIndexes().isEmpty())
         return;
-    const DiaryHistory::Change change(m_history, DiaryHistory::Cut);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Cut);
     copy();
     removeSelected();
 }
 
 void AppDelegate::paste()
 {
-    const DiaryHistory::Change change(m_history, DiaryHistory::Paste);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Paste);
     for (const auto &element : copyfoods)
         addFoodPriv(clipboardCopy(*element));
-    reloadNutrientTable();
-    reloadLogTable();
+    m_nutrientModel->reloadData();
+    m_logModel->reloadData();
     storeShownDay();
 }
 
 void AppDelegate::subtractEntry(size_t row)
 {
     // What the entry added, which for an entry that is not finite was 0.
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        nutrientsselected[i] = 0.0f;
-        nutrientstotal[i] -= nutrients[i][qsizetype(row)];
-    }
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).subtract(qsizetype(row));
 }
 
 void AppDelegate::addEntryAmounts(size_t row)
 {
-    const std::array<float, NutrientTable::count> amounts = summedAmounts(*foods[row]);
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        const float a = amounts[size_t(i)];
-        nutrientstotal[i] += a;
-        nutrients[i][qsizetype(row)] = a;
-    }
-    sumTotals();
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).replace(qsizetype(row), *foods[row]);
 }
 
 void AppDelegate::setObjectValueForTableColumn(
@@ -715,27 +370,8 @@ void AppDelegate::setObjectValueForTableColumn(
     // An amount that is not finite would poison the day's running totals for good: the entry stays as it was.
     if (!typed || !std::isfinite(*typed))
         return;
-    const float amount = *typed;
-    const DiaryHistory::Change change(m_history, DiaryHistory::Amount, int(row));
-    const size_t r = size_t(row);
-    // Nor may a finite amount whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
-    const float before = foods[r]->curamount();
-    foods[r]->setCuramount(amount);
-    const bool finite = hasFiniteAmounts(*foods[r]);
-    foods[r]->setCuramount(before);
-    if (!finite) {
-        m_logModel->reloadRow(int(r));
-        return;
-    }
-    logtable->clearSelection();
-    subtractEntry(r);
-    foods[r]->setCuramount(amount);
-    curdatefoods[qsizetype(r)] = foods[r]->encodeWithCoder();
-    addEntryAmounts(r);
-    // The summary shows the new totals as soon as the edit ends.
-    m_logModel->reloadRow(int(r));
-    reloadNutrientTable();
-    storeShownDay();
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Amount, int(row));
+    changeEntry(size_t(row), [amount = *typed](Food &entry) { entry.setCuramount(amount); });
 }
 
 void AppDelegate::updateUnit(MenuItemUnit *item)
@@ -743,59 +379,63 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     const int r = item->tag();
     if (r < 0 || r >= int(foods.size()))
         return;
-    const DiaryHistory::Change change(m_history, DiaryHistory::Unit, r);
-    Food &entry = *foods[size_t(r)];
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Unit, r);
+    changeEntry(size_t(r), [item, keep = prefs->boolForKey(RecalculateAmount)](Food &entry) {
+        entry.setUnit(item->title(), item->idx(), keep);
+    });
+}
+
+void AppDelegate::changeEntry(size_t row, const std::function<void(Food &)> &change)
+{
+    Food &entry = *foods[row];
     const float amount = entry.curamount();
     const QString unit = entry.curunit();
     const qint32 unitIndex = entry.curunitidx();
-    entry.setUnit(item->title(), item->idx(), prefs->boolForKey(RecalculateAmount));
-    // A unit that would make the grams overflow is refused like such an amount.
-    if (!hasFiniteAmounts(entry)) {
+    change(entry);
+    // Nor may a finite amount or a unit whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
+    if (!DayTotals::hasFiniteAmounts(entry)) {
         entry.setCuramount(amount);
         entry.setCurunit(unit);
         entry.setCurunitidx(unitIndex);
-        reloadLogTable();
+        m_logModel->reloadRow(int(row));
         return;
     }
-    subtractEntry(size_t(r));
-    curdatefoods[r] = foods[size_t(r)]->encodeWithCoder();
     logtable->clearSelection();
-    addEntryAmounts(size_t(r));
-    reloadLogTable();
-    reloadNutrientTable();
+    subtractEntry(row);
+    curdatefoods[qsizetype(row)] = entry.encodeWithCoder();
+    addEntryAmounts(row);
+    // The summary shows the new totals as soon as the edit ends.
+    m_logModel->reloadRow(int(row));
+    m_nutrientModel->reloadData();
     storeShownDay();
 }
 
 void AppDelegate::addFood()
 {
     foodlistcontroller->setRecentObjects(RecentFoods::fromStore(*m_store, QDate::currentDate()));
-    m_addSheet->begin();
+    static_cast<AddFoodSheet *>(addview)->begin();
 }
 
 void AppDelegate::addSelectedFoods()
 {
-    m_addSheet->finish();
-    const DiaryHistory::Change change(m_history, DiaryHistory::Addition);
+    static_cast<AddFoodSheet *>(addview)->finish();
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Addition);
     const QStringList names = foodlistcontroller->selectedObjects();
     const size_t before = foods.size();
     for (const QString &name : names)
         addFoodPriv(std::make_unique<Food>(name, m_bundle));
-    reloadLogTable();
-    reloadNutrientTable();
+    m_logModel->reloadData();
+    m_nutrientModel->reloadData();
     storeShownDay();
     // The amount is what the user gives next: the last new entry's amount becomes the current cell, with the
     // selection left as it is.
-    if (foods.size() > before) {
-        const QModelIndex amount = m_logModel->index(int(foods.size()) - 1, m_logModel->columnOf(ColumnId::Amount));
-        logtable->selectionModel()->setCurrentIndex(amount, QItemSelectionModel::NoUpdate);
-        logtable->scrollTo(amount);
-        logtable->setFocus(Qt::OtherFocusReason);
-    }
+    if (foods.size() > before)
+        emit entryToEdit(int(foods.size()) - 1, true);
 }
 
 void AppDelegate::updateNutrients()
 {
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
 }
 
 void AppDelegate::showPrefs()
@@ -816,28 +456,14 @@ void AppDelegate::RDAtick()
         i = 0;
     rdainput->setText(formatFixed(double(rdas[i]), 2));
     rdalabel->setText(nutdataunits[i]);
-    chooseNutrientInTable(i);
 }
 
 void AppDelegate::setRDA()
 {
-    const std::optional<float> typed = typedFloatValue(rdainput->text());
     const int i = rdamenu->currentIndex();
     // A target that is not finite would make every later fraction meaningless: the old value stays, shown again.
-    if (!typed) {
-        if (i >= 0 && i < NutrientTable::count)
-            rdainput->setText(formatFixed(double(rdas[i]), 2));
-        return;
-    }
-    const float v = *typed;
-    rdainput->setText(formatFixed(double(v), 2));
-    if (i < 0 || i >= NutrientTable::count)
-        return;
-    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValue, i);
-    rdas[i] = v;
-    reloadNutrientTable();
-    storeRDAs();
-    rdasChanged();
+    if (!setRDAForNutrient(i, rdainput->text()) && i >= 0 && i < NutrientTable::count)
+        rdainput->setText(formatFixed(double(rdas[i]), 2));
 }
 
 bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
@@ -845,66 +471,60 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
     const std::optional<float> v = typedFloatValue(typed);
     if (!v || nutrient < 0 || nutrient >= NutrientTable::count)
         return false;
-    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValue, nutrient);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValue, nutrient);
     rdas[size_t(nutrient)] = *v;
     if (rdamenu->currentIndex() == nutrient)
         rdainput->setText(formatFixed(double(*v), 2));
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
     storeRDAs();
-    rdasChanged();
+    emit dailyValuesChanged(rdas);
     return true;
 }
 
 void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset)
 {
-    const DiaryHistory::Change change(m_history, DiaryHistory::Preset);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Preset);
     rdas = values;
-    m_dailyValuePreset = std::max(0, DailyValuePresets::standard().indexOf(preset));
+    m_dailyValues.setPreset(preset);
     RDAtick();
-    reloadNutrientTable();
-    m_days->write({ { RDAs, rdaList() }, { DailyValuePreset, QCborValue(preset) } });
-    rdasChanged();
+    m_nutrientModel->reloadData();
+    m_days->write({ { RDAs, m_dailyValues.list() }, { DailyValuePreset, QCborValue(preset) } });
+    emit dailyValuesChanged(rdas);
 }
 
-void AppDelegate::rdasChanged()
+void AppDelegate::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)
 {
-    m_rdaTableModel->valuesChanged();
-    m_prefsSheet->showDailyValues(rdas);
-    m_prefsSheet->presetChooser()->setCurrentValues(rdas);
-}
-
-void AppDelegate::chooseNutrientInTable(int nutrient)
-{
-    QItemSelectionModel *selection = prefsUi()->rdatable->selectionModel();
-    if (!selection || selection->currentIndex().row() == nutrient)
-        return;
-    const QModelIndex cell = m_rdaTableModel->index(nutrient, DailyValueTableModel::ValueColumn);
-    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    prefsUi()->rdatable->scrollTo(cell);
+    rdas = values;
+    if (preset) {
+        m_dailyValues.setPreset(*preset);
+        emit dailyValuePresetChanged(*preset);
+    }
+    RDAtick();
+    m_nutrientModel->reloadData();
+    if (preset)
+        m_days->write(m_dailyValues.stored(true));
+    else
+        storeRDAs();
+    emit dailyValuesChanged(rdas);
 }
 
 std::optional<DailyValuePresets::UpperLimit> AppDelegate::upperLimit(int nutrient) const
 {
-    return DailyValuePresets::standard().upperLimit(m_dailyValuePreset, nutrient);
+    return m_dailyValues.upperLimit(nutrient);
 }
 
 bool AppDelegate::isAboveUpperLimit(int nutrient) const
 {
-    if (nutrient < 0 || nutrient >= NutrientTable::count)
-        return false;
-    const std::optional<DailyValuePresets::UpperLimit> limit = upperLimit(nutrient);
-    return limit && limit->isExceededBy(shownAmount(nutrient));
+    return m_dailyValues.isAboveUpperLimit(nutrient, shownAmount(nutrient));
 }
 
 void AppDelegate::RDAreset()
 {
-    const DiaryHistory::Change change(m_history, DiaryHistory::DailyValuesReset);
-    const QList<int> values = defaultDailyValues();
-    for (int i = 0; i < NutrientTable::count; ++i)
-        rdas[i] = float(values[i]);
+    const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValuesReset);
+    m_dailyValues.reset();
     RDAtick();
     storeRDAs();
-    rdasChanged();
+    emit dailyValuesChanged(rdas);
 }
 
 qint64 AppDelegate::numberOfRowsInTableView(const QTableView *table) const
@@ -924,9 +544,7 @@ float AppDelegate::shownAmount(int nutrient) const
 
 float AppDelegate::dailyValueFraction(int nutrient) const
 {
-    if (!(rdas[nutrient] > 0.0f))
-        return 0.0f;
-    return shownAmount(nutrient) / rdas[nutrient];
+    return m_dailyValues.fraction(nutrient, shownAmount(nutrient));
 }
 
 QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const QString &column, qint64 row)
@@ -997,16 +615,6 @@ void AppDelegate::willDisplayUnitCell(UnitPopupCell *cell, int row)
     cell->selectItemAtIndex(selected >= 0 ? selected : 0);
 }
 
-QString AppDelegate::unitTitle(int row) const
-{
-    if (row < 0 || row >= int(foods.size()))
-        return {};
-    Food &entry = *foods[size_t(row)];
-    const QStringList names = entry.getUnitNames();
-    const qsizetype shown = names.lastIndexOf(entry.curunit());
-    return shown >= 0 ? names.at(shown) : names.value(0);
-}
-
 QItemSelection AppDelegate::selectionIndexesForProposedSelection(
     const QTableView *table, const QItemSelection &proposed)
 {
@@ -1020,25 +628,19 @@ void AppDelegate::tableViewSelectionDidChange()
     const QList<int> rows = selectedRowIndexes();
     if (rows.isEmpty()) {
         setLabelDayCount();
-        reloadNutrientTable();
+        m_nutrientModel->reloadData();
         return;
     }
-    nutrientsselected.fill(0.0f);
-    for (int r : rows) {
-        for (int i = 0; i < NutrientTable::count; ++i)
-            nutrientsselected[i] += nutrients[i][r];
-    }
+    DayTotals(nutrients, nutrientstotal, nutrientsselected).select(rows);
     setLabelForSelection();
-    reloadNutrientTable();
+    m_nutrientModel->reloadData();
 }
 
 void AppDelegate::setLabelDayCount()
 {
     const qsizetype n = qsizetype(foods.size());
     label->setText(n == 1 ? QStringLiteral("1 food") : QString::asprintf("%li foods", long(n)));
-    // Closing the window at the end commits an amount still being typed, with the window half gone.
-    if (m_ownedWindow)
-        m_ownedWindow->showSummaryCaption(0, n);
+    emit selectionCounted(0, n);
 }
 
 void AppDelegate::setLabelForSelection()
@@ -1048,18 +650,8 @@ void AppDelegate::setLabelForSelection()
         setLabelDayCount();
     else
         label->setText(n == 1 ? QStringLiteral("1 selected food") : QString::asprintf("%li selected foods", long(n)));
-    if (n > 0 && m_ownedWindow)
-        m_ownedWindow->showSummaryCaption(n, qsizetype(foods.size()));
-}
-
-void AppDelegate::reloadLogTable()
-{
-    m_logModel->reloadData();
-}
-
-void AppDelegate::reloadNutrientTable()
-{
-    m_nutrientModel->reloadData();
+    if (n > 0)
+        emit selectionCounted(n, qsizetype(foods.size()));
 }
 
 void AppDelegate::storeShownDay(bool writeNow)
@@ -1070,39 +662,13 @@ void AppDelegate::storeShownDay(bool writeNow)
 
 void AppDelegate::storeRDAs()
 {
-    if (!m_rdasUnread)
-        m_days->setValue(RDAs, rdaList());
-}
-
-void AppDelegate::storeLastDate()
-{
-    m_days->setValue(LastDate, QCborValue(curdate.toUTC()));
-}
-
-void AppDelegate::showFoodList()
-{
-    const QStringList own = m_userFoods->names();
-    foodlistcontroller->setContent(foodlist + own);
-    foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
-    foodlistcontroller->setFilterString(addUi()->searchfield->text());
+    const QList<std::pair<QString, QCborValue>> values = m_dailyValues.stored();
+    if (!values.isEmpty())
+        m_days->write(values);
 }
 
 void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
 {
-    m_addSheet->foodChanged(name);
-    showFoodList();
-    // The food saved is the highlighted choice of the sheet, ready to be added.
-    if (foodlistcontroller->isOwnFood(name)) {
-        QListView *list = addUi()->foodlist;
-        for (int row = 0; row < foodlistcontroller->rowCount(); ++row) {
-            if (foodlistcontroller->nameAt(row) == name) {
-                const QModelIndex index = foodlistcontroller->index(row);
-                list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-                list->scrollTo(index);
-                break;
-            }
-        }
-    }
     // The shown day's entries of the food read it again; the others keep what they read.
     bool changed = false;
     for (size_t r = 0; r < foods.size(); ++r) {
@@ -1118,51 +684,7 @@ void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
     }
     if (changed) {
         logtable->clearSelection();
-        reloadLogTable();
-        reloadNutrientTable();
+        m_logModel->reloadData();
+        m_nutrientModel->reloadData();
     }
-}
-
-bool AppDelegate::saveFood(const UserFoods::FoodInput &food, const QString &editing)
-{
-    const auto before = editing.isEmpty() ? std::nullopt : m_userFoods->row(editing);
-    if (!m_userFoods->saveFood(food, editing))
-        return false;
-    m_history->record(new OwnFoodCommand(
-        m_history, this, before ? tr("Edit Food") : tr("New Food"), before, m_userFoods->row(food.name.trimmed())));
-    ownFoodChanged(food.name.trimmed(), editing);
-    return true;
-}
-
-bool AppDelegate::saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing)
-{
-    const auto before = editing.isEmpty() ? std::nullopt : m_userFoods->row(editing);
-    if (!m_userFoods->saveRecipe(recipe, editing))
-        return false;
-    m_history->record(new OwnFoodCommand(m_history, this, before ? tr("Edit Recipe") : tr("New Recipe"), before,
-        m_userFoods->row(recipe.name.trimmed())));
-    ownFoodChanged(recipe.name.trimmed(), editing);
-    return true;
-}
-
-UserFoods::Removal AppDelegate::removeFood(const QString &name)
-{
-    const auto before = m_userFoods->row(name);
-    const UserFoods::Removal removal = m_userFoods->removeFood(name);
-    if (removal == UserFoods::Removal::Failed)
-        return removal;
-    m_history->record(new OwnFoodCommand(m_history, this,
-        before && before->recipe ? tr("Delete Recipe") : tr("Delete Food"), before, m_userFoods->row(name)));
-    ownFoodChanged(name, QString());
-    return removal;
-}
-
-bool AppDelegate::restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before)
-{
-    if (!m_userFoods->restoreRow(current, before)) {
-        emit storeWriteFailed(m_userFoods->lastError());
-        return false;
-    }
-    ownFoodChanged(before ? before->name : current, current);
-    return true;
 }

@@ -3,6 +3,8 @@
 
 #include "model/Bundle.h"
 #include "model/DailyValuePresets.h"
+#include "model/DailyValues.h"
+#include "model/DayStore.h"
 #include "model/Food.h"
 #include "model/NutrientTable.h"
 #include "model/UserFoods.h"
@@ -10,28 +12,24 @@
 #include <QByteArray>
 #include <QCborArray>
 #include <QCborValue>
+#include <QDate>
 #include <QDateTime>
 #include <QItemSelection>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class AddFoodSheet;
-class DailyValueTableModel;
 class DayStore;
-class DiaryHistory;
+class DiaryUndo;
 class FoodListController;
 class LogTableModel;
-class LogTableView;
-class MainWindow;
 class NutrientTableModel;
-class PreferencesSheet;
 class MenuItemUnit;
 class Preferences;
 class QComboBox;
@@ -43,13 +41,7 @@ class QMainWindow;
 class QTableView;
 class TextFieldCellRDA;
 class UnitPopupCell;
-class UnitPopupDelegate;
-
-namespace Ui {
-class MainWindow;
-class AddFoodSheet;
-class PreferencesSheet;
-}
+class WindowLayout;
 
 // The controller: the state of the shown day and the daily values, and the operations on them. The tables' models
 // ask it for their cells; the window, the sheets and the menus report to it; the day store keeps what it changes.
@@ -57,22 +49,18 @@ class AppDelegate : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the window and both sheets from their layouts and connects them; applicationDidFinishLaunching() then
-    // starts the program. The store is the user's diary; foods read their data through the bundle.
+    // Builds the window and both sheets through the window layout, which connects the outlets and the actions;
+    // applicationDidFinishLaunching() then starts the program. The store is the user's diary; foods read their data
+    // through the bundle.
     AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
-    // Asked when the window closes: while something is not saved, the user is told what and why, and tries again
-    // (the default) or quits anyway. True when the program may end.
-    bool applicationShouldTerminate();
     // Writes what is left. What still cannot be written after shutdownRetryMs of trying again goes to a file beside
     // the store, or in the temporary folder, named on standard error.
     void applicationWillTerminate();
     // For a quit that no one can answer (a signal): how long shut-down keeps trying before it gives up.
     void setShutdownRetryMs(int milliseconds) { m_shutdownRetryMs = milliseconds; }
-    // What is not saved, for the user: "18 Dec 2026, the daily values".
-    QString unsavedSummary() const;
     // Where shut-down put what it could not save, or empty.
     QString unsavedCopyPath() const { return m_unsavedCopyPath; }
     bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
@@ -86,8 +74,6 @@ public:
 
     // The day key of a date: "%Y_%m_%d" of its calendar day in the local time zone.
     static QString dayKey(const QDateTime &date);
-    // The built-in daily values, in nutrient order.
-    static QList<int> defaultDailyValues();
 
     // Table callbacks.
     qint64 numberOfRowsInTableView(const QTableView *table) const;
@@ -104,9 +90,6 @@ public:
     // and its fraction of the daily value, 0 where the target is not above 0.
     float shownAmount(int nutrient) const;
     float dailyValueFraction(int nutrient) const;
-    // The unit a log row's pop-up shows: the entry's unit when its food lists it (the last such item), else the
-    // first item.
-    QString unitTitle(int row) const;
 
     // Applies a set of 61 daily values at once, as one change of "RDAs" written in one go, together with the preset
     // whose upper limits the summary holds the days against from now on.
@@ -115,21 +98,30 @@ public:
     // where it was refused and the value stays.
     bool setRDAForNutrient(int nutrient, const QString &typed);
     // The preset whose upper limits hold (the built-in one until another is applied), and a nutrient's limit in it.
-    int dailyValuePreset() const { return m_dailyValuePreset; }
+    int dailyValuePreset() const { return m_dailyValues.preset(); }
     std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const;
     // Whether the amount the summary shows for the nutrient is above its upper limit.
     bool isAboveUpperLimit(int nutrient) const;
-    // The user's own foods: each change is one call, which stores it, updates the search and shows the new values
-    // in the shown day. False (or Failed) when refused or not written; the foods' lastError() tells why.
-    bool saveFood(const UserFoods::FoodInput &food, const QString &editing = {});
-    bool saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing = {});
-    UserFoods::Removal removeFood(const QString &name);
-    // Each of the three is one command of the undo history. Undo and redo go through this: the food named `current`
-    // (none: empty) gives way to the row `before`, as UserFoods::restoreRow() does.
-    bool restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before);
+    // A food of the user's own was saved, renamed (from before) or removed: the shown day's entries of it read it
+    // again, the others keep what they read.
+    void ownFoodChanged(const QString &name, const QString &before);
     UserFoods *userFoods() const { return m_userFoods.get(); }
     // What every food of the program reads through: the catalogue, then the user's own foods.
     const Bundle &bundle() const { return m_bundle; }
+
+    // The one path by which a day's entries become the shown day: the log, the sums and the selection start afresh,
+    // the entries as given (their day record applied the duplicate rule), and both tables and the label follow. Undo
+    // goes through it with the archives it kept.
+    void showEntries(std::vector<DayStore::Entry> entries);
+    // The daily values put back, with the preset that holds their upper limits (none: it stays), written at once.
+    void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset);
+    // A preference switch of the preferences sheet turned; the sheet follows when it did not turn it itself.
+    void setSwitch(const QString &key, bool on);
+    // Durable writes of what changed, through the day store; a failure is reported once and the data stays in memory
+    // for the next try.
+    void storeShownDay(bool writeNow = true);
+    // The store of the days: what the history and the export read of the days still in memory.
+    DayStore *dayStore() const { return m_days; }
 
 public slots:
     void addFood();
@@ -159,6 +151,19 @@ signals:
     void storeNotice(const QString &message);
     // addFoodPriv refused a food because the day already holds one of that name.
     void duplicateRefused(const QString &name);
+    // The daily values changed (the table of all values, the chooser's marks and the presets follow), or the preset
+    // that holds their upper limits.
+    void dailyValuesChanged(const std::array<float, NutrientTable::count> &values);
+    void dailyValuePresetChanged(int preset);
+    void switchChanged(const QString &key, bool on);
+    // A day is shown, at the time now; or again, as midnight passes.
+    void dayShown(QDate day, const QDateTime &now);
+    // What the summary totals: none selected of the day's entries, or some.
+    void selectionCounted(qsizetype selected, qsizetype entries);
+    // The entry whose amount the user gives next, taking the keyboard's focus or not.
+    void entryToEdit(int row, bool focus);
+    // Something to say in the status bar for a few seconds.
+    void statusMessage(const QString &message);
 
 public:
     // State of the shown day and the daily values. Element i of every per-nutrient array is nutrient index i.
@@ -189,68 +194,33 @@ public:
 
     LogTableModel *logModel() const { return m_logModel; }
     NutrientTableModel *nutrientModel() const { return m_nutrientModel; }
-    UnitPopupDelegate *unitDelegate() const { return m_unitDelegate; }
-    TextFieldCellRDA *rdaCell() const { return m_rdaCell; }
-    Ui::MainWindow *mainUi() const;
-    Ui::AddFoodSheet *addUi() const;
-    Ui::PreferencesSheet *prefsUi() const;
-    DayStore *dayStore() const { return m_days; }
-    PreferencesSheet *preferencesSheet() const { return m_prefsSheet.get(); }
-    DailyValueTableModel *rdaTableModel() const { return m_rdaTableModel; }
-    DiaryHistory *history() const { return m_history; }
 
 private:
-    // Undo and redo put the state back through the same steps as the operations.
-    friend class DiaryHistory;
-
-    void connectLayout();
-    void setSwitch(const QString &key, bool on);
-    void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
     void loadShownDay(const QString &key);
-    void keepUnsavedCopy();
+    void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
     void showDayNote();
-    void reloadLogTable();
-    void reloadNutrientTable();
     void setLabelForSelection();
     void setLabelDayCount();
-    // The daily values changed: the table of all values, the preset chooser and the summary follow.
-    void rdasChanged();
-    void chooseNutrientInTable(int nutrient);
     std::unique_ptr<Food> clipboardCopy(const Food &food) const;
+    // Changes an entry's amount or unit; refused, and put back, where its grams or nutrients would not be finite.
+    void changeEntry(size_t row, const std::function<void(Food &)> &change);
     void subtractEntry(size_t row);
     void addEntryAmounts(size_t row);
-    void sumTotals();
-    QCborArray rdaList() const;
-
-    // Durable writes of what changed, through the day store; a failure is reported once and the data stays in memory
-    // for the next try.
-    void storeShownDay(bool writeNow = true);
     void storeRDAs();
-    void storeLastDate();
-
-    void showFoodList();
-    void ownFoodChanged(const QString &name, const QString &before);
 
     // Declared before the bundle, which points to it.
     std::unique_ptr<UserFoods> m_userFoods;
     Bundle m_bundle;
     Preferences *m_store;
     DayStore *m_days;
-    DiaryHistory *m_history;
+    DiaryUndo *m_undo;
     QMainWindow *m_window = nullptr;
-    std::unique_ptr<MainWindow> m_ownedWindow;
-    std::unique_ptr<AddFoodSheet> m_addSheet;
-    std::unique_ptr<PreferencesSheet> m_prefsSheet;
-    LogTableView *m_logView = nullptr;
     LogTableModel *m_logModel = nullptr;
     NutrientTableModel *m_nutrientModel = nullptr;
-    UnitPopupDelegate *m_unitDelegate = nullptr;
-    TextFieldCellRDA *m_rdaCell = nullptr;
-    DailyValueTableModel *m_rdaTableModel = nullptr;
-    int m_dailyValuePreset = 0;
+    std::unique_ptr<WindowLayout> m_layout;
     bool m_terminated = false;
-    // The stored daily values could not be read: the defaults shown must not replace them.
-    bool m_rdasUnread = false;
+    // The daily values in `rdas`, their preset, and whether the stored ones could be read.
+    DailyValues m_dailyValues { rdas };
     int m_shutdownRetryMs = 0;
     QString m_unsavedCopyPath;
 };

@@ -2,6 +2,7 @@
 #include "app/ExportCommand.h"
 
 #include "model/CsvExport.h"
+#include "model/DiaryExport.h"
 #include "model/FoodXmlTable.h"
 #include "model/History.h"
 #include "model/Preferences.h"
@@ -74,13 +75,15 @@ int run(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption entries(QStringLiteral("entries"));
-    const QCommandLineOption totals(QStringLiteral("totals"));
+    QList<QCommandLineOption> kinds;
+    for (const DiaryExport::Format &format : DiaryExport::formats())
+        kinds.append(QCommandLineOption(QString::fromLatin1(format.option)));
     const QCommandLineOption from(QStringLiteral("from"), QString(), QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
-    parser.addOptions({ entries, totals, from, to, output, help });
+    parser.addOptions(kinds);
+    parser.addOptions({ from, to, output, help });
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(app.arguments()))
@@ -92,8 +95,17 @@ int run(int argc, char **argv)
     if (parser.positionalArguments() != QStringList { QStringLiteral("export") })
         return fail(exitUsage,
             QStringLiteral("unexpected argument \"%1\" (see --help)").arg(parser.positionalArguments().value(1)));
-    if (parser.isSet(entries) && parser.isSet(totals))
-        return fail(exitUsage, QStringLiteral("--entries and --totals exclude each other"));
+    // The first kind is the default; at most one may be asked for.
+    DiaryExport::Kind kind = DiaryExport::formats().constFirst().kind;
+    QStringList asked;
+    for (qsizetype k = 0; k < kinds.size(); ++k) {
+        if (parser.isSet(kinds.at(k))) {
+            asked.append(QStringLiteral("--") + kinds.at(k).names().constFirst());
+            kind = DiaryExport::formats().at(k).kind;
+        }
+    }
+    if (asked.size() > 1)
+        return fail(exitUsage, QStringLiteral("%1 exclude each other").arg(asked.join(QStringLiteral(" and "))));
     for (const QCommandLineOption *option : { &from, &to, &output }) {
         if (parser.values(*option).size() > 1)
             return fail(exitUsage, QStringLiteral("--%1 is given more than once").arg(option->names().constFirst()));
@@ -135,15 +147,13 @@ int run(int argc, char **argv)
     Bundle bundle = Bundle::mainBundle();
     bundle.setFoodSource(&own);
     History history(bundle);
-    const QByteArray bytes
-        = CsvExport::csv(parser.isSet(totals) ? CsvExport::Kind::Totals : CsvExport::Kind::Entries, values, history);
-
     if (toFile) {
         QString error;
-        if (!CsvExport::save(outputPath, bytes, &error))
+        if (!DiaryExport::save(kind, values, history, outputPath, &error))
             return fail(exitUsage, error);
         return 0;
     }
+    const QByteArray bytes = DiaryExport::bytes(kind, values, history);
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
         return fail(exitUsage,

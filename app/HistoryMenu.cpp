@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistoryMenu.h"
 
-#include "app/AppDelegate.h"
-#include "app/ExportDialog.h"
+#include "app/HistoryFeed.h"
+#include "app/windows/ExportDialog.h"
+#include "app/windows/MainWindow.h"
 #include "model/Logging.h"
 
 #include "ui_MainWindow.h"
@@ -17,10 +18,10 @@
 
 namespace HistoryMenu {
 
-void install(AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory)
+void install(const HistoryFeed &feed, std::function<void()> showHistory)
 {
-    QMainWindow *window = controller->window();
-    Ui::MainWindow *ui = controller->mainUi();
+    MainWindow *window = feed.window;
+    Ui::MainWindow *ui = window->ui();
     auto *history = new QAction(QCoreApplication::translate("HistoryWindow", "&History\u2026"), window);
     history->setObjectName(u"actionHistory"_qs);
     history->setShortcut(Qt::CTRL | Qt::Key_H);
@@ -33,15 +34,15 @@ void install(AppDelegate *controller, const Bundle &bundle, std::function<void()
     exporting->setObjectName(u"actionExport"_qs);
     ui->menuFile->insertAction(ui->actionPreferences, exporting);
     ui->menuFile->insertSeparator(ui->actionPreferences);
-    QObject::connect(exporting, &QAction::triggered, window, [controller, bundle, window] {
-        ExportDialog dialog(controller, bundle, window);
+    QObject::connect(exporting, &QAction::triggered, window, [feed, window] {
+        ExportDialog dialog(feed.days(), feed.bundle, window);
         dialog.exec();
     });
 }
 
-void installFromModule(AppDelegate *controller, const Bundle &bundle, const QString &moduleFolder)
+void installFromModule(const HistoryFeed &feed, const QString &moduleFolder)
 {
-    install(controller, bundle, [controller, bundle, moduleFolder] {
+    install(feed, [feed, moduleFolder] {
         static ShowFunction show = nullptr;
         if (!show) {
             QString errors;
@@ -55,13 +56,13 @@ void installFromModule(AppDelegate *controller, const Bundle &bundle, const QStr
             }
             if (!show) {
                 qCWarning(lcDiary, "cannot load the history window:%s", qPrintable(errors));
-                QMessageBox::warning(controller->window(), QCoreApplication::translate("HistoryWindow", "History"),
+                QMessageBox::warning(feed.window, QCoreApplication::translate("HistoryWindow", "History"),
                     QCoreApplication::translate("HistoryWindow", "The history window could not be loaded.%1")
                         .arg(errors));
                 return;
             }
         }
-        show(controller, &bundle);
+        show(&feed);
     });
 }
 

@@ -4,21 +4,20 @@
 #include <QString>
 #include <functional>
 
-class AppDelegate;
-class Bundle;
+struct HistoryFeed;
 
 namespace HistoryMenu {
 
-// Adds Day ▸ History… (Ctrl+H) and File ▸ Export… to the controller's window; History… calls showHistory.
-void install(AppDelegate *controller, const Bundle &bundle, std::function<void()> showHistory);
+// Adds Day ▸ History… (Ctrl+H) and File ▸ Export… to the feed's window; History… calls showHistory.
+void install(const HistoryFeed &feed, std::function<void()> showHistory);
 
 // The same menus for the program itself, whose history window lives in a module of its own that is loaded when it
 // first opens: the window's chart needs Qt Charts, which a start would otherwise load and link for nothing. The
 // module is looked for beside the program, then in moduleFolder (relative to the program's folder, or absolute).
-void installFromModule(AppDelegate *controller, const Bundle &bundle, const QString &moduleFolder);
+void installFromModule(const HistoryFeed &feed, const QString &moduleFolder);
 
-// The module's entry point: shows the history window of the controller's window, made at its first call.
-using ShowFunction = void (*)(AppDelegate *controller, const Bundle *bundle);
+// The module's entry point: shows the history window of the feed's window, made at its first call.
+using ShowFunction = void (*)(const HistoryFeed *feed);
 inline constexpr char showFunctionName[] = "nutrientDiaryShowHistory";
 inline constexpr char moduleName[] = "nutrient-diary-history.so";
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HistorySource.h"
 
-#include "app/AppDelegate.h"
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
 #include "model/History.h"
 #include "model/Preferences.h"
@@ -9,10 +9,11 @@
 #include <QCborArray>
 #include <QCborValue>
 
-HistorySource::HistorySource(const AppDelegate &controller)
-    : m_storePath(controller.prefs->path())
+HistorySource::HistorySource(
+    const QString &storePath, const DayStore *days, QDate shownDay, const QList<QByteArray> &shownRecord)
+    : m_storePath(storePath)
 {
-    if (DayStore *days = controller.dayStore()) {
+    if (days) {
         for (const QString &key : days->unsavedDays()) {
             const QDate day = DayStore::dayOfKey(key);
             if (day.isValid())
@@ -20,11 +21,8 @@ HistorySource::HistorySource(const AppDelegate &controller)
         }
     }
     // The shown day reaches the store only when another day is shown or at quit.
-    if (controller.curdate.isValid()) {
-        QCborArray record;
-        for (const QByteArray &archive : controller.curdatefoods)
-            record.append(archive);
-        m_inMemory.insert(controller.curdate.toLocalTime().date(), QCborValue(record).toCbor());
+    if (shownDay.isValid()) {
+        m_inMemory.insert(shownDay, QCborValue(DayRecord::encode(shownRecord)).toCbor());
     }
 }
 

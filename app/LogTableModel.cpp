@@ -3,12 +3,23 @@
 
 #include "app/AppDelegate.h"
 #include "app/ColumnIds.h"
+#include "model/FloatValue.h"
 #include "model/Format.h"
 #include "views/ItemRoles.h"
 
 LogTableModel::LogTableModel(AppDelegate *controller, QObject *parent)
     : ControllerTableModel(controller, ColumnId::logColumns(), parent)
 {
+}
+
+QString LogTableModel::unitTitle(int row) const
+{
+    if (row < 0 || row >= int(m_controller->foods.size()))
+        return {};
+    Food &entry = *m_controller->foods[size_t(row)];
+    const QStringList names = entry.getUnitNames();
+    const qsizetype shown = names.lastIndexOf(entry.curunit());
+    return shown >= 0 ? names.at(shown) : names.value(0);
 }
 
 QVariant LogTableModel::data(const QModelIndex &index, int role) const
@@ -20,7 +31,7 @@ QVariant LogTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return unit ? QVariant(m_controller->unitTitle(index.row())) : cellValue(index);
+        return unit ? QVariant(unitTitle(index.row())) : cellValue(index);
     case Qt::EditRole:
     case ItemRole::UnitIndex:
         return cellValue(index);
@@ -42,9 +53,17 @@ bool LogTableModel::setData(const QModelIndex &index, const QVariant &value, int
 {
     if (!isValidCell(index) || role != Qt::EditRole)
         return false;
-    // The controller changes the entry and reloads what shows it.
+    // The controller changes the entry and reloads what shows it; an amount it refused leaves the entry's record
+    // as it was.
+    const QByteArray before = m_controller->curdatefoods.value(index.row());
     m_controller->setObjectValueForTableColumn(m_table, value, m_columns.at(index.column()), index.row());
-    return true;
+    if (m_controller->curdatefoods.value(index.row()) != before)
+        return true;
+    // Unchanged: accepted only when it was the amount the entry has.
+    const std::optional<float> typed
+        = value.typeId() == QMetaType::QString ? typedFloatValue(value.toString()) : std::optional(value.toFloat());
+    return typed && index.row() < int(m_controller->foods.size())
+        && *typed == m_controller->foods[size_t(index.row())]->curamount();
 }
 
 Qt::ItemFlags LogTableModel::flags(const QModelIndex &index) const

@@ -14,4 +14,9 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    // The unit a row's pop-up shows: the entry's unit when its food lists it (the last such item), else the first
+    // item.
+    QString unitTitle(int row) const;
 };

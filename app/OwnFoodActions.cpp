@@ -1,24 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/OwnFoodActions.h"
 
-#include "app/AddFoodSheet.h"
-#include "app/AppDelegate.h"
-#include "app/FoodEditor.h"
-#include "app/RecipeEditor.h"
+#include "app/commands/DiaryUndo.h"
+#include "app/commands/OwnFoodCommand.h"
+#include "app/windows/AddFoodSheet.h"
+#include "app/windows/FoodEditor.h"
+#include "app/windows/RecipeEditor.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableView>
 
-OwnFoodActions::OwnFoodActions(AppDelegate *diary, UserFoods &foods, AddFoodSheet *sheet, QWidget *window)
-    : QObject(diary)
-    , m_diary(diary)
+OwnFoodActions::OwnFoodActions(UserFoods &foods, Preferences *store, DiaryUndo *undo, AddFoodSheet *sheet,
+    QWidget *window, const QStringList &catalogue, std::function<QString()> currentEntry, QObject *parent)
+    : QObject(parent)
     , m_foods(foods)
+    , m_store(store)
+    , m_undo(undo)
     , m_sheet(sheet)
     , m_window(window)
+    , m_catalogue(catalogue)
+    , m_currentEntry(std::move(currentEntry))
 {
+}
+
+bool OwnFoodActions::saveFood(const UserFoods::FoodInput &food, const QString &editing)
+{
+    const auto before = editing.isEmpty() ? std::nullopt : m_foods.row(editing);
+    if (!m_foods.saveFood(food, editing))
+        return false;
+    m_undo->record(new OwnFoodCommand(
+        m_undo, this, before ? tr("Edit Food") : tr("New Food"), before, m_foods.row(food.name.trimmed())));
+    changed(food.name.trimmed(), editing);
+    return true;
+}
+
+bool OwnFoodActions::saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing)
+{
+    const auto before = editing.isEmpty() ? std::nullopt : m_foods.row(editing);
+    if (!m_foods.saveRecipe(recipe, editing))
+        return false;
+    m_undo->record(new OwnFoodCommand(
+        m_undo, this, before ? tr("Edit Recipe") : tr("New Recipe"), before, m_foods.row(recipe.name.trimmed())));
+    changed(recipe.name.trimmed(), editing);
+    return true;
+}
+
+UserFoods::Removal OwnFoodActions::removeFood(const QString &name)
+{
+    const auto before = m_foods.row(name);
+    const UserFoods::Removal removal = m_foods.removeFood(name);
+    if (removal == UserFoods::Removal::Failed)
+        return removal;
+    m_undo->record(new OwnFoodCommand(
+        m_undo, this, before && before->recipe ? tr("Delete Recipe") : tr("Delete Food"), before, m_foods.row(name)));
+    changed(name, QString());
+    return removal;
+}
+
+bool OwnFoodActions::restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before)
+{
+    if (!m_foods.restoreRow(current, before)) {
+        emit writeFailed(m_foods.lastError());
+        return false;
+    }
+    changed(before ? before->name : current, current);
+    return true;
+}
+
+void OwnFoodActions::changed(const QString &name, const QString &before)
+{
+    // The food saved is the highlighted choice of the sheet, ready to be added.
+    m_sheet->showFoods(m_catalogue, m_foods.names(), name);
+    emit foodChanged(name, before);
 }
 
 QWidget *OwnFoodActions::editorParent() const
@@ -41,7 +96,7 @@ void OwnFoodActions::openFoodEditor(const QString &name)
     auto *editor = new FoodEditor(m_foods, name, editorParent());
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QDialog::accepted, this, [this, editor] {
-        if (!m_diary->saveFood(editor->input(), editor->replacing()))
+        if (!saveFood(editor->input(), editor->replacing()))
             QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.lastError());
     });
     editor->open();
@@ -52,11 +107,11 @@ void OwnFoodActions::openRecipeEditor(const QString &name)
     // A recipe is made of any food but itself.
     QStringList own = m_foods.names();
     own.removeAll(name);
-    auto *editor = new RecipeEditor(m_foods, name, m_diary->foodlist + own, QSet<QString>(own.cbegin(), own.cend()),
-        m_diary->prefs->boolForKey(PreferenceKey::RecalculateAmount), editorParent());
+    auto *editor = new RecipeEditor(m_foods, name, m_catalogue + own, QSet<QString>(own.cbegin(), own.cend()),
+        m_store->boolForKey(PreferenceKey::RecalculateAmount), editorParent());
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &QDialog::accepted, this, [this, editor] {
-        if (!m_diary->saveRecipe(editor->input(), editor->replacing()))
+        if (!saveRecipe(editor->input(), editor->replacing()))
             QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.lastError());
     });
     editor->open();
@@ -66,9 +121,7 @@ void OwnFoodActions::editFood()
 {
     QString name = m_sheet->isVisible() ? m_sheet->highlightedOwnFood() : QString();
     if (name.isEmpty()) {
-        const QModelIndex current = m_diary->logtable->currentIndex();
-        if (current.isValid() && current.row() < int(m_diary->foods.size()))
-            name = m_diary->foods[size_t(current.row())]->name();
+        name = m_currentEntry();
     }
     if (name.isEmpty() || !m_foods.contains(name) || m_foods.isHidden(name)) {
         QMessageBox::information(editorParent(), tr("Edit Food"),
@@ -107,7 +160,7 @@ void OwnFoodActions::deleteOwnFood(const QString &name)
     connect(box, &QMessageBox::buttonClicked, this, [this, name, remove](QAbstractButton *button) {
         if (button != remove)
             return;
-        if (m_diary->removeFood(name) == UserFoods::Removal::Failed)
+        if (removeFood(name) == UserFoods::Removal::Failed)
             QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.lastError());
     });
     box->open();

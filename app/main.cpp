@@ -2,14 +2,12 @@
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
 #include "app/FocusKeeper.h"
+#include "app/HistoryFeed.h"
 #include "app/HistoryMenu.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
 #include "app/WindowState.h"
-#ifdef ND_PAINT_PROBE
-#include "bench/PaintProbe.h"
-#endif
 #include "model/Logging.h"
 #include "model/Preferences.h"
 
@@ -91,7 +89,8 @@ int main(int argc, char *argv[])
     }
 
     AppDelegate controller(&store, Bundle::mainBundle());
-    HistoryMenu::installFromModule(&controller, controller.bundle(), QStringLiteral(ND_HISTORY_MODULE_DIR));
+    HistoryMenu::installFromModule(
+        HistoryFeed::of(controller, controller.bundle()), QStringLiteral(ND_HISTORY_MODULE_DIR));
     QObject::connect(
         &controller, &AppDelegate::storeWriteFailed, controller.window(), [&controller, &quitter](const QString &why) {
             qCWarning(lcDiary, "%s", qPrintable(why));
@@ -138,10 +137,6 @@ int main(int argc, char *argv[])
     QObject::connect(&app, &QApplication::aboutToQuit, controller.window(),
         [&windowState, &controller] { windowState.save(controller.window()); });
     new IconAfterFirstPaint(controller.window());
-#ifdef ND_PAINT_PROBE
-    // The start-up benchmark's build of the program: reports the first paint of the window and quits.
-    new PaintProbe(controller.window());
-#endif
     controller.window()->show();
     // Without a window manager nothing else makes the new window active, and its shortcuts would not reach it.
     controller.window()->activateWindow();

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <algorithm>
 #include <cerrno>
@@ -71,10 +72,9 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
 {
     m_unreadableDayKey.clear();
     m_unreadableDayBytes.clear();
-    bool whole = true;
     bool readOk = true;
     QByteArray raw;
-    std::vector<Entry> entries = read(key, &whole, &raw, &readOk);
+    DayRecord::Decoded decoded = read(key, &raw, &readOk);
     if (!readOk) {
         m_unreadDays.insert(key);
         emit readFailed(m_store->readError());
@@ -83,48 +83,48 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
     // A copy in memory says nothing of whether the stored record reads.
     if (!m_pendingDays.contains(key))
         m_unreadDays.remove(key);
-    if (!whole) {
-        // Skipped entries would be gone at the next write: what was stored is kept, as it was, first.
+    if (!decoded.isWhole()) {
+        // What was left out would be gone at the next write: what was stored is kept, as it was, first.
         m_unreadableDayKey = key;
         m_unreadableDayBytes = raw;
     }
-    return entries;
+    if (!decoded.duplicates.isEmpty() && !m_toldDuplicates.contains(key)) {
+        m_toldDuplicates.insert(key);
+        const QDate day = dayOfKey(key);
+        const QString hidden = decoded.duplicates.size() == 1
+            ? tr("1 later entry is")
+            : tr("%1 later entries are").arg(decoded.duplicates.size());
+        emit dayPartlyRead(key,
+            tr("%1 holds the same food more than once. A day shows each food once, so %2 not shown. The day as "
+               "stored is kept in your diary as \u201c%3\u201d when the day is next saved.")
+                .arg(day.isValid() ? QLocale().toString(day, QLocale::LongFormat) : key, hidden, asideKey(key, raw)));
+    }
+    return std::move(decoded.entries);
 }
 
 std::vector<DayStore::Entry> DayStore::readDay(const QString &key) const
 {
-    bool whole = true;
     bool readOk = true;
     QByteArray raw;
-    return read(key, &whole, &raw, &readOk);
+    return read(key, &raw, &readOk).entries;
 }
 
-std::vector<DayStore::Entry> DayStore::read(const QString &key, bool *whole, QByteArray *raw, bool *readOk) const
+DayRecord::Decoded DayStore::read(const QString &key, QByteArray *raw, bool *readOk) const
 {
     const auto pending = m_pendingDays.constFind(key);
-    const bool isPending = pending != m_pendingDays.cend();
     *readOk = true;
-    *raw = isPending ? QByteArray() : m_store->rawValueForKey(key, readOk);
+    if (pending != m_pendingDays.cend()) {
+        raw->clear();
+        // What the program wrote itself is whole: it holds nothing to keep aside.
+        DayRecord::Decoded decoded = DayRecord::decode(QCborValue(pending.value()), m_bundle);
+        decoded.unreadable = 0;
+        decoded.duplicates.clear();
+        return decoded;
+    }
+    *raw = m_store->rawValueForKey(key, readOk);
     if (!*readOk)
         return {};
-    const QCborValue stored = isPending ? QCborValue(pending.value()) : m_store->objectForKey(key);
-
-    std::vector<Entry> entries;
-    *whole = isPending || raw->isEmpty() || stored.isArray();
-    if (stored.isArray()) {
-        const QCborArray record = stored.toArray();
-        entries.reserve(size_t(record.size()));
-        for (const QCborValue &blob : record) {
-            QByteArray archive = blob.toByteArray();
-            std::unique_ptr<Food> food = blob.isByteArray() ? Food::initWithCoder(archive, m_bundle) : nullptr;
-            if (!food) {
-                *whole = false;
-                continue;
-            }
-            entries.push_back({ std::move(food), std::move(archive) });
-        }
-    }
-    return entries;
+    return DayRecord::decode(*raw, m_bundle);
 }
 
 bool DayStore::saveDay(const QString &key, const QList<QByteArray> &archives, bool writeNow)
@@ -134,24 +134,29 @@ bool DayStore::saveDay(const QString &key, const QList<QByteArray> &archives, bo
         m_unreadableDayKey.clear();
         m_unreadableDayBytes.clear();
     }
-    QCborArray record;
-    for (const QByteArray &archive : archives)
-        record.append(archive);
+    const QCborArray record = DayRecord::encode(archives);
     // Kept until it is on disk: a day left while the store fails is shown again from here, and saved later.
     m_pendingDays.insert(key, record);
     return writeNow ? write() : true;
 }
 
-QString DayStore::keepAside(const QString &key, const QByteArray &bytes)
+QString DayStore::asideKey(const QString &key, const QByteArray &bytes) const
 {
     // The first free name, or the one that already holds these very bytes.
     QString aside = key + QStringLiteral("~unreadable");
     for (int n = 2;; ++n) {
-        const QByteArray held = m_store->rawValueForKey(aside);
-        if (held.isEmpty() || held == bytes)
+        const auto held = m_pendingRaw.constFind(aside);
+        const QByteArray stored = held != m_pendingRaw.cend() ? held.value() : m_store->rawValueForKey(aside);
+        if (stored.isEmpty() || stored == bytes)
             break;
         aside = key + QStringLiteral("~unreadable-%1").arg(n);
     }
+    return aside;
+}
+
+QString DayStore::keepAside(const QString &key, const QByteArray &bytes)
+{
+    const QString aside = asideKey(key, bytes);
     m_pendingRaw.insert(aside, bytes);
     return aside;
 }
@@ -173,33 +178,25 @@ bool DayStore::mergeUnreadDays()
         const auto pending = m_pendingDays.find(key);
         if (pending == m_pendingDays.end() || raw.isEmpty())
             continue;
-        const QCborValue stored = m_store->objectForKey(key);
-        if (!stored.isArray()) {
+        const std::optional<QCborValue> stored = DayRecord::decodeValue(raw);
+        if (!stored || !stored->isArray()) {
             keepAside(key, raw);
             continue;
         }
         // The stored entries first, then those saved while the record could not be read, as an addition would.
-        QCborArray record;
-        QSet<QString> names;
-        bool whole = true;
-        auto append = [&](const QCborValue &blob) {
-            const std::unique_ptr<Food> food
-                = blob.isByteArray() ? Food::initWithCoder(blob.toByteArray(), m_bundle) : nullptr;
-            if (!food) {
-                whole = false;
-                return;
-            }
-            if (!names.contains(food->name())) {
-                names.insert(food->name());
-                record.append(blob);
-            }
-        };
-        for (const QCborValue &blob : stored.toArray())
-            append(blob);
-        if (!whole)
+        const DayRecord::Decoded decoded = DayRecord::decode(*stored, m_bundle);
+        if (!decoded.isWhole())
             keepAside(key, raw);
-        for (const QCborValue &blob : std::as_const(pending.value()))
-            append(blob);
+        QCborArray record;
+        DayRecord::Names names;
+        for (const DayRecord::Entry &entry : decoded.entries) {
+            names.admit(entry.food->name());
+            record.append(entry.archive);
+        }
+        for (const DayRecord::Entry &entry : DayRecord::decode(QCborValue(pending.value()), m_bundle).entries) {
+            if (names.admit(entry.food->name()))
+                record.append(entry.archive);
+        }
         pending.value() = record;
         changed.append(key);
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Bundle.h"
+#include "model/DayRecord.h"
 #include "model/Food.h"
 
 #include <QByteArray>
@@ -28,13 +29,8 @@ class DayStore : public QObject
 {
     Q_OBJECT
 public:
-    // One logged entry as read: the food and the archive it was read from, which is written back unchanged while the
-    // entry is not edited.
-    struct Entry
-    {
-        std::unique_ptr<Food> food;
-        QByteArray archive;
-    };
+    // One logged entry as read: the food and the archive it was read from.
+    using Entry = DayRecord::Entry;
 
     DayStore(Preferences *store, Bundle bundle, QObject *parent = nullptr);
 
@@ -54,7 +50,8 @@ public:
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     // The entries of a day in log order: the copy not yet written when there is one, else the stored record. An
-    // element that is no food archive is left out, and the stored bytes are then kept aside at the next write. A
+    // element that is no food archive, or a second entry of a name, is left out, and the stored bytes are then kept
+    // aside at the next write of the day (a second entry is told through dayPartlyRead, once a run). A
     // record that cannot be read now (the store is busy) loads as no entries, is reported through readFailed, and is
     // never written over: what is saved for that day waits until the record reads, and then goes after it.
     std::vector<Entry> loadDay(const QString &key);
@@ -101,10 +98,15 @@ signals:
     // A day that could not be read when it was shown has been read since, and what was saved for it was added after
     // its stored entries: a shown copy of it is out of date.
     void dayMerged(const QString &key);
+    // A stored day holds the same food more than once: the message says what is shown and where the stored record
+    // is kept.
+    void dayPartlyRead(const QString &key, const QString &message);
 
 private:
     bool mergeUnreadDays();
-    std::vector<Entry> read(const QString &key, bool *whole, QByteArray *raw, bool *readOk) const;
+    DayRecord::Decoded read(const QString &key, QByteArray *raw, bool *readOk) const;
+    // The first free name for a kept-aside copy of the bytes, or the one that already holds them.
+    QString asideKey(const QString &key, const QByteArray &bytes) const;
 
     Preferences *m_store;
     Bundle m_bundle;
@@ -117,6 +119,8 @@ private:
     QHash<QString, QCborValue> m_pendingValues;
     // Days whose stored record could not be read: never written until it has been.
     QSet<QString> m_unreadDays;
+    // Days whose second entries of a name were told this run.
+    QSet<QString> m_toldDuplicates;
     bool m_writeFailing = false;
     bool m_unsavedShown = false;
 };

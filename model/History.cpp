@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/History.h"
 
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
+#include "model/DayTotals.h"
 
 #include <QCborArray>
-#include <QCborStreamReader>
 #include <QCborValue>
 #include <QSet>
 
@@ -14,30 +15,14 @@
 #include <thread>
 #include <vector>
 
-// Exactly one data item: trailing bytes mean the value is not what was written, and the day log reads none.
 QList<History::Archived> History::decodeDay(const QByteArray &value)
 {
+    // The day log's reading, its duplicate rule included; no food is read here.
+    const DayRecord::Decoded decoded = DayRecord::decode(value, Bundle(QString()));
     QList<Archived> entries;
-    QCborStreamReader reader(value);
-    const QCborValue root = QCborValue::fromCbor(reader);
-    if (reader.lastError() != QCborError::NoError || reader.currentOffset() != value.size() || !root.isArray())
-        return entries;
-    const QCborArray record = root.toArray();
-    entries.reserve(record.size());
-    QSet<QString> names;
-    for (const QCborValue &blob : record) {
-        if (!blob.isByteArray())
-            continue;
-        const std::unique_ptr<Food> food = Food::initWithCoder(blob.toByteArray(), Bundle(QString()));
-        if (!food)
-            continue;
-        // The day log refuses a second entry of a name it holds.
-        const QString name = food->name();
-        if (names.contains(name))
-            continue;
-        names.insert(name);
-        entries.append({ name, food->curamount(), food->curunit() });
-    }
+    entries.reserve(qsizetype(decoded.entries.size()));
+    for (const DayRecord::Entry &entry : decoded.entries)
+        entries.append({ entry.food->name(), entry.food->curamount(), entry.food->curunit() });
     return entries;
 }
 
@@ -115,8 +100,7 @@ QList<HistoryEntry> History::entriesOf(const QList<Archived> &archived)
         HistoryEntry entry { a.name, a.amount, a.unit, f.getGrams(), f.getAmountsOfNutrients() };
         // As in the day log, an entry whose grams or amounts are not all finite (a record stored before such amounts
         // were refused) counts 0, so that the rest of its day still adds up.
-        if (!std::isfinite(entry.grams)
-            || !std::all_of(entry.amounts.cbegin(), entry.amounts.cend(), [](float v) { return std::isfinite(v); }))
+        if (!DayTotals::isFinite(entry.grams, entry.amounts))
             entry.amounts.fill(0.0f);
         entries.append(std::move(entry));
     }

@@ -2,6 +2,7 @@
 #include "model/Preferences.h"
 
 #include "model/SqliteStatement.h"
+#include "model/StoreFile.h"
 
 #include <QCborArray>
 #include <QCborStreamReader>
@@ -24,80 +25,7 @@
 
 namespace {
 
-const char *const walSuffixes[] = { "-wal", "-shm" };
-
-const char *const foodsTable = "CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, "
-                               "hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID";
-
-// Unreadable: not a database at all. Failed: could not be read now (an I/O error, a full disk), the file may well be
-// a good store.
-enum class Kind { Ours, OursVersion1, Empty, Foreign, Unreadable, Busy, Failed, Newer };
-
-Kind kindForError(int rc)
-{
-    switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return Kind::Busy;
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        return Kind::Unreadable;
-    default:
-        return Kind::Failed;
-    }
-}
-
-// The column names of a table, in order; nullopt when they could not be read (kind tells why).
-std::optional<QStringList> columnNames(sqlite3 *db, const char *sql, Kind *kind)
-{
-    SqliteStatement columns(db, sql);
-    if (!columns.ok()) {
-        *kind = kindForError(columns.rc());
-        return std::nullopt;
-    }
-    QStringList names;
-    while (columns.step() == SQLITE_ROW)
-        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 0)));
-    if (columns.rc() != SQLITE_DONE) {
-        *kind = kindForError(columns.rc());
-        return std::nullopt;
-    }
-    return names;
-}
-
-// A text file or random bytes only shows up at the first read of the header, as SQLITE_NOTADB.
-Kind schemaKind(sqlite3 *db)
-{
-    SqliteStatement version(db, "PRAGMA user_version");
-    if (!version.ok() || version.step() != SQLITE_ROW)
-        return kindForError(version.rc());
-    const qint64 userVersion = sqlite3_column_int64(version.get(), 0);
-
-    SqliteStatement objects(db, "SELECT count(*) FROM sqlite_master");
-    if (!objects.ok() || objects.step() != SQLITE_ROW)
-        return kindForError(objects.rc());
-    if (userVersion == 0 && sqlite3_column_int64(objects.get(), 0) == 0)
-        return Kind::Empty;
-
-    Kind failed = Kind::Unreadable;
-    const std::optional<QStringList> prefs
-        = columnNames(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", &failed);
-    if (!prefs)
-        return failed;
-    if (*prefs != QStringList { u"key"_qs, u"value"_qs })
-        return Kind::Foreign;
-    if (userVersion == 1)
-        return Kind::OursVersion1;
-    if (userVersion > Preferences::schemaVersion)
-        return Kind::Newer;
-    if (userVersion != Preferences::schemaVersion)
-        return Kind::Foreign;
-    const std::optional<QStringList> foods
-        = columnNames(db, "SELECT name FROM pragma_table_info('foods') ORDER BY cid", &failed);
-    if (!foods)
-        return failed;
-    return *foods == QStringList { u"name"_qs, u"xml"_qs, u"recipe"_qs, u"hidden"_qs } ? Kind::Ours : Kind::Foreign;
-}
+using Kind = StoreFile::Kind;
 
 bool exec(sqlite3 *db, const char *sql)
 {
@@ -213,26 +141,16 @@ bool Preferences::open()
                 u"Could not open %1: %2. The file was left as it is."_qs.arg(m_path, systemError(errno)));
         if (fd >= 0)
             ::close(fd);
-        // Read-only and without the checkpoint on close, so a file that is not ours is left byte for byte.
-        sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(db, m_busyTimeoutMs);
-            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-            kind = schemaKind(db);
-        } else {
-            kind = kindForError(sqlite3_errcode(db));
-        }
-        why = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
-        sqlite3_close_v2(db);
+        kind = StoreFile::judge(m_path, m_busyTimeoutMs, &why);
     }
 
     switch (kind) {
     case Kind::Ours:
     case Kind::Empty:
         return true;
-    case Kind::OursVersion1:
-        // One transaction that only adds the table; should it fail (a read-only or full disk), the store is read as
-        // it is and the first write that goes through upgrades it.
+    case Kind::NeedsUpgrade:
+        // One transaction that only adds what is missing; should it fail (a read-only or full disk), the store is read
+        // as it is and the first write that goes through upgrades it.
         m_needsUpgrade = true;
         write({});
         m_lastError.clear();
@@ -267,25 +185,19 @@ bool Preferences::moveAside(const QString &reason)
     const QString base = m_path + u'.' + reason + u'-' + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_qs);
     auto taken = [](const QString &candidate) {
         return QFileInfo::exists(candidate) || QFileInfo::exists(candidate + u"-wal"_qs)
-            || QFileInfo::exists(candidate + u"-shm"_qs);
+            || QFileInfo::exists(candidate + u"-shm"_qs) || QFileInfo::exists(candidate + u"-journal"_qs);
     };
     QString target = base;
     for (int n = 2; taken(target); ++n)
         target = base + u'-' + QString::number(n);
 
-    if (::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) != 0) {
+    QString why;
+    if (!StoreFile::moveAside(m_path, target, &why)) {
         m_blocked = true;
         m_blockedReason = u"the file there is not a diary store and could not be moved aside"_qs;
         return openFailed(OpenError::Blocked,
-            u"Could not open %1: it is not a diary store and could not be moved aside: %2"_qs.arg(
-                m_path, systemError(errno)));
-    }
-    // Its journal goes along: left behind, it would be replayed into the new store.
-    for (const char *suffix : walSuffixes) {
-        const QString from = m_path + QLatin1String(suffix);
-        if (QFileInfo::exists(from))
-            ::rename(
-                QFile::encodeName(from).constData(), QFile::encodeName(target + QLatin1String(suffix)).constData());
+            u"Could not open %1: it is not a diary store and could not be moved aside: %2. The file and its journal "
+            u"were left as they are."_qs.arg(m_path, why));
     }
     m_movedAside = target;
     return true;
@@ -324,8 +236,8 @@ Preferences::Connection Preferences::connect(Connect mode, QString *error) const
     // The diary must survive a power cut: every commit reaches the disk before it returns.
     exec(db, "PRAGMA synchronous=FULL");
 
-    const Kind kind = schemaKind(db);
-    if (kind != Kind::Ours && kind != Kind::OursVersion1 && kind != Kind::Empty) {
+    const Kind kind = StoreFile::classify(db);
+    if (!StoreFile::isDiary(kind)) {
         if (error) {
             if (kind == Kind::Foreign)
                 *error = u"the file is not a diary store"_qs;
@@ -339,7 +251,7 @@ Preferences::Connection Preferences::connect(Connect mode, QString *error) const
     }
     m_db = db;
     m_needsSchema = kind == Kind::Empty;
-    m_needsUpgrade = kind == Kind::OursVersion1;
+    m_needsUpgrade = kind == Kind::NeedsUpgrade;
     return Connection::Open;
 }
 
@@ -408,21 +320,15 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
 
     if (!exec(m_db, "BEGIN IMMEDIATE"))
         return fail();
-    if (m_needsSchema) {
-        if (!exec(m_db, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"))
-            return fail();
-    }
-    if (m_needsSchema || m_needsUpgrade) {
-        if (!exec(m_db, foodsTable) || !exec(m_db, "PRAGMA user_version = 2"))
-            return fail();
-    }
+    if ((m_needsSchema || m_needsUpgrade) && !StoreFile::upgrade(m_db))
+        return fail();
     if (!body(m_db) || !exec(m_db, "COMMIT"))
         return fail();
 
     m_needsSchema = false;
     m_needsUpgrade = false;
     if (!m_permissionsChecked) {
-        for (const char *suffix : walSuffixes)
+        for (const char *suffix : { "-wal", "-shm" })
             ::chmod(QFile::encodeName(m_path + QLatin1String(suffix)).constData(), 0600);
         m_permissionsChecked = true;
     }

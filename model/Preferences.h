@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/StoreFile.h"
+
 #include <QByteArray>
 #include <QCborMap>
 #include <QCborValue>
@@ -23,7 +25,7 @@ class Preferences
 {
 public:
     // The version in PRAGMA user_version that this program reads and writes; version 1 (prefs only) is upgraded.
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = StoreFile::schemaVersion;
     // Another program may hold the file for a moment (a backup, the sqlite3 shell): each access waits this long.
     static constexpr int defaultBusyTimeoutMs = 5000;
 

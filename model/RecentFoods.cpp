@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/RecentFoods.h"
 
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
 #include "model/Preferences.h"
 
-#include <QCborArray>
-#include <QCborMap>
 #include <QHash>
 
 #include <algorithm>
@@ -21,17 +20,11 @@ QStringList fromStore(const Preferences &store, QDate today, int days, int limit
     };
     QHash<QString, Seen> seen;
     for (int back = days - 1; back >= 0; --back) {
-        const QCborValue record = store.objectForKey(DayStore::dayKey(today.addDays(-back)));
-        if (!record.isArray())
-            continue;
-        const QCborArray entries = record.toArray();
-        for (const QCborValue &entry : entries) {
-            if (!entry.isByteArray())
+        // The names the day log shows for the day: the duplicate rule applied, as the day is read.
+        for (const QString &name : DayRecord::names(store.rawValueForKey(DayStore::dayKey(today.addDays(-back))))) {
+            if (name.isEmpty())
                 continue;
-            const QCborValue name = QCborValue::fromCbor(entry.toByteArray()).toMap().value(QLatin1StringView("name"));
-            if (!name.isString() || name.toString().isEmpty())
-                continue;
-            Seen &food = seen[name.toString()];
+            Seen &food = seen[name];
             ++food.count;
             food.lastDay = back;
         }

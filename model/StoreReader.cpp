@@ -3,19 +3,19 @@
 
 #include "model/DayStore.h"
 #include "model/SqliteStatement.h"
+#include "model/StoreFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-// The newest layout this program reads: prefs, then the user's own foods beside it.
-constexpr qint64 newestVersion = 2;
 
 QString columnText(sqlite3_stmt *stmt, int column)
 {
@@ -62,38 +62,48 @@ bool StoreReader::open()
     if (!info.isFile())
         return fail(QStringLiteral("not a file"));
 
+    // The one judge of a diary file; a hot journal of the user's own file is rolled back first.
+    QString why;
+    const StoreFile::Kind kind = StoreFile::judge(m_path, 5000, &why, true);
+    switch (kind) {
+    case StoreFile::Kind::Empty:
+        m_empty = true;
+        return true;
+    case StoreFile::Kind::Ours:
+    case StoreFile::Kind::NeedsUpgrade:
+        break;
+    case StoreFile::Kind::Newer:
+        return fail(QStringLiteral("it was written by a newer version of the program"));
+    case StoreFile::Kind::Foreign:
+        return fail(QStringLiteral("it is not a diary store"));
+    case StoreFile::Kind::Unreadable:
+    case StoreFile::Kind::Busy:
+    case StoreFile::Kind::Failed:
+        return fail(why);
+    }
+
     const QByteArray file = QFile::encodeName(m_path);
     if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         return fail(QString::fromUtf8(m_db ? sqlite3_errmsg(m_db) : "out of memory"));
     // A read-only connection never checkpoints; the program beside it may hold its write lock for a moment.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
-
-    SqliteStatement version(m_db, "PRAGMA user_version");
-    if (!version.ok() || version.step() != SQLITE_ROW)
-        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
-    const qint64 userVersion = sqlite3_column_int64(version.get(), 0);
-
-    SqliteStatement objects(m_db, "SELECT count(*) FROM sqlite_master");
-    if (!objects.ok() || objects.step() != SQLITE_ROW)
-        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
-    if (userVersion == 0 && sqlite3_column_int64(objects.get(), 0) == 0) {
-        m_empty = true;
-        return true;
+    // The first read of a WAL store makes its -wal and -shm, with the store's own mode: the diary's journal is for
+    // the user's eyes only, whatever mode the store has.
+    QList<QByteArray> made;
+    for (const char *suffix : { "-wal", "-shm" }) {
+        const QString side = m_path + QLatin1String(suffix);
+        if (!QFileInfo::exists(side) && !QFileInfo(side).isSymLink())
+            made.append(QFile::encodeName(side));
     }
-    if (userVersion > newestVersion)
-        return fail(QStringLiteral("it was written by a newer version of the program"));
-
-    SqliteStatement columns(m_db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
-    if (!columns.ok())
+    SqliteStatement first(m_db, "PRAGMA schema_version");
+    if (!first.ok() || first.step() != SQLITE_ROW)
         return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
-    QStringList names;
-    while (columns.step() == SQLITE_ROW)
-        names << columnText(columns.get(), 0);
-    if (columns.rc() != SQLITE_DONE)
-        return fail(QString::fromUtf8(sqlite3_errmsg(m_db)));
-    if (userVersion < 1 || names != QStringList { QStringLiteral("key"), QStringLiteral("value") })
-        return fail(QStringLiteral("it is not a diary store"));
+    for (const QByteArray &side : std::as_const(made)) {
+        struct stat info;
+        if (::lstat(side.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+            ::chmod(side.constData(), info.st_mode & 0700);
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "model/UserFoods.h"
 
 #include "model/Catalogue.h"
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
 #include "model/FloatValue.h"
 #include "model/Food.h"
@@ -169,6 +170,10 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
         return QStringLiteral("Give the food a name.");
     if (name == u"." || name == u"..")
         return QStringLiteral("“%1” cannot be the name of a food.").arg(name);
+    // Earlier versions removed a day's entries by renaming them "del": a food of that name lost its entries with
+    // every removal. One that exists keeps its name; no new one takes it.
+    if (name == u"del" && editing != name)
+        return QStringLiteral("“del” cannot be the name of a food. Choose another name.");
     // A control character has no place in the food's XML; NUL is one of them.
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control)
@@ -423,16 +428,8 @@ int UserFoods::daysLogging(const QString &name, bool *ok) const
         // Most days do not hold the name at all; only those that do are decoded.
         if (!DayStore::isDayKey(key) || !bytes.contains(utf8))
             continue;
-        const std::optional<QCborValue> record = decodeOne(bytes);
-        if (!record || !record->isArray())
-            continue;
-        for (const QCborValue &entry : record->toArray()) {
-            const auto food = Food::initWithCoder(entry.toByteArray(), m_bundle);
-            if (food && food->name() == name) {
-                ++days;
-                break;
-            }
-        }
+        if (DayRecord::names(bytes).contains(name))
+            ++days;
     }
     return days;
 }

@@ -3,7 +3,8 @@
 //   history-screenshot OUTPUT.png [light|dark] [nutrient...]
 // Runs on any platform plugin (offscreen will do); the store lies in a temporary folder.
 #include "app/AppDelegate.h"
-#include "app/HistoryWindow.h"
+#include "app/HistoryFeed.h"
+#include "app/windows/HistoryWindow.h"
 #include "model/Food.h"
 #include "model/Preferences.h"
 
@@ -98,7 +99,7 @@ int main(int argc, char *argv[])
     store.setObjectsForKeys(days);
 
     AppDelegate controller(&store, Bundle::mainBundle());
-    HistoryWindow::install(&controller, Bundle::mainBundle());
+    HistoryWindow::install(HistoryFeed::of(controller, Bundle::mainBundle()));
     controller.applicationDidFinishLaunching();
     controller.window()->show();
     auto *history = new HistoryWindow(&controller, Bundle::mainBundle(), controller.window());

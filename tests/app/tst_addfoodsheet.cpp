@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
-#include "app/AddFoodSheet.h"
 #include "app/FoodListController.h"
+#include "app/windows/AddFoodSheet.h"
 #include "model/Catalogue.h"
 #include "model/DayStore.h"
 #include "model/SearchTerms.h"
@@ -55,8 +55,8 @@ void TestAddFoodSheet::previewFollowsTheHighlight()
     c.addFood();
     AddFoodSheet *sheet = sheetOf(c);
     QVERIFY(sheet);
-    QLineEdit *search = c.addUi()->searchfield;
-    QLabel *preview = c.addUi()->foodpreview;
+    QLineEdit *search = qobject_cast<AddFoodSheet *>(c.addview)->ui()->searchfield;
+    QLabel *preview = qobject_cast<AddFoodSheet *>(c.addview)->ui()->foodpreview;
     QVERIFY(preview->text().isEmpty());
 
     QTest::keyClick(search, Qt::Key_Down);
@@ -120,7 +120,7 @@ void TestAddFoodSheet::recentFoodsHeadAnEmptySearch()
     QCOMPARE(list->index(2).data().toString(), QStringLiteral("Apple"));
 
     // A search lists matches only; an empty field brings the recent foods back.
-    QLineEdit *search = c.addUi()->searchfield;
+    QLineEdit *search = qobject_cast<AddFoodSheet *>(c.addview)->ui()->searchfield;
     QTest::keyClicks(search, QStringLiteral("e"));
     QCOMPARE(list->rowCount(), 1);
     search->clear();
@@ -162,9 +162,9 @@ void TestAddFoodSheet::searchAddsWhatIsMeant()
     AppDelegate &c = f.start();
     c.foodlistcontroller->setContent(Catalogue::names());
     c.addFood();
-    QTest::keyClicks(c.addUi()->searchfield, typed);
-    QVERIFY(c.addUi()->foodpreview->text().contains(added.toHtmlEscaped()));
-    QTest::keyClick(c.addUi()->searchfield, Qt::Key_Return);
+    QTest::keyClicks(qobject_cast<AddFoodSheet *>(c.addview)->ui()->searchfield, typed);
+    QVERIFY(qobject_cast<AddFoodSheet *>(c.addview)->ui()->foodpreview->text().contains(added.toHtmlEscaped()));
+    QTest::keyClick(qobject_cast<AddFoodSheet *>(c.addview)->ui()->searchfield, Qt::Key_Return);
     QCOMPARE(f.names(), QStringList { added });
 }
 

@@ -2,8 +2,8 @@
 #include "DiaryFixture.h"
 
 #include "app/DailyValueTableModel.h"
-#include "app/PreferencesSheet.h"
-#include "app/PresetChooser.h"
+#include "app/windows/PreferencesSheet.h"
+#include "app/windows/PresetChooser.h"
 #include "model/PreferenceKeys.h"
 #include "views/ItemRoles.h"
 #include "views/TextFieldCellRDA.h"
@@ -67,8 +67,9 @@ void TestDailyValues::applyingAPreset()
 {
     DiaryFixture f;
     AppDelegate &c = f.start();
-    PresetChooser *chooser = c.preferencesSheet()->presetChooser();
-    QAbstractItemModelTester tester(c.rdaTableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    PresetChooser *chooser = qobject_cast<PreferencesSheet *>(c.preferences)->presetChooser();
+    QAbstractItemModelTester tester(c.preferences->findChild<QTableView *>(u"rdatable"_qs)->model(),
+        QAbstractItemModelTester::FailureReportingMode::QtTest);
     c.rdamenu->setCurrentIndex(copper);
     c.RDAtick();
     const auto before = c.rdas;
@@ -90,8 +91,12 @@ void TestDailyValues::applyingAPreset()
     QCOMPARE(f.onDisk(PreferenceKey::DailyValuePreset).toString(), QStringLiteral("women-31-50"));
     // The value field, the table and the chooser show the new values.
     QCOMPARE(c.rdainput->text(), QStringLiteral("0.90"));
-    QCOMPARE(
-        c.rdaTableModel()->index(copper, DailyValueTableModel::ValueColumn).data().toString(), QStringLiteral("0.90"));
+    QCOMPARE(c.preferences->findChild<QTableView *>(u"rdatable"_qs)
+                 ->model()
+                 ->index(copper, DailyValueTableModel::ValueColumn)
+                 .data()
+                 .toString(),
+        QStringLiteral("0.90"));
     QVERIFY(chooser->pendingChanges().isEmpty());
     QVERIFY(!chooser->applyButton()->isEnabled());
     // The summary follows: 0.9 mg is the whole of copper's new target.
@@ -114,7 +119,7 @@ void TestDailyValues::presetOfTheLastStart()
     c.applyRDAs(c.rdas, QStringLiteral("men-over-70"));
     AppDelegate &again = f.restart();
     QCOMPARE(again.dailyValuePreset(), presetIndex(QStringLiteral("men-over-70")));
-    QCOMPARE(again.preferencesSheet()->presetChooser()->preset(), again.dailyValuePreset());
+    QCOMPARE(qobject_cast<PreferencesSheet *>(again.preferences)->presetChooser()->preset(), again.dailyValuePreset());
     // An id this program does not know stands for the built-in values.
     again.applyRDAs(again.rdas, QStringLiteral("astronauts"));
     QCOMPARE(again.dailyValuePreset(), 0);
@@ -125,7 +130,7 @@ void TestDailyValues::tableAndChooserInStep()
 {
     DiaryFixture f;
     AppDelegate &c = f.start();
-    QTableView *table = c.prefsUi()->rdatable;
+    QTableView *table = qobject_cast<PreferencesSheet *>(c.preferences)->ui()->rdatable;
     QCOMPARE(table->model()->rowCount(), NutrientTable::count);
     QCOMPARE(table->currentIndex().row(), 0);
 
@@ -162,8 +167,8 @@ void TestDailyValues::tableAndChooserInStep()
     c.RDAreset();
     QCOMPARE(table->model()->index(iron, DailyValueTableModel::ValueColumn).data().toString(), QStringLiteral("18.00"));
     QCOMPARE(c.rdainput->text(), QStringLiteral("18.00"));
-    QVERIFY(c.preferencesSheet()->presetChooser()->pendingChanges().isEmpty()
-        == (c.preferencesSheet()->presetChooser()->preset() == 0));
+    QVERIFY(qobject_cast<PreferencesSheet *>(c.preferences)->presetChooser()->pendingChanges().isEmpty()
+        == (qobject_cast<PreferencesSheet *>(c.preferences)->presetChooser()->preset() == 0));
     // Only values are editable.
     QVERIFY(
         !(table->model()->flags(table->model()->index(iron, DailyValueTableModel::NameColumn)) & Qt::ItemIsEditable));
@@ -204,7 +209,7 @@ void TestDailyValues::typedValues()
     c.RDAreset();
     c.rdamenu->setCurrentIndex(0);
     c.RDAtick();
-    QAbstractItemModel *model = c.prefsUi()->rdatable->model();
+    QAbstractItemModel *model = qobject_cast<PreferencesSheet *>(c.preferences)->ui()->rdatable->model();
     const QModelIndex cell = model->index(iron, DailyValueTableModel::ValueColumn);
     QCOMPARE(model->setData(cell, typed), taken);
     QCOMPARE(c.rdas[iron], value);

@@ -7,6 +7,7 @@
 #include "model/DayStore.h"
 
 #include <QAbstractItemModelTester>
+#include <QCborMap>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -42,6 +43,8 @@ private slots:
     void duplicateRefused();
     void removeRowsOneAndThree();
     void removeEverythingKeepsRunningTotals();
+    void removeLeavesEntryNamedDel();
+    void shownArchivesAreMadeAfresh();
     void statusLabel_data();
     void statusLabel();
     void selectionSumsAfresh();
@@ -183,6 +186,57 @@ void TestDayLog::removeRowsOneAndThree()
         DiaryFixture::recordNames(f.onDisk(AppDelegate::dayKey(c.curdate))), QStringList({ "Apple", "Cheese", "Egg" }));
 }
 
+void TestDayLog::removeLeavesEntryNamedDel()
+{
+    // An entry of that name, as a store may hold (an own food of an earlier version), is an entry like any other.
+    DiaryFixture f;
+    const QDateTime day(QDate(2020, 2, 2), QTime(12, 0));
+    {
+        Preferences store(f.storePath());
+        store.open();
+        QVERIFY(store.setObjectsForKeys({ { QStringLiteral("LastDate"), QCborValue(day) },
+            { AppDelegate::dayKey(day), recordOf({ "Apple", "del", "Bread" }) } }));
+    }
+    AppDelegate &c = f.start();
+    QCOMPARE(f.names(), QStringList({ "Apple", "del", "Bread" }));
+    f.select({ 0 });
+    c.removeSelected();
+    QCOMPARE(f.names(), QStringList({ "del", "Bread" }));
+    QCOMPARE(c.curdatefoods.size(), 2);
+    QCOMPARE(DiaryFixture::recordNames(f.onDisk(AppDelegate::dayKey(day))), QStringList({ "del", "Bread" }));
+    f.select({ 1 });
+    c.removeSelected();
+    QCOMPARE(f.names(), QStringList({ "del" }));
+}
+
+void TestDayLog::shownArchivesAreMadeAfresh()
+{
+    // An entry stored with an integer amount and a key of its own is shown, and then kept, as the program writes it.
+    DiaryFixture f;
+    const QDateTime day(QDate(2020, 3, 3), QTime(12, 0));
+    QCborMap odd;
+    odd.insert(QStringLiteral("name"), QStringLiteral("Apple"));
+    odd.insert(QStringLiteral("amount"), 150);
+    odd.insert(QStringLiteral("unit"), QStringLiteral("g"));
+    odd.insert(QStringLiteral("unitidx"), 0);
+    odd.insert(QStringLiteral("note"), QStringLiteral("extra"));
+    QCborArray record { odd.toCborValue().toCbor() };
+    record.append(recordOf({ "Bread" }).at(0));
+    {
+        Preferences store(f.storePath());
+        store.open();
+        QVERIFY(store.setObjectsForKeys(
+            { { QStringLiteral("LastDate"), QCborValue(day) }, { AppDelegate::dayKey(day), record } }));
+    }
+    AppDelegate &c = f.start();
+    Food apple(QStringLiteral("Apple"), DiaryFixture::bundle());
+    apple.setCuramount(150.0f);
+    QCOMPARE(c.curdatefoods, QList<QByteArray>({ apple.encodeWithCoder(), record.at(1).toByteArray() }));
+    f.add({ "Egg" });
+    c.paste();
+    QCOMPARE(f.onDisk(AppDelegate::dayKey(day)).toArray().at(0).toByteArray(), apple.encodeWithCoder());
+}
+
 void TestDayLog::removeEverythingKeepsRunningTotals()
 {
     DiaryFixture f;
@@ -284,10 +338,25 @@ void TestDayLog::storedDuplicatesShownOnce()
         QVERIFY(store.setObjectsForKeys({ { QStringLiteral("LastDate"), QCborValue(day) },
             { AppDelegate::dayKey(day), recordOf({ "Apple", "Bread", "Apple" }) } }));
     }
-    AppDelegate &c = f.start();
+    const QByteArray stored = [&] {
+        Preferences store(f.storePath());
+        store.open();
+        return store.rawValueForKey(AppDelegate::dayKey(day));
+    }();
+    f.store = std::make_unique<Preferences>(f.storePath());
+    f.store->open();
+    f.controller = std::make_unique<AppDelegate>(f.store.get(), DiaryFixture::bundle());
+    QSignalSpy notices(f.controller.get(), &AppDelegate::storeNotice);
+    f.controller->applicationDidFinishLaunching();
+    AppDelegate &c = *f.controller;
     QCOMPARE(f.names(), QStringList({ "Apple", "Bread" }));
+    // The second entry is left out, and told once; the day as stored is kept aside when the day is written.
+    QCOMPARE(notices.size(), 1);
     c.applicationWillTerminate();
     QCOMPARE(DiaryFixture::recordNames(f.onDisk(AppDelegate::dayKey(day))), QStringList({ "Apple", "Bread" }));
+    Preferences other(f.storePath());
+    other.open();
+    QCOMPARE(other.rawValueForKey(AppDelegate::dayKey(day) + QStringLiteral("~unreadable")), stored);
     QCOMPARE(AppDelegate::dayKey(f.onDisk(QStringLiteral("LastDate")).toDateTime()), AppDelegate::dayKey(day));
 }
 

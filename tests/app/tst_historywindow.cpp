@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/ExportDialog.h"
+#include "app/HistoryFeed.h"
 #include "app/HistoryTableModel.h"
-#include "app/HistoryWindow.h"
+#include "app/windows/ExportDialog.h"
+#include "app/windows/HistoryWindow.h"
+#include "app/windows/MainWindow.h"
 #include "views/HistoryChart.h"
 
 #include "ui_HistoryWindow.h"
@@ -84,7 +86,7 @@ void TestHistoryWindow::init()
     // Today, shown and not yet stored: it counts as the program has it.
     c.setDate(QDateTime(today, QTime(12, 0)));
     m_fixture->add({ u"Egg"_qs });
-    HistoryWindow::install(&c, DiaryFixture::bundle());
+    HistoryWindow::install(HistoryFeed::of(c, DiaryFixture::bundle()));
 }
 
 void TestHistoryWindow::cleanup()
@@ -101,7 +103,7 @@ HistoryWindow *TestHistoryWindow::open()
 
 void TestHistoryWindow::menusOpenTheWindow()
 {
-    Ui::MainWindow *ui = m_fixture->controller->mainUi();
+    Ui::MainWindow *ui = qobject_cast<MainWindow *>(m_fixture->controller->window())->ui();
     QAction *history = m_fixture->controller->window()->findChild<QAction *>(u"actionHistory"_qs);
     QVERIFY(history);
     QVERIFY(ui->menuDay->actions().contains(history));
@@ -334,7 +336,7 @@ void TestHistoryWindow::followsThePalette()
 
 void TestHistoryWindow::exportsTheDaysInMemory()
 {
-    ExportDialog dialog(m_fixture->controller.get(), DiaryFixture::bundle());
+    ExportDialog dialog(HistoryFeed::of(*m_fixture->controller, DiaryFixture::bundle()).days(), DiaryFixture::bundle());
     dialog.findChild<QComboBox *>(u"kindCombo"_qs)->setCurrentIndex(1);
     QTemporaryDir dir;
     QString error;

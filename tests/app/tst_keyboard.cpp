@@ -3,9 +3,9 @@
 // and where Tab goes.
 #include "DiaryFixture.h"
 
-#include "app/FoodEditor.h"
+#include "app/windows/FoodEditor.h"
 #include "app/FoodListController.h"
-#include "app/RecipeEditor.h"
+#include "app/windows/RecipeEditor.h"
 #include "app/windows/GoToDateDialog.h"
 #include "app/windows/KeyboardShortcutsWindow.h"
 

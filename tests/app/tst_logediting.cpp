@@ -90,16 +90,17 @@ struct MenuWatch
 
     explicit MenuWatch(AppDelegate &c)
     {
-        QObject::connect(c.unitDelegate(), &UnitPopupDelegate::menuAboutToOpen, c.unitDelegate(), [this](QMenu *menu) {
-            const auto *first = qobject_cast<MenuItemUnit *>(menu->actions().value(0));
-            rows.append(first ? first->tag() : -1);
-            const int k = chooseItem;
-            QTimer::singleShot(0, menu, [menu, k] {
-                if (k >= 0)
-                    menu->actions().at(k)->trigger();
-                menu->close();
+        QObject::connect(c.findChild<UnitPopupDelegate *>(), &UnitPopupDelegate::menuAboutToOpen,
+            c.findChild<UnitPopupDelegate *>(), [this](QMenu *menu) {
+                const auto *first = qobject_cast<MenuItemUnit *>(menu->actions().value(0));
+                rows.append(first ? first->tag() : -1);
+                const int k = chooseItem;
+                QTimer::singleShot(0, menu, [menu, k] {
+                    if (k >= 0)
+                        menu->actions().at(k)->trigger();
+                    menu->close();
+                });
             });
-        });
     }
 };
 
@@ -187,6 +188,8 @@ void TestLogEditing::amountThatOverflowsIgnored_data()
     QTest::addRow("infinite number") << QVariant(std::numeric_limits<double>::infinity());
     QTest::addRow("NaN number") << QVariant(std::nan(""));
     QTest::addRow("double beyond float") << QVariant(1e300);
+    // Finite grams whose energy is not: Bread's 266 kcal per 100 g.
+    QTest::addRow("nutrients beyond float") << QVariant(QStringLiteral("3e38"));
 }
 
 // An amount that cannot be held would spoil the running totals for good: the edit is refused whole.
@@ -206,6 +209,10 @@ void TestLogEditing::amountThatOverflowsIgnored()
     QCOMPARE(c.curdatefoods[1], archive);
     QCOMPARE(c.selectedRowIndexes(), QList<int> { 0 });
     QCOMPARE(c.label->text(), QStringLiteral("1 selected food"));
+    // The table's edit is refused as such, so that the view does not take it for done.
+    QVERIFY(!c.logModel()->setData(c.logModel()->index(1, amountColumn), value));
+    QCOMPARE(c.curdatefoods[1], archive);
+    QCOMPARE(c.nutrientstotal, totals);
 }
 
 void TestLogEditing::amountEditClearsSelection()

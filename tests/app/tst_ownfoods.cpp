@@ -2,10 +2,11 @@
 #include "DiaryFixture.h"
 
 #include "app/ColumnIds.h"
-#include "app/DiaryHistory.h"
-#include "app/FoodEditor.h"
 #include "app/FoodListController.h"
-#include "app/RecipeEditor.h"
+#include "app/OwnFoodActions.h"
+#include "app/commands/DiaryUndo.h"
+#include "app/windows/FoodEditor.h"
+#include "app/windows/RecipeEditor.h"
 #include "model/Format.h"
 #include "model/NutrientTable.h"
 #include "model/UserFoods.h"
@@ -26,6 +27,12 @@
 #include <bit>
 
 namespace {
+
+// The own foods' commands of the controller's window, which save, remove and restore them.
+OwnFoodActions &ownFoods(AppDelegate &c)
+{
+    return *c.findChild<OwnFoodActions *>();
+}
 
 const int energy = 0;
 const int protein = 4;
@@ -107,7 +114,7 @@ void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
     DiaryFixture f;
     AppDelegate &c = f.start();
     c.foodlist = fixtureFoods;
-    QVERIFY(c.saveFood(oatBar()));
+    QVERIFY(ownFoods(c).saveFood(oatBar()));
     // In the search with the catalogue's foods, ranked by the same rules and marked.
     c.foodlistcontroller->setFilterString(QStringLiteral("oat"));
     QCOMPARE(c.foodlistcontroller->arrangedObjects(), QStringList { QStringLiteral("Oat bar") });
@@ -121,7 +128,7 @@ void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
         entry(QStringLiteral("Bread"), 2.0f, QStringLiteral("1 slice")),
         entry(QStringLiteral("Oat bar"), 1.0f, QStringLiteral("1 bar")) };
     recipe.servings = 2.0f;
-    QVERIFY(c.saveRecipe(recipe));
+    QVERIFY(ownFoods(c).saveRecipe(recipe));
 
     logFood(c, QStringLiteral("oat bar"), QStringLiteral("Oat bar"), QStringLiteral("2"), QStringLiteral("1 bar"));
     logFood(c, QStringLiteral("milk toast"), QStringLiteral("Milk toast"), QStringLiteral("1"),
@@ -136,8 +143,9 @@ void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
 
     AppDelegate &again = f.restart();
     QCOMPARE(f.names(), (QStringList { u"Oat bar"_qs, u"Milk toast"_qs, u"Milk"_qs }));
-    QCOMPARE(again.unitTitle(0), QStringLiteral("1 bar"));
-    QCOMPARE(again.unitTitle(1), QStringLiteral("1 serving"));
+    const int unit = again.logModel()->columnOf(ColumnId::Unit);
+    QCOMPARE(again.logModel()->index(0, unit).data().toString(), QStringLiteral("1 bar"));
+    QCOMPARE(again.logModel()->index(1, unit).data().toString(), QStringLiteral("1 serving"));
     // Each entry reads the same values again; the day's totals are summed afresh, where the running totals of the
     // session added and took away as units and amounts changed.
     for (int i = 0; i < NutrientTable::count; ++i) {
@@ -163,7 +171,7 @@ void TestOwnFoods::editShowsNewValuesInTheDay()
     DiaryFixture f;
     AppDelegate &c = f.start();
     c.foodlist = fixtureFoods;
-    QVERIFY(c.saveFood(oatBar()));
+    QVERIFY(ownFoods(c).saveFood(oatBar()));
     logFood(c, QStringLiteral("oat bar"), QStringLiteral("Oat bar"), QStringLiteral("1"), QStringLiteral("1 bar"));
     f.add({ QStringLiteral("Apple") });
     const float apple = c.nutrients[energy][1];
@@ -176,14 +184,14 @@ void TestOwnFoods::editShowsNewValuesInTheDay()
     QVERIFY2(preview->text().contains(u">475 kcal<"_qs) && preview->text().contains(u">190 kcal<"_qs),
         qPrintable(preview->text()));
 
-    QVERIFY(c.saveFood(oatBar(210.0f), QStringLiteral("Oat bar")));
+    QVERIFY(ownFoods(c).saveFood(oatBar(210.0f), QStringLiteral("Oat bar")));
     QCOMPARE(c.nutrients[energy][0], 210.0f);
     QVERIFY2(preview->text().contains(u">210 kcal<"_qs), qPrintable(preview->text()));
     QCOMPARE(c.nutrientstotal[energy], 210.0f + apple);
     // A rename would leave that day without its food: refused, nothing changes.
     UserFoods::FoodInput renamed = oatBar(300.0f);
     renamed.name = QStringLiteral("Granola bar");
-    QVERIFY(!c.saveFood(renamed, QStringLiteral("Oat bar")));
+    QVERIFY(!ownFoods(c).saveFood(renamed, QStringLiteral("Oat bar")));
     QCOMPARE(c.nutrientstotal[energy], 210.0f + apple);
     QVERIFY(!c.foodlistcontroller->content().contains(QStringLiteral("Granola bar")));
 
@@ -196,14 +204,14 @@ void TestOwnFoods::deleteKeepsLoggedDays()
     DiaryFixture f;
     AppDelegate &c = f.start();
     c.foodlist = fixtureFoods;
-    QVERIFY(c.saveFood(oatBar()));
+    QVERIFY(ownFoods(c).saveFood(oatBar()));
     UserFoods::FoodInput unused = oatBar();
     unused.name = QStringLiteral("Unused bar");
-    QVERIFY(c.saveFood(unused));
+    QVERIFY(ownFoods(c).saveFood(unused));
     logFood(c, QStringLiteral("oat bar"), QStringLiteral("Oat bar"), QStringLiteral("1"), QStringLiteral("1 bar"));
 
-    QCOMPARE(c.removeFood(QStringLiteral("Unused bar")), UserFoods::Removal::Removed);
-    QCOMPARE(c.removeFood(QStringLiteral("Oat bar")), UserFoods::Removal::Hidden);
+    QCOMPARE(ownFoods(c).removeFood(QStringLiteral("Unused bar")), UserFoods::Removal::Removed);
+    QCOMPARE(ownFoods(c).removeFood(QStringLiteral("Oat bar")), UserFoods::Removal::Hidden);
     QVERIFY(!c.foodlistcontroller->content().contains(QStringLiteral("Oat bar")));
     QVERIFY(!c.foodlistcontroller->content().contains(QStringLiteral("Unused bar")));
     QCOMPARE(c.nutrientstotal[energy], 190.0f);
@@ -220,12 +228,12 @@ void TestOwnFoods::changesUndoneAndRedone()
     DiaryFixture f;
     AppDelegate &c = f.start();
     c.foodlist = fixtureFoods;
-    QUndoStack *stack = c.history()->stack();
-    QVERIFY(c.saveFood(oatBar()));
+    QUndoStack *stack = c.findChild<QUndoStack *>();
+    QVERIFY(ownFoods(c).saveFood(oatBar()));
     logFood(c, QStringLiteral("oat bar"), QStringLiteral("Oat bar"), QStringLiteral("1"), QStringLiteral("1 bar"));
-    QVERIFY(c.saveFood(oatBar(210.0f), QStringLiteral("Oat bar")));
+    QVERIFY(ownFoods(c).saveFood(oatBar(210.0f), QStringLiteral("Oat bar")));
     QCOMPARE(stack->undoText(), QStringLiteral("Edit Food"));
-    QCOMPARE(c.removeFood(QStringLiteral("Oat bar")), UserFoods::Removal::Hidden);
+    QCOMPARE(ownFoods(c).removeFood(QStringLiteral("Oat bar")), UserFoods::Removal::Hidden);
     QCOMPARE(stack->undoText(), QStringLiteral("Delete Food"));
     QVERIFY(!c.foodlistcontroller->content().contains(QStringLiteral("Oat bar")));
 
@@ -308,7 +316,7 @@ void TestOwnFoods::foodEditorChecksInput()
         QVERIFY(editor.input().serving);
         QCOMPARE(editor.input().serving->label(), QStringLiteral("1 bar"));
         QCOMPARE(editor.input().amounts, (QMap<int, float> { { energy, 190.0f }, { protein, 4.5f }, { iron, 1.2f } }));
-        QVERIFY(c.saveFood(editor.input(), editor.replacing()));
+        QVERIFY(ownFoods(c).saveFood(editor.input(), editor.replacing()));
     }
     QCOMPARE(c.userFoods()->names().size(), refusal.isNull() ? 1 : 0);
 }
@@ -319,7 +327,7 @@ void TestOwnFoods::foodEditorShowsStoredFood()
     AppDelegate &c = f.start();
     UserFoods::FoodInput food = oatBar();
     food.measures = { UserFoods::Measure { 2.0f, QStringLiteral("bars"), 80.0f } };
-    QVERIFY(c.saveFood(food));
+    QVERIFY(ownFoods(c).saveFood(food));
     FoodEditor editor(*c.userFoods(), food.name, c.window());
     QCOMPARE(child<QLineEdit>(&editor, "nameField")->text(), food.name);
     QCOMPARE(child<QLineEdit>(&editor, "servingName")->text(), QStringLiteral("bar"));
@@ -425,7 +433,7 @@ void TestOwnFoods::recipeEditorTotalsAsTyped()
 {
     DiaryFixture f;
     AppDelegate &c = f.start();
-    QVERIFY(c.saveFood(oatBar()));
+    QVERIFY(ownFoods(c).saveFood(oatBar()));
     RecipeEditor editor(
         *c.userFoods(), QString(), fixtureFoods + QStringList { u"Oat bar"_qs }, { u"Oat bar"_qs }, false, c.window());
     editor.open();
@@ -475,7 +483,7 @@ void TestOwnFoods::recipeEditorTotalsAsTyped()
     QCOMPARE(editor.input().ingredients.size(), 3);
     QCOMPARE(editor.input().servings, 2.0f);
     QVERIFY(!editor.input().grams);
-    QVERIFY(c.saveRecipe(editor.input(), editor.replacing()));
+    QVERIFY(ownFoods(c).saveRecipe(editor.input(), editor.replacing()));
     QVERIFY(c.userFoods()->isRecipe(QStringLiteral("Milk toast")));
 }
 

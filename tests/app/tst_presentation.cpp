@@ -115,7 +115,7 @@ void TestPresentation::summaryCell()
     QCOMPARE(c.objectValueForTableColumn(c.nutrienttable, QStringLiteral("Amount"), energy).toString(), text);
     QCOMPARE(c.nutrientModel()->index(energy, 1).data().toString(), text);
 
-    TextFieldCellRDA *cell = c.rdaCell();
+    TextFieldCellRDA *cell = c.findChild<TextFieldCellRDA *>();
     cell->setPercent(-1.0f);
     cell->setDrawsBackground(fraction == 0.0f);
     c.willDisplayRDACell(cell, energy);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/PresetChooser.h"
+#include "app/windows/PresetChooser.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "DiaryFixture.h"
 #include "FullDisk.h"
 
-#include "app/DiaryHistory.h"
 #include "app/FoodListController.h"
+#include "app/commands/DiaryUndo.h"
 #include "model/DailyValuePresets.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
@@ -177,7 +177,7 @@ void TestUndo::dayChange()
     chooseUnit(c, 0, 1);
     setRecalculate(c, kind == Kind::UnitKeepWeight);
     f.select({ 1 });
-    QUndoStack *stack = c.history()->stack();
+    QUndoStack *stack = c.findChild<QUndoStack *>();
     stack->clear();
     const DayImage before = DayImage::of(c);
     bool drifted = false;
@@ -263,7 +263,7 @@ void TestUndo::cutAndPasteAcrossDays()
     const DayImage b1 = DayImage::of(c);
     QCOMPARE(b1.names, QStringList({ "Milk", "Bread" }));
 
-    QUndoStack *stack = c.history()->stack();
+    QUndoStack *stack = c.findChild<QUndoStack *>();
     QCOMPARE(stack->count(), 4);
     stack->undo();
     verifyShows(f, b0);
@@ -313,7 +313,7 @@ void TestUndo::dailyValuesAndSwitches()
     c.setRDA();
     c.rdamenu->setCurrentIndex(3);
     c.RDAtick();
-    QUndoStack *stack = c.history()->stack();
+    QUndoStack *stack = c.findChild<QUndoStack *>();
     stack->clear();
     c.setDate(at(day));
     const DayImage shown = DayImage::of(c);
@@ -404,8 +404,8 @@ void TestUndo::menuNamesAndKeys()
     QCOMPARE(undo->text(), QStringLiteral("&Undo Add Bread"));
     QTest::keyClick(c.window(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(undo->text(), QStringLiteral("&Undo Add Fish && Chips"));
-    QCOMPARE(c.history()->stack()->undoText(), QStringLiteral("Add Fish && Chips"));
-    QCOMPARE(c.history()->stack()->text(1), QStringLiteral("Add Fish & Chips"));
+    QCOMPARE(c.findChild<QUndoStack *>()->undoText(), QStringLiteral("Add Fish && Chips"));
+    QCOMPARE(c.findChild<QUndoStack *>()->text(1), QStringLiteral("Add Fish & Chips"));
     QCOMPARE(redo->text(), QStringLiteral("&Redo Add Bread"));
     QTest::keyClick(c.window(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(f.names(), QStringList { "Apple" });
@@ -430,7 +430,7 @@ void TestUndo::menuNamesAndKeys()
     undo->trigger();
     QCOMPARE(editor->text(), QStringLiteral("100.00"));
     QCOMPARE(f.names(), QStringList({ "Apple", "Fish & Chips", "Bread" }));
-    QCOMPARE(c.history()->stack()->index(), 3);
+    QCOMPARE(c.findChild<QUndoStack *>()->index(), 3);
 
     // The sheet's switches are taken back from the sheet.
     QTest::keyClick(editor, Qt::Key_Escape);
@@ -459,12 +459,12 @@ void TestUndo::failedWriteStaysOnHistory()
         FullDisk disk;
         addChosen(c, { "Bread", "Milk" });
     }
-    QCOMPARE(c.history()->stack()->count(), 1);
+    QCOMPARE(c.findChild<QUndoStack *>()->count(), 1);
     QCOMPARE(DiaryFixture::recordNames(f.onDisk(before.key)), QStringList { "Apple" });
     const DayImage after = DayImage::of(c);
-    c.history()->stack()->undo();
+    c.findChild<QUndoStack *>()->undo();
     verifyShows(f, before);
-    c.history()->stack()->redo();
+    c.findChild<QUndoStack *>()->redo();
     verifyShows(f, after);
 }
 
@@ -525,11 +525,11 @@ void TestUndo::repetitionMessages()
     const QList<QByteArray> previousRecord = c.curdatefoods;
     c.setDate(at(day));
     f.add(shown);
-    c.history()->stack()->clear();
+    c.findChild<QUndoStack *>()->clear();
     action(c, "actionRepeatDay")->trigger();
     QCOMPARE(f.names(), names);
     QCOMPARE(c.window()->statusBar()->currentMessage(), message);
-    QCOMPARE(c.history()->stack()->count(), names.size() > shown.size() ? 1 : 0);
+    QCOMPARE(c.findChild<QUndoStack *>()->count(), names.size() > shown.size() ? 1 : 0);
     // Each entry as it was that day: amount, unit and unit index.
     for (const QByteArray &archive : previousRecord) {
         const qsizetype k = names.indexOf(Food::initWithCoder(archive, DiaryFixture::bundle())->name());

@@ -203,7 +203,7 @@ void TestWindowTexts::unitMenuShowsWeights()
     f.add({ "Apple", "Cheese" });
     showWindow(c, 900);
     QStringList shown;
-    connect(c.unitDelegate(), &UnitPopupDelegate::menuAboutToOpen, this, [&shown](QMenu *menu) {
+    connect(c.findChild<UnitPopupDelegate *>(), &UnitPopupDelegate::menuAboutToOpen, this, [&shown](QMenu *menu) {
         for (QAction *item : menu->actions())
             shown.append(item->text());
         QTimer::singleShot(0, menu, [menu] {
@@ -233,7 +233,7 @@ void TestWindowTexts::columnsFollowText()
     c.logModel()->reloadData();
     QStyleOptionViewItem option;
     option.initFrom(c.logtable);
-    const int needed = c.unitDelegate()->sizeHint(option, c.logModel()->index(0, unitColumn)).width();
+    const int needed = c.findChild<UnitPopupDelegate *>()->sizeHint(option, c.logModel()->index(0, unitColumn)).width();
     QVERIFY(header->sectionSize(unitColumn) > narrowUnit);
     QVERIFY(header->sectionSize(unitColumn) >= needed);
 

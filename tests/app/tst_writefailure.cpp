@@ -4,7 +4,7 @@
 #include "FullDisk.h"
 #include "StoreHolder.h"
 
-#include "app/MainWindow.h"
+#include "app/windows/MainWindow.h"
 #include "model/DayStore.h"
 
 #include <QApplication>

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Bundle.h"
 #include "model/CsvExport.h"
+#include "model/DiaryExport.h"
 #include "model/Food.h"
 #include "model/History.h"
 #include "model/NutrientTable.h"
 
+#include <QBuffer>
 #include <QCborArray>
 #include <QDir>
 #include <QFile>
@@ -127,6 +129,7 @@ private slots:
     void entries();
     void totals();
     void saveIsWholeOrNothing();
+    void oneEntryPoint();
 };
 
 void TestCsvExport::header()
@@ -288,6 +291,34 @@ void TestCsvExport::saveIsWholeOrNothing()
     QVERIFY(!CsvExport::save(dir.path(), "x", &error));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList { u"diary.csv"_qs });
+}
+
+// Both callers choose among the same kinds, and get the same bytes to a device as to a file.
+void TestCsvExport::oneEntryPoint()
+{
+    QCOMPARE(DiaryExport::formats().size(), 2);
+    QCOMPARE(DiaryExport::formats().constFirst().kind, DiaryExport::Kind::Entries);
+    QCOMPARE(QByteArray(DiaryExport::format(DiaryExport::Kind::Totals).option), QByteArray("totals"));
+    QCOMPARE(DiaryExport::label(DiaryExport::Kind::Entries), u"One row per entry"_qs);
+    History history(fixtures());
+    const QList<DayValue> days = mixedDays();
+    for (const DiaryExport::Format &format : DiaryExport::formats()) {
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QString error;
+        QVERIFY(DiaryExport::write(format.kind, days, history, buffer, &error));
+        QCOMPARE(buffer.data(), CsvExport::csv(format.kind, days, history));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(format.suggestedFileName));
+        QVERIFY(DiaryExport::save(format.kind, days, history, path, &error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), buffer.data());
+        // A device that takes nothing says so.
+        QBuffer closed;
+        QVERIFY(!DiaryExport::write(format.kind, days, history, closed, &error));
+        QVERIFY(!error.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCsvExport)

@@ -19,6 +19,7 @@ private slots:
     void dayKeys_data();
     void dayKeys();
     void unreadableEntryIsKeptAside();
+    void sameFoodTwiceIsKeptAside();
     void failedWriteIsKept();
     void busyDayIsNotWrittenOver_data();
     void busyDayIsNotWrittenOver();
@@ -75,12 +76,54 @@ void TestDayStore::unreadableEntryIsKeptAside()
     QCOMPARE(store.objectForKey(key).toArray().size(), 1);
 }
 
+void TestDayStore::sameFoodTwiceIsKeptAside()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString key = QStringLiteral("2024_03_09");
+    Food apple(QStringLiteral("Apple"), bundle());
+    Food bread(QStringLiteral("Bread"), bundle());
+    Food moreApple(QStringLiteral("Apple"), bundle());
+    moreApple.setCuramount(250.0f);
+    QByteArray raw;
+    {
+        Preferences store(path);
+        QVERIFY(store.open());
+        QVERIFY(store.setObjectForKey(
+            QCborArray { apple.encodeWithCoder(), bread.encodeWithCoder(), moreApple.encodeWithCoder() }, key));
+        raw = store.rawValueForKey(key);
+    }
+    Preferences store(path);
+    QVERIFY(store.open());
+    DayStore days(&store, bundle());
+    QSignalSpy told(&days, &DayStore::dayPartlyRead);
+    std::vector<DayStore::Entry> entries = days.loadDay(key);
+    QCOMPARE(entries.size(), size_t(2));
+    QCOMPARE(entries.front().food->curamount(), 100.0f);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.at(0).at(0).toString(), key);
+    QVERIFY(told.at(0).at(1).toString().contains(key + QStringLiteral("~unreadable")));
+    // Told once a run, however often the day is shown.
+    entries = days.loadDay(key);
+    QCOMPARE(told.size(), 1);
+
+    QVERIFY(days.saveDay(key, { entries.at(0).archive, entries.at(1).archive }));
+    QCOMPARE(store.rawValueForKey(key + QStringLiteral("~unreadable")), raw);
+    QCOMPARE(store.objectForKey(key).toArray().size(), 2);
+    // What the program wrote itself is whole: nothing more is kept aside.
+    QCOMPARE(days.loadDay(key).size(), size_t(2));
+    QVERIFY(days.saveDay(key, { entries.at(0).archive }));
+    QVERIFY(store.rawValueForKey(key + QStringLiteral("~unreadable-2")).isEmpty());
+}
+
 void TestDayStore::failedWriteIsKept()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
     const QString key = QStringLiteral("2024_03_09");
     const QByteArray archive = Food(QStringLiteral("Apple"), bundle()).encodeWithCoder();
+    // A day holds one entry of a name.
+    const QByteArray second = Food(QStringLiteral("Bread"), bundle()).encodeWithCoder();
     Preferences store(path);
     QVERIFY(store.open());
     DayStore days(&store, bundle());
@@ -89,7 +132,7 @@ void TestDayStore::failedWriteIsKept()
 
     FullDisk full;
     QVERIFY(!days.saveDay(key, { archive }));
-    QVERIFY(!days.saveDay(key, { archive, archive }));
+    QVERIFY(!days.saveDay(key, { archive, second }));
     QCOMPARE(failures.count(), 1);
     QVERIFY(days.hasUnsavedChanges());
     QCOMPARE(days.unsavedDays(), QStringList { key });

@@ -326,7 +326,7 @@ void TestPreferences::boolForKey()
     QCOMPARE(prefs.boolForKey(u"Flag"_qs), expected);
 }
 
-enum class Foreign { Fixture, Text, OtherTable, OtherTableWithJournal, NewerVersion, OtherColumns };
+enum class Foreign { Fixture, Text, OtherTable, OtherTableWithJournal, OtherColumns };
 
 void TestPreferences::foreignFileMovedAside_data()
 {
@@ -337,7 +337,6 @@ void TestPreferences::foreignFileMovedAside_data()
     QTest::addRow("text") << Foreign::Text << u"unreadable"_qs;
     QTest::addRow("other table") << Foreign::OtherTable << u"other-schema"_qs;
     QTest::addRow("other table with journal") << Foreign::OtherTableWithJournal << u"other-schema"_qs;
-    QTest::addRow("newer version") << Foreign::NewerVersion << u"other-schema"_qs;
     QTest::addRow("other columns") << Foreign::OtherColumns << u"other-schema"_qs;
 }
 
@@ -366,11 +365,6 @@ void TestPreferences::foreignFileMovedAside()
     case Foreign::OtherTableWithJournal:
         makeDatabase(path, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('kept');", true);
         QVERIFY(QFileInfo::exists(wal));
-        break;
-    case Foreign::NewerVersion:
-        makeDatabase(path,
-            "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;"
-            "PRAGMA user_version = 2;");
         break;
     case Foreign::OtherColumns:
         makeDatabase(path,
@@ -679,9 +673,17 @@ void TestPreferences::schemaVersion_data()
 {
     QTest::addColumn<bool>("fromVersion1");
     QTest::addColumn<bool>("beingWritten");
-    QTest::addRow("new store") << false << false;
-    QTest::addRow("version 1") << true << false;
-    QTest::addRow("version 1 while another program writes") << true << true;
+    // Run on the version-1 store before it is opened.
+    QTest::addColumn<QByteArray>("change");
+    QTest::addRow("new store") << false << false << QByteArray();
+    QTest::addRow("version 1") << true << false << QByteArray();
+    QTest::addRow("version 1 while another program writes") << true << true << QByteArray();
+    // Both are ours, with a table missing or one that is there already: made in place, never set aside.
+    QTest::addRow("version 2 without foods") << true << false << QByteArray("PRAGMA user_version = 2;");
+    QTest::addRow("version 1 with foods")
+        << true << false
+        << QByteArray("CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, hidden "
+                      "INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;");
 }
 
 // A version-1 store, as the program wrote it before table foods, gains the table in one transaction and keeps every
@@ -690,6 +692,7 @@ void TestPreferences::schemaVersion()
 {
     QFETCH(bool, fromVersion1);
     QFETCH(bool, beingWritten);
+    QFETCH(QByteArray, change);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"diary.sqlite3"_qs);
     QList<std::pair<QString, QByteArray>> rows;
@@ -697,6 +700,8 @@ void TestPreferences::schemaVersion()
         QVERIFY(QFile::copy(QStringLiteral(ND_FIXTURES "/diary-v1.sqlite3"), path));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         QCOMPARE(userVersion(path), 1);
+        if (!change.isEmpty())
+            makeDatabase(path, change.constData());
         rows = prefsRows(path);
         QVERIFY(rows.size() > 5);
     }

@@ -318,6 +318,11 @@ void TestUserFoods::nameRefusals_data()
     QTest::addRow("own food, its own name")
         << QStringLiteral("Granola bar") << QStringLiteral("Granola bar") << QString();
     QTest::addRow("case differs from the catalogue") << QStringLiteral("bananas, raw") << QString() << QString();
+    QTest::addRow("del") << QStringLiteral(" del ") << QString()
+                         << "“del” cannot be the name of a food. Choose another name.";
+    QTest::addRow("del, renamed to") << QStringLiteral("del") << QStringLiteral("Granola bar")
+                                     << "“del” cannot be the name of a food. Choose another name.";
+    QTest::addRow("Del") << QStringLiteral("Del") << QString() << QString();
     QTest::addRow("slash") << QStringLiteral("Oat / rye bread") << QString() << QString();
     QTest::addRow("up and away") << QStringLiteral("../../x") << QString() << QString();
 }

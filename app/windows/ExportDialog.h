@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/HistorySource.h"
 #include "model/Bundle.h"
 #include "model/CsvExport.h"
 
 #include <QDate>
 #include <QDialog>
 
-class AppDelegate;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -18,7 +18,8 @@ class ExportDialog : public QDialog
 {
     Q_OBJECT
 public:
-    ExportDialog(AppDelegate *controller, const Bundle &bundle, QWidget *parent = nullptr);
+    // The days are those of the program when the dialog opens, the store's and those in memory.
+    ExportDialog(HistorySource days, const Bundle &bundle, QWidget *parent = nullptr);
 
     CsvExport::Kind kind() const;
     // Null dates when every day goes.
@@ -31,7 +32,7 @@ public:
     void accept() override;
 
 private:
-    AppDelegate *m_controller;
+    HistorySource m_days;
     Bundle m_bundle;
     QComboBox *m_kind;
     QCheckBox *m_range;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/HistoryWindow.h"
+#include "app/windows/HistoryWindow.h"
 
-#include "app/AppDelegate.h"
 #include "app/HistoryMenu.h"
 #include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
+#include "app/windows/MainWindow.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
 
@@ -76,10 +76,10 @@ std::unique_ptr<History> compute(const HistorySource &source, const Bundle &bund
 
 } // namespace
 
-HistoryWindow::HistoryWindow(AppDelegate *controller, const Bundle &bundle, QWidget *parent)
+HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , m_controller(controller)
-    , m_bundle(bundle)
+    , m_feed(std::move(feed))
+    , m_bundle(m_feed.bundle)
     , m_ui(std::make_unique<Ui::HistoryWindow>())
 {
     m_ui->setupUi(this);
@@ -158,18 +158,19 @@ HistoryWindow::~HistoryWindow()
         thread->wait();
 }
 
-void HistoryWindow::install(AppDelegate *controller, const Bundle &bundle)
+void HistoryWindow::install(const HistoryFeed &feed)
 {
-    HistoryMenu::install(controller, bundle, [controller, bundle] { showFor(controller, bundle); });
+    HistoryMenu::install(feed, [feed] { showFor(feed); });
 }
 
-void HistoryWindow::showFor(AppDelegate *controller, const Bundle &bundle)
+void HistoryWindow::showFor(const HistoryFeed &feed)
 {
-    QMainWindow *window = controller->window();
+    QMainWindow *window = feed.window;
     auto *shown = window->findChild<HistoryWindow *>();
-    if (!shown)
-        shown = new HistoryWindow(controller, bundle, window);
-    else
+    if (!shown) {
+        shown = new HistoryWindow(feed, window);
+        connect(shown, &HistoryWindow::dayRequested, window, feed.showDay);
+    } else
         shown->refresh();
     shown->show();
     shown->raise();
@@ -233,8 +234,8 @@ void HistoryWindow::refresh()
     cancel();
     const QDate from = m_ui->fromEdit->date();
     const QDate to = m_ui->toEdit->date();
-    std::copy(m_controller->rdas.cbegin(), m_controller->rdas.cend(), m_dailyValues.begin());
-    const HistorySource source(*m_controller);
+    m_dailyValues = m_feed.dailyValues();
+    const HistorySource source = m_feed.days();
 
     if (from.daysTo(to) + 1 <= threadedDays) {
         QString error;
@@ -382,11 +383,7 @@ void HistoryWindow::updateChart()
 
 void HistoryWindow::showDay(QDate day)
 {
-    m_controller->setDate(QDateTime(day, QTime(12, 0)));
-    if (QMainWindow *window = m_controller->window()) {
-        window->raise();
-        window->activateWindow();
-    }
+    emit dayRequested(day);
 }
 
 bool HistoryWindow::saveChart(const QString &path, QString *error)

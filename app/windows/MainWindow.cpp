@@ -1,5 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/MainWindow.h"
+#include "app/windows/MainWindow.h"
+
+#include "app/ColumnIds.h"
+#include "app/LogTableModel.h"
+#include "app/NutrientTableModel.h"
+#include "app/ProposedSelectionModel.h"
+#include "model/DayStore.h"
+#include "model/NutrientTable.h"
+#include "model/UnsavedChanges.h"
+#include "views/LogTableView.h"
+#include "views/StaticTextDelegate.h"
+#include "views/TextFieldCellRDA.h"
 
 #include "ui_MainWindow.h"
 
@@ -8,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -78,6 +90,77 @@ MainWindow::MainWindow()
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::setUpTables(LogTableModel *log, NutrientTableModel *summary, UnitPopupDelegate *unitCell,
+    TextFieldCellRDA *dailyValueCell, const SelectionProposer &proposer)
+{
+    m_logModel = log;
+    LogTableView *logTable = m_ui->logtable;
+    logTable->setModel(log);
+    logTable->setSelectionModel(new ProposedSelectionModel(
+        log, [proposer, logTable](const QItemSelection &s) { return proposer(logTable, s); }, logTable));
+    logTable->setUnitColumn(log->columnOf(ColumnId::Unit), unitCell);
+    logTable->setAmountColumn(log->columnOf(ColumnId::Amount));
+    QTableView *summaryTable = m_ui->nutrienttable;
+    summaryTable->setModel(summary);
+    summaryTable->setSelectionModel(new ProposedSelectionModel(
+        summary, [proposer, summaryTable](const QItemSelection &s) { return proposer(summaryTable, s); },
+        summaryTable));
+    summaryTable->setItemDelegateForColumn(summary->columnOf(ColumnId::Amount), dailyValueCell);
+    summaryTable->setItemDelegateForColumn(summary->columnOf(ColumnId::Name), new StaticTextDelegate(summaryTable));
+    logTable->sizeColumns(
+        log->columnOf(ColumnId::Name), log->columnOf(ColumnId::Amount), log->columnOf(ColumnId::Energy));
+    sizeSummaryColumns(summary->columnOf(ColumnId::Name), summary->columnOf(ColumnId::Amount));
+}
+
+void MainWindow::editEntry(int row, bool focus)
+{
+    if (!m_logModel || row < 0)
+        return;
+    QTableView *log = m_ui->logtable;
+    const QModelIndex amount = m_logModel->index(row, m_logModel->columnOf(ColumnId::Amount));
+    log->selectionModel()->setCurrentIndex(amount, QItemSelectionModel::NoUpdate);
+    log->scrollTo(amount);
+    if (focus)
+        log->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::showStatus(const QString &message)
+{
+    statusBar()->showMessage(message, 10000);
+}
+
+void MainWindow::watchUnsaved(DayStore *days)
+{
+    m_days = days;
+    connect(days, &DayStore::unsavedChanged, this, [this](bool unsaved) {
+        showUnsaved(
+            unsaved ? tr("Not saved: %1. %2").arg(UnsavedChanges::summary(*m_days), m_days->lastError()) : QString());
+    });
+    setCloseGuard([this] { return confirmClose(); });
+}
+
+bool MainWindow::confirmClose()
+{
+    while (m_days && m_days->hasUnsavedChanges()) {
+        if (m_days->write() && !m_days->hasUnsavedChanges())
+            return true;
+        QMessageBox box(QMessageBox::Warning, tr("Nutrient Diary"), tr("Some of your diary is not saved."),
+            QMessageBox::NoButton, this);
+        box.setInformativeText(tr("Not saved: %1.\n\n%2\n\nMake room on the disk or mend the problem, then try "
+                                  "again. If you quit anyway, what is not saved is written to a file beside the "
+                                  "diary when that can be done.")
+                                   .arg(UnsavedChanges::summary(*m_days), m_days->lastError()));
+        QPushButton *tryAgain = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
+        box.addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(tryAgain);
+        box.exec();
+        // No button at all: a signal ended the loop, and no one is there to answer.
+        if (box.clickedButton() != tryAgain)
+            return true;
+    }
+    return true;
+}
 
 void MainWindow::sizeSummaryColumns(int nameColumn, int amountColumn)
 {
@@ -164,8 +247,9 @@ void MainWindow::noteDuplicate(const QString &name)
 void MainWindow::showAbout()
 {
     QMessageBox::about(this, tr("About Nutrient Diary"),
-        tr("<p><b>Nutrient Diary</b> %1</p><p>A food diary of 61 nutrients against your daily "
+        tr("<p><b>Nutrient Diary</b> %1</p><p>A food diary of %2 nutrients against your daily "
            "values.</p><p>Food data: USDA National Nutrient Database for Standard Reference, "
            "Release 24 (public domain).</p>")
-            .arg(QCoreApplication::applicationVersion()));
+            .arg(QCoreApplication::applicationVersion())
+            .arg(NutrientTable::count));
 }

@@ -14,18 +14,18 @@
 #include <optional>
 
 class AppDelegate;
-class DiaryHistory;
+class DiaryUndo;
 class QAction;
 class QUndoStack;
 
 // A change that is already made when it is recorded: the stack's first redo() does nothing, every later undo() and
 // redo() puts back the state before or after it. Each kind of change the user can take back is one subclass; a new
-// kind (a food of one's own created, edited or deleted) derives from this and is handed to DiaryHistory::record().
+// kind (a food of one's own created, edited or deleted) derives from this and is handed to DiaryUndo::record().
 class DiaryCommand : public QUndoCommand
 {
 public:
     // The text is the command's name as the Edit menu shows it after "Undo" and "Redo".
-    DiaryCommand(DiaryHistory *history, const QString &text);
+    DiaryCommand(DiaryUndo *undo, const QString &text);
 
     void undo() final;
     void redo() final;
@@ -35,24 +35,24 @@ protected:
     // controller called from here record nothing.
     virtual void restore(bool after) = 0;
 
-    DiaryHistory *history() const { return m_history; }
+    DiaryUndo *diaryUndo() const { return m_undo; }
 
 private:
-    DiaryHistory *m_history;
+    DiaryUndo *m_undo;
     bool m_made = true;
 };
 
-// The run's undo history of the diary: every change of a day record, of the daily values and of the preference
+// The run's undo stack of the diary: every change of a day record, of the daily values and of the preference
 // switches is one command on it. It lives in memory from start to exit, and a change is kept on it whether or not
 // its write reached the file. Undoing or redoing a change of another day first shows that day.
-class DiaryHistory : public QObject
+class DiaryUndo : public QObject
 {
     Q_OBJECT
 public:
     // What the controller's operations are, as the menu names them.
     enum Kind { Addition, Removal, Cut, Paste, Amount, Unit, DailyValue, DailyValuesReset, Preset, Repetition };
 
-    // A shown day as the history keeps it: the record's archives as they are, each entry's 61 amounts, and the day
+    // A shown day as the undo stack keeps it: the record's archives as they are, each entry's 61 amounts, and the day
     // totals as they were summed.
     struct DayState
     {
@@ -61,8 +61,8 @@ public:
         std::array<float, NutrientTable::count> totals {};
     };
 
-    explicit DiaryHistory(AppDelegate *diary);
-    ~DiaryHistory() override;
+    explicit DiaryUndo(AppDelegate *diary);
+    ~DiaryUndo() override;
 
     QUndoStack *stack() const { return m_stack; }
 
@@ -81,13 +81,13 @@ public:
     class Change
     {
     public:
-        Change(DiaryHistory *history, Kind kind, int row = -1);
+        Change(DiaryUndo *undo, Kind kind, int row = -1);
         ~Change();
         Change(const Change &) = delete;
         Change &operator=(const Change &) = delete;
 
     private:
-        DiaryHistory *m_history = nullptr;
+        DiaryUndo *m_undo = nullptr;
         bool m_outer = false;
         Kind m_kind;
         int m_row;

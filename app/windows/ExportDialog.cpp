@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ExportDialog.h"
+#include "app/windows/ExportDialog.h"
 
-#include "app/AppDelegate.h"
 #include "app/ExportCommand.h"
 #include "app/HistorySource.h"
+#include "model/DiaryExport.h"
 #include "model/History.h"
 #include "model/Preferences.h"
 
@@ -22,15 +22,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ExportDialog::ExportDialog(AppDelegate *controller, const Bundle &bundle, QWidget *parent)
+ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *parent)
     : QDialog(parent)
-    , m_controller(controller)
+    , m_days(std::move(days))
     , m_bundle(bundle)
 {
     setWindowTitle(tr("Export"));
     m_kind = new QComboBox(this);
     m_kind->setObjectName(u"kindCombo"_qs);
-    m_kind->addItems({ tr("One row per entry"), tr("One row of totals per day") });
+    for (const DiaryExport::Format &format : DiaryExport::formats())
+        m_kind->addItem(DiaryExport::label(format.kind), int(format.kind));
     m_range = new QCheckBox(tr("&Only the days from"), this);
     m_range->setObjectName(u"rangeCheck"_qs);
     m_from = new QDateEdit(QDate::currentDate().addDays(-29), this);
@@ -86,7 +87,7 @@ ExportDialog::ExportDialog(AppDelegate *controller, const Bundle &bundle, QWidge
 
 CsvExport::Kind ExportDialog::kind() const
 {
-    return m_kind->currentIndex() == 1 ? CsvExport::Kind::Totals : CsvExport::Kind::Entries;
+    return DiaryExport::formats().value(std::max(0, m_kind->currentIndex())).kind;
 }
 
 QDate ExportDialog::from() const
@@ -101,23 +102,21 @@ QDate ExportDialog::to() const
 
 bool ExportDialog::exportTo(const QString &path, QString *error)
 {
-    if (ExportCommand::isPartOfStore(path, m_controller->prefs->path())) {
+    if (ExportCommand::isPartOfStore(path, m_days.storePath())) {
         if (error)
             *error = tr("%1 is the diary itself.").arg(path);
         return false;
     }
-    const HistorySource source(*m_controller);
     QList<DayValue> values;
-    if (!source.read(from(), to(), values, error))
+    if (!m_days.read(from(), to(), values, error))
         return false;
     History history(m_bundle);
-    return CsvExport::save(path, CsvExport::csv(kind(), values, history), error);
+    return DiaryExport::save(kind(), values, history, path, error);
 }
 
 void ExportDialog::accept()
 {
-    const QString suggested
-        = kind() == CsvExport::Kind::Totals ? u"nutrient-diary-totals.csv"_qs : u"nutrient-diary.csv"_qs;
+    const QString suggested = QString::fromLatin1(DiaryExport::format(kind()).suggestedFileName);
     QString path
         = QFileDialog::getSaveFileName(this, tr("Export"), QDir::home().filePath(suggested), tr("CSV files (*.csv)"));
     if (path.isEmpty())

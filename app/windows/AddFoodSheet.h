@@ -39,6 +39,9 @@ public:
     QString highlightedOwnFood() const;
     // One of the user's own foods changed: its preview is read again.
     void foodChanged(const QString &name);
+    // The list of the catalogue and the user's own foods, filtered by the search as it stands; changed (one of the
+    // user's own foods that was saved) is read again and becomes the highlighted choice, ready to be added.
+    void showFoods(const QStringList &catalogue, const QStringList &own, const QString &changed);
 
 signals:
     void addRequested();

@@ -8,6 +8,14 @@
 #include <functional>
 #include <memory>
 
+class DayStore;
+class LogTableModel;
+class NutrientTableModel;
+class QItemSelection;
+class QTableView;
+class TextFieldCellRDA;
+class UnitPopupDelegate;
+
 namespace Ui {
 class MainWindow;
 }
@@ -23,8 +31,22 @@ public:
 
     Ui::MainWindow *ui() const { return m_ui.get(); }
 
+    // The two tables get their models, their cells and their widths; the proposer says which rows a selection
+    // asked for takes.
+    using SelectionProposer = std::function<QItemSelection(const QTableView *, const QItemSelection &)>;
+    void setUpTables(LogTableModel *log, NutrientTableModel *summary, UnitPopupDelegate *unitCell,
+        TextFieldCellRDA *dailyValueCell, const SelectionProposer &proposer);
     // The summary's column widths and row heights, from the font.
     void sizeSummaryColumns(int nameColumn, int amountColumn);
+    // The log's current cell becomes the amount of the entry, in view; with focus, the log takes the keyboard.
+    void editEntry(int row, bool focus);
+    // A message of a command in the status bar, for a few seconds.
+    void showStatus(const QString &message);
+    // From now on the title and the status bar say what of the days is not saved, and closing the window asks
+    // while something is not: the user is told what and why, and tries again (the default) or quits anyway.
+    void watchUnsaved(DayStore *days);
+    // True when the window may close: everything is saved, or the user chose to quit anyway.
+    bool confirmClose();
     // Undo and Redo at the head of the Edit menu.
     void setUndoActions(const QList<QAction *> &actions);
 
@@ -59,4 +81,6 @@ private:
     QTimer m_duplicateNote;
     QStringList m_duplicates;
     QString m_unsaved;
+    DayStore *m_days = nullptr;
+    LogTableModel *m_logModel = nullptr;
 };

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DiaryHistory.h"
+#include "app/commands/DiaryUndo.h"
 
 #include "app/AppDelegate.h"
-#include "app/ColumnIds.h"
-#include "app/LogTableModel.h"
-#include "app/PreferencesSheet.h"
-#include "app/PresetChooser.h"
+#include "app/NutrientTableModel.h"
+#include "model/DayRecord.h"
 #include "model/DayStore.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
+#include "model/SettingsTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,12 +58,12 @@ class ChangeCommand : public DiaryCommand
 public:
     using Targets = std::array<float, NutrientTable::count>;
 
-    ChangeCommand(DiaryHistory *history, const QString &text)
-        : DiaryCommand(history, text)
+    ChangeCommand(DiaryUndo *undo, const QString &text)
+        : DiaryCommand(undo, text)
     {
     }
 
-    void setDay(QDate day, DiaryHistory::DayState before, DiaryHistory::DayState after)
+    void setDay(QDate day, DiaryUndo::DayState before, DiaryUndo::DayState after)
     {
         m_day = day;
         m_before = std::move(before);
@@ -86,16 +85,16 @@ protected:
     void restore(bool after) override
     {
         if (m_day.isValid())
-            history()->restoreDay(m_day, after ? m_after : m_before);
+            diaryUndo()->restoreDay(m_day, after ? m_after : m_before);
         if (m_hasTargets)
-            history()->restoreDailyValues(
+            diaryUndo()->restoreDailyValues(
                 after ? m_targetsAfter : m_targetsBefore, after ? m_presetAfter : m_presetBefore);
     }
 
 private:
     QDate m_day;
-    DiaryHistory::DayState m_before;
-    DiaryHistory::DayState m_after;
+    DiaryUndo::DayState m_before;
+    DiaryUndo::DayState m_after;
     bool m_hasTargets = false;
     Targets m_targetsBefore {};
     Targets m_targetsAfter {};
@@ -106,8 +105,8 @@ private:
 class SwitchCommand : public DiaryCommand
 {
 public:
-    SwitchCommand(DiaryHistory *history, const QString &text, QString key, bool before, bool after)
-        : DiaryCommand(history, text)
+    SwitchCommand(DiaryUndo *undo, const QString &text, QString key, bool before, bool after)
+        : DiaryCommand(undo, text)
         , m_key(std::move(key))
         , m_before(before)
         , m_after(after)
@@ -115,7 +114,7 @@ public:
     }
 
 protected:
-    void restore(bool after) override { history()->restoreSwitch(m_key, after ? m_after : m_before); }
+    void restore(bool after) override { diaryUndo()->restoreSwitch(m_key, after ? m_after : m_before); }
 
 private:
     QString m_key;
@@ -138,17 +137,17 @@ void routeToEditor(QAction *action, QUndoStack *stack, EditorCommand onText, Sta
 
 } // namespace
 
-DiaryCommand::DiaryCommand(DiaryHistory *history, const QString &text)
+DiaryCommand::DiaryCommand(DiaryUndo *undo, const QString &text)
     : QUndoCommand(commandText(text))
-    , m_history(history)
+    , m_undo(undo)
 {
 }
 
 void DiaryCommand::undo()
 {
-    ++m_history->m_restoring;
+    ++m_undo->m_restoring;
     restore(false);
-    --m_history->m_restoring;
+    --m_undo->m_restoring;
 }
 
 void DiaryCommand::redo()
@@ -158,21 +157,21 @@ void DiaryCommand::redo()
         m_made = false;
         return;
     }
-    ++m_history->m_restoring;
+    ++m_undo->m_restoring;
     restore(true);
-    --m_history->m_restoring;
+    --m_undo->m_restoring;
 }
 
-DiaryHistory::DiaryHistory(AppDelegate *diary)
+DiaryUndo::DiaryUndo(AppDelegate *diary)
     : QObject(diary)
     , m_diary(diary)
     , m_stack(new QUndoStack(this))
 {
 }
 
-DiaryHistory::~DiaryHistory() = default;
+DiaryUndo::~DiaryUndo() = default;
 
-QAction *DiaryHistory::createUndoAction(QObject *parent) const
+QAction *DiaryUndo::createUndoAction(QObject *parent) const
 {
     QAction *action = m_stack->createUndoAction(parent, tr("&Undo"));
     action->setObjectName(QStringLiteral("actionUndo"));
@@ -181,7 +180,7 @@ QAction *DiaryHistory::createUndoAction(QObject *parent) const
     return action;
 }
 
-QAction *DiaryHistory::createRedoAction(QObject *parent) const
+QAction *DiaryUndo::createRedoAction(QObject *parent) const
 {
     QAction *action = m_stack->createRedoAction(parent, tr("&Redo"));
     action->setObjectName(QStringLiteral("actionRedo"));
@@ -190,7 +189,7 @@ QAction *DiaryHistory::createRedoAction(QObject *parent) const
     return action;
 }
 
-void DiaryHistory::record(DiaryCommand *command)
+void DiaryUndo::record(DiaryCommand *command)
 {
     if (isRestoring()) {
         delete command;
@@ -199,60 +198,58 @@ void DiaryHistory::record(DiaryCommand *command)
     m_stack->push(command);
 }
 
-DiaryHistory::Change::Change(DiaryHistory *history, Kind kind, int row)
+DiaryUndo::Change::Change(DiaryUndo *undo, Kind kind, int row)
     : m_kind(kind)
     , m_row(row)
 {
-    if (!history || history->isRestoring())
+    if (!undo || undo->isRestoring())
         return;
-    m_history = history;
-    m_outer = history->m_open++ == 0;
+    m_undo = undo;
+    m_outer = undo->m_open++ == 0;
     if (!m_outer)
         return;
-    const AppDelegate &d = *history->m_diary;
+    const AppDelegate &d = *undo->m_diary;
     if (d.curdate.isValid()) {
         m_day = d.curdate.toLocalTime().date();
-        m_before = history->shownDay();
+        m_before = undo->shownDay();
         for (const auto &food : d.foods)
             m_names.append(food->name());
     }
     m_targets = d.rdas;
-    m_preset = d.m_dailyValuePreset;
+    m_preset = d.dailyValuePreset();
 }
 
-DiaryHistory::Change::~Change()
+DiaryUndo::Change::~Change()
 {
-    if (!m_history)
+    if (!m_undo)
         return;
-    DiaryHistory &h = *m_history;
+    DiaryUndo &h = *m_undo;
     --h.m_open;
     if (!m_outer)
         return;
     const AppDelegate &d = *h.m_diary;
     const bool dayChanged = m_day.isValid() && d.curdate.isValid() && d.curdate.toLocalTime().date() == m_day
         && d.curdatefoods != m_before.archives;
-    const bool targetsChanged = !sameBits(d.rdas, m_targets) || d.m_dailyValuePreset != m_preset;
+    const bool targetsChanged = !sameBits(d.rdas, m_targets) || d.dailyValuePreset() != m_preset;
     if (!dayChanged && !targetsChanged)
         return;
     auto *command = new ChangeCommand(&h, h.nameOf(m_kind, m_row, m_names));
     if (dayChanged)
         command->setDay(m_day, std::move(m_before), h.shownDay());
     if (targetsChanged)
-        command->setTargets(m_targets, d.rdas, m_preset, d.m_dailyValuePreset);
+        command->setTargets(m_targets, d.rdas, m_preset, d.dailyValuePreset());
     h.record(command);
 }
 
-void DiaryHistory::recordSwitch(const QString &key, bool before, bool after)
+void DiaryUndo::recordSwitch(const QString &key, bool before, bool after)
 {
     if (before == after)
         return;
-    QString name = key == PreferenceKey::RememberDate ? tr("Last Day at Start")
-        : key == PreferenceKey::UseP                  ? tr("Percentages")
-                                                      : tr("Keep Weight When Unit Changes");
+    const QString name = SettingsTable::undoName(key);
     record(new SwitchCommand(this, (after ? tr("%1 On") : tr("%1 Off")).arg(name), key, before, after));
 }
 
-QString DiaryHistory::nameOf(Kind kind, int row, const QStringList &before) const
+QString DiaryUndo::nameOf(Kind kind, int row, const QStringList &before) const
 {
     const AppDelegate &d = *m_diary;
     const auto entryName
@@ -288,12 +285,12 @@ QString DiaryHistory::nameOf(Kind kind, int row, const QStringList &before) cons
     case DailyValuesReset:
         return tr("Reset Daily Values");
     case Preset:
-        return tr("Apply %1").arg(DailyValuePresets::standard().name(d.m_dailyValuePreset));
+        return tr("Apply %1").arg(DailyValuePresets::standard().name(d.dailyValuePreset()));
     }
     return {};
 }
 
-DiaryHistory::DayState DiaryHistory::shownDay() const
+DiaryUndo::DayState DiaryUndo::shownDay() const
 {
     const AppDelegate &d = *m_diary;
     DayState state;
@@ -303,32 +300,20 @@ DiaryHistory::DayState DiaryHistory::shownDay() const
     return state;
 }
 
-void DiaryHistory::restoreDay(QDate day, const DayState &state)
+void DiaryUndo::restoreDay(QDate day, const DayState &state)
 {
     AppDelegate &d = *m_diary;
     if (!d.curdate.isValid() || DayStore::dayKey(d.curdate) != DayStore::dayKey(day))
         d.setDate(QDateTime(day, QTime(12, 0)));
     const QList<QByteArray> shown = d.curdatefoods;
-    d.logtable->clearSelection();
-    d.foods.clear();
-    d.curdatefoods.clear();
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        d.nutrientsselected[i] = 0.0f;
-        d.nutrientstotal[i] = 0.0f;
-        d.nutrients[i].clear();
-    }
     // Each archive as it was, not made afresh, so that the record is written back bit for bit.
-    for (const QByteArray &archive : state.archives) {
-        if (std::unique_ptr<Food> food = Food::initWithCoder(archive, d.m_bundle))
-            d.appendEntry(std::move(food), archive);
-    }
+    d.showEntries(DayRecord::decode(QCborValue(DayRecord::encode(state.archives)), d.bundle()).entries);
     // The sums in log order differ in their last bits from totals that edits moved up and down: the ones the day
     // had are taken back, as long as every entry still gives what it gave then.
-    if (sameBits(d.nutrients, state.nutrients))
+    if (sameBits(d.nutrients, state.nutrients)) {
         d.nutrientstotal = state.totals;
-    d.reloadLogTable();
-    d.reloadNutrientTable();
-    d.setLabelDayCount();
+        d.nutrientModel()->reloadData();
+    }
     d.storeShownDay();
 
     // The first entry that changed (or the last one, where entries went) becomes the current cell, in view.
@@ -336,35 +321,16 @@ void DiaryHistory::restoreDay(QDate day, const DayState &state)
     while (first < shown.size() && first < state.archives.size() && shown[first] == state.archives[first])
         ++first;
     const int row = int(std::min(first, qsizetype(d.foods.size()) - 1));
-    if (row >= 0) {
-        const QModelIndex amount = d.m_logModel->index(row, d.m_logModel->columnOf(ColumnId::Amount));
-        d.logtable->selectionModel()->setCurrentIndex(amount, QItemSelectionModel::NoUpdate);
-        d.logtable->scrollTo(amount);
-    }
+    if (row >= 0)
+        emit d.entryToEdit(row, false);
 }
 
-void DiaryHistory::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)
+void DiaryUndo::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)
 {
-    AppDelegate &d = *m_diary;
-    d.rdas = values;
-    if (preset) {
-        d.m_dailyValuePreset = *preset;
-        d.m_prefsSheet->presetChooser()->setPreset(*preset);
-    }
-    d.RDAtick();
-    d.reloadNutrientTable();
-    if (preset) {
-        d.m_days->write({ { PreferenceKey::RDAs, d.rdaList() },
-            { PreferenceKey::DailyValuePreset, QCborValue(DailyValuePresets::standard().id(*preset)) } });
-    } else {
-        d.storeRDAs();
-    }
-    d.rdasChanged();
+    m_diary->restoreDailyValues(values, preset);
 }
 
-void DiaryHistory::restoreSwitch(const QString &key, bool on)
+void DiaryUndo::restoreSwitch(const QString &key, bool on)
 {
-    AppDelegate &d = *m_diary;
-    d.m_prefsSheet->setSwitch(key, on);
-    d.setSwitch(key, on);
+    m_diary->setSwitch(key, on);
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/RecipeEditor.h"
+#include "app/windows/RecipeEditor.h"
 
-#include "app/FoodEditor.h"
 #include "app/FoodListController.h"
 #include "app/Sheet.h"
+#include "app/windows/FoodEditor.h"
 #include "model/Food.h"
 #include "model/Format.h"
 #include "views/FoodListDelegate.h"

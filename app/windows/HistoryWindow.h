@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/HistoryFeed.h"
+
 #include "model/Bundle.h"
 #include "model/History.h"
 #include "model/NutrientTable.h"
@@ -11,7 +13,6 @@
 #include <atomic>
 #include <memory>
 
-class AppDelegate;
 class HistoryTableModel;
 class QSortFilterProxyModel;
 class QThread;
@@ -32,13 +33,13 @@ public:
     // Periods up to this many days are computed at once; longer ones on a thread of their own.
     static constexpr qsizetype threadedDays = 366;
 
-    HistoryWindow(AppDelegate *controller, const Bundle &bundle, QWidget *parent = nullptr);
+    explicit HistoryWindow(HistoryFeed feed, QWidget *parent = nullptr);
     ~HistoryWindow() override;
 
-    // Adds Day ▸ History… (Ctrl+H) and File ▸ Export… to the controller's window.
-    static void install(AppDelegate *controller, const Bundle &bundle);
-    // Shows the history window of the controller's window, made at its first call, read again at later ones.
-    static void showFor(AppDelegate *controller, const Bundle &bundle);
+    // Adds Day ▸ History… (Ctrl+H) and File ▸ Export… to the feed's window.
+    static void install(const HistoryFeed &feed);
+    // Shows the history window of the feed's window, made at its first call, read again at later ones.
+    static void showFor(const HistoryFeed &feed);
 
     Ui::HistoryWindow *ui() const { return m_ui.get(); }
     HistoryTableModel *tableModel() const { return m_model; }
@@ -61,6 +62,8 @@ public:
 signals:
     // A history was computed and shown.
     void shown();
+    // The user asked to see the day in the main window.
+    void dayRequested(QDate day);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -76,7 +79,7 @@ private:
     void showDay(QDate day);
     void saveChartAs();
 
-    AppDelegate *m_controller;
+    HistoryFeed m_feed;
     Bundle m_bundle;
     std::unique_ptr<Ui::HistoryWindow> m_ui;
     HistoryTableModel *m_model = nullptr;

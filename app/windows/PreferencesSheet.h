@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class DailyValueTableModel;
 class PresetChooser;
 class QCheckBox;
 
@@ -34,6 +35,10 @@ public:
     // The daily values as they now are: the chooser marks the nutrients that have none, and the reset button counts
     // the values it would change.
     void showDailyValues(const std::array<float, NutrientTable::count> &values);
+    // The table of all 61 values. A row chosen in it is the nutrient of the value field, and the other way round.
+    void setDailyValueTable(DailyValueTableModel *model);
+    // The daily values changed: the table, the chooser's marks and the presets' comparison follow.
+    void dailyValuesChanged(const std::array<float, NutrientTable::count> &values);
     // How many of the values shown differ from the defaults.
     int valuesChangedByReset() const;
 
@@ -42,14 +47,18 @@ signals:
     // The user asked for the defaults and confirmed it.
     void resetRequested();
     void doneRequested();
+    // A row of the table of all values chose the value field's nutrient.
+    void nutrientChosen();
     // The user turned a switch; key is the preference it stands for.
     void switchToggled(const QString &key, bool on);
 
 private:
     void confirmReset();
+    void chooseNutrientInTable(int nutrient);
 
     std::unique_ptr<Ui::PreferencesSheet> m_ui;
     PresetChooser *m_presetChooser = nullptr;
+    DailyValueTableModel *m_table = nullptr;
     // Each switch's check box by the key of the preference it stands for.
     QHash<QString, QCheckBox *> m_switches;
     std::array<float, NutrientTable::count> m_values {};

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/PreferencesSheet.h"
+#include "app/windows/PreferencesSheet.h"
 
-#include "app/PresetChooser.h"
+#include "app/DailyValueTableModel.h"
 #include "app/Sheet.h"
-#include "model/PreferenceKeys.h"
+#include "app/windows/PresetChooser.h"
+#include "model/SettingsTable.h"
 
 #include "ui_PreferencesSheet.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,10 +25,22 @@ PreferencesSheet::PreferencesSheet(QWidget *window)
     makeSheet(this, window);
     m_presetChooser = new PresetChooser(DailyValuePresets::standard(), m_ui->presetBox);
     m_ui->presetLayout->addWidget(m_presetChooser);
-    // The chooser is made after the layout's own tab order: it goes between the daily value and the switches.
-    QWidget *chain[] = { m_ui->resetRDAButton, m_presetChooser->presetMenu(), m_presetChooser->weightInput(),
-        m_presetChooser->changeList(), m_presetChooser->applyButton(), m_ui->rememberDateBox };
-    for (size_t k = 1; k < std::size(chain); ++k)
+    // One box per switch of the settings table, after the presets, named after its key ("usePBox" for "UseP").
+    for (const QString &key : SettingsTable::switches()) {
+        auto *box = new QCheckBox(SettingsTable::label(key), this);
+        box->setObjectName(key.first(1).toLower() + key.mid(1) + u"Box"_qs);
+        box->setAccessibleName(QString(SettingsTable::label(key)).remove(u'&'));
+        m_ui->editorLayout->addWidget(box);
+        m_switches.insert(key, box);
+    }
+    // The chooser and the switches are made after the layout's own tab order: they go between the daily value and the
+    // table of all values.
+    QList<QWidget *> chain = { m_ui->resetRDAButton, m_presetChooser->presetMenu(), m_presetChooser->weightInput(),
+        m_presetChooser->changeList(), m_presetChooser->applyButton() };
+    for (const QString &key : SettingsTable::switches())
+        chain.append(m_switches.value(key));
+    chain.append(m_ui->rdatable);
+    for (qsizetype k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
     connect(m_ui->rdainput, &QLineEdit::returnPressed, this, &PreferencesSheet::setRequested);
     connect(m_ui->setRDAButton, &QPushButton::clicked, this, &PreferencesSheet::setRequested);
@@ -33,11 +48,6 @@ PreferencesSheet::PreferencesSheet(QWidget *window)
     // Escape and the title bar's close button reject the sheet, which ends it as Done does; Done itself ends it with
     // done(0), which emits rejected, so the two must not be connected.
     connect(m_ui->doneButton, &QPushButton::clicked, this, &PreferencesSheet::doneRequested);
-    m_switches = {
-        { PreferenceKey::RememberDate, m_ui->rememberDateBox },
-        { PreferenceKey::UseP, m_ui->usePBox },
-        { PreferenceKey::RecalculateAmount, m_ui->recalculateAmountBox },
-    };
     for (auto it = m_switches.cbegin(); it != m_switches.cend(); ++it)
         connect(
             it.value(), &QCheckBox::toggled, this, [this, key = it.key()](bool on) { emit switchToggled(key, on); });
@@ -67,6 +77,44 @@ void PreferencesSheet::showDailyValues(const std::array<float, NutrientTable::co
         chooser->setItemData(i, none ? QVariant(note) : QVariant(), Qt::ToolTipRole);
         chooser->setItemData(i, none ? QVariant(note) : QVariant(), Qt::AccessibleDescriptionRole);
     }
+}
+
+void PreferencesSheet::setDailyValueTable(DailyValueTableModel *model)
+{
+    m_table = model;
+    QTableView *table = m_ui->rdatable;
+    table->setModel(model);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::NameColumn, QHeaderView::Stretch);
+    table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::UnitColumn, QHeaderView::ResizeToContents);
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+        if (!current.isValid() || current.row() == m_ui->rdamenu->currentIndex())
+            return;
+        m_ui->rdamenu->setCurrentIndex(current.row());
+        emit nutrientChosen();
+    });
+    connect(m_ui->rdamenu, &QComboBox::currentIndexChanged, this, &PreferencesSheet::chooseNutrientInTable);
+    chooseNutrientInTable(std::max(0, m_ui->rdamenu->currentIndex()));
+}
+
+void PreferencesSheet::chooseNutrientInTable(int nutrient)
+{
+    QItemSelectionModel *selection = m_ui->rdatable->selectionModel();
+    if (!m_table || !selection || nutrient < 0 || selection->currentIndex().row() == nutrient)
+        return;
+    const QModelIndex cell = m_table->index(nutrient, DailyValueTableModel::ValueColumn);
+    selection->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_ui->rdatable->scrollTo(cell);
+}
+
+void PreferencesSheet::dailyValuesChanged(const std::array<float, NutrientTable::count> &values)
+{
+    if (m_table)
+        m_table->valuesChanged();
+    showDailyValues(values);
+    m_presetChooser->setCurrentValues(values);
 }
 
 int PreferencesSheet::valuesChangedByReset() const

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FoodEditor.h"
+#include "app/windows/FoodEditor.h"
 
 #include "app/Sheet.h"
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/OwnFoodCommand.h"
+#include "app/commands/OwnFoodCommand.h"
 
-#include "app/AppDelegate.h"
+#include "app/OwnFoodActions.h"
 
 #include <utility>
 
-OwnFoodCommand::OwnFoodCommand(DiaryHistory *history, AppDelegate *diary, const QString &text,
+OwnFoodCommand::OwnFoodCommand(DiaryUndo *undo, OwnFoodActions *actions, const QString &text,
     std::optional<Preferences::FoodRow> before, std::optional<Preferences::FoodRow> after)
-    : DiaryCommand(history, text)
-    , m_diary(diary)
+    : DiaryCommand(undo, text)
+    , m_actions(actions)
     , m_before(std::move(before))
     , m_after(std::move(after))
 {
@@ -18,5 +18,5 @@ void OwnFoodCommand::restore(bool after)
 {
     const std::optional<Preferences::FoodRow> &from = after ? m_before : m_after;
     const std::optional<Preferences::FoodRow> &to = after ? m_after : m_before;
-    m_diary->restoreFood(from ? from->name : QString(), to);
+    m_actions->restoreFood(from ? from->name : QString(), to);
 }

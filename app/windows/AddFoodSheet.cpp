@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/AddFoodSheet.h"
+#include "app/windows/AddFoodSheet.h"
 
 #include "app/FoodListController.h"
 #include "app/Sheet.h"
@@ -9,6 +9,8 @@
 #include "views/ListKeyForwarder.h"
 
 #include "ui_AddFoodSheet.h"
+
+#include <QSet>
 
 namespace {
 
@@ -145,6 +147,24 @@ void AddFoodSheet::foodChanged(const QString &name)
 {
     m_previews.forget(name);
     showPreview();
+}
+
+void AddFoodSheet::showFoods(const QStringList &catalogue, const QStringList &own, const QString &changed)
+{
+    foodChanged(changed);
+    m_list->setContent(catalogue + own);
+    m_list->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
+    m_list->setFilterString(m_ui->searchfield->text());
+    if (!m_list->isOwnFood(changed))
+        return;
+    for (int row = 0; row < m_list->rowCount(); ++row) {
+        if (m_list->nameAt(row) == changed) {
+            const QModelIndex index = m_list->index(row);
+            m_ui->foodlist->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+            m_ui->foodlist->scrollTo(index);
+            return;
+        }
+    }
 }
 
 void AddFoodSheet::updateOwnFoodButtons()

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/WindowLayout.h"
+
+#include "app/AppDelegate.h"
+#include "app/DailyValueTableModel.h"
+#include "app/FoodListController.h"
+#include "app/LogTableModel.h"
+#include "app/NutrientTableModel.h"
+#include "app/OwnFoodActions.h"
+#include "app/commands/DiaryUndo.h"
+#include "app/windows/AddFoodSheet.h"
+#include "app/windows/MainWindow.h"
+#include "app/windows/PreferencesSheet.h"
+#include "app/windows/PresetChooser.h"
+#include "model/DayStore.h"
+#include "model/Preferences.h"
+#include "views/TextFieldCellRDA.h"
+#include "views/UnitPopupDelegate.h"
+
+#include "ui_MainWindow.h"
+#include "ui_PreferencesSheet.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+
+WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *days, DiaryUndo *undo)
+    : QObject(controller)
+    , m_controller(controller)
+    , m_foods(foods)
+    , m_days(days)
+    , m_undo(undo)
+    , m_window(std::make_unique<MainWindow>())
+{
+    AppDelegate &c = *controller;
+    c.foodlistcontroller = new FoodListController(controller);
+    m_addSheet = std::make_unique<AddFoodSheet>(c.foodlistcontroller, c.bundle(), m_window.get());
+    m_prefsSheet = std::make_unique<PreferencesSheet>(m_window.get());
+
+    Ui::MainWindow *ui = m_window->ui();
+    c.setWindow(m_window.get());
+    c.logtable = ui->logtable;
+    c.nutrienttable = ui->nutrienttable;
+    c.label = ui->label;
+    c.datepicker = ui->datepicker;
+    c.addview = m_addSheet.get();
+    c.preferences = m_prefsSheet.get();
+    c.rdamenu = m_prefsSheet->ui()->rdamenu;
+    c.rdainput = m_prefsSheet->ui()->rdainput;
+    c.rdalabel = m_prefsSheet->ui()->rdalabel;
+
+    m_unitDelegate = new UnitPopupDelegate(this);
+    m_unitDelegate->setWillDisplayCell(
+        [controller](UnitPopupCell *cell, int row) { controller->willDisplayUnitCell(cell, row); });
+    m_rdaCell = new TextFieldCellRDA(this);
+    m_rdaTableModel = new DailyValueTableModel([controller](int i) { return controller->rdas[size_t(i)]; },
+        [controller](int i, const QString &typed) { return controller->setRDAForNutrient(i, typed); }, this);
+    m_prefsSheet->setDailyValueTable(m_rdaTableModel);
+    m_ownFoods = new OwnFoodActions(
+        foods, days->preferences(), undo, m_addSheet.get(), m_window.get(), c.foodlist,
+        [controller] {
+            const QModelIndex current = controller->logtable->currentIndex();
+            return current.isValid() && current.row() < int(controller->foods.size())
+                ? controller->foods[size_t(current.row())]->name()
+                : QString();
+        },
+        this);
+}
+
+WindowLayout::~WindowLayout()
+{
+    // A window half destroyed must hear nothing more: closing one commits an amount still being typed, which reaches
+    // the controller, whose signals would otherwise call into what is left of it.
+    for (QObject *window : std::initializer_list<QObject *> {
+             m_addSheet.get(), m_prefsSheet.get(), m_prefsSheet->presetChooser(), m_window.get() }) {
+        disconnect(m_controller, nullptr, window, nullptr);
+        disconnect(m_days, nullptr, window, nullptr);
+    }
+    // The sheets are windows of their own; the main window goes last.
+    m_addSheet.reset();
+    m_prefsSheet.reset();
+    m_window.reset();
+}
+
+void WindowLayout::connectActions()
+{
+    AppDelegate *c = m_controller;
+    MainWindow *window = m_window.get();
+    Ui::MainWindow *ui = window->ui();
+
+    window->watchUnsaved(m_days);
+    connect(m_days, &DayStore::writeFailed, c, &AppDelegate::storeWriteFailed);
+    connect(m_days, &DayStore::readFailed, c, [c](const QString &why) {
+        emit c->storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
+                               "which is kept: what you add is saved after it once the diary can be read.")
+                                .arg(why));
+    });
+    connect(m_days, &DayStore::dayPartlyRead, c,
+        [c](const QString &, const QString &message) { emit c->storeNotice(message); });
+    connect(c, &AppDelegate::duplicateRefused, window, &MainWindow::noteDuplicate);
+    connect(c, &AppDelegate::dayShown, window, &MainWindow::showDay);
+    connect(window, &MainWindow::dayTurned, c, [c] {
+        if (c->curdate.isValid())
+            emit c->dayShown(c->curdate.toLocalTime().date(), c->dayStore()->now());
+    });
+    connect(c, &AppDelegate::selectionCounted, window, &MainWindow::showSummaryCaption);
+    connect(c, &AppDelegate::entryToEdit, window, &MainWindow::editEntry);
+    connect(c, &AppDelegate::statusMessage, window, &MainWindow::showStatus);
+    connect(c->datepicker, &QDateEdit::dateChanged, c, &AppDelegate::updateDate);
+    connect(ui->actionToday, &QAction::triggered, c, &AppDelegate::today);
+    connect(ui->actionPreviousDay, &QAction::triggered, c, &AppDelegate::previousDay);
+    connect(ui->actionNextDay, &QAction::triggered, c, &AppDelegate::nextDay);
+    connect(ui->actionAddFood, &QAction::triggered, c, &AppDelegate::addFood);
+    connect(ui->actionRemove, &QAction::triggered, c, &AppDelegate::removeSelected);
+    connect(ui->actionUpdateNutrients, &QAction::triggered, c, &AppDelegate::updateNutrients);
+    connect(ui->actionPreferences, &QAction::triggered, c, &AppDelegate::showPrefs);
+    connect(ui->actionRepeatDay, &QAction::triggered, c, &AppDelegate::addEntriesFromPreviousDay);
+
+    // A text being edited takes the standard edit commands itself; otherwise they act on the log.
+    const auto editCommand = [c](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
+        connect(action, &QAction::triggered, c, [c, onText, onLog] {
+            if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+                (edit->*onText)();
+            else
+                (c->*onLog)();
+        });
+    };
+    editCommand(ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
+    editCommand(ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
+    editCommand(ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
+    const QList<QAction *> undo = { m_undo->createUndoAction(window), m_undo->createRedoAction(window) };
+    window->setUndoActions(undo);
+    // The switches and daily values are taken back from the sheet too.
+    m_prefsSheet->addActions(undo);
+
+    // The user's own foods.
+    connect(ui->actionNewFood, &QAction::triggered, m_ownFoods, &OwnFoodActions::newFood);
+    connect(ui->actionNewRecipe, &QAction::triggered, m_ownFoods, &OwnFoodActions::newRecipe);
+    connect(ui->actionEditFood, &QAction::triggered, m_ownFoods, &OwnFoodActions::editFood);
+    connect(m_addSheet.get(), &AddFoodSheet::editFoodRequested, m_ownFoods, &OwnFoodActions::editOwnFood);
+    connect(m_addSheet.get(), &AddFoodSheet::deleteFoodRequested, m_ownFoods, &OwnFoodActions::deleteOwnFood);
+    connect(m_ownFoods, &OwnFoodActions::foodChanged, c, &AppDelegate::ownFoodChanged);
+    connect(m_ownFoods, &OwnFoodActions::writeFailed, c, &AppDelegate::storeWriteFailed);
+    connect(m_addSheet.get(), &AddFoodSheet::addRequested, c, &AppDelegate::addSelectedFoods);
+
+    // The preferences sheet: the daily values, the presets and the switches.
+    PreferencesSheet *prefs = m_prefsSheet.get();
+    connect(prefs, &PreferencesSheet::setRequested, c, &AppDelegate::setRDA);
+    connect(prefs, &PreferencesSheet::resetRequested, c, [c] {
+        c->RDAreset();
+        // The summary's percentages and bars follow at once, with the sheet still open.
+        c->updateNutrients();
+    });
+    connect(prefs, &PreferencesSheet::doneRequested, c, &AppDelegate::hidePrefs);
+    connect(prefs, &PreferencesSheet::nutrientChosen, c, &AppDelegate::RDAtick);
+    connect(prefs, &PreferencesSheet::switchToggled, c, &AppDelegate::setSwitch);
+    connect(c, &AppDelegate::switchChanged, prefs, &PreferencesSheet::setSwitch);
+    connect(c, &AppDelegate::dailyValuesChanged, prefs, &PreferencesSheet::dailyValuesChanged);
+    connect(c, &AppDelegate::dailyValuePresetChanged, prefs->presetChooser(), &PresetChooser::setPreset);
+    connect(prefs->presetChooser(), &PresetChooser::applyRequested, c,
+        [c](int preset, const DailyValuePresets::Values &values) {
+            c->applyRDAs(values, DailyValuePresets::standard().id(preset));
+        });
+}
+
+void WindowLayout::connectTables(LogTableModel *log, NutrientTableModel *summary)
+{
+    AppDelegate *c = m_controller;
+    m_window->setUpTables(
+        log, summary, m_unitDelegate, m_rdaCell, [c](const QTableView *table, const QItemSelection &s) {
+            return c->selectionIndexesForProposedSelection(table, s);
+        });
+    connect(c->logtable->selectionModel(), &QItemSelectionModel::selectionChanged, c,
+        &AppDelegate::tableViewSelectionDidChange);
+    connect(c->nutrienttable->selectionModel(), &QItemSelectionModel::selectionChanged, c,
+        &AppDelegate::tableViewSelectionDidChange);
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/DiaryExport.h"
+
+#include <QIODevice>
+
+const QList<DiaryExport::Format> &DiaryExport::formats()
+{
+    static const QList<Format> list {
+        { Kind::Entries, "entries", QT_TRANSLATE_NOOP("DiaryExport", "One row per entry"), "nutrient-diary.csv" },
+        { Kind::Totals, "totals", QT_TRANSLATE_NOOP("DiaryExport", "One row of totals per day"),
+            "nutrient-diary-totals.csv" },
+    };
+    return list;
+}
+
+const DiaryExport::Format &DiaryExport::format(Kind kind)
+{
+    for (const Format &f : formats()) {
+        if (f.kind == kind)
+            return f;
+    }
+    return formats().constFirst();
+}
+
+QString DiaryExport::label(Kind kind)
+{
+    return tr(format(kind).label);
+}
+
+QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History &history)
+{
+    switch (kind) {
+    case Kind::Entries:
+    case Kind::Totals:
+        return CsvExport::csv(kind, values, history);
+    }
+    return {};
+}
+
+bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error)
+{
+    const QByteArray data = bytes(kind, values, history);
+    if (device.write(data) != data.size()) {
+        if (error)
+            *error = device.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error)
+{
+    return CsvExport::save(path, bytes(kind, values, history), error);
+}

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/DayTotals.h"
+#include "model/Food.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+// The day's sums without a window, against amounts worked out by hand from the foods of tests/fixtures/diary
+// (Energy per 100 g: Apple 52, Bread 266, Egg 143, Cheese 403).
+class TestDayTotals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void addSubtractReplace();
+    void entryThatIsNotFiniteCountsZero();
+    void overflowedTotalIsSummedAfresh();
+
+private:
+    static constexpr int energy = 0;
+    static Food food(const QString &name, float grams)
+    {
+        Food f(name, Bundle(QStringLiteral(ND_FIXTURES "/diary")));
+        f.setCuramount(grams);
+        return f;
+    }
+
+    DayTotals::Columns entries;
+    DayTotals::Amounts total {};
+    DayTotals::Amounts selected {};
+};
+
+void TestDayTotals::addSubtractReplace()
+{
+    DayTotals sums(entries, total, selected);
+    sums.clear();
+    Food apple = food(QStringLiteral("Apple"), 100.0f);
+    Food bread = food(QStringLiteral("Bread"), 50.0f);
+    Food egg = food(QStringLiteral("Egg"), 200.0f);
+    sums.append(apple);
+    sums.append(bread);
+    sums.append(egg);
+    QCOMPARE(entries[energy], QList<float>({ 52.0f, 133.0f, 286.0f }));
+    QCOMPARE(total[energy], 471.0f);
+
+    sums.select({ 0, 2 });
+    QCOMPARE(selected[energy], 338.0f);
+    // A change of rows clears the selection sums.
+    sums.subtract(1);
+    sums.removeRow(1);
+    QCOMPARE(selected[energy], 0.0f);
+    QCOMPARE(total[energy], 338.0f);
+    QCOMPARE(entries[energy].size(), 2);
+
+    sums.subtract(0);
+    apple.setCuramount(200.0f);
+    sums.replace(0, apple);
+    QCOMPARE(entries[energy], QList<float>({ 104.0f, 286.0f }));
+    QCOMPARE(total[energy], 390.0f);
+
+    sums.clear();
+    QCOMPARE(total[energy], 0.0f);
+    QVERIFY(entries[energy].isEmpty());
+}
+
+void TestDayTotals::entryThatIsNotFiniteCountsZero()
+{
+    DayTotals sums(entries, total, selected);
+    sums.clear();
+    Food bread = food(QStringLiteral("Bread"), 100.0f);
+    // 3e38 g of cheese: finite grams, an energy that is not.
+    Food cheese = food(QStringLiteral("Cheese"), 3e38f);
+    QVERIFY(DayTotals::hasFiniteAmounts(bread));
+    QVERIFY(!DayTotals::hasFiniteAmounts(cheese));
+    QVERIFY(!DayTotals::isFinite(std::numeric_limits<float>::quiet_NaN(), {}));
+    sums.append(bread);
+    sums.append(cheese);
+    QCOMPARE(entries[energy], QList<float>({ 266.0f, 0.0f }));
+    QCOMPARE(total[energy], 266.0f);
+    for (float a : total)
+        QVERIFY(std::isfinite(a));
+}
+
+void TestDayTotals::overflowedTotalIsSummedAfresh()
+{
+    DayTotals sums(entries, total, selected);
+    sums.clear();
+    // Each 8.06e37 kcal, finite; five of them are more than a float holds.
+    for (int k = 0; k < 5; ++k) {
+        Food cheese = food(QStringLiteral("Cheese"), 2e37f);
+        sums.append(cheese);
+    }
+    QVERIFY(std::isinf(total[energy]));
+    const float each = entries[energy][0];
+    QVERIFY(std::isfinite(each));
+    // inf - each is still inf: the subtraction alone cannot bring it back.
+    sums.subtract(0);
+    sums.removeRow(0);
+    QVERIFY(std::isinf(total[energy]));
+    sums.resum();
+    QCOMPARE(total[energy], each + each + each + each);
+}
+
+QTEST_GUILESS_MAIN(TestDayTotals)
+#include "tst_daytotals.moc"
