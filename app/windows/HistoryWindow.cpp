@@ -4,6 +4,7 @@
 #include "app/HistoryMenu.h"
 #include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
+#include "app/ScreenFit.h"
 #include "app/windows/MainWindow.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
@@ -170,6 +171,9 @@ void HistoryWindow::showFor(const HistoryFeed &feed)
     if (!shown) {
         shown = new HistoryWindow(feed, window);
         connect(shown, &HistoryWindow::dayRequested, window, feed.showDay);
+        // Quit, Preferences… and the rest work from here too.
+        shown->addActions(feed.window->applicationActions());
+        ScreenFit::fit(shown);
     } else
         shown->refresh();
     shown->show();

@@ -22,12 +22,19 @@ QList<std::pair<QString, QString>> KeyboardShortcutsWindow::rows()
             tr("elsewhere in the log: select the row, add it to or take it from the selection (never an edit)") },
         { tr("Shift+Up/Down, Ctrl+A"), tr("select several entries, all of them") },
         { tr("Delete"), tr("remove the selected entries (while the day's log has the focus)") },
-        { tr("Ctrl+X, Ctrl+C, Ctrl+V"), tr("cut, copy and paste entries, also between days") },
+        { tr("Ctrl+X, Ctrl+C, Ctrl+V"),
+            tr("cut, copy and paste entries, also between days; cut and copy also put them on the clipboard as text "
+               "(name, amount, unit, grams, kcal, tab-separated) for a spreadsheet or a message") },
+        { tr("Ctrl+C on the summary, or its Copy (right-click)"),
+            tr("the figures it shows, as text: amount, unit, daily value and percentage of each nutrient") },
         { tr("Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y"),
             tr("undo and redo any change of the diary, of any day, back to the start of the run") },
         { tr("Ctrl+T"), tr("show today") },
         { tr("Alt+Left, Alt+Right"), tr("previous and next day (an amount being typed is kept)") },
-        { tr("Ctrl+G"), tr("Go to Date…: type the day, Tab for the month and the year, Return to show it") },
+        { tr("Ctrl+G"),
+            tr("Go to Date…: type the day as you write it (2026-11-10, 10.11.2026, 10/11, 10 Nov, Nov 10, yesterday, "
+               "-3 "
+               "for three days back, +2), the day it will show is written beside it; Return shows it") },
         { tr("Tab, Shift+Tab"),
             tr("move between the date, the day buttons, the log, the summary, Add Food and Remove; Tab leaves every "
                "table") },
@@ -35,7 +42,8 @@ QList<std::pair<QString, QString>> KeyboardShortcutsWindow::rows()
         { tr("F5"), tr("refresh the nutrient totals") },
         { tr("Ctrl+,"), tr("Preferences…: daily values, percentages or amounts, the day shown at start") },
         { tr("Ctrl+H"), tr("History…: nutrients over the last 7, 30, 90 or 365 days or chosen days") },
-        { tr("Ctrl+Q"), tr("quit") },
+        { tr("Ctrl+Q"), tr("quit (Ctrl+Q, Ctrl+H and Ctrl+, work from the history and shortcuts windows too)") },
+        { tr("F1"), tr("Help ▸ Keyboard Shortcuts: this table, in the program") },
     };
 }
 

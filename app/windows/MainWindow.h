@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -65,6 +66,15 @@ public:
     // foods refused by one command.
     void noteDuplicate(const QString &name);
 
+    // The empty log says where the diary lives, and Help ▸ Where Is My Diary opens its folder.
+    void setDiaryPath(const QString &path);
+    // Go to Date…: a line for the day as people type it; the day chosen is shown, and the log takes the keyboard.
+    void goToDate();
+    // The commands that work from every window of the program: Quit, Preferences…, History…, Keyboard Shortcuts.
+    QList<QAction *> applicationActions() const;
+    // Hands the keyboard to the log, after a command that the log's entries are the subject of.
+    void focusLog();
+
 signals:
     void dayTurned();
 
@@ -73,6 +83,7 @@ protected:
 
 private:
     void showAbout();
+    void showKeyboardShortcuts();
     void statusMessageChanged(const QString &message);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
@@ -82,5 +93,7 @@ private:
     QStringList m_duplicates;
     QString m_unsaved;
     DayStore *m_days = nullptr;
+    QString m_diaryPath;
+    QPointer<QWidget> m_shortcutsWindow;
     LogTableModel *m_logModel = nullptr;
 };

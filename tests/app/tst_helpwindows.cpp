@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DiaryFixture.h"
+
 #include "app/DiaryFolder.h"
 #include "app/windows/KeyboardShortcutsWindow.h"
+#include "views/LogTableView.h"
 
+#include <QAction>
 #include <QDesktopServices>
+#include <QMainWindow>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +36,7 @@ private slots:
     void shortcutsAreTheReadmes();
     void shortcutsWindowShowsThemAll();
     void whereIsMyDiaryOpensItsFolder();
+    void helpMenuOfTheWindow();
 };
 
 void TestHelpWindows::shortcutsAreTheReadmes()
@@ -84,6 +90,30 @@ void TestHelpWindows::whereIsMyDiaryOpensItsFolder()
     QDesktopServices::unsetUrlHandler(u"file"_qs);
     QCOMPARE(catcher.urls, QList<QUrl> { QUrl::fromLocalFile(home.filePath(u"nutrient-diary"_qs)) });
     QVERIFY(DiaryFolder::message(store).contains(store));
+}
+
+// The main window's Help menu opens both, and the empty log says where the diary lives.
+void TestHelpWindows::helpMenuOfTheWindow()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.window()->show();
+    auto *log = qobject_cast<LogTableView *>(c.logtable);
+    QVERIFY(log);
+    QCOMPARE(log->emptyNote(), u"Your diary: %1"_qs.arg(QDir::toNativeSeparators(f.storePath())));
+
+    c.window()->findChild<QAction *>(u"actionKeyboardShortcuts"_qs)->trigger();
+    auto *shortcuts = c.window()->findChild<KeyboardShortcutsWindow *>();
+    QVERIFY(shortcuts && shortcuts->isVisible());
+    // Quit and the other commands of the program work from there too.
+    QVERIFY(shortcuts->actions().contains(c.window()->findChild<QAction *>(u"actionQuit"_qs)));
+    shortcuts->close();
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(u"file"_qs, &catcher, "open");
+    c.window()->findChild<QAction *>(u"actionWhereIsMyDiary"_qs)->trigger();
+    QDesktopServices::unsetUrlHandler(u"file"_qs);
+    QCOMPARE(catcher.urls, QList<QUrl> { QUrl::fromLocalFile(f.dir.path()) });
 }
 
 QTEST_MAIN(TestHelpWindows)

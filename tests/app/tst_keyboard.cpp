@@ -3,11 +3,11 @@
 // and where Tab goes.
 #include "DiaryFixture.h"
 
-#include "app/windows/FoodEditor.h"
 #include "app/FoodListController.h"
-#include "app/windows/RecipeEditor.h"
+#include "app/windows/FoodEditor.h"
 #include "app/windows/GoToDateDialog.h"
 #include "app/windows/KeyboardShortcutsWindow.h"
+#include "app/windows/RecipeEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -304,13 +304,30 @@ void TestKeyboard::tabVisitsControls()
 void TestKeyboard::goToDate()
 {
     DiaryFixture f;
+    f.clock = [] { return QDateTime(QDate(2024, 5, 6), QTime(12, 0)); };
     AppDelegate &c = f.start();
     c.setDate(QDateTime(QDate(2024, 5, 6), QTime(12, 0)));
+    f.add({ "Apple" });
     showWindow(c);
-    QTest::keyClick(c.logtable, Qt::Key_G, Qt::ControlModifier);
-    QVERIFY(c.datepicker->hasFocus());
-    QCOMPARE(c.datepicker->currentSection(), QDateTimeEdit::DaySection);
-    // Typing a day and Return shows it, and the weekday follows.
+    // Ctrl+G: one line for the day as people type it, the day written beside it, Return to show it; then the log.
+    for (const auto &[typed, day] : { std::pair { "2024-05-21", "2024_05_21" }, std::pair { "-3", "2024_05_03" },
+             std::pair { "yesterday", "2024_05_05" } }) {
+        QTest::keyClick(c.logtable, Qt::Key_G, Qt::ControlModifier);
+        auto *dialog = c.window()->findChild<GoToDateDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        auto *field = dialog->findChild<QLineEdit *>(u"dateField"_qs);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(AppDelegate::dayKey(c.curdate), QString::fromLatin1(day));
+        QTRY_VERIFY(!c.window()->findChild<GoToDateDialog *>());
+        QCOMPARE(QApplication::focusWidget(), c.logtable);
+    }
+
+    // The date field keeps working as it did: typing a day and Return shows it, and the weekday follows.
+    c.datepicker->setFocus(Qt::ShortcutFocusReason);
+    c.datepicker->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(c.datepicker, QStringLiteral("21"));
     QTest::keyClick(c.datepicker, Qt::Key_Return);
     QCOMPARE(AppDelegate::dayKey(c.curdate), QStringLiteral("2024_05_21"));
