@@ -4,6 +4,8 @@
 #include "DiaryFixture.h"
 
 #include "app/FoodListController.h"
+#include "app/HistoryFeed.h"
+#include "app/HistoryMenu.h"
 #include "app/windows/FoodEditor.h"
 #include "app/windows/GoToDateDialog.h"
 #include "app/windows/KeyboardShortcutsWindow.h"
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -69,6 +72,7 @@ private slots:
     void commandKeyCommitsTypedAmount();
     void everyButtonHasAnAccessKey();
     void tabLeavesTables();
+    void menuAccessKeys();
 };
 
 void TestKeyboard::keysOnAmount_data()
@@ -443,6 +447,31 @@ void TestKeyboard::tabLeavesTables()
         QCOMPARE(table->currentIndex(), current);
     }
     c.hidePrefs();
+}
+
+// Within each menu every command has an access key of its own: File ▸ E is Export, not Edit Food as well.
+void TestKeyboard::menuAccessKeys()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    HistoryMenu::install(HistoryFeed::of(c, DiaryFixture::bundle()), [] {});
+    static const QRegularExpression accessKey(u"&([^&])"_qs);
+    QStringList file;
+    for (QAction *menu : c.window()->menuBar()->actions()) {
+        QMap<QChar, QString> keys;
+        for (QAction *action : menu->menu()->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QRegularExpressionMatch match = accessKey.match(action->text());
+            QVERIFY2(match.hasMatch(), qPrintable(action->text()));
+            const QChar key = match.captured(1).at(0).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + u" and "_qs + action->text()));
+            keys.insert(key, action->text());
+        }
+        if (menu->text() == u"&File")
+            file = keys.values();
+    }
+    QVERIFY(file.contains(u"&Export\u2026"_qs));
 }
 
 QTEST_MAIN(TestKeyboard)
