@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 QList<std::pair<QString, QString>> KeyboardShortcutsWindow::rows()
@@ -55,6 +56,7 @@ KeyboardShortcutsWindow::KeyboardShortcutsWindow(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     const QList<std::pair<QString, QString>> keys = rows();
     auto *table = new QTableWidget(int(keys.size()), 2, this);
+    m_table = table;
     table->setObjectName(QStringLiteral("shortcutsTable"));
     table->setAccessibleName(tr("Keyboard shortcuts"));
     table->setHorizontalHeaderLabels({ tr("Keys"), tr("Does") });
@@ -91,4 +93,11 @@ KeyboardShortcutsWindow::KeyboardShortcutsWindow(QWidget *parent)
     // Without a window manager nothing else makes the main window active again, and its shortcuts would not reach it.
     if (parent)
         connect(this, &QDialog::finished, parent, [parent] { parent->activateWindow(); });
+}
+
+void KeyboardShortcutsWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The wrapped texts' heights are known once the window has its width.
+    QTimer::singleShot(0, m_table, &QTableView::resizeRowsToContents);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+
+class QTableWidget;
 #include <QList>
 #include <QString>
 #include <utility>
@@ -16,4 +18,10 @@ public:
 
     // The keys and what they do, in the README's order and words (without its code marks).
     static QList<std::pair<QString, QString>> rows();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QTableWidget *m_table = nullptr;
 };
