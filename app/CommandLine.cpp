@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ExportCommand.h"
+#include "app/ReportCommand.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,6 +22,11 @@ constexpr std::array table {
     Command { "export", "[--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]",
         "write the diary as CSV",
         [](int argc, char **argv, const Program &) { return ExportCommand::run(argc, argv); } },
+    Command { "report", "[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]",
+        "write the period's intake against the daily values as a PDF",
+        [](int argc, char **argv, const Program &program) {
+            return ReportCommand::run(argc, argv, program.historyModuleDir);
+        } },
 };
 
 // The options that Qt's application objects take for themselves, and whether a value follows. A session manager

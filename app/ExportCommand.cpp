@@ -31,6 +31,8 @@ int fail(int status, const QString &message)
     return status;
 }
 
+} // namespace
+
 std::optional<QDate> parseDate(const QString &text)
 {
     static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
@@ -41,8 +43,6 @@ std::optional<QDate> parseDate(const QString &text)
         return std::nullopt;
     return day;
 }
-
-} // namespace
 
 // The diary itself and its journal are never an output: writing there would destroy what is being exported.
 bool isPartOfStore(const QString &output, const QString &store)

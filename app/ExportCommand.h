@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // `nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]`: the
 // stored diary as CSV, without a window or a display, beside a running program.
@@ -15,6 +17,8 @@ bool isRequested(int argc, char **argv);
 int run(int argc, char **argv);
 
 QString usage();
+// A date written YYYY-MM-DD, or none.
+std::optional<QDate> parseDate(const QString &text);
 // The diary file or its journal: never a place to write an export to.
 bool isPartOfStore(const QString &output, const QString &store);
 

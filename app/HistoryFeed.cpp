@@ -16,6 +16,7 @@ HistoryFeed HistoryFeed::of(AppDelegate &controller, const Bundle &bundle)
             return HistorySource(c->dayStore()->preferences()->path(), c->dayStore(), shown, c->curdatefoods);
         },
         [c] { return c->rdas; },
+        [c] { return c->dailyValuePreset(); },
         [c](QDate day) {
             c->setDate(QDateTime(day, QTime(12, 0)));
             if (QMainWindow *window = c->window()) {

@@ -21,6 +21,8 @@ struct HistoryFeed
     Bundle bundle;
     std::function<HistorySource()> days;
     std::function<std::array<float, NutrientTable::count>()> dailyValues;
+    // The daily-value preset in force, an index of DailyValuePresets::standard().
+    std::function<int()> dailyValuePreset;
     // Shows the day in the main window and brings that to the front.
     std::function<void(QDate)> showDay;
 

@@ -25,6 +25,7 @@ void HistoryTableModel::setHistory(const History &history, const std::array<floa
     m_average = history.averages();
     m_dailyValue = dailyValues;
     m_logged = history.loggedDays();
+    m_coverage = history.coverage();
     for (int i = 0; i < NutrientTable::count; ++i)
         m_daysReached[size_t(i)] = dailyValues[size_t(i)] > 0.0f ? history.daysAtOrAbove(i, dailyValues[size_t(i)]) : 0;
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
@@ -51,6 +52,9 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     const float fraction = hasTarget ? average / dailyValue : 0.0f;
     const bool low = hasTarget && m_logged > 0 && fraction < lowFraction;
     constexpr double last = std::numeric_limits<double>::infinity();
+    const bool figure = index.column() == AverageColumn || index.column() == PercentColumn;
+    const bool unknown = figure && m_logged > 0 && m_coverage.hasUnknown(index.row());
+    const QString mark = unknown ? NutrientCoverage::mark() : QString();
 
     switch (role) {
     case Qt::DisplayRole:
@@ -58,10 +62,11 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         case NutrientColumn:
             return m_names.at(qsizetype(n));
         case AverageColumn:
-            return m_logged > 0 ? QStringLiteral("%1 %2").arg(double(average), 0, 'f', 2).arg(m_units.at(qsizetype(n)))
-                                : QStringLiteral("\u2013");
+            return m_logged > 0
+                ? QStringLiteral("%1 %2").arg(double(average), 0, 'f', 2).arg(m_units.at(qsizetype(n))) + mark
+                : QStringLiteral("\u2013");
         case PercentColumn:
-            return hasTarget && m_logged > 0 ? QStringLiteral("%1 %").arg(double(fraction) * 100.0, 0, 'f', 0)
+            return hasTarget && m_logged > 0 ? QStringLiteral("%1 %").arg(double(fraction) * 100.0, 0, 'f', 0) + mark
                                              : QStringLiteral("\u2013");
         case DaysColumn:
             return hasTarget && m_logged > 0 ? tr("%1 of %2").arg(m_daysReached[n]).arg(m_logged)
@@ -95,15 +100,22 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         if (index.column() != NutrientColumn)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         break;
-    case Qt::ToolTipRole:
+    case Qt::ToolTipRole: {
+        QString tip;
         if (!hasTarget)
-            return tr("%1 has no daily value").arg(m_names.at(qsizetype(n)));
-        if (low)
-            return tr("%1: on average under half of the daily value of %2 %3")
-                .arg(m_names.at(qsizetype(n)))
-                .arg(double(dailyValue))
-                .arg(m_units.at(qsizetype(n)));
-        return tr("Daily value: %1 %2").arg(double(dailyValue)).arg(m_units.at(qsizetype(n)));
+            tip = tr("%1 has no daily value").arg(m_names.at(qsizetype(n)));
+        else if (low)
+            tip = tr("%1: on average under half of the daily value of %2 %3")
+                      .arg(m_names.at(qsizetype(n)))
+                      .arg(double(dailyValue))
+                      .arg(m_units.at(qsizetype(n)));
+        else
+            tip = tr("Daily value: %1 %2").arg(double(dailyValue)).arg(m_units.at(qsizetype(n)));
+        // The average counts what the data does not give as 0.
+        if (unknown)
+            tip = m_coverage.description(index.row(), tr("the period's weight")) + u'\n' + tip;
+        return tip;
+    }
     }
     return {};
 }

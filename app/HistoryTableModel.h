@@ -8,7 +8,8 @@
 #include <array>
 
 // All 61 nutrients over a period: the average of the logged days, its share of the daily value, and on how many
-// logged days the total reached the daily value. Numbers sort by value; nutrients without a daily value sort last.
+// logged days the total reached the daily value. An average that counts entries whose data has no value for the
+// nutrient carries NutrientCoverage::mark(), and its tool tip tells how many. Numbers sort by value; nutrients without a daily value sort last.
 class HistoryTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -30,12 +31,15 @@ public:
     float average(int nutrient) const { return m_average.at(size_t(nutrient)); }
     float dailyValue(int nutrient) const { return m_dailyValue.at(size_t(nutrient)); }
     qsizetype loggedDays() const { return m_logged; }
+    // How much of the period's entries have no value for each nutrient; its averages are marked where any has none.
+    const NutrientCoverage &coverage() const { return m_coverage; }
 
 private:
     std::array<float, NutrientTable::count> m_average {};
     std::array<float, NutrientTable::count> m_dailyValue {};
     std::array<qsizetype, NutrientTable::count> m_daysReached {};
     qsizetype m_logged = 0;
+    NutrientCoverage m_coverage;
     QStringList m_names;
     QStringList m_units;
 };

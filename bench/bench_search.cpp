@@ -73,6 +73,50 @@ void buildIndex(benchmark::State &state)
 }
 BENCHMARK(buildIndex)->Unit(benchmark::kMillisecond);
 
+// The first keystroke of a sheet whose index is not built yet: the index, then the search of one letter.
+void firstKeystrokeUnbuilt(benchmark::State &state)
+{
+    const QStringList names = Catalogue::names();
+    const SearchTerms terms = SearchTerms::load(Bundle::mainBundle());
+    for (auto _ : state) {
+        const FoodSearch search(names, terms);
+        const QList<int> result = search.match(QStringLiteral("b"));
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+BENCHMARK(firstKeystrokeUnbuilt)->Unit(benchmark::kMillisecond);
+
+// The first keystroke once the index was built in idle time: the search of one letter alone.
+void firstKeystrokeBuilt(benchmark::State &state)
+{
+    const FoodSearch search(Catalogue::names(), SearchTerms::load(Bundle::mainBundle()));
+    for (auto _ : state) {
+        const QList<int> result = search.match(QStringLiteral("b"));
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+BENCHMARK(firstKeystrokeBuilt)->Unit(benchmark::kMillisecond);
+
+// An own food saved: the index keeps the catalogue and takes the new list of own foods (here 100 of them), then
+// the next keystroke.
+void keystrokeAfterOwnFoodSaved(benchmark::State &state)
+{
+    const QStringList names = Catalogue::names();
+    QStringList own;
+    for (int i = 0; i < 100; ++i)
+        own += QStringLiteral("My food %1, homemade").arg(i);
+    FoodSearch search(names + own, SearchTerms::load(Bundle::mainBundle()));
+    int saved = 0;
+    for (auto _ : state) {
+        own[saved % 100] = QStringLiteral("Saved food %1, with oats").arg(saved);
+        ++saved;
+        search.replaceNamesFrom(names.size(), own);
+        const QList<int> result = search.match(QStringLiteral("oat"));
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+BENCHMARK(keystrokeAfterOwnFoodSaved)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -175,6 +175,28 @@ int main(int argc, char **argv)
         QStringLiteral("us"), 1000);
     add(QStringLiteral("  slowest tenth of keystrokes"), keystroke[u"p90_us"].toDouble(), QStringLiteral("us"), 1000);
     add(QStringLiteral("  slowest keystroke"), keystroke[u"max_us"].toDouble(), QStringLiteral("us"), 1000);
+    add(QStringLiteral("search index built (catalogue, other names, staples)"),
+        millis(search.value(QStringLiteral("buildIndex"))), QStringLiteral("ms"));
+    add(QStringLiteral("first keystroke, index not built yet"),
+        millis(search.value(QStringLiteral("firstKeystrokeUnbuilt"))), QStringLiteral("ms"));
+    add(QStringLiteral("first keystroke, index built in idle time"),
+        millis(search.value(QStringLiteral("firstKeystrokeBuilt"))), QStringLiteral("ms"), 1);
+    add(QStringLiteral("keystroke after an own food is saved (index updated)"),
+        millis(search.value(QStringLiteral("keystrokeAfterOwnFoodSaved"))), QStringLiteral("ms"), 5);
+
+    const auto finder = runBenchmark(dir + QStringLiteral("/bench_finder"));
+    add(QStringLiteral("foods rich in a nutrient: table mapped, ranking made, first list"),
+        millis(finder.value(QStringLiteral("openFinder"))), QStringLiteral("ms"), 300);
+    add(QStringLiteral("  re-ranking, per 100 g"), millis(finder.value(QStringLiteral("rerank/0"))),
+        QStringLiteral("ms"), 50);
+    add(QStringLiteral("  re-ranking, per 100 kcal"), millis(finder.value(QStringLiteral("rerank/1"))),
+        QStringLiteral("ms"), 50);
+    add(QStringLiteral("  re-ranking, per measure, with the day's gap"),
+        millis(finder.value(QStringLiteral("rerank/2"))), QStringLiteral("ms"), 50);
+    add(QStringLiteral("  re-ranking, filtered by a word"), millis(finder.value(QStringLiteral("rerank/3"))),
+        QStringLiteral("ms"), 50);
+    add(QStringLiteral("  the first word filter (names folded)"), millis(finder.value(QStringLiteral("firstFilter"))),
+        QStringLiteral("ms"), 50);
 
     const auto recent = runBenchmark(dir + QStringLiteral("/bench_recent"));
     add(QStringLiteral("recent foods at the sheet's opening, ten-year store"),
@@ -199,6 +221,14 @@ int main(int argc, char **argv)
                 .arg(run[u"MB"].toDouble(), 0, 'f', 1),
             millis(run), QStringLiteral("ms"), 2000);
     }
+
+    const auto report = runBenchmark(dir + QStringLiteral("/bench_report"));
+    const QJsonObject year = report.value(QStringLiteral("reportOfAYear/iterations:5/manual_time"));
+    add(QStringLiteral("report of a year, 10 foods of their own a day, command to PDF (%1 kB)")
+            .arg(year[u"kB"].toDouble(), 0, 'f', 0),
+        millis(year), QStringLiteral("ms"), 1000);
+    add(QStringLiteral("  its two pages alone, figures to PDF bytes"),
+        millis(report.value(QStringLiteral("pagesOfAYear"))), QStringLiteral("ms"));
 
     print();
     return 0;

@@ -28,15 +28,15 @@ bool needsEscape(char16_t c)
     return c == u'%' || c == u'/' || c == u'\\' || c == u':' || c == u'"' || c < 0x20 || (c >= 0x7f && c < 0xa0);
 }
 
-QString mainRoot()
+Bundle mainRoot()
 {
     if (QCoreApplication::instance()) {
         const QString installed
             = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../" ND_INSTALL_DATADIR));
         if (QFileInfo(installed + QStringLiteral("/Database.xml")).isDir())
-            return installed;
+            return Bundle(installed);
     }
-    return QStringLiteral(ND_SOURCE_RESOURCES);
+    return Bundle(QStringLiteral(ND_SOURCE_RESOURCES), QStringLiteral(ND_BUILT_RESOURCES));
 }
 
 } // namespace
@@ -46,9 +46,15 @@ Bundle::Bundle(QString resourceRoot)
 {
 }
 
+Bundle::Bundle(QString resourceRoot, QString builtRoot)
+    : m_root(std::move(resourceRoot))
+    , m_builtRoot(std::move(builtRoot))
+{
+}
+
 const Bundle &Bundle::mainBundle()
 {
-    static const Bundle bundle(mainRoot());
+    static const Bundle bundle = mainRoot();
     return bundle;
 }
 
@@ -83,9 +89,14 @@ QString Bundle::fileNameOf(const QString &name)
 QString Bundle::pathForResource(const QString &name, const QString &type, const QString &directory) const
 {
     QString path = resourcePath(name, type, directory);
-    if (path.isNull() || !QFileInfo(path).isFile())
+    if (path.isNull())
         return QString();
-    return path;
+    if (QFileInfo(path).isFile())
+        return path;
+    if (m_builtRoot.isEmpty())
+        return QString();
+    path = Bundle(m_builtRoot).resourcePath(name, type, directory);
+    return QFileInfo(path).isFile() ? path : QString();
 }
 
 QString Bundle::resourcePath(const QString &name, const QString &type, const QString &directory) const

@@ -11,9 +11,11 @@ class Bundle
 {
 public:
     explicit Bundle(QString resourceRoot);
+    // With a second root for the files the build makes (the nutrient table), looked in after the first.
+    Bundle(QString resourceRoot, QString builtRoot);
 
     // The program's own resources: beside an installed prefix (<bin>/../share/nutrient-diary), else the source tree's
-    // resources/ folder that the build was made from.
+    // resources/ folder that the build was made from, with the build's own resources/ folder as its built root.
     static const Bundle &mainBundle();
 
     // The file name part of a food name: the name with each of "%", "/", "\", ":", '"' and every control character
@@ -21,7 +23,8 @@ public:
     // NUL, has no file: a null string.
     static QString fileNameOf(const QString &name);
 
-    // The file <root>/<directory>/<file name of name>.<type>, or a null string when there is none. The name is
+    // The file <root>/<directory>/<file name of name>.<type> (else the same under the built root), or a null string
+    // when there is none. The name is
     // always one component inside the directory, so no stored or pasted name reaches outside the data; a type or
     // directory holding "/", "\" or a NUL, or that is empty, "." or "..", finds nothing.
     QString pathForResource(const QString &name, const QString &type, const QString &directory) const;
@@ -39,5 +42,6 @@ public:
 
 private:
     QString m_root;
+    QString m_builtRoot;
     const FoodSource *m_foods = nullptr;
 };

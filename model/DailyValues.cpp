@@ -4,6 +4,7 @@
 #include "model/DayStore.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
+#include "model/StoreReader.h"
 
 #include <algorithm>
 
@@ -26,6 +27,25 @@ DailyValues::Values DailyValues::defaults()
     for (int i = 0; i < NutrientTable::count; ++i)
         values[size_t(i)] = float(NutrientTable::defaultDailyValue(i));
     return values;
+}
+
+bool DailyValues::read(StoreReader &reader)
+{
+    QByteArray targets;
+    QByteArray preset;
+    if (!reader.value(PreferenceKey::RDAs, targets) || !reader.value(PreferenceKey::DailyValuePreset, preset))
+        return false;
+    const std::optional<QCborValue> stored = Preferences::decodeValue(targets);
+    const std::optional<QList<float>> values
+        = stored ? Preferences::floatArrayOf(*stored, NutrientTable::count) : std::nullopt;
+    if (values)
+        std::copy(values->cbegin(), values->cend(), m_targets.begin());
+    else
+        m_targets = defaults();
+    m_preset = 0;
+    if (const std::optional<QCborValue> id = Preferences::decodeValue(preset); id && id->isString())
+        setPreset(id->toString());
+    return true;
 }
 
 QString DailyValues::load(DayStore &days)

@@ -14,6 +14,7 @@
 #include <utility>
 
 class DayStore;
+class StoreReader;
 
 // The daily values ("RDAs": 61 targets in nutrient order) held in the controller's own array, and the preset whose
 // upper limits the days are held against ("DailyValuePreset"): how they are read, what is written back, and what
@@ -35,6 +36,9 @@ public:
     // over them; values that cannot be read now give the defaults and are never written over this run. Returns
     // what the user should be told, or a null string.
     QString load(DayStore &days);
+    // Reads them as a reader beside the program finds them: values that are absent or damaged give the defaults,
+    // and nothing is kept aside. False, with the reader's errorString(), when the store cannot be read.
+    bool read(StoreReader &reader);
     // The stored values could not be read: the defaults shown must not replace them.
     bool isUnread() const { return m_unread; }
 

@@ -63,8 +63,12 @@ const float *FoodData::unitWeight(const QString &label) const
     return it == m_unitIndex.cend() ? nullptr : &m_units.at(*it).second;
 }
 
-void FoodData::setUnitWeight(QString label, float weight)
+void FoodData::setUnitWeight(QString label, float weight, QString shown)
 {
+    if (shown.isNull() || shown == label)
+        m_shownUnits.remove(label);
+    else
+        m_shownUnits.insert(label, std::move(shown));
     const auto it = m_unitIndex.constFind(label);
     if (it != m_unitIndex.cend()) {
         m_units[*it].second = weight;
@@ -72,6 +76,11 @@ void FoodData::setUnitWeight(QString label, float weight)
         m_unitIndex.insert(label, m_units.size());
         m_units.append({ std::move(label), weight });
     }
+}
+
+QString FoodData::shownUnit(const QString &label) const
+{
+    return m_shownUnits.value(label, label);
 }
 
 void FoodData::setNutrient(std::string_view name, std::string_view amount)
@@ -204,6 +213,12 @@ std::array<float, NutrientTable::count> Food::getAmountsOfNutrients()
     return amounts;
 }
 
+quint64 Food::knownNutrients()
+{
+    ensureRead();
+    return m_data.knownMask();
+}
+
 QStringList Food::getUnitNames()
 {
     ensureRead();
@@ -231,6 +246,20 @@ void Food::setUnit(const QString &label, qint32 index, bool adapt)
             m_curamount = adapted;
     }
     m_curunitidx = index;
+}
+
+void Food::setStartingAmount()
+{
+    ensureRead();
+    if (m_ownFood && m_data.units().size() > 1) {
+        m_curunit = m_data.units().at(1).first;
+        m_curunitidx = 1;
+        m_curamount = 1.0f;
+    } else {
+        m_curunit = QStringLiteral("g");
+        m_curunitidx = 0;
+        m_curamount = 100.0f;
+    }
 }
 
 void Food::readXMLOfEach(const std::vector<Food *> &foods)
@@ -269,6 +298,7 @@ bool Food::readXML()
 {
     FoodReader reader(m_data);
     m_hasReadXML = reader.readFood(m_bundle, m_name);
+    m_ownFood = reader.readOwnFood();
     if (m_hasReadXML) {
         m_failedFile.reset();
         m_failedPath.clear();

@@ -28,8 +28,12 @@ public:
     const QList<std::pair<QString, float>> &units() const { return m_units; }
     // The weight of one unit of that label, or null when the food has no such unit.
     const float *unitWeight(const QString &label) const;
-    // A label read again keeps its place and takes the later weight.
-    void setUnitWeight(QString label, float weight);
+    // A label read again keeps its place and takes the later weight. `shown` is what a person reads of the unit
+    // when it differs from the label ("½ cup" for the label "0 cup"); a null string when it does not.
+    void setUnitWeight(QString label, float weight, QString shown = QString());
+    // The unit as a person reads it: the measure's amount as the file gives it. The label itself for "g", for a
+    // whole amount and for a label the food does not have.
+    QString shownUnit(const QString &label) const;
 
     // The text of a nutrient's amount in 100 g, as read (UTF-8 name and text); a later one replaces it.
     void setNutrient(std::string_view name, std::string_view amount);
@@ -43,6 +47,8 @@ public:
 
     // Nutrient display name to its amount in 100 g, as the text of the data file.
     const QHash<QString, QString> &nutrients() const;
+    // Bit i set when the file gave a value for nutrient i of NutrientTable (an amount of 0 is a value).
+    quint64 knownMask() const { return m_present; }
 
 private:
     struct Span
@@ -54,6 +60,8 @@ private:
     QList<std::pair<QString, float>> m_units;
     // Label to its position in m_units, so that a file of many measures reads in linear time.
     QHash<QString, qsizetype> m_unitIndex;
+    // The labels whose shown form differs, to it.
+    QHash<QString, QString> m_shownUnits;
 
     // The table's nutrients: which are present, their per-gram amounts, and their texts side by side in one buffer.
     quint64 m_present = 0;
@@ -91,8 +99,17 @@ public:
     // (when it has not been) and the grams worked out once for all 61.
     std::array<float, NutrientTable::count> getAmountsOfNutrients();
     float getGrams();
+    // Bit i set when the food's data has a value for nutrient i of NutrientTable; what it has none for counts as 0
+    // in the amounts. Nothing is known of a food whose file cannot be read.
+    quint64 knownNutrients();
     QStringList getUnitNames();
+    // A unit label as a person reads it (FoodData::shownUnit), for the food's data as read so far.
+    QString shownUnit(const QString &label) const { return m_data.shownUnit(label); }
     void setUnit(const QString &label, qint32 index, bool adapt);
+
+    // What a new entry of the food starts as: 100 g of a catalogue food, 1 of the first measure of one of the user's
+    // own foods that has one (its serving, "1 bar", or a recipe's "1 serving"), as its maker gave it.
+    void setStartingAmount();
 
     // Reads the data file into the maps; true when the whole document was read. The maps are not emptied first.
     bool readXML();
@@ -129,6 +146,7 @@ private:
     QString m_name;
     FoodData m_data;
     bool m_hasReadXML = false;
+    bool m_ownFood = false;
     // The file as a failed read saw it: an unchanged broken file is not read again at every query.
     std::optional<FoodReader::FileStamp> m_failedFile;
     QString m_failedPath;

@@ -37,7 +37,7 @@ FoodPreview::FoodPreview(const QString &name, const Bundle &bundle)
     }
     const auto &units = data.units();
     for (qsizetype i = 1; i < units.size(); ++i)
-        m_measures.append({ units.at(i).first, units.at(i).second });
+        m_measures.append({ units.at(i).first, data.shownUnit(units.at(i).first), units.at(i).second });
 }
 
 QString FoodPreview::nutrientName(Nutrient nutrient)

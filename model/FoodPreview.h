@@ -21,7 +21,8 @@ public:
 
     struct Measure
     {
-        QString label; // as the unit pop-up shows it, "1 cup"
+        QString label; // as stored, "0 cup"
+        QString shown; // as a person reads it, "½ cup"
         float grams = 0;
     };
 

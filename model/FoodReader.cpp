@@ -4,6 +4,7 @@
 #include "model/Bundle.h"
 #include "model/FloatValue.h"
 #include "model/Food.h"
+#include "model/Format.h"
 
 #include <QFile>
 #include <expat.h>
@@ -161,6 +162,7 @@ bool FoodReader::readBytes(const QByteArray &content)
 
 bool FoodReader::readFood(const Bundle &bundle, const QString &name)
 {
+    m_own = false;
     if (read(bundle.resourcePath(name, QStringLiteral("xml"), QStringLiteral("Database.xml"))))
         return true;
     if (!m_noFile)
@@ -172,6 +174,7 @@ bool FoodReader::readFood(const Bundle &bundle, const QString &name)
     const FileStamp missing = m_stamp;
     const bool read = readBytes(own);
     m_stamp = missing;
+    m_own = read;
     return read;
 }
 
@@ -220,8 +223,10 @@ void FoodReader::startElement(void *userData, const char *elementName, const cha
         const char *grams = attributeValue(attributes, "grams");
         const char *amount = attributeValue(attributes, "amount");
         const char *name = attributeValue(attributes, "name");
-        reader->m_data.setUnitWeight(
-            measureLabel(asciiFloatValue(amount), name ? QString::fromUtf8(name) : QString()), asciiFloatValue(grams));
+        const float value = asciiFloatValue(amount);
+        const QString unitName = name ? QString::fromUtf8(name) : QString();
+        reader->m_data.setUnitWeight(measureLabel(value, unitName), asciiFloatValue(grams),
+            formatMeasureAmount(double(value)) + u' ' + unitName);
         return;
     }
     if (std::strcmp(elementName, "nutrient") == 0) {

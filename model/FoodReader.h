@@ -39,6 +39,8 @@ public:
     bool readFood(const Bundle &bundle, const QString &name);
     // The last read found no file at its path (as opposed to one it could not open or parse).
     bool noFile() const { return m_noFile; }
+    // The last readFood() read the user's own food (or recipe) rather than a catalogue file.
+    bool readOwnFood() const { return m_own; }
     QString errorString() const { return m_error; }
     // The file as read() found it.
     FileStamp fileStamp() const { return m_stamp; }
@@ -54,4 +56,5 @@ private:
     int m_measures = 0;
     bool m_sawElement = false;
     bool m_noFile = false;
+    bool m_own = false;
 };

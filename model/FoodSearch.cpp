@@ -12,14 +12,19 @@ namespace {
 
 // Sort key, smallest first. The low 32 bits hold the catalogue index, so equal ranks keep catalogue order.
 constexpr int slipShift = 63;
-constexpr int nonStapleShift = 62;
-constexpr int processedShift = 61;
-constexpr int headMissShift = 60;
-constexpr int inexactShift = 57; // 3 bits
-constexpr int headExtraShift = 52; // 5 bits
-constexpr int plainShift = 50; // 2 bits
-constexpr int wordCountShift = 44; // 6 bits
-constexpr int segmentCountShift = 39; // 5 bits
+constexpr int kindMissShift = 62;
+constexpr int barOrSnackShift = 61;
+constexpr int nonStapleShift = 60;
+constexpr int variantShift = 59;
+constexpr int processedShift = 58;
+constexpr int dryFormShift = 57;
+constexpr int headMissShift = 56;
+constexpr int startMissShift = 55;
+constexpr int inexactShift = 52; // 3 bits
+constexpr int headExtraShift = 47; // 5 bits
+constexpr int plainShift = 45; // 2 bits
+constexpr int wordCountShift = 39; // 6 bits
+constexpr int segmentCountShift = 34; // 5 bits
 
 // Every query word and every word of the other names it brings in takes one bit of a 64-bit mask.
 constexpr int maxRequirements = 64;
@@ -36,8 +41,8 @@ quint64 capped(qsizetype value, int bits)
 // Heads that only name a class; the food itself is the next segment ("Fish, salmon", "Nuts, almonds").
 const QSet<QString> &classHeads()
 {
-    static const QSet<QString> heads { "alcoholic beverage", "beans", "beverages", "cereals", "cheese", "crustaceans",
-        "fish", "game meat", "mollusks", "nuts", "oil", "seeds", "spices" };
+    static const QSet<QString> heads { "alcoholic beverage", "beans", "beverages", "cereals", "cereals ready to eat",
+        "cheese", "crustaceans", "fish", "game meat", "mollusks", "nuts", "oil", "seeds", "spices" };
     return heads;
 }
 
@@ -53,10 +58,10 @@ const QSet<QString> &productClassHeads()
 const QSet<QString> &processedHeads()
 {
     static const QSet<QString> heads { "babyfood", "breakfast bars", "cake", "candies", "carbonated beverage",
-        "cereals ready to eat", "child formula", "cookies", "crackers", "desserts", "doughnuts", "energy drink",
-        "fast foods", "formulated bar", "frostings", "frozen novelties", "gelatin desserts", "gravy", "ice creams",
-        "infant formula", "pie", "pie crust", "pies", "puddings", "restaurant", "salad dressing", "sauce", "sauces",
-        "snacks", "soup", "soups", "toaster pastries", "usda commodity", "usda commodity food" };
+        "child formula", "cookies", "crackers", "desserts", "doughnuts", "energy drink", "fast foods", "formulated bar",
+        "frostings", "frozen novelties", "gelatin desserts", "gravy", "ice creams", "infant formula", "pie",
+        "pie crust", "pies", "puddings", "restaurant", "salad dressing", "sauce", "sauces", "snacks", "soup", "soups",
+        "toaster pastries", "usda commodity", "usda commodity food" };
     return heads;
 }
 
@@ -187,12 +192,14 @@ bool isSlipOf(QStringView typed, QStringView word)
 
 enum class Fit { None, Exact, Slip };
 
-// How a typed word fits the last word of an other name: the whole word, its start once a few letters are typed,
-// or the word at one slip.
-Fit otherNameFit(QStringView typed, QStringView word)
+// How a typed word fits the last word of an other name: the whole word, its start once a few letters are typed
+// (unless the typed text is a catalogue word itself), or the word at one slip.
+Fit otherNameFit(QStringView typed, QStringView word, bool typedIsWord)
 {
     if (isSameWord(word, typed))
         return Fit::Exact;
+    if (typedIsWord)
+        return Fit::None; // "cocoa" is the catalogue's word, not the start of "cocoanut"
     if (word.startsWith(typed) && typed.size() >= std::min<qsizetype>(word.size(), minOtherNamePrefix))
         return Fit::Exact;
     if (typed.size() >= minSlipLength && isSlipOf(typed, word))
@@ -200,14 +207,137 @@ Fit otherNameFit(QStringView typed, QStringView word)
     return Fit::None;
 }
 
+bool containsPhrase(const QStringList &words, std::initializer_list<const char16_t *> phrase)
+{
+    const qsizetype n = qsizetype(phrase.size());
+    for (qsizetype i = 0; i + n <= words.size(); ++i) {
+        qsizetype k = 0;
+        for (const char16_t *word : phrase) {
+            if (words.at(i + k) != QStringView(word))
+                break;
+            ++k;
+        }
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
+// A form that stands in for the regular food: light, diet, imitation, reduced calorie, a substitute. "Light" alone
+// as a qualifier says so ("Butter, light, stick"), but not of fish, where light tuna is a kind.
+bool isVariant(const QList<QStringList> &segments, const QStringList &words)
+{
+    static const QSet<QString> marks { "diet", "dietetic", "imitation", "substitute", "substitutes", "lite" };
+    for (const QString &word : words) {
+        if (marks.contains(word))
+            return true;
+    }
+    if (containsPhrase(words, { u"reduced", u"calorie" }) || containsPhrase(words, { u"low", u"calorie" })
+        || containsPhrase(words, { u"calorie", u"reduced" }) || containsPhrase(words, { u"made", u"with", u"tofu" })
+        || containsPhrase(words, { u"cholesterol", u"free" }) || containsPhrase(words, { u"no", u"cholesterol" }))
+        return true;
+    if (segments.front() == QStringList { QStringLiteral("fish") })
+        return false;
+    for (int i = 1; i < segments.size(); ++i) {
+        if (segments.at(i) == QStringList { QStringLiteral("light") })
+            return true;
+    }
+    return false;
+}
+
+// The dry form a food is made from (a powder, a concentrate, a dry mix), unless the name is of it prepared.
+bool isDryForm(const QStringList &words)
+{
+    static const QSet<QString> dry { "powder", "powdered", "concentrate", "concentrated", "crystals", "granules" };
+    static const QSet<QString> prepared { "prepared", "reconstituted", "diluted", "brewed" };
+    bool isDry = containsPhrase(words, { u"dry", u"mix" }) || containsPhrase(words, { u"mix", u"dry" })
+        || containsPhrase(words, { u"dry", u"form" });
+    for (const QString &word : words) {
+        if (prepared.contains(word))
+            return false;
+        isDry = isDry || dry.contains(word);
+    }
+    return isDry;
+}
+
+// A bar or a snack made of a food, which a query naming the food does not mean ("granola" is the cereal, not
+// "Snacks, granola bars"). The catalogue's class "Snacks" alone does not say it: popcorn is filed there.
+bool isBarOrSnack(const QList<QStringList> &segments)
+{
+    static const QSet<QString> marks { "bar", "bars", "snack", "snacks" };
+    for (int s = 0; s < segments.size(); ++s) {
+        if (s == 0 && segments.at(s) == QStringList { QStringLiteral("snacks") })
+            continue;
+        for (const QString &word : segments.at(s)) {
+            if (marks.contains(word))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Words after which the word before them ends a phrase of its own: "Onions, spring or scallions".
+bool isConnector(const QString &word)
+{
+    static const QSet<QString> words { "and", "or", "with", "without", "in", "for", "from", "made", "includes",
+        "prepared", "type" };
+    return words.contains(word);
+}
+
+// Whether a typed word asks for one of the words ("lig" asks for "light" once three letters are typed).
+bool asksFor(const QStringList &queryWords, const QSet<QString> &words)
+{
+    for (const QString &typed : queryWords) {
+        if (typed.size() < 3)
+            continue;
+        for (const QString &word : words) {
+            if (word.startsWith(typed) || isSameWord(word, typed))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
+    : m_terms(terms.otherNames)
+    , m_staples(terms.staples)
 {
-    QHash<QString, quint32> ids;
-    m_names.reserve(catalogue.size());
-    for (qsizetype index = 0; index < catalogue.size(); ++index) {
-        const QString &name = catalogue.at(index);
+    appendNames(catalogue);
+    resolveOtherNames();
+}
+
+void FoodSearch::replaceNamesFrom(qsizetype first, const QStringList &names)
+{
+    first = std::clamp<qsizetype>(first, 0, qsizetype(m_names.size()));
+    if (first < qsizetype(m_names.size())) {
+        m_nameWords.resize(m_names[size_t(first)].firstWord);
+        m_phraseEnds.resize(m_nameWords.size());
+        m_names.resize(size_t(first));
+    }
+    appendNames(names);
+    resolveOtherNames();
+}
+
+void FoodSearch::appendNames(const QStringList &names)
+{
+    // Words the index has keep their ids; new ones get ids after them until they are sorted in below.
+    const auto knownWords = quint32(m_words.size());
+    QHash<QString, quint32> fresh;
+    auto idOf = [&](const QString &word) {
+        const auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), word);
+        if (it != m_words.cend() && *it == word)
+            return quint32(it - m_words.cbegin());
+        auto f = fresh.constFind(word);
+        if (f == fresh.cend())
+            f = fresh.insert(word, knownWords + quint32(fresh.size()));
+        return f.value();
+    };
+
+    m_names.reserve(m_names.size() + size_t(names.size()));
+    for (const QString &name : names) {
+        const auto index = quint64(m_names.size());
         QList<QStringList> segments;
         for (const QStringView segment : QStringView(name).split(u','))
             segments += SearchTerms::foldedWords(segment);
@@ -220,44 +350,52 @@ FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
         Name entry {};
         entry.firstWord = quint32(m_nameWords.size());
         entry.headFrom = quint16(classHead && !productClassHeads().contains(first) ? segments.front().size() : 0);
+        QStringList words;
         for (int s = 0; s < segments.size(); ++s) {
-            for (const QString &word : segments.at(s)) {
-                auto it = ids.constFind(word);
-                if (it == ids.cend())
-                    it = ids.insert(word, quint32(ids.size()));
-                m_nameWords.push_back(it.value());
+            const QStringList &segment = segments.at(s);
+            for (qsizetype w = 0; w < segment.size(); ++w) {
+                const QString &word = segment.at(w);
+                m_nameWords.push_back(idOf(word));
+                m_phraseEnds.push_back(w + 1 == segment.size() || isConnector(segment.at(w + 1)));
                 if (s < headSegments)
                     ++entry.headWords;
+                words += word;
             }
         }
         entry.wordCount = quint16(m_nameWords.size() - entry.firstWord);
+        entry.variant = isVariant(segments, words);
+        entry.dryForm = isDryForm(words);
+        entry.barOrSnack = isBarOrSnack(segments);
 
         // A staple is a food a diary logs, whatever class the catalogue files it under.
-        const bool staple = terms.staples.contains(name);
+        const bool staple = m_staples.contains(name);
         const bool processed = !staple && (hasBrand(name) || processedHead);
         entry.rank = quint64(!staple) << nonStapleShift | quint64(processed) << processedShift
             | quint64(plainLevel(segments, headSegments)) << plainShift | capped(entry.wordCount, 6) << wordCountShift
-            | capped(segments.size(), 5) << segmentCountShift | quint64(index);
+            | capped(segments.size(), 5) << segmentCountShift | index;
         m_names.push_back(entry);
     }
 
-    // Renumber the words in sorted order, so that the words sharing a prefix are neighbours.
-    m_words.resize(ids.size());
-    for (auto it = ids.cbegin(); it != ids.cend(); ++it)
-        m_words[it.value()] = it.key();
-    std::vector<quint32> order(m_words.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [this](quint32 a, quint32 b) { return m_words.at(a) < m_words.at(b); });
-    std::vector<quint32> newId(order.size());
-    QStringList sorted;
-    sorted.reserve(m_words.size());
-    for (quint32 i = 0; i < order.size(); ++i) {
-        newId[order[i]] = i;
-        sorted += m_words.at(order[i]);
+    // Sort the new words in among the known ones, so that the words sharing a prefix stay neighbours.
+    if (!fresh.isEmpty()) {
+        QStringList all = m_words;
+        all.resize(knownWords + fresh.size());
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+            all[it.value()] = it.key();
+        std::vector<quint32> order(size_t(all.size()));
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&all](quint32 a, quint32 b) { return all.at(a) < all.at(b); });
+        std::vector<quint32> newId(order.size());
+        QStringList sorted;
+        sorted.reserve(all.size());
+        for (quint32 i = 0; i < order.size(); ++i) {
+            newId[order[i]] = i;
+            sorted += all.at(order[i]);
+        }
+        m_words = std::move(sorted);
+        for (quint32 &id : m_nameWords)
+            id = newId[id];
     }
-    m_words = std::move(sorted);
-    for (quint32 &id : m_nameWords)
-        id = newId[id];
 
     // A name holding a word twice is listed once under it.
     std::vector<quint32> lastName(m_words.size(), quint32(-1));
@@ -284,9 +422,13 @@ FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
             }
         }
     }
+}
 
+void FoodSearch::resolveOtherNames()
+{
     // An alternative with a word that no name holds can never match and is dropped.
-    for (const SearchTerms::OtherName &other : terms.otherNames) {
+    m_otherNames.clear();
+    for (const SearchTerms::OtherName &other : m_terms) {
         OtherName entry;
         entry.words = other.words;
         for (const QStringList &alternative : other.alternatives) {
@@ -305,6 +447,14 @@ FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
         if (!entry.alternatives.empty())
             m_otherNames.push_back(std::move(entry));
     }
+}
+
+bool FoodSearch::isBabyFoodOrBrand(const QString &name)
+{
+    static const QStringList heads { QStringLiteral("babyfood"), QStringLiteral("infant formula"),
+        QStringLiteral("child formula") };
+    const QString head = name.section(u',', 0, 0).trimmed().toCaseFolded();
+    return heads.contains(head) || hasBrand(name);
 }
 
 std::vector<quint32> FoodSearch::sameWordIds(const QString &word) const
@@ -350,6 +500,8 @@ QList<int> FoodSearch::match(const QString &query) const
     };
     std::vector<Group> groups;
     int requirements = 0;
+    qsizetype leadingWords = 0; // the name words that a name starting with the query's words starts with
+    qsizetype lastGroupLength = 0;
 
     std::vector<quint64> hits(m_words.size()); // per name word, the requirements it meets
     std::vector<quint64> same(m_words.size()); // ... and the ones it is the very word of
@@ -397,6 +549,12 @@ QList<int> FoodSearch::match(const QString &query) const
         group.firstWords.insert(group.firstWords.end(), ids.begin(), ids.end());
     };
 
+    std::vector<bool> typedIsWord;
+    for (const QString &word : queryWords) {
+        const auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), word);
+        typedIsWord.push_back(it != m_words.cend() && *it == word);
+    }
+
     for (qsizetype i = 0; i < queryWords.size() && requirements < maxRequirements;) {
         // The longest other names that the words from here on spell, the last one perhaps half typed.
         qsizetype length = 1;
@@ -408,7 +566,8 @@ QList<int> FoodSearch::match(const QString &query) const
             bool fits = true;
             for (qsizetype k = 0; k + 1 < n && fits; ++k)
                 fits = isSameWord(other.words.at(k), queryWords.at(i + k));
-            const Fit last = fits ? otherNameFit(queryWords.at(i + n - 1), other.words.back()) : Fit::None;
+            const QString &typed = queryWords.at(i + n - 1);
+            const Fit last = fits ? otherNameFit(typed, other.words.back(), typedIsWord[size_t(i + n - 1)]) : Fit::None;
             if (last == Fit::None)
                 continue;
             if (n > length) {
@@ -442,9 +601,30 @@ QList<int> FoodSearch::match(const QString &query) const
         }
         if (group.firstWords.empty())
             return result;
+        qsizetype widest = length;
+        for (const auto &[other, slip] : others) {
+            for (const auto &words : other->alternatives)
+                widest = std::max(widest, qsizetype(words.size()));
+        }
+        leadingWords += widest;
         groups.push_back(std::move(group));
         i += length;
+        lastGroupLength = length;
     }
+
+    // In a query of two words the second is the head, which says the kind of food: the names where it ends a
+    // phrase are of that kind.
+    const quint64 headWord = groups.size() == 2 && lastGroupLength == 1 && queryWords.size() == 2
+        ? groups.back().alternatives.front().mask
+        : 0;
+    static const QSet<QString> variantWords { "light", "lite", "diet", "dietetic", "imitation", "substitute", "reduced",
+        "calorie", "tofu", "cholesterol" };
+    static const QSet<QString> dryWords { "powder", "powdered", "concentrate", "concentrated", "dry", "mix", "crystals",
+        "granules", "instant" };
+    static const QSet<QString> barWords { "bar", "bars", "snack", "snacks" };
+    const bool asksVariant = asksFor(queryWords, variantWords);
+    const bool asksDry = asksFor(queryWords, dryWords);
+    const bool asksBar = asksFor(queryWords, barWords);
 
     // The group found in the fewest names picks the names worth a look.
     const Group *fewest = &groups.front();
@@ -469,7 +649,10 @@ QList<int> FoodSearch::match(const QString &query) const
         quint64 slip = 0;
         quint64 whole = 0;
         quint64 inHead = 0;
+        quint64 leading = 0;
+        bool ofKind = headWord == 0;
         int headExtra = 0;
+        const size_t phraseEnds = name.firstWord;
         for (int w = 0; w < name.wordCount; ++w) {
             const quint64 h = hits[ids[w]] | slips[ids[w]];
             exact |= hits[ids[w]];
@@ -479,16 +662,22 @@ QList<int> FoodSearch::match(const QString &query) const
                 inHead |= h;
                 headExtra += h == 0 && w >= name.headFrom;
             }
+            if (w >= name.headFrom && w < name.headFrom + leadingWords)
+                leading |= h;
+            if ((h & headWord) && m_phraseEnds[phraseEnds + size_t(w)])
+                ofKind = true;
         }
         slip &= ~exact;
 
         // Of a group's alternatives that the name meets, the best: no slip, in the head, whole words.
         bool anySlip = false;
         bool headMiss = false;
+        bool startMiss = false;
         int inexact = 0;
         bool met = true;
         for (const Group &group : groups) {
             int best = 8;
+            bool starts = false;
             for (const Alternative &alternative : group.alternatives) {
                 const quint64 m = alternative.mask;
                 if (((exact | slip) & m) != m)
@@ -496,6 +685,7 @@ QList<int> FoodSearch::match(const QString &query) const
                 const int score
                     = int(alternative.slip || (slip & m)) << 2 | int((inHead & m) == 0) << 1 | int((whole & m) != m);
                 best = std::min(best, score);
+                starts |= (leading & m) == m;
             }
             if (best == 8) {
                 met = false;
@@ -503,12 +693,16 @@ QList<int> FoodSearch::match(const QString &query) const
             }
             anySlip |= (best & 4) != 0;
             headMiss |= (best & 2) != 0;
+            startMiss |= !starts && queryWords.size() > 1;
             inexact += best & 1;
         }
         if (!met)
             continue;
-        keys.push_back(name.rank | quint64(anySlip) << slipShift | quint64(headMiss) << headMissShift
-            | capped(inexact, 3) << inexactShift | capped(headExtra, 5) << headExtraShift);
+        keys.push_back(name.rank | quint64(anySlip) << slipShift | quint64(!ofKind) << kindMissShift
+            | quint64(name.variant && !asksVariant) << variantShift | quint64(name.dryForm && !asksDry) << dryFormShift
+            | quint64(name.barOrSnack && !asksBar) << barOrSnackShift | quint64(headMiss) << headMissShift
+            | quint64(startMiss) << startMissShift | capped(inexact, 3) << inexactShift
+            | capped(headExtra, 5) << headExtraShift);
     }
 
     std::sort(keys.begin(), keys.end());

@@ -4,6 +4,7 @@
 #include "model/SearchTerms.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +18,14 @@
 // also finds a word at one slip (a letter missing, extra, changed, or two swapped; the first letter right), and a
 // query word that is an other name of the terms ("courgette") also finds the words it stands for ("zucchini").
 //
-// Hits come best first: exact matches before slips; staple foods; foods that are not brands or processed
-// categories; then, read from the catalogue's "Head, qualifier, qualifier" form, foods whose head holds every query
-// word, whole-word over part-word hits, fewer unmatched head words (a derived product such as an oil or a juice has
-// one), names that say the food is raw or plainly prepared, fewer words, fewer segments, and catalogue order.
+// Hits come best first: exact matches before slips; in a query of two words, foods of the kind the second names ("X
+// milk" is a milk, "milk X" an X); foods before bars and snacks made of them; staple foods; regular forms before
+// light, diet, imitation, reduced-calorie and substitute ones; foods that are not brands or processed categories;
+// prepared forms before the powder, concentrate or dry mix (each of these three unless the query asks for it); then,
+// read from the catalogue's "Head, qualifier, qualifier" form, foods whose head holds every query word, names that
+// start with the query's words, whole-word over part-word hits, fewer unmatched head words (a derived product such as
+// an oil or a juice has one), names that say the food is raw or plainly prepared, fewer words, fewer segments, and
+// catalogue order.
 class FoodSearch
 {
 public:
@@ -29,6 +34,15 @@ public:
     // Indices into the catalogue, best first; a query without words gives all of them in catalogue order.
     QList<int> match(const QString &query) const;
 
+    // Replaces the names from index `first` on with these, keeping the index of the names before: the user's own
+    // foods, which follow the catalogue, change without the catalogue being read again. The search then finds what a
+    // search made of the whole new list would.
+    void replaceNamesFrom(qsizetype first, const QStringList &names);
+    qsizetype size() const { return qsizetype(m_names.size()); }
+
+    // Whether a name is of a baby food or formula, or names a brand (written in capitals: "KELLOGG'S").
+    static bool isBabyFoodOrBrand(const QString &name);
+
 private:
     struct Name
     {
@@ -36,6 +50,9 @@ private:
         quint16 wordCount;
         quint16 headWords; // words of the head, which is two segments after a class word like "Fish"
         quint16 headFrom; // head words before this one are the class word and do not count as unmatched
+        bool variant; // a light, diet or imitation form, or a substitute
+        bool dryForm; // a powder, a concentrate, a dry mix
+        bool barOrSnack;
         quint64 rank; // the query-independent part of the sort key, catalogue index included
     };
     struct OtherName
@@ -45,10 +62,20 @@ private:
         std::vector<std::vector<std::vector<quint32>>> alternatives;
     };
 
+    void appendNames(const QStringList &names);
+    void resolveOtherNames();
     std::vector<quint32> sameWordIds(const QString &word) const;
 
-    QStringList m_words; // distinct name words, sorted, so the words with a given prefix are one run
+    QList<SearchTerms::OtherName> m_terms;
+    QSet<QString> m_staples;
+
+    // Distinct name words, sorted, so the words with a given prefix are one run. A word whose last name was replaced
+    // stays, without names.
+    QStringList m_words;
     std::vector<quint32> m_nameWords; // word ids of every name in name order
+    // Beside each of them: whether it ends a phrase, so names the kind of food ("milk" of "Milk, chocolate", not of
+    // "Candies, milk chocolate").
+    std::vector<bool> m_phraseEnds;
     std::vector<quint32> m_postingStart; // per word id, into m_postings; one more entry than words
     std::vector<quint32> m_postings; // per word, the names that hold it, ascending
     std::vector<Name> m_names;

@@ -7,3 +7,11 @@
 // the exact binary value rounded, so an exact half goes to the even neighbour (12.5 gives "12"). Qt's own
 // formatting rounds halves away from zero, and the C library's follows LC_NUMERIC, which Qt sets from the user.
 QString formatFixed(double value, int decimals);
+
+// The amount of a household measure as a person reads it: a whole number as such ("2"), the usual fractions as
+// their signs ("½", "1¼", "⅔"), any other as its shortest decimal ("0.083"). The stored unit label rounds the
+// amount to a whole number ("0 cup"); this is what is shown of it.
+QString formatMeasureAmount(double amount);
+
+// A weight in grams as a person reads it: "34.6 kg" from 1000 g on, "150 g" from 10 g, "2.5 g" below.
+QString formatWeight(double grams);

@@ -7,6 +7,7 @@
 
 #include <QCborArray>
 #include <QCborValue>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -97,7 +98,7 @@ QList<HistoryEntry> History::entriesOf(const QList<Archived> &archived)
         Food &f = food(a.name);
         f.setCuramount(a.amount);
         f.setCurunit(a.unit);
-        HistoryEntry entry { a.name, a.amount, a.unit, f.getGrams(), f.getAmountsOfNutrients() };
+        HistoryEntry entry { a.name, a.amount, a.unit, f.getGrams(), f.getAmountsOfNutrients(), f.knownNutrients() };
         // As in the day log, an entry whose grams or amounts are not all finite (a record stored before such amounts
         // were refused) counts 0, so that the rest of its day still adds up.
         if (!DayTotals::isFinite(entry.grams, entry.amounts))
@@ -125,6 +126,8 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
     m_days.clear();
     m_loggedDays = 0;
     m_averages = {};
+    m_foodSums.clear();
+    m_coverage = {};
 
     // Days go in batches, so that their foods are read together and the caller hears of progress in between.
     constexpr qsizetype batch = 64;
@@ -132,6 +135,9 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
     days.reserve(values.size());
     std::array<double, NutrientTable::count> sums {};
     qsizetype logged = 0;
+    QList<HistoryFood> foods;
+    QHash<QString, qsizetype> foodIndex;
+    NutrientCoverage coverage;
     for (qsizetype start = 0; start < values.size(); start += batch) {
         if (progress && !progress(start, values.size()))
             return false;
@@ -146,11 +152,24 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
         readFoods(names);
         for (qsizetype d = start; d < end; ++d) {
             const QList<HistoryEntry> entries = entriesOf(decoded.at(d - start));
-            HistoryDay day { values.at(d).date, entries.size(), totalsOf(entries) };
+            HistoryDay day { values.at(d).date, entries.size(), totalsOf(entries), coverageOf(entries) };
             if (day.entries > 0) {
+                coverage.add(day.coverage);
                 ++logged;
                 for (size_t i = 0; i < sums.size(); ++i)
                     sums[i] += double(day.totals[i]);
+            }
+            for (const HistoryEntry &entry : entries) {
+                qsizetype &at = foodIndex[entry.name];
+                if (at == 0) {
+                    foods.append({ entry.name, 0, {} });
+                    at = foods.size();
+                }
+                // Kept one above the position, so that a new name's 0 means none yet.
+                HistoryFood &food = foods[at - 1];
+                ++food.entries;
+                for (size_t i = 0; i < food.amounts.size(); ++i)
+                    food.amounts[i] += double(entry.amounts[i]);
             }
             days.append(day);
         }
@@ -160,11 +179,21 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
 
     m_days = std::move(days);
     m_loggedDays = logged;
+    m_foodSums = std::move(foods);
+    m_coverage = coverage;
     if (logged > 0) {
         for (size_t i = 0; i < sums.size(); ++i)
             m_averages[i] = float(sums[i] / double(logged));
     }
     return true;
+}
+
+NutrientCoverage History::coverageOf(const QList<HistoryEntry> &entries)
+{
+    NutrientCoverage coverage;
+    for (const HistoryEntry &entry : entries)
+        coverage.add(entry.known, double(entry.grams));
+    return coverage;
 }
 
 qsizetype History::daysInRange() const

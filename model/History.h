@@ -3,6 +3,7 @@
 
 #include "model/Bundle.h"
 #include "model/Food.h"
+#include "model/NutrientCoverage.h"
 #include "model/NutrientTable.h"
 #include "model/StoreReader.h"
 
@@ -29,6 +30,8 @@ struct HistoryEntry
     float grams = 0.0f;
     // What the entry adds to its day: all 0 for an entry whose amounts are not all finite.
     NutrientAmounts amounts {};
+    // The nutrients its food's data has a value for (Food::knownNutrients).
+    quint64 known = 0;
 };
 
 // A day that has a record.
@@ -38,6 +41,17 @@ struct HistoryDay
     qsizetype entries = 0;
     // Summed as the day log sums them when the day is shown: from 0, in log order, in single precision.
     NutrientAmounts totals {};
+    // How much of the day's entries have no value for each nutrient.
+    NutrientCoverage coverage;
+};
+
+// What one food gave over the logged days of a range: the sums of its entries.
+struct HistoryFood
+{
+    QString name;
+    qsizetype entries = 0;
+    // Summed in double precision: a food's share of a period is a ratio of these sums.
+    std::array<double, NutrientTable::count> amounts {};
 };
 
 // The days of a date range: each day's entries and totals exactly as the day log computes them, and each nutrient's
@@ -71,8 +85,13 @@ public:
     qsizetype daysInRange() const;
     // Each nutrient's mean daily total over the logged days; 0 when none is logged.
     const NutrientAmounts &averages() const { return m_averages; }
+    // How much of all the entries of the logged days have no value for each nutrient, by their grams.
+    const NutrientCoverage &coverage() const { return m_coverage; }
+    static NutrientCoverage coverageOf(const QList<HistoryEntry> &entries);
     // The logged days whose total of the nutrient reaches the value.
     qsizetype daysAtOrAbove(int nutrient, float value) const;
+    // Each food that the range logs, in the order of its first entry.
+    const QList<HistoryFood> &foods() const { return m_foodSums; }
 
     // Reads the data of the named foods not read yet, on several threads.
     void readFoods(const QStringList &names);
@@ -96,4 +115,6 @@ private:
     QList<HistoryDay> m_days;
     qsizetype m_loggedDays = 0;
     NutrientAmounts m_averages {};
+    QList<HistoryFood> m_foodSums;
+    NutrientCoverage m_coverage;
 };

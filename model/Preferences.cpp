@@ -566,7 +566,16 @@ bool Preferences::boolForKey(const QString &key, bool *ok) const
 
 std::optional<QList<float>> Preferences::floatArrayForKey(const QString &key, qsizetype count, bool *ok) const
 {
-    const QCborValue stored = objectForKey(key, ok);
+    return floatArrayOf(objectForKey(key, ok), count);
+}
+
+std::optional<QCborValue> Preferences::decodeValue(const QByteArray &bytes)
+{
+    return decode(bytes);
+}
+
+std::optional<QList<float>> Preferences::floatArrayOf(const QCborValue &stored, qsizetype count)
+{
     if (!stored.isArray())
         return std::nullopt;
     const QCborArray list = stored.toArray();

@@ -26,6 +26,18 @@ QByteArray readResource(const Bundle &bundle, const QString &name)
     return file.readAll();
 }
 
+// The typed words of an other name with plurals made singular, so that "sugar peas" and "sugar pea" are one name.
+QStringList singularKey(QStringList words)
+{
+    for (QString &word : words) {
+        if (word.endsWith(u"ies") && word.size() > 4)
+            word = word.chopped(3) + u'y';
+        else if (word.endsWith(u's') && !word.endsWith(u"ss") && word.size() > 3)
+            word.chop(1);
+    }
+    return words;
+}
+
 } // namespace
 
 QStringList SearchTerms::foldedWords(QStringView text)
@@ -48,23 +60,34 @@ QStringList SearchTerms::foldedWords(QStringView text)
     return words;
 }
 
-SearchTerms SearchTerms::fromText(const QByteArray &otherNames, const QByteArray &staples)
+SearchTerms SearchTerms::fromText(
+    const QByteArray &otherNames, const QByteArray &staples, const QByteArray &lexicalNames)
 {
     SearchTerms terms;
-    for (const QByteArray &line : dataLines(otherNames)) {
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0)
-            continue;
-        OtherName entry;
-        entry.words = foldedWords(QString::fromUtf8(line.first(equals)));
-        for (const QByteArray &alternative : line.sliced(equals + 1).split('|')) {
-            const QStringList words = foldedWords(QString::fromUtf8(alternative));
-            if (!words.isEmpty())
-                entry.alternatives += words;
-        }
-        if (!entry.words.isEmpty() && !entry.alternatives.isEmpty())
+    QSet<QStringList> handKept;
+    auto read = [&](const QByteArray &text, bool lexical) {
+        for (const QByteArray &line : dataLines(text)) {
+            const qsizetype equals = line.indexOf('=');
+            if (equals < 0)
+                continue;
+            OtherName entry;
+            entry.words = foldedWords(QString::fromUtf8(line.first(equals)));
+            if (lexical && handKept.contains(singularKey(entry.words)))
+                continue;
+            for (const QByteArray &alternative : line.sliced(equals + 1).split('|')) {
+                const QStringList words = foldedWords(QString::fromUtf8(alternative));
+                if (!words.isEmpty())
+                    entry.alternatives += words;
+            }
+            if (entry.words.isEmpty() || entry.alternatives.isEmpty())
+                continue;
+            if (!lexical)
+                handKept.insert(singularKey(entry.words));
             terms.otherNames += entry;
-    }
+        }
+    };
+    read(otherNames, false);
+    read(lexicalNames, true);
     for (const QByteArray &line : dataLines(staples))
         terms.staples.insert(QString::fromUtf8(line));
     return terms;
@@ -72,8 +95,8 @@ SearchTerms SearchTerms::fromText(const QByteArray &otherNames, const QByteArray
 
 SearchTerms SearchTerms::load(const Bundle &bundle)
 {
-    return fromText(
-        readResource(bundle, QStringLiteral("other-names")), readResource(bundle, QStringLiteral("staples")));
+    return fromText(readResource(bundle, QStringLiteral("other-names")),
+        readResource(bundle, QStringLiteral("staples")), readResource(bundle, QStringLiteral("wordnet-names")));
 }
 
 QStringList SearchTerms::stapleNames(const Bundle &bundle)

@@ -149,6 +149,29 @@ bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
     return true;
 }
 
+bool StoreReader::value(const QString &key, QByteArray &bytes)
+{
+    bytes.clear();
+    if (m_empty)
+        return true;
+    if (!m_db) {
+        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
+        return false;
+    }
+    SqliteStatement select(m_db, "SELECT value FROM prefs WHERE key = ?1");
+    const QByteArray name = key.toUtf8();
+    if (select.ok())
+        sqlite3_bind_text(select.get(), 1, name.constData(), int(name.size()), SQLITE_STATIC);
+    if (!select.ok() || (select.step() != SQLITE_ROW && select.rc() != SQLITE_DONE)) {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return false;
+    }
+    if (select.rc() == SQLITE_ROW)
+        bytes = QByteArray(
+            static_cast<const char *>(sqlite3_column_blob(select.get(), 0)), sqlite3_column_bytes(select.get(), 0));
+    return true;
+}
+
 bool StoreReader::ownFoods(QHash<QString, QByteArray> &xml)
 {
     xml.clear();

@@ -34,6 +34,8 @@ public:
     // The stored values of the days from..to, both included, in date order; a null date leaves that end open. Keys
     // that are not day keys ("RDAs", a day kept aside as "2024_01_02~unreadable") are skipped.
     bool dayValues(QDate from, QDate to, QList<DayValue> &values);
+    // The stored bytes of a key other than a day's ("RDAs"); empty when the key has no value.
+    bool value(const QString &key, QByteArray &bytes);
     // The data of the user's own foods (hidden ones too: days still log them), by name; none in a version-1 store.
     bool ownFoods(QHash<QString, QByteArray> &xml);
 

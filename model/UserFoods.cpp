@@ -286,6 +286,7 @@ UserFoods::RecipeTotals UserFoods::recipeTotals(const RecipeInput &recipe) const
         for (int i = 0; i < NutrientTable::count; ++i)
             totals.total[i] += food->getAmountOfNutrient(NutrientTable::name(i));
         totals.ingredientGrams += food->getGrams();
+        totals.known |= food->knownNutrients();
     }
     totals.weight = recipe.grams ? *recipe.grams : totals.ingredientGrams;
     if (recipe.servings > 0.0f) {
@@ -350,8 +351,12 @@ bool UserFoods::saveRecipe(const RecipeInput &recipe, const QString &editing)
     const RecipeTotals totals = recipeTotals(recipe);
     // Per 100 g of the dish, chosen so that "1 serving" logs exactly the total over the servings.
     QList<std::pair<int, float>> per100;
-    for (int i = 0; i < NutrientTable::count; ++i)
-        per100.append({ i, per100For(totals.perServing[i], totals.servingGrams) });
+    // A nutrient that no ingredient has a value for is no known zero of the dish: it is left out, as a catalogue file
+    // leaves it out, and reads as 0 all the same.
+    for (int i = 0; i < NutrientTable::count; ++i) {
+        if (totals.known & (quint64(1) << i))
+            per100.append({ i, per100For(totals.perServing[i], totals.servingGrams) });
+    }
     const QList<Measure> measures { Measure { 1.0f, QStringLiteral("serving"), totals.servingGrams } };
 
     QCborArray ingredients;

@@ -61,6 +61,8 @@ public:
         float ingredientGrams = 0.0f;
         float weight = 0.0f;
         float servingGrams = 0.0f;
+        // Bit i set when some ingredient's data has a value for nutrient i; the recipe has none for the others.
+        quint64 known = 0;
     };
 
     enum class Removal { Failed, Removed, Hidden };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/HistoryChart.h"
 
+#include "model/NutrientCoverage.h"
+
 #include <QDateTimeAxis>
 #include <QEvent>
 #include <QKeyEvent>
@@ -46,6 +48,13 @@ HistoryChart::HistoryChart(QWidget *parent)
     m_axisY = new QValueAxis(this);
     chart()->addAxis(m_axisX, Qt::AlignBottom);
     chart()->addAxis(m_axisY, Qt::AlignLeft);
+    // The lines and points are painted over the scene from the axes and the plot area as they are at that paint:
+    // a change of either (which the chart lays out some events after the change of data) repaints all of it, not
+    // only the pieces of the scene that changed.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    connect(chart(), &QChart::plotAreaChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_axisY, &QValueAxis::rangeChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_axisX, &QDateTimeAxis::rangeChanged, viewport(), qOverload<>(&QWidget::update));
     applyPalette();
 }
 
@@ -96,7 +105,8 @@ void HistoryChart::rebuild()
         return;
 
     const qint64 start = msecsOf(m_from) - 12 * 3600 * 1000;
-    const qint64 end = msecsOf(m_to) + 12 * 3600 * 1000;
+    // The axis ends a moment before the midnight after the last day, so that its last label names that day.
+    const qint64 end = msecsOf(m_to) + 12 * 3600 * 1000 - 1;
     const qint64 days = m_from.daysTo(m_to) + 1;
     m_axisX->setRange(QDateTime::fromMSecsSinceEpoch(start), QDateTime::fromMSecsSinceEpoch(end));
     m_axisX->setFormat(days <= 400 ? QStringLiteral("d MMM") : QStringLiteral("MMM yyyy"));
@@ -139,7 +149,10 @@ void HistoryChart::rebuild()
         m_runs.append(runs);
         // The line's entry in the legend.
         auto *legend = new QLineSeries;
-        legend->setName(tr("%1 (average %2)").arg(line.name, formatValue(line.average, line.unit)));
+        legend->setName(tr("%1 (average %2)")
+                            .arg(line.name,
+                                formatValue(line.average, line.unit)
+                                    + (line.unknown.isEmpty() ? QString() : NutrientCoverage::mark())));
         legend->setPen(pen);
         attach(legend, true);
         if (!line.points.isEmpty() && std::isfinite(line.average)) {
@@ -232,12 +245,19 @@ QPoint HistoryChart::positionOf(QDate day, float value) const
 QString HistoryChart::describeDay(QDate day) const
 {
     QStringList parts { QLocale().toString(day, QLocale::LongFormat) };
+    QStringList unknown;
     for (const Line &line : m_lines) {
         const auto point = std::find_if(
             line.points.cbegin(), line.points.cend(), [&](const std::pair<QDate, float> &p) { return p.first == day; });
-        parts.append(point == line.points.cend() ? tr("%1: nothing logged").arg(line.name)
-                                                 : tr("%1: %2").arg(line.name, formatValue(point->second, line.unit)));
+        const QString partial = line.unknownOnDay.value(day);
+        parts.append(point == line.points.cend()
+                ? tr("%1: nothing logged").arg(line.name)
+                : tr("%1: %2").arg(line.name,
+                      formatValue(point->second, line.unit) + (partial.isEmpty() ? QString() : NutrientCoverage::mark())));
+        if (point != line.points.cend() && !partial.isEmpty())
+            unknown.append(NutrientCoverage::mark() + u' ' + partial);
     }
+    parts += unknown;
     return parts.join(u'\n');
 }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "views/ChartLine.h"
+
 #include <QChartView>
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <cmath>
@@ -19,17 +22,7 @@ class HistoryChart : public QChartView
 {
     Q_OBJECT
 public:
-    struct Line
-    {
-        QString name;
-        // What the values are in: a unit, or "%".
-        QString unit;
-        // The days that log something, in date order, with the nutrient's value on each.
-        QList<std::pair<QDate, float>> points;
-        float average = 0.0f;
-        // NaN where the nutrient has none.
-        float dailyValue = std::nanf("");
-    };
+    using Line = ChartLine;
 
     explicit HistoryChart(QWidget *parent = nullptr);
 

@@ -17,8 +17,9 @@ namespace {
 
 QString amountText(std::optional<float> amount, FoodPreview::Nutrient nutrient)
 {
+    // The data has no value for it: the day's totals count it as 0, but it is not known to be 0.
     if (!amount)
-        return QStringLiteral("–");
+        return AddFoodSheet::tr("no value");
     return formatFixed(double(*amount), nutrient == FoodPreview::Energy ? 0 : 1) + u' '
         + FoodPreview::nutrientUnit(nutrient);
 }
@@ -113,7 +114,7 @@ QString AddFoodSheet::previewText(const FoodPreview &preview)
     if (hasMeasure) {
         const FoodPreview::Measure &first = preview.measures().front();
         html += QStringLiteral("<th align=\"right\">%1<br>(%2 g)</th>")
-                    .arg(tr("per %1").arg(first.label.toHtmlEscaped()), formatFixed(double(first.grams), 0));
+                    .arg(tr("per %1").arg(first.shown.toHtmlEscaped()), formatFixed(double(first.grams), 0));
     }
     html += QStringLiteral("</tr>");
     for (int i = 0; i < FoodPreview::nutrientCount; ++i) {
@@ -131,7 +132,7 @@ QString AddFoodSheet::previewText(const FoodPreview &preview)
         QStringList lines;
         for (const FoodPreview::Measure &measure : preview.measures())
             lines
-                += QStringLiteral("%1: %2 g").arg(measure.label.toHtmlEscaped(), formatFixed(double(measure.grams), 1));
+                += QStringLiteral("%1: %2 g").arg(measure.shown.toHtmlEscaped(), formatFixed(double(measure.grams), 1));
         html += lines.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
     }
     return html;

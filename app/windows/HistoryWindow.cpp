@@ -5,7 +5,9 @@
 #include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
 #include "app/ScreenFit.h"
+#include "app/TopSourcesModel.h"
 #include "app/windows/MainWindow.h"
+#include "app/windows/ReportDialog.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
 
@@ -108,6 +110,17 @@ HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
         HistoryTableModel::PercentColumn, table->fontMetrics().horizontalAdvance(u"% of daily value"_qs) + 24);
     header->resizeSection(
         HistoryTableModel::DaysColumn, table->fontMetrics().horizontalAdvance(u"Days at or above"_qs) + 24);
+    m_sources = new TopSourcesModel(this);
+    QTableView *sources = m_ui->sourcesTable;
+    sources->setModel(m_sources);
+    sources->verticalHeader()->setDefaultSectionSize(sources->fontMetrics().height() + 6);
+    sources->horizontalHeader()->setSectionResizeMode(TopSourcesModel::FoodColumn, QHeaderView::Stretch);
+    for (int column : { TopSourcesModel::AmountColumn, TopSourcesModel::ShareColumn })
+        sources->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    m_ui->chartSplitter->setStretchFactor(0, 3);
+    m_ui->chartSplitter->setStretchFactor(1, 1);
+    // About five of the sources in view, the chart above them as tall as it can be.
+    m_ui->chartSplitter->setSizes({ 3000, sources->verticalHeader()->defaultSectionSize() * 6 + 4 });
     m_ui->splitter->setStretchFactor(0, 1);
     m_ui->splitter->setStretchFactor(1, 0);
     int tableWidth = table->frameWidth() * 2 + table->verticalScrollBar()->sizeHint().width();
@@ -129,6 +142,7 @@ HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     connect(m_ui->toEdit, &QDateEdit::dateChanged, this, &HistoryWindow::rangeEdited);
     connect(m_ui->scaleCombo, &QComboBox::currentIndexChanged, this, &HistoryWindow::updateChart);
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryWindow::updateChart);
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &HistoryWindow::updateSources);
     connect(m_ui->chart, &HistoryChart::dayActivated, this, &HistoryWindow::showDay);
     connect(m_ui->saveChartButton, &QPushButton::clicked, this, &HistoryWindow::saveChartAs);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &HistoryWindow::cancel);
@@ -161,7 +175,8 @@ HistoryWindow::~HistoryWindow()
 
 void HistoryWindow::install(const HistoryFeed &feed)
 {
-    HistoryMenu::install(feed, [feed] { showFor(feed); });
+    HistoryMenu::install(
+        feed, [feed] { showFor(feed); }, [feed] { showReport(feed); });
 }
 
 void HistoryWindow::showFor(const HistoryFeed &feed)
@@ -179,6 +194,24 @@ void HistoryWindow::showFor(const HistoryFeed &feed)
     shown->show();
     shown->raise();
     shown->activateWindow();
+}
+
+void HistoryWindow::showReport(const HistoryFeed &feed)
+{
+    QMainWindow *window = feed.window;
+    ReportDialog::Input input;
+    const HistorySource source = feed.days();
+    input.read = [source](QDate from, QDate to, QList<DayValue> &values, QString *error) {
+        return source.read(from, to, values, error);
+    };
+    input.bundle = feed.bundle;
+    input.dailyValues = feed.dailyValues();
+    input.preset = feed.dailyValuePreset();
+    // The history window's nutrients, when it is open.
+    if (auto *history = window->findChild<HistoryWindow *>(); history && history->isVisible())
+        input.charted = history->chartedNutrients();
+    ReportDialog dialog(std::move(input), window);
+    dialog.exec();
 }
 
 void HistoryWindow::setPeriod(Period period)
@@ -287,6 +320,7 @@ void HistoryWindow::cancel()
     m_history.reset();
     m_model->setHistory(History(m_bundle), m_dailyValues);
     updateChart();
+    updateSources();
 }
 
 void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString &error)
@@ -298,6 +332,7 @@ void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString 
         m_model->setHistory(History(m_bundle), m_dailyValues);
     m_sorted->invalidate();
     updateChart();
+    updateSources();
     updateSummary(error);
     emit shown();
 }
@@ -363,10 +398,14 @@ void HistoryWindow::updateChart()
         const auto scaled = [&](float amount) { return percent ? amount / target * 100.0f : amount; };
         if (m_history) {
             for (const HistoryDay &day : m_history->days()) {
-                if (day.entries > 0)
+                if (day.entries > 0) {
                     line.points.append({ day.date, scaled(day.totals[size_t(n)]) });
+                    if (day.coverage.hasUnknown(n))
+                        line.unknownOnDay.insert(day.date, day.coverage.description(n, tr("the day's weight")));
+                }
             }
             line.average = scaled(m_history->averages()[size_t(n)]);
+            line.unknown = m_history->coverage().description(n, tr("the period's weight"));
         }
         if (target > 0.0f)
             line.dailyValue = percent ? 100.0f : target;
@@ -383,6 +422,16 @@ void HistoryWindow::updateChart()
     else if (m_history && m_history->loggedDays() == 0)
         note = tr("No day of this period logs anything");
     m_ui->chart->setLines(from, to, lines, percent ? tr("% of daily value") : units.join(u", "_qs), note);
+}
+
+void HistoryWindow::updateSources()
+{
+    // The nutrient the table stands on, else the first one charted.
+    const QModelIndex current = m_ui->nutrientTable->selectionModel()->currentIndex();
+    const QList<int> charted = chartedNutrients();
+    const int nutrient
+        = current.isValid() ? m_sorted->mapToSource(current).row() : (charted.isEmpty() ? -1 : charted.first());
+    m_sources->setSources(m_history ? m_history->foods() : QList<HistoryFood>(), nutrient);
 }
 
 void HistoryWindow::showDay(QDate day)

@@ -14,6 +14,7 @@
 #include <memory>
 
 class HistoryTableModel;
+class TopSourcesModel;
 class QSortFilterProxyModel;
 class QThread;
 class QTimer;
@@ -36,13 +37,17 @@ public:
     explicit HistoryWindow(HistoryFeed feed, QWidget *parent = nullptr);
     ~HistoryWindow() override;
 
-    // Adds Day ▸ History… (Ctrl+H) and File ▸ Export… to the feed's window.
+    // Adds Day ▸ History… (Ctrl+H), File ▸ Export… and File ▸ Report… to the feed's window.
     static void install(const HistoryFeed &feed);
     // Shows the history window of the feed's window, made at its first call, read again at later ones.
     static void showFor(const HistoryFeed &feed);
+    // File ▸ Report…: the report dialog over the feed's window, charting the history window's nutrients.
+    static void showReport(const HistoryFeed &feed);
 
     Ui::HistoryWindow *ui() const { return m_ui.get(); }
     HistoryTableModel *tableModel() const { return m_model; }
+    // The top sources of the current nutrient of the table.
+    TopSourcesModel *sourcesModel() const { return m_sources; }
     QSortFilterProxyModel *sortModel() const { return m_sorted; }
     // The history shown, or null while none is.
     const History *history() const { return m_history.get(); }
@@ -75,6 +80,7 @@ private:
     void rangeEdited();
     void showHistory(std::unique_ptr<History> history, const QString &error);
     void updateChart();
+    void updateSources();
     void updateSummary(const QString &error);
     void showDay(QDate day);
     void saveChartAs();
@@ -83,6 +89,7 @@ private:
     Bundle m_bundle;
     std::unique_ptr<Ui::HistoryWindow> m_ui;
     HistoryTableModel *m_model = nullptr;
+    TopSourcesModel *m_sources = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     std::unique_ptr<History> m_history;
     std::array<float, NutrientTable::count> m_dailyValues {};

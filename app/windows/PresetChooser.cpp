@@ -44,6 +44,9 @@ PresetChooser::PresetChooser(const DailyValuePresets &presets, QWidget *parent)
     m_changes->setAccessibleName(tr("Values that the preset changes"));
     m_status->setAccessibleName(tr("What the preset changes"));
     m_apply->setAccessibleName(tr("Apply the preset"));
+    // Replacing every value typed by hand takes a press of this button itself: in a dialog it would otherwise be the
+    // default that a Return in the table of daily values, or in the weight field, presses.
+    m_apply->setAutoDefault(false);
 
     for (int k = 0; k < presets.count(); ++k)
         m_menu->addItem(presets.name(k));

@@ -91,7 +91,11 @@ void TestAddFoodSheet::previewText()
 
     const Bundle fixtures(QStringLiteral(ND_FIXTURES "/food"));
     const QString partial = AddFoodSheet::previewText(FoodPreview(QStringLiteral("Test food"), fixtures));
-    QVERIFY(partial.contains(QStringLiteral(">–<"))); // no carbs in the file: no value, not 0
+    QVERIFY(partial.contains(QStringLiteral(">no value<"))); // no carbs in the file: no value, not 0
+    QVERIFY(!partial.contains(QStringLiteral(">0.0 g<")));
+    // A half measure as the file gives it, not as its stored label "0 cup".
+    QVERIFY(partial.contains(QStringLiteral("½ cup: 120.0 g")));
+    QVERIFY(!partial.contains(QStringLiteral("0 cup")));
     QVERIFY(AddFoodSheet::previewText(FoodPreview(QStringLiteral("No <such> food"), fixtures))
                 .contains(QStringLiteral("No &lt;such&gt; food")));
 }

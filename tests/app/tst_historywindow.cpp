@@ -3,9 +3,11 @@
 
 #include "app/HistoryFeed.h"
 #include "app/HistoryTableModel.h"
+#include "app/TopSourcesModel.h"
 #include "app/windows/ExportDialog.h"
 #include "app/windows/HistoryWindow.h"
 #include "app/windows/MainWindow.h"
+#include "app/windows/ReportDialog.h"
 #include "views/HistoryChart.h"
 
 #include "ui_HistoryWindow.h"
@@ -14,6 +16,8 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeAxis>
+#include <QScreen>
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -55,12 +60,16 @@ private slots:
     void periodTotalsAndGaps();
     void scales();
     void tableSortsLowestFirst();
+    void averagesMarkWhatTheDataDoesNotGive();
     void showsADayInTheMainWindow();
     void keyboardReachesEveryControl();
     void longRangeOnAThread();
     void savesThePicture();
+    void repaintsAfterAPeriodChange();
     void followsThePalette();
     void exportsTheDaysInMemory();
+    void topSourcesOfTheCurrentNutrient();
+    void reportOfThePeriod();
 
 private:
     HistoryWindow *open();
@@ -208,6 +217,49 @@ void TestHistoryWindow::tableSortsLowestFirst()
     QCOMPARE(sorted->index(0, 0).data().toString(), u"Energy"_qs);
 }
 
+// Of the week's 200 g of apple, 56 g of bread, 244 g of milk and 100 g of egg only the apple's data gives vitamin C:
+// its average counts three foods and 400 of 600 g as 0, and says so. Every file gives energy and iron.
+void TestHistoryWindow::averagesMarkWhatTheDataDoesNotGive()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    HistoryTableModel *model = window->tableModel();
+    const int vitaminC = NutrientTable::indexOf(u"Vitamin C"_qs);
+    const QModelIndex average = model->index(vitaminC, HistoryTableModel::AverageColumn);
+    QCOMPARE(average.data().toString(), u"%1 mg*"_qs.arg(double(model->average(vitaminC)), 0, 'f', 2));
+    QVERIFY(model->index(vitaminC, HistoryTableModel::PercentColumn).data().toString().endsWith(u'*'));
+    QVERIFY(average.data(Qt::ToolTipRole)
+                .toString()
+                .startsWith(u"Vitamin C: no value for 3 of 4 foods, 67 % of the period's weight\n"_qs));
+    QVERIFY(!model->index(vitaminC, HistoryTableModel::DaysColumn).data().toString().contains(u'*'));
+    // The chart's legend marks the average, and a day's values say what that day leaves out.
+    window->chartNutrients({ vitaminC, NutrientTable::indexOf(u"Energy"_qs) });
+    HistoryChart *chart = window->ui()->chart;
+    QCOMPARE(chart->lines().size(), 2);
+    for (const HistoryChart::Line &line : chart->lines())
+        QCOMPARE(line.unknown,
+            line.name == u"Vitamin C"_qs ? u"Vitamin C: no value for 3 of 4 foods, 67 % of the period's weight"_qs
+                                         : QString());
+    QStringList legend;
+    for (QAbstractSeries *series : chart->chart()->series())
+        legend.append(series->name());
+    QVERIFY(legend.filter(u"Vitamin C (average"_qs).value(0).endsWith(u"*)"_qs));
+    QVERIFY(!legend.filter(u"Energy (average"_qs).value(0).contains(u'*'));
+    // Five days ago: 200 g of apple, which gives vitamin C, and 56 g of bread, which does not.
+    const QString fiveDaysAgo = chart->describeDay(today.addDays(-5));
+    QVERIFY(fiveDaysAgo.contains(u"% *\n"_qs) || fiveDaysAgo.contains(u"%*\n"_qs));
+    QVERIFY(fiveDaysAgo.endsWith(u"* Vitamin C: no value for 1 of 2 foods, 22 % of the day's weight"_qs));
+    QVERIFY(!chart->describeDay(today.addDays(-3)).contains(u"no value"_qs));
+
+    for (const int known : { NutrientTable::indexOf(u"Energy"_qs), NutrientTable::indexOf(u"Iron"_qs) }) {
+        QVERIFY(!model->index(known, HistoryTableModel::AverageColumn).data().toString().contains(u'*'));
+        QVERIFY(!model->index(known, HistoryTableModel::AverageColumn)
+                     .data(Qt::ToolTipRole)
+                     .toString()
+                     .contains(u"no value"_qs));
+    }
+}
+
 void TestHistoryWindow::showsADayInTheMainWindow()
 {
     HistoryWindow *window = open();
@@ -317,6 +369,43 @@ void TestHistoryWindow::savesThePicture()
     QVERIFY(error.contains(u"none/chart.png"_qs));
 }
 
+// What the screen shows after a change of period is the picture Save Chart writes, and the axis ends on the
+// period's last day.
+void TestHistoryWindow::repaintsAfterAPeriodChange()
+{
+    HistoryWindow *window = open();
+    window->resize(900, 500);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    HistoryChart *chart = window->ui()->chart;
+    QTemporaryDir dir;
+    QString error;
+    const QString path = dir.filePath(u"chart.png"_qs);
+    for (const auto period : { HistoryWindow::Last7, HistoryWindow::Last30, HistoryWindow::Last7 }) {
+        window->setPeriod(period);
+        // As the event loop paints the window: every pending update and layout, then the next frame.
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        const QPoint at = chart->mapTo(window, QPoint(0, 0));
+        const QImage shown = window->screen()
+                                 ->grabWindow(window->winId(), at.x(), at.y(), chart->width(), chart->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(window->saveChart(path, &error));
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), saved.size());
+        int differing = 0;
+        for (int y = 0; y < saved.height(); ++y) {
+            for (int x = 0; x < saved.width(); ++x)
+                differing += shown.pixel(x, y) != saved.pixel(x, y);
+        }
+        QCOMPARE(differing, 0);
+    }
+    auto *axis = qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).at(0));
+    QVERIFY(axis);
+    QCOMPARE(axis->max().date(), today);
+    QCOMPARE(axis->min().date(), today.addDays(-6));
+}
+
 void TestHistoryWindow::followsThePalette()
 {
     HistoryWindow *window = open();
@@ -357,6 +446,67 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     // Never over the diary itself.
     QVERIFY(!dialog.exportTo(m_fixture->storePath(), &error));
     QVERIFY(error.contains(u"diary itself"_qs));
+}
+
+void TestHistoryWindow::topSourcesOfTheCurrentNutrient()
+{
+    HistoryWindow *window = open();
+    window->setPeriod(HistoryWindow::Last7);
+    TopSourcesModel *sources = window->sourcesModel();
+    QAbstractItemModelTester tester(sources, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(window->ui()->sourcesTable->model(), sources);
+    const auto row = [&](int r) {
+        QStringList cells;
+        for (int column = 0; column < TopSourcesModel::ColumnCount; ++column)
+            cells.append(sources->index(r, column).data().toString());
+        return cells;
+    };
+    // Energy, charted and current: of 544.8 kcal, two slices of bread 148.96, a cup of milk 148.84, today's 100 g of
+    // egg 143, 200 g of apple 104.
+    QCOMPARE(sources->nutrient(), 0);
+    QCOMPARE(sources->rowCount(), 4);
+    QCOMPARE(row(0), (QStringList { u"Bread"_qs, u"148.96 kcal"_qs, u"27 %"_qs }));
+    QCOMPARE(row(1), (QStringList { u"Milk"_qs, u"148.84 kcal"_qs, u"27 %"_qs }));
+    QCOMPARE(row(2), (QStringList { u"Egg"_qs, u"143.00 kcal"_qs, u"26 %"_qs }));
+    QCOMPARE(row(3), (QStringList { u"Apple"_qs, u"104.00 kcal"_qs, u"19 %"_qs }));
+    QVERIFY(sources->headerData(TopSourcesModel::FoodColumn, Qt::Horizontal).toString().contains(u"Energy"_qs));
+    window->ui()->sourcesTable->resize(400, 200);
+    const QImage energy = window->ui()->sourcesTable->grab().toImage();
+
+    // The table follows the nutrient the table of nutrients stands on: calcium comes from the milk alone.
+    const int calcium = NutrientTable::indexOf(u"Calcium"_qs);
+    window->ui()->nutrientTable->selectionModel()->setCurrentIndex(
+        window->sortModel()->mapFromSource(window->tableModel()->index(calcium, 0)), QItemSelectionModel::NoUpdate);
+    QCOMPARE(sources->nutrient(), calcium);
+    QCOMPARE(sources->rowCount(), 1);
+    QCOMPARE(row(0), (QStringList { u"Milk"_qs, u"275.72 mg"_qs, u"100 %"_qs }));
+    QVERIFY(window->ui()->sourcesTable->grab().toImage() != energy);
+}
+
+void TestHistoryWindow::reportOfThePeriod()
+{
+    QAction *report = m_fixture->controller->window()->findChild<QAction *>(u"actionReport"_qs);
+    QVERIFY(report);
+    QVERIFY(qobject_cast<MainWindow *>(m_fixture->controller->window())->ui()->menuFile->actions().contains(report));
+    HistoryWindow *window = open();
+    window->chartNutrients({ 0, NutrientTable::indexOf(u"Calcium"_qs) });
+
+    // File ▸ Report… opens the dialog over the main window, with the days as the program has them: today's egg,
+    // only in memory, is logged.
+    QString summary;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ReportDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        dialog->setPeriod(ReportDialog::Last7);
+        summary = dialog->findChild<QLabel *>(u"summaryLabel"_qs)->text();
+        dialog->reject();
+    });
+    report->trigger();
+    QVERIFY(seen);
+    QVERIFY2(summary.endsWith(u": 3 of 7 days logged."_qs), qPrintable(summary));
 }
 
 QTEST_MAIN(TestHistoryWindow)

@@ -454,7 +454,7 @@ void TestKeyboard::menuAccessKeys()
 {
     DiaryFixture f;
     AppDelegate &c = f.start();
-    HistoryMenu::install(HistoryFeed::of(c, DiaryFixture::bundle()), [] {});
+    HistoryMenu::install(HistoryFeed::of(c, DiaryFixture::bundle()), [] {}, [] {});
     static const QRegularExpression accessKey(u"&([^&])"_qs);
     QStringList file;
     for (QAction *menu : c.window()->menuBar()->actions()) {

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/windows/PreferencesSheet.h"
 #include "app/windows/PresetChooser.h"
+
+#include "ui_PreferencesSheet.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -35,6 +40,7 @@ private slots:
     void weight_data();
     void weight();
     void nothingToApply();
+    void returnInTheTableAppliesNothing();
 };
 
 void TestPresetChooser::listsTheChangesBeforeApplying()
@@ -135,6 +141,51 @@ void TestPresetChooser::nothingToApply()
     QCOMPARE(chooser.changeList()->item(0, 0)->text(), QStringLiteral("Selenium"));
     QCOMPARE(chooser.changeList()->item(0, 3)->text(), QStringLiteral("\u00B5g"));
     QCOMPARE(chooser.statusLabel()->text(), QStringLiteral("1 value changes"));
+}
+
+// Typing a value in the table and pressing Return twice (to commit it, then out of habit) changes that value only:
+// no button of the sheet is a default that Return reaches.
+void TestPresetChooser::returnInTheTableAppliesNothing()
+{
+    QWidget window;
+    PreferencesSheet sheet(&window);
+    QStandardItemModel values(NutrientTable::count, 3);
+    QTableView *table = sheet.ui()->rdatable;
+    table->setModel(&values);
+    auto current = defaults();
+    current[size_t(NutrientTable::indexOf(QStringLiteral("Vitamin C")))] = 75;
+    PresetChooser *chooser = sheet.presetChooser();
+    chooser->setCurrentValues(current);
+    QVERIFY(chooser->applyButton()->isEnabled());
+    QSignalSpy applied(chooser, &PresetChooser::applyRequested);
+    window.show();
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+
+    table->setFocus();
+    table->setCurrentIndex(values.index(NutrientTable::indexOf(QStringLiteral("Vitamin D")), 1));
+    // The first key opens the editor, which takes the rest.
+    QTest::keyClick(table, Qt::Key_6);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00"));
+    for (int k = 0; k < 2; ++k) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Return);
+        // The editor commits its text from the event loop.
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(values.index(NutrientTable::indexOf(QStringLiteral("Vitamin D")), 1).data().toString(), u"600"_qs);
+    QVERIFY(applied.isEmpty());
+    QVERIFY(sheet.isVisible());
+    for (QPushButton *button : sheet.findChildren<QPushButton *>()) {
+        QVERIFY2(!button->isDefault(), qPrintable(button->text()));
+        QVERIFY2(!button->autoDefault(), qPrintable(button->text()));
+    }
+    // Applying stays one explicit press of its button.
+    chooser->applyButton()->setFocus();
+    QTest::keyClick(chooser->applyButton(), Qt::Key_Space);
+    QCOMPARE(applied.size(), 1);
 }
 
 QTEST_MAIN(TestPresetChooser)

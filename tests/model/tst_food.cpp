@@ -418,6 +418,11 @@ void TestFood::measureLabels()
     QCOMPARE(weightsOf(food),
         QStringList({ QStringLiteral("g=1"), QStringLiteral("1 portion=200"), QStringLiteral("1 cup=240"),
             QStringLiteral("0 cup=120"), QStringLiteral("1 pinch=0") }));
+    // The label stays as stored; a person reads the measure as the file gives it.
+    QCOMPARE(food.shownUnit(QStringLiteral("0 cup")), QStringLiteral("½ cup"));
+    QCOMPARE(food.shownUnit(QStringLiteral("1 cup")), QStringLiteral("1 cup"));
+    QCOMPARE(food.shownUnit(QStringLiteral("g")), QStringLiteral("g"));
+    QCOMPARE(food.shownUnit(QStringLiteral("2 cup")), QStringLiteral("2 cup"));
 
     // Halves round to even as C's "%.0f" does; a large amount keeps every digit.
     Food odd(QStringLiteral("Odd elements"), fixtures());
@@ -439,6 +444,15 @@ void TestFood::measureLabels()
         QVERIFY(food.readXML());
         QCOMPARE(food.units().back().first, QString::fromLatin1(c.label));
     }
+    // A label read again takes the later measure's form with its weight.
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("Database.xml/Measure.xml")),
+        "<food><measure amount=\"0.25\" name=\"cup\" grams=\"7\"/><measure amount=\"0.33\" name=\"cup\" "
+        "grams=\"9\"/><measure amount=\"2.5\" name=\"tbsp\" grams=\"30\"/></food>"));
+    Food twice(QStringLiteral("Measure"), Bundle(dir.path()));
+    QVERIFY(twice.readXML());
+    QCOMPARE(weightsOf(twice), QStringList({ QStringLiteral("g=1"), QStringLiteral("0 cup=9"), QStringLiteral("2 tbsp=30") }));
+    QCOMPARE(twice.shownUnit(QStringLiteral("0 cup")), QStringLiteral("⅓ cup"));
+    QCOMPARE(twice.shownUnit(QStringLiteral("2 tbsp")), QStringLiteral("2½ tbsp"));
 }
 
 void TestFood::nutrientElements()

@@ -85,6 +85,8 @@ void TestFoodPreview::partialFile()
     for (const FoodPreview::Measure &measure : food.measures())
         labels += measure.label + u'=' + QString::number(measure.grams);
     QCOMPARE(labels, QStringList({ "1 portion=200", "1 cup=240", "0 cup=120", "1 pinch=0" }));
+    QCOMPARE(food.measures().at(2).shown, QStringLiteral("½ cup"));
+    QCOMPARE(food.measures().at(1).shown, QStringLiteral("1 cup"));
 }
 
 void TestFoodPreview::noMeasures()

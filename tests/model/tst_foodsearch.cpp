@@ -33,8 +33,11 @@ private slots:
     void otherNames();
     void staples();
     void termsFromText();
+    void lexicalNamesYieldToHandKept();
+    void wholeWordsKeepTheirOwnMeaning();
     void termsFromFiles();
     void shippedTermsNameCatalogueWords();
+    void ownFoodsReplacedInPlace();
 
 private:
     static QStringList hitNames(const QStringList &catalogue, const QString &query);
@@ -170,6 +173,60 @@ void TestFoodSearch::ranking_data()
     QTest::addRow("fewer words") << "cheddar"
                                  << "Cheese, cheddar"
                                  << "Cheese, cheddar, sharp sliced";
+    QTest::addRow("prepared before its powder") << "lemonade"
+                                                << "Lemonade, powder, prepared with water"
+                                                << "Lemonade, powder";
+    QTest::addRow("prepared before its concentrate") << "orange juice"
+                                                     << "Orange juice, canned, unsweetened"
+                                                     << "Orange juice, frozen concentrate, unsweetened, undiluted";
+    QTest::addRow("dry mix after the food") << "pancakes"
+                                            << "Pancakes, plain, frozen, ready-to-heat"
+                                            << "Pancakes, plain, dry mix, complete";
+    QTest::addRow("powder when asked for") << "lemonade powder"
+                                           << "Lemonade, powder"
+                                           << "Lemonade, powder, prepared with water";
+    QTest::addRow("starts with the query's words") << "baked potato"
+                                                   << "Potatoes, baked, flesh and skin, without salt"
+                                                   << "Sweet potato, cooked, baked in skin, flesh, without salt";
+    QTest::addRow("regular before light") << "butter"
+                                          << "Butter, without salt"
+                                          << "Butter, light, stick, without salt";
+    QTest::addRow("regular before diet") << "cola"
+                                         << "Carbonated beverage, cola, contains caffeine"
+                                         << "Carbonated beverage, low calorie, cola or pepper-type, with aspartame";
+    QTest::addRow("regular before imitation") << "cheese"
+                                              << "Cheese, cheddar"
+                                              << "Cheese, imitation, american cheddar, low cholesterol";
+    QTest::addRow("regular before reduced calorie") << "rye bread"
+                                                    << "Bread, rye"
+                                                    << "Bread, reduced-calorie, rye";
+    QTest::addRow("regular before a substitute") << "mayonnaise"
+                                                 << "Salad dressing, mayonnaise, soybean oil, with salt"
+                                                 << "Mayonnaise, made with tofu";
+    QTest::addRow("light tuna is a kind of tuna") << "tuna"
+                                                  << "Fish, tuna, light, canned in water, drained solids"
+                                                  << "Fish, tuna, white, canned in water, without salt, drained solids";
+    QTest::addRow("head word: X milk is a milk") << "chocolate milk"
+                                                 << "Milk, chocolate, fluid, commercial, whole"
+                                                 << "Milk chocolate, with almonds";
+    QTest::addRow("head word: milk X is an X") << "milk chocolate"
+                                               << "Milk chocolate, with almonds"
+                                               << "Milk, chocolate, fluid, commercial, whole";
+    QTest::addRow("head word before a staple") << "chocolate milk"
+                                               << "Milk, chocolate, fluid, commercial, whole"
+                                               << "Candies, milk chocolate";
+    QTest::addRow("head word ends a phrase") << "spring onion"
+                                             << "Onions, spring or scallions, raw"
+                                             << "Onion rings, spring, breaded";
+    QTest::addRow("cereal before its bar") << "granola"
+                                           << "Cereals ready-to-eat, granola, homemade"
+                                           << "Snacks, granola bars, hard, plain";
+    QTest::addRow("cereal before its snack") << "oats"
+                                             << "Cereals, oats, instant, fortified, plain, dry"
+                                             << "Oat snack, honey";
+    QTest::addRow("popcorn is no snack of popcorn") << "popcorn"
+                                                    << "Snacks, popcorn, air-popped"
+                                                    << "Popcorn bar, caramel";
 }
 
 void TestFoodSearch::ranking()
@@ -475,6 +532,38 @@ void TestFoodSearch::firstHits_data()
                                                 "Yogurt, plain, skim milk, 13 grams protein per 8 ounce" };
     QTest::addRow("other name: wholemeal bread")
         << "wholemeal bread" << QStringList { "Bread, whole-wheat, commercially prepared" };
+    QTest::addRow("lexical name: pawpaw") << "pawpaw" << QStringList { "Papayas, raw" };
+    QTest::addRow("lexical name: butter beans") << "butter beans" << QStringList { "Lima beans, immature seeds, raw" };
+    QTest::addRow("lexical name: lady's finger") << "lady's finger" << QStringList { "Okra, raw" };
+    QTest::addRow("lexical name: Swedish turnip") << "Swedish turnip" << QStringList { "Rutabagas, raw" };
+    QTest::addRow("lexical name: scallions")
+        << "scallions" << QStringList { "Onions, spring or scallions (includes tops and bulb), raw" };
+    QTest::addRow("lexical name: cos lettuce") << "cos lettuce" << QStringList { "Lettuce, cos or romaine, raw" };
+    QTest::addRow("lexical name: rocket salad") << "rocket salad" << QStringList { "Arugula, raw" };
+    QTest::addRow("lexical adjective: tinned tomatoes")
+        << "tinned tomatoes"
+        << QStringList { "Tomatoes, red, ripe, canned, packed in tomato juice",
+               "Tomatoes, red, ripe, canned, packed in tomato juice, no salt added" };
+    QTest::addRow("lexical adjective: tinned peaches")
+        << "tinned peaches"
+        << QStringList { "Peaches, canned, heavy syrup, drained", "Peaches, canned, juice pack, solids and liquids" };
+    QTest::addRow("hand list over lexical: gumbo") << "gumbo" << QStringList { "Okra, raw" };
+    QTest::addRow("hand list over lexical: sugar peas") << "sugar peas" << QStringList { "Peas, edible-podded, raw" };
+    QTest::addRow("hand list over lexical: snow pea") << "snow pea" << QStringList { "Peas, edible-podded, raw" };
+    QTest::addRow("ranking: chocolate milk")
+        << "chocolate milk"
+        << QStringList { "Milk, chocolate, fluid, commercial, whole, with added vitamin A and vitamin D",
+               "Milk, chocolate, fluid, commercial, reduced fat, with added vitamin A and vitamin D",
+               "Milk, chocolate, fluid, commercial, lowfat, with added vitamin A and vitamin D" };
+    QTest::addRow("ranking: mayonnaise") << "mayonnaise"
+                                         << QStringList { "Salad dressing, mayonnaise, soybean oil, with salt",
+                                                "Salad dressing, mayonnaise type, regular, with salt",
+                                                "Salad dressing, mayonnaise, soybean and safflower oil, with salt" };
+    QTest::addRow("ranking: lemonade") << "lemonade"
+                                       << QStringList { "Lemonade, powder, prepared with water",
+                                              "Lemonade, frozen concentrate, white, prepared with water" };
+    QTest::addRow("ranking: granola") << "granola" << QStringList { "Cereals ready-to-eat, granola, homemade" };
+    QTest::addRow("ranking: rye bread") << "rye bread" << QStringList { "Bread, rye" };
     QTest::addRow("slip: bananna") << "bananna" << QStringList { "Bananas, raw" };
     QTest::addRow("slip: brocoli") << "brocoli" << QStringList { "Broccoli, raw" };
     QTest::addRow("slip: spinich") << "spinich" << QStringList { "Spinach, raw" };
@@ -629,6 +718,35 @@ void TestFoodSearch::termsFromText()
     QCOMPARE(terms.staples, QSet<QString>({ "Bananas, raw" }));
 }
 
+// The hand-kept list wins where both lists name the same typed words, in either number.
+void TestFoodSearch::lexicalNamesYieldToHandKept()
+{
+    const SearchTerms terms = SearchTerms::fromText("sugar peas = peas edible podded\n", QByteArray(),
+        "# made by a tool\n"
+        "sugar pea = green peas\n"
+        "pawpaw = papaya\n"
+        "Sugar Peas = green peas\n");
+    QCOMPARE(terms.otherNames.size(), 2);
+    QCOMPARE(terms.otherNames.at(0).alternatives, QList<QStringList>({ { "peas", "edible", "podded" } }));
+    QCOMPARE(terms.otherNames.at(1).words, QStringList({ "pawpaw" }));
+
+    const QStringList catalogue { "Peas, edible-podded, raw", "Peas, green, raw", "Papayas, raw" };
+    QCOMPARE(FoodSearch(catalogue, terms).match("sugar pea"), QList<int>({ 0 }));
+    QCOMPARE(FoodSearch(catalogue, terms).match("pawpaw"), QList<int>({ 2 }));
+}
+
+// A typed word that is a catalogue word itself brings in other names only when it is the whole of them: "bran" is
+// not the start of "brandysnap".
+void TestFoodSearch::wholeWordsKeepTheirOwnMeaning()
+{
+    const QStringList catalogue { "Wheat bran, crude", "Cookies, gingersnaps", "Squash, zucchini, raw" };
+    const SearchTerms terms = SearchTerms::fromText("brandysnap = gingersnaps\ncourgette = zucchini\n", QByteArray());
+    const FoodSearch search(catalogue, terms);
+    QCOMPARE(search.match("bran"), QList<int>({ 0 }));
+    QCOMPARE(search.match("brandy"), QList<int>({ 1 }));
+    QCOMPARE(search.match("courg"), QList<int>({ 2 }));
+}
+
 void TestFoodSearch::termsFromFiles()
 {
     QTemporaryDir dir;
@@ -669,6 +787,34 @@ void TestFoodSearch::shippedTermsNameCatalogueWords()
                 QVERIFY2(words.contains(word), qPrintable(other.words.join(u' ') + u'=' + word));
         }
     }
+}
+
+// The own foods after the catalogue change without the index being made again, and the search finds what a search
+// made of the new list finds, whatever it holds: new words, words no longer used, other names that only now meet a
+// name.
+void TestFoodSearch::ownFoodsReplacedInPlace()
+{
+    const QStringList catalogue = Catalogue::names();
+    const SearchTerms terms = SearchTerms::load(Bundle::mainBundle());
+    const QStringList before { "Granola bar, homemade", "Zyzzbread, grandma's", "Chickpea curry" };
+    const QStringList after { "Chickpea curry", "Quokkaberry jam, light", "Banana bread, mine", "Zucchini fritters" };
+
+    FoodSearch search(catalogue + before, terms);
+    QCOMPARE(search.size(), catalogue.size() + before.size());
+    search.replaceNamesFrom(catalogue.size(), after);
+    QCOMPARE(search.size(), catalogue.size() + after.size());
+    const FoodSearch fresh(catalogue + after, terms);
+    for (const char *query : { "banana", "banana bread", "zyzz", "quokka", "quokkaberry jam", "chickpea curry",
+             "courgette", "granola", "bread", "fritter", "jam light", "chiken", "b", "" }) {
+        QCOMPARE(search.match(query), fresh.match(query));
+    }
+    QVERIFY(search.match("zyzz").isEmpty());
+
+    // None left, and back again.
+    search.replaceNamesFrom(catalogue.size(), {});
+    QVERIFY(search.match("quokka").isEmpty());
+    search.replaceNamesFrom(catalogue.size() + 10, before); // past the end: appended
+    QCOMPARE(search.match("zyzzbread"), QList<int>({ int(catalogue.size()) + 1 }));
 }
 
 QTEST_GUILESS_MAIN(TestFoodSearch)

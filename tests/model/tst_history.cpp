@@ -175,6 +175,25 @@ void TestHistory::rangeTotalsAndAverages()
     QCOMPARE(history.daysAtOrAbove(energy, 200), 1);
     QCOMPARE(history.daysAtOrAbove(energy, 148.84f), 2);
     QCOMPARE(history.daysAtOrAbove(calcium, 0), 2);
+
+    // What the data has no value for, by hand: apple 200 g, bread 56 g and egg 50 g give no calcium, nor does the
+    // food without data (100 g, nothing known), beside 244 g of milk. Iron is in every file there is.
+    const int iron = nutrient("Iron");
+    QCOMPARE(first.coverage.entries(), 3);
+    QCOMPARE(first.coverage.unknownCount(calcium), 3);
+    QCOMPARE(first.coverage.knownPercent(calcium), 0.0);
+    QCOMPARE(fourth.coverage.entries(), 2);
+    QCOMPARE(fourth.coverage.unknownGrams(calcium), 100.0);
+    QCOMPARE(fourth.coverage.grams(), 344.0);
+    QCOMPARE(empty.coverage.entries(), 0);
+    const NutrientCoverage &period = history.coverage();
+    QCOMPARE(period.entries(), 5);
+    QCOMPARE(period.grams(), 650.0);
+    QCOMPARE(period.unknownCount(calcium), 4);
+    QCOMPARE(period.unknownGrams(calcium), 406.0);
+    QCOMPARE(period.unknownCount(iron), 1);
+    QCOMPARE(period.unknownGrams(iron), 100.0);
+    QCOMPARE(period.unknownCount(energy), 1);
 }
 
 void TestHistory::rangeBounds_data()

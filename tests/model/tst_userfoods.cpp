@@ -125,6 +125,7 @@ private slots:
     void changesUndone();
     void neverOverwritesAnotherFood();
     void firstFoodOfAVersion1Diary();
+    void newEntriesStartAtTheServing();
 };
 
 void TestUserFoods::typedValuesReadBack_data()
@@ -632,6 +633,60 @@ void TestUserFoods::firstFoodOfAVersion1Diary()
     UserFoods foods(&store, Bundle::mainBundle());
     QVERIFY(foods.load());
     QCOMPARE(foods.names(), QStringList { u"Granola bar"_qs });
+}
+
+// An own food with a serving, or a recipe, goes in as one of that; a catalogue food, and an own food without a
+// serving, as 100 g. What they know of their nutrients is what their maker gave.
+void TestUserFoods::newEntriesStartAtTheServing()
+{
+    Diary diary;
+    QVERIFY(diary.foods->saveFood(bar()));
+    UserFoods::FoodInput plain = bar(QStringLiteral("Plain"));
+    plain.serving.reset();
+    QVERIFY(diary.foods->saveFood(plain));
+    UserFoods::RecipeInput recipe;
+    recipe.name = QStringLiteral("Banana milk");
+    recipe.ingredients = { entry(banana, 200.0f), entry(milk, 250.0f) };
+    recipe.servings = 2.0f;
+    QVERIFY(diary.foods->saveRecipe(recipe));
+    diary.reopen();
+
+    const struct
+    {
+        QString name;
+        float amount;
+        const char *unit;
+        qint32 index;
+        float grams;
+    } cases[] = { { QStringLiteral("Granola bar"), 1.0f, "1 bar", 1, 40.0f },
+        { QStringLiteral("Plain"), 100.0f, "g", 0, 100.0f }, { recipe.name, 1.0f, "1 serving", 1, 225.0f },
+        { banana, 100.0f, "g", 0, 100.0f } };
+    for (const auto &c : cases) {
+        Food food(c.name, diary.foods->bundle());
+        food.setStartingAmount();
+        QCOMPARE(food.curamount(), c.amount);
+        QCOMPARE(food.curunit(), QString::fromLatin1(c.unit));
+        QCOMPARE(food.curunitidx(), c.index);
+        QCOMPARE(food.getGrams(), c.grams);
+    }
+
+    Food own(QStringLiteral("Granola bar"), diary.foods->bundle());
+    QCOMPARE(std::popcount(own.knownNutrients()), 6);
+    QVERIFY(!(own.knownNutrients() & (quint64(1) << index("Vitamin D"))));
+    // A recipe knows what one of its ingredients knows, and has no value for what none of them has.
+    UserFoods::RecipeInput mix;
+    mix.name = QStringLiteral("Bar crumble");
+    mix.ingredients = { entry(QStringLiteral("Granola bar"), 2.0f, QStringLiteral("1 bar")), entry(banana, 0.0f) };
+    mix.servings = 1.0f;
+    QVERIFY(diary.foods->saveRecipe(mix));
+    Food dish(mix.name, diary.foods->bundle());
+    QCOMPARE(dish.knownNutrients(), Food(banana, Bundle::mainBundle()).knownNutrients());
+    mix.ingredients = { entry(QStringLiteral("Granola bar"), 2.0f, QStringLiteral("1 bar")) };
+    QVERIFY(diary.foods->saveRecipe(mix, mix.name));
+    Food bars(mix.name, diary.foods->bundle());
+    QCOMPARE(bars.knownNutrients(), own.knownNutrients());
+    QVERIFY(!bars.nutrients().contains(QStringLiteral("Vitamin D")));
+    QCOMPARE(bars.getAmountOfNutrient(QStringLiteral("Vitamin D")), 0.0f);
 }
 
 QTEST_GUILESS_MAIN(TestUserFoods)

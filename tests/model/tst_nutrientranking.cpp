@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Bundle.h"
+#include "model/Catalogue.h"
+#include "model/Food.h"
+#include "model/FoodReader.h"
+#include "model/FoodSearch.h"
+#include "model/NutrientRanking.h"
+#include "model/NutrientTable.h"
+#include "model/NutrientValues.h"
+#include "model/Preferences.h"
+#include "model/UserFoods.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <limits>
+
+class TestNutrientRanking : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tableRoundTrip();
+    void damagedTables_data();
+    void damagedTables();
+    void builtTableMatchesTheFoodFiles();
+    void ranking_data();
+    void ranking();
+    void wordFilterAndSwitch();
+    void gapArithmetic();
+    void gapRanking();
+    void totalsAfterAddingReachTheDailyValue();
+    void ownFoodsFromTheStore();
+    void everydayFoodsRichIn();
+};
+
+namespace {
+
+const int energy = NutrientTable::indexOf(QStringLiteral("Energy"));
+const int vitaminC = NutrientTable::indexOf(QStringLiteral("Vitamin C"));
+const int iron = NutrientTable::indexOf(QStringLiteral("Iron"));
+
+NutrientRanking::Food food(
+    const QString &name, float kcalPer100, float vitaminCPer100, const QString &measure = {}, float measureGrams = 0.0f)
+{
+    NutrientRanking::Food f;
+    f.name = name;
+    f.perGram[size_t(energy)] = kcalPer100 / 100.0f;
+    f.perGram[size_t(vitaminC)] = vitaminCPer100 / 100.0f;
+    f.present = quint64(1) << energy | quint64(1) << vitaminC;
+    f.measure = measure;
+    f.measureGrams = measureGrams;
+    f.babyOrBrand = FoodSearch::isBabyFoodOrBrand(name);
+    return f;
+}
+
+// Orange 50 kcal / 53 mg, pepper 31 kcal / 128 mg, kiwi 61 kcal / 93 mg, juice 45 kcal / 50 mg, all per 100 g.
+std::vector<NutrientRanking::Food> fruit()
+{
+    return { food("Oranges, raw", 47.0f, 53.2f, "1 cup, sections", 180.0f),
+        food("Peppers, sweet, red, raw", 31.0f, 127.7f, "1 cup, chopped", 149.0f),
+        food("Kiwifruit, green, raw", 61.0f, 92.7f, "1 fruit (2\" dia)", 69.0f),
+        food("Babyfood, juice, orange", 45.0f, 62.0f), food("TROPICANA, Orange juice", 45.0f, 50.0f, "1 cup", 248.0f) };
+}
+
+QStringList namesOf(const NutrientRanking &ranking, const QList<NutrientRanking::Row> &rows)
+{
+    QStringList names;
+    for (const NutrientRanking::Row &row : rows)
+        names += ranking.foods().at(size_t(row.food)).name;
+    return names;
+}
+
+QString writeTable(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(QStringLiteral("table.bin"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    file.write(bytes);
+    return path;
+}
+
+std::vector<NutrientValues::Entry> twoEntries()
+{
+    NutrientValues::Entry pepper;
+    pepper.name = QStringLiteral("Peppers, sweet, red, raw");
+    pepper.perGram[size_t(vitaminC)] = 1.277f;
+    pepper.perGram[size_t(energy)] = 0.31f;
+    pepper.present = quint64(1) << vitaminC | quint64(1) << energy;
+    pepper.measure = QStringLiteral("1 cup, chopped");
+    pepper.measureGrams = 149.0f;
+    NutrientValues::Entry pate;
+    pate.name = QStringLiteral("Pâté, goose liver, smoked, canned");
+    pate.perGram[size_t(iron)] = 0.055f;
+    pate.present = quint64(1) << iron | quint64(1) << (NutrientTable::count - 1);
+    return { pepper, pate };
+}
+
+} // namespace
+
+void TestNutrientRanking::tableRoundTrip()
+{
+    QTemporaryDir dir;
+    const std::vector<NutrientValues::Entry> entries = twoEntries();
+    const NutrientValues table(writeTable(dir, NutrientValues::encode(entries)));
+    QVERIFY2(table.errorString().isEmpty(), qPrintable(table.errorString()));
+    QCOMPARE(table.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(table.name(i), entries[size_t(i)].name);
+        QCOMPARE(table.present(i), entries[size_t(i)].present);
+        QCOMPARE(table.measure(i), entries[size_t(i)].measure);
+        QCOMPARE(table.measureGrams(i), entries[size_t(i)].measureGrams);
+        for (int n = 0; n < NutrientTable::count; ++n)
+            QCOMPARE(table.perGram(i, n), entries[size_t(i)].perGram[size_t(n)]);
+    }
+    QCOMPARE(NutrientValues(writeTable(dir, NutrientValues::encode({}))).size(), 0);
+}
+
+void TestNutrientRanking::damagedTables_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray good = NutrientValues::encode(twoEntries());
+    QTest::addRow("empty") << QByteArray();
+    QTest::addRow("header only") << good.first(24);
+    QTest::addRow("truncated") << good.chopped(1);
+    QTest::addRow("longer") << good + "x";
+    QByteArray magic = good;
+    magic[0] = 'X';
+    QTest::addRow("other magic") << magic;
+    QByteArray nutrients = good;
+    nutrients[16] = 60;
+    QTest::addRow("other nutrient count") << nutrients;
+    // The last name start points past the string block.
+    QByteArray names = good;
+    const qsizetype nameStarts = 24 + 2 * 8 + 2 * NutrientTable::count * 4 + 2 * 4;
+    const quint32 far = 100000;
+    std::memcpy(names.data() + nameStarts + 4, &far, sizeof far);
+    QTest::addRow("name outside the strings") << names;
+}
+
+void TestNutrientRanking::damagedTables()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const NutrientValues table(writeTable(dir, bytes));
+    QCOMPARE(table.size(), 0);
+    QVERIFY(!table.errorString().isEmpty());
+    QCOMPARE(NutrientValues(dir.filePath("missing.bin")).size(), 0);
+}
+
+// The table the build made holds every catalogue food in catalogue order, each value bit for bit as the program's
+// own reading of the food's file gives it.
+void TestNutrientRanking::builtTableMatchesTheFoodFiles()
+{
+    const NutrientValues &table = NutrientValues::main();
+    QVERIFY2(table.errorString().isEmpty(), qPrintable(table.errorString()));
+    const QStringList catalogue = Catalogue::names();
+    QCOMPARE(table.size(), int(catalogue.size()));
+    for (int i = 0; i < table.size(); ++i)
+        QCOMPARE(table.name(i), catalogue.at(i));
+
+    for (int i = 0; i < table.size(); i += 41) {
+        FoodData data;
+        FoodReader reader(data);
+        QVERIFY(reader.readFood(Bundle::mainBundle(), catalogue.at(i)));
+        quint64 present = 0;
+        for (int n = 0; n < NutrientTable::count; ++n) {
+            const std::optional<float> value = data.perGram(n);
+            present |= quint64(value.has_value()) << n;
+            QCOMPARE(table.perGram(i, n), value.value_or(0.0f));
+        }
+        QCOMPARE(table.present(i), present);
+        if (data.units().size() > 1) {
+            QCOMPARE(table.measure(i), data.units().at(1).first);
+            QCOMPARE(table.measureGrams(i), data.units().at(1).second);
+        } else {
+            QVERIFY(table.measure(i).isEmpty());
+        }
+    }
+}
+
+void TestNutrientRanking::ranking_data()
+{
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QList<float>>("values");
+
+    // Per 100 g; per 100 kcal: 53.2/47 = 113.2, 127.7/31 = 411.9, 92.7/61 = 152.0, 50/45 = 111.1; per measure:
+    // 0.532 * 180 = 95.76, 1.277 * 149 = 190.27, 0.927 * 69 = 63.96, 0.5 * 248 = 124.
+    QTest::addRow("per 100 g") << int(NutrientRanking::Basis::Per100Grams)
+                               << QStringList { "Peppers, sweet, red, raw", "Kiwifruit, green, raw", "Oranges, raw" }
+                               << QList<float> { 127.7f, 92.7f, 53.2f };
+    QTest::addRow("per 100 kcal") << int(NutrientRanking::Basis::Per100Kcal)
+                                  << QStringList { "Peppers, sweet, red, raw", "Kiwifruit, green, raw", "Oranges, raw" }
+                                  << QList<float> { 411.935f, 151.967f, 113.191f };
+    QTest::addRow("per first measure") << int(NutrientRanking::Basis::PerMeasure)
+                                       << QStringList { "Peppers, sweet, red, raw", "Oranges, raw",
+                                              "Kiwifruit, green, raw" }
+                                       << QList<float> { 190.273f, 95.76f, 63.963f };
+}
+
+void TestNutrientRanking::ranking()
+{
+    QFETCH(int, basis);
+    QFETCH(QStringList, expected);
+    QFETCH(QList<float>, values);
+
+    const NutrientValues none;
+    const NutrientRanking ranking(none, fruit());
+    NutrientRanking::Options options;
+    options.basis = NutrientRanking::Basis(basis);
+    const QList<NutrientRanking::Row> rows = ranking.rank(vitaminC, options);
+    QCOMPARE(namesOf(ranking, rows), expected);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        QVERIFY2(qAbs(rows.at(i).value - values.at(i)) < 0.01f, qPrintable(QString::number(rows.at(i).value)));
+
+    // A food without the nutrient is not listed, nor one without energy per 100 kcal.
+    std::vector<NutrientRanking::Food> foods = fruit();
+    foods[0].present &= ~(quint64(1) << vitaminC);
+    foods[1].present &= ~(quint64(1) << energy);
+    const NutrientRanking partial(none, foods);
+    const QStringList left = namesOf(partial, partial.rank(vitaminC, options));
+    QVERIFY(!left.contains("Oranges, raw"));
+    QCOMPARE(left.contains("Peppers, sweet, red, raw"), options.basis != NutrientRanking::Basis::Per100Kcal);
+}
+
+void TestNutrientRanking::wordFilterAndSwitch()
+{
+    const NutrientValues none;
+    const NutrientRanking ranking(none, fruit());
+    NutrientRanking::Options options;
+    options.leaveOutBabyFoodsAndBrands = false;
+    QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)),
+        QStringList({ "Peppers, sweet, red, raw", "Kiwifruit, green, raw", "Babyfood, juice, orange", "Oranges, raw",
+            "TROPICANA, Orange juice" }));
+    options.words = QStringLiteral("ORANGE");
+    QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)),
+        QStringList({ "Babyfood, juice, orange", "Oranges, raw", "TROPICANA, Orange juice" }));
+    options.leaveOutBabyFoodsAndBrands = true;
+    QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)), QStringList({ "Oranges, raw" }));
+    options.words = QStringLiteral("raw pep");
+    QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)), QStringList({ "Peppers, sweet, red, raw" }));
+    options.words = QStringLiteral("fish");
+    QVERIFY(ranking.rank(vitaminC, options).isEmpty());
+    QVERIFY(ranking.rank(-1, NutrientRanking::Options()).isEmpty());
+    QVERIFY(ranking.rank(NutrientTable::count, NutrientRanking::Options()).isEmpty());
+}
+
+// missing = daily value - day total; grams = missing / per-gram value; kcal = grams * kcal per gram, all in single
+// precision, against figures worked out by hand.
+void TestNutrientRanking::gapArithmetic()
+{
+    QCOMPARE(NutrientRanking::missingAmount(60.0f, 22.5f), 37.5f);
+    QCOMPARE(NutrientRanking::missingAmount(60.0f, 60.0f), 0.0f);
+    QCOMPARE(NutrientRanking::missingAmount(60.0f, 75.0f), 0.0f);
+    QCOMPARE(NutrientRanking::missingAmount(0.0f, 10.0f), 0.0f);
+    QCOMPARE(NutrientRanking::gramsToSupply(37.5f, 0.5f), 75.0f);
+    QCOMPARE(NutrientRanking::gramsToSupply(37.5f, 0.0f), 0.0f);
+    QCOMPARE(NutrientRanking::gramsToSupply(0.0f, 0.5f), 0.0f);
+    QCOMPARE(NutrientRanking::kcalOf(75.0f, 0.47f), 35.25f);
+    // The single-precision quotient, not a double one rounded afterwards.
+    const float missing = 60.0f - 13.7f;
+    QCOMPARE(NutrientRanking::gramsToSupply(missing, 1.277f), missing / 1.277f);
+}
+
+// With a gap, each food gets the grams that supply it and the kcal they cost, the cheapest first.
+void TestNutrientRanking::gapRanking()
+{
+    const NutrientValues none;
+    std::vector<NutrientRanking::Food> foods = fruit();
+    foods.push_back(food("Water, with vitamin C", 0.0f, 10.0f));
+    foods.back().present &= ~(quint64(1) << energy); // energy unknown: cost unknown, so last
+    const NutrientRanking ranking(none, foods);
+    NutrientRanking::Options options;
+    options.missing = 37.5f;
+    options.basis = NutrientRanking::Basis::PerMeasure;
+    const QList<NutrientRanking::Row> rows = ranking.rank(vitaminC, options);
+    // grams: 37.5/1.277 = 29.37 (9.10 kcal), 37.5/0.927 = 40.45 (24.68), 37.5/0.532 = 70.49 (33.13).
+    QCOMPARE(
+        namesOf(ranking, rows), QStringList({ "Peppers, sweet, red, raw", "Kiwifruit, green, raw", "Oranges, raw" }));
+    QCOMPARE(rows.at(0).grams, 37.5f / 1.277f);
+    QCOMPARE(rows.at(0).kcal, 37.5f / 1.277f * 0.31f);
+    QCOMPARE(rows.at(2).grams, 37.5f / 0.532f);
+    QCOMPARE(rows.at(2).kcal, 37.5f / 0.532f * 0.47f);
+    QVERIFY(qAbs(rows.at(1).kcal - 24.677f) < 0.01f);
+
+    options.basis = NutrientRanking::Basis::Per100Grams;
+    options.leaveOutBabyFoodsAndBrands = false;
+    const QStringList all = namesOf(ranking, ranking.rank(vitaminC, options));
+    QCOMPARE(all.back(), QStringLiteral("Water, with vitamin C"));
+    // No gap: ranked by the value again.
+    options.missing = 0.0f;
+    QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)).front(), QStringLiteral("Peppers, sweet, red, raw"));
+}
+
+// A food added with the grams the ranking gives brings the day's total to the daily value, as the day log adds it.
+void TestNutrientRanking::totalsAfterAddingReachTheDailyValue()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("Database.xml"));
+    QFile file(dir.filePath("Database.xml/Peppers, sweet, red, raw.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<food name=\"Peppers, sweet, red, raw\"><measure amount=\"1.0\" name=\"cup, chopped\" grams=\"149.0\"/>"
+               "<nutrient amount=\"31.0\" name=\"Energy\"/><nutrient amount=\"127.7\" name=\"Vitamin C\"/></food>");
+    file.close();
+    const Bundle bundle(dir.path());
+
+    FoodData data;
+    FoodReader reader(data);
+    QVERIFY(reader.readFood(bundle, "Peppers, sweet, red, raw"));
+    NutrientRanking::Food pepper;
+    pepper.name = QStringLiteral("Peppers, sweet, red, raw");
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        pepper.perGram[size_t(n)] = data.perGram(n).value_or(0.0f);
+        pepper.present |= quint64(data.perGram(n).has_value()) << n;
+    }
+    const NutrientValues none;
+    const NutrientRanking ranking(none, { pepper });
+
+    const float dailyValue = 60.0f;
+    const float dayTotal = 13.7f;
+    NutrientRanking::Options options;
+    options.missing = NutrientRanking::missingAmount(dailyValue, dayTotal);
+    const NutrientRanking::Row row = ranking.rank(vitaminC, options).front();
+
+    Food added(pepper.name, bundle);
+    added.setCuramount(row.grams);
+    added.setCurunit(QStringLiteral("g"));
+    const float after = dayTotal + added.getAmountOfNutrient(vitaminC);
+    QVERIFY2(qAbs(after - dailyValue) <= dailyValue * 1e-6f, qPrintable(QString::number(after, 'g', 9)));
+    QVERIFY(qAbs(added.getAmountOfNutrient(energy) - row.kcal) <= row.kcal * 1e-6f);
+    QVERIFY(qAbs(row.grams - 36.2569f) < 0.001f); // (60 - 13.7) / 1.277
+}
+
+void TestNutrientRanking::ownFoodsFromTheStore()
+{
+    QTemporaryDir dir;
+    Preferences store(dir.filePath(QStringLiteral("diary.sqlite3")));
+    QVERIFY(store.open());
+    UserFoods foods(&store, Bundle::mainBundle());
+    QVERIFY(foods.load());
+    UserFoods::FoodInput input;
+    input.name = QStringLiteral("Grandma's rosehip syrup");
+    input.serving = UserFoods::Measure { 1.0f, QStringLiteral("tbsp"), 20.0f };
+    input.amounts.insert(energy, 50.0f);
+    input.amounts.insert(vitaminC, 80.0f);
+    QVERIFY2(foods.saveFood(input), qPrintable(foods.lastError()));
+
+    const std::vector<NutrientRanking::Food> own = NutrientRanking::ownFoodsOf(foods);
+    QCOMPARE(own.size(), size_t(1));
+    QCOMPARE(own[0].name, input.name);
+    QVERIFY(own[0].own);
+    QVERIFY(own[0].has(vitaminC));
+    QVERIFY(!own[0].has(iron));
+    QVERIFY(qAbs(own[0].perGram[size_t(vitaminC)] - 4.0f) < 1e-5f); // 80 mg in 20 g
+    QCOMPARE(own[0].measureGrams, 20.0f);
+
+    // Own foods rank among the catalogue's, after it in foods().
+    const NutrientRanking ranking(NutrientValues::main(), own);
+    QCOMPARE(ranking.foods().back().name, input.name);
+    NutrientRanking::Options options;
+    options.words = QStringLiteral("rosehip");
+    QCOMPARE(namesOf(ranking, ranking.rank(vitaminC, options)).front(), input.name);
+}
+
+void TestNutrientRanking::everydayFoodsRichIn()
+{
+    const QStringList iron3 = NutrientRanking::everydayFoodsRichIn(iron);
+    QCOMPARE(iron3.size(), 3);
+    const QStringList catalogue = Catalogue::names();
+    QSet<QString> kinds;
+    float last = std::numeric_limits<float>::max();
+    for (const QString &name : iron3) {
+        QVERIFY(catalogue.contains(name));
+        kinds.insert(name.section(u',', 0, 0).toCaseFolded());
+        const int index = int(catalogue.indexOf(name));
+        const float perGram = NutrientValues::main().perGram(index, iron);
+        QVERIFY(perGram <= last);
+        QVERIFY2(NutrientValues::main().measureGrams(index) >= 10.0f, qPrintable(name)); // no spice by the teaspoon
+        last = perGram;
+    }
+    QCOMPARE(kinds.size(), 3);
+    QCOMPARE(NutrientRanking::everydayFoodsRichIn(vitaminC, 5).size(), 5);
+    QVERIFY(NutrientRanking::everydayFoodsRichIn(-1).isEmpty());
+    QVERIFY(NutrientRanking::everydayFoodsRichIn(iron, 0).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestNutrientRanking)
+#include "tst_nutrientranking.moc"

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// make-nutrient-values <resources folder> <output file>
+// Reads every food of <resources>/catalogue.txt from <resources>/Database.xml, as the program reads a food, and
+// writes the compact nutrient table (NutrientValues) in catalogue order. The build runs it.
+#include "model/Bundle.h"
+#include "model/Food.h"
+#include "model/FoodReader.h"
+#include "model/NutrientValues.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "make-nutrient-values: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3)
+        fail(QStringLiteral("usage: make-nutrient-values <resources folder> <output file>"));
+    const QString resources = args.at(1);
+
+    QFile list(resources + QStringLiteral("/catalogue.txt"));
+    if (!list.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1").arg(list.fileName()));
+    const Bundle bundle(resources);
+    std::vector<NutrientValues::Entry> entries;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        NutrientValues::Entry entry;
+        entry.name = QString::fromUtf8(line);
+        FoodData data;
+        FoodReader reader(data);
+        if (!reader.readFood(bundle, entry.name))
+            fail(QStringLiteral("%1: %2").arg(entry.name, reader.errorString()));
+        for (int i = 0; i < NutrientTable::count; ++i) {
+            if (const std::optional<float> value = data.perGram(i)) {
+                entry.perGram[size_t(i)] = *value;
+                entry.present |= quint64(1) << i;
+            }
+        }
+        // The first unit is "g"; the one after it is the first measure of the file.
+        if (data.units().size() > 1) {
+            entry.measure = data.units().at(1).first;
+            entry.measureGrams = data.units().at(1).second;
+        }
+        entries.push_back(std::move(entry));
+    }
+
+    QDir().mkpath(QFileInfo(args.at(2)).absolutePath());
+    QSaveFile out(args.at(2));
+    if (!out.open(QIODevice::WriteOnly) || out.write(NutrientValues::encode(entries)) < 0 || !out.commit())
+        fail(QStringLiteral("cannot write %1: %2").arg(args.at(2), out.errorString()));
+    return 0;
+}
