@@ -125,6 +125,26 @@ void AppDelegate::applicationWillTerminate()
         m_unsavedCopyPath = UnsavedChanges::keepCopy(*m_days, m_store->path());
 }
 
+void AppDelegate::reloadStore(QDate day)
+{
+    curdate = QDateTime();
+    m_store->open();
+    m_userFoods->load();
+    const QStringList own = m_userFoods->names();
+    foodlistcontroller->setContent(foodlist + own);
+    foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
+    const QString notice = m_dailyValues.load(*m_days);
+    if (!notice.isNull())
+        emit storeNotice(notice);
+    setDate(QDateTime(day, QTime(12, 0)));
+    for (const QString &key : SettingsTable::switches())
+        emit switchChanged(key, prefs->boolForKey(key));
+    emit dailyValuePresetChanged(m_dailyValues.preset());
+    emit dailyValuesChanged(rdas);
+    updateNutrients();
+    emit storeReloaded();
+}
+
 void AppDelegate::initPrefs()
 {
     prefs = m_store;

@@ -122,6 +122,9 @@ public:
     void storeShownDay(bool writeNow = true);
     // The store of the days: what the history and the export read of the days still in memory.
     DayStore *dayStore() const { return m_days; }
+    // The store's file was put back from a copy: the store is opened again, the own foods and daily values are read
+    // again, and the day is shown, without writing anything of the day shown before.
+    void reloadStore(QDate day);
 
 public slots:
     void addFood();
@@ -164,6 +167,8 @@ signals:
     void entryToEdit(int row, bool focus);
     // Something to say in the status bar for a few seconds.
     void statusMessage(const QString &message);
+    // The store's file was put back from a copy and read again.
+    void storeReloaded();
 
 public:
     // State of the shown day and the daily values. Element i of every per-nutrient array is nutrient index i.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include "app/BackupCommand.h"
 #include "app/ExportCommand.h"
+#include "app/MergeCommand.h"
 #include "app/ReportCommand.h"
 
 #include <QCoreApplication>
@@ -27,6 +29,10 @@ constexpr std::array table {
         [](int argc, char **argv, const Program &program) {
             return ReportCommand::run(argc, argv, program.historyModuleDir);
         } },
+    Command { "backup", "[--output FILE]", "a checked copy of the diary, into backups/ beside it or into FILE",
+        [](int argc, char **argv, const Program &) { return BackupCommand::run(argc, argv); } },
+    Command { "merge", "FILE", "take the days and foods of another diary into this one",
+        [](int argc, char **argv, const Program &) { return MergeCommand::run(argc, argv); } },
 };
 
 // The options that Qt's application objects take for themselves, and whether a value follows. A session manager

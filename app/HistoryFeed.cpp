@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/windows/MainWindow.h"
+#include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
 
 HistoryFeed HistoryFeed::of(AppDelegate &controller, const Bundle &bundle)
@@ -24,5 +25,6 @@ HistoryFeed HistoryFeed::of(AppDelegate &controller, const Bundle &bundle)
                 window->activateWindow();
             }
         },
+        [c] { return BodyWeight::unitFor(c->prefs->objectForKey(PreferenceKey::WeightUnit).toString()); },
     };
 }

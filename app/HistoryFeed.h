@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/HistorySource.h"
+#include "model/BodyWeight.h"
 #include "model/Bundle.h"
 #include "model/NutrientTable.h"
 
@@ -25,6 +26,8 @@ struct HistoryFeed
     std::function<int()> dailyValuePreset;
     // Shows the day in the main window and brings that to the front.
     std::function<void(QDate)> showDay;
+    // The unit body weights are shown in.
+    std::function<BodyWeight::Unit()> weightUnit = [] { return BodyWeight::unitFor(QString()); };
 
     static HistoryFeed of(AppDelegate &controller, const Bundle &bundle);
 };

@@ -36,16 +36,17 @@ bool HistorySource::read(QDate from, QDate to, QList<DayValue> &values, QString 
         values.clear();
         return false;
     }
-    QMap<QDate, QByteArray> merged;
+    // The weight and note are written at once: the store has them.
+    QMap<QDate, DayValue> merged;
     for (DayValue &value : stored)
-        merged.insert(value.date, std::move(value.value));
+        merged.insert(value.date, std::move(value));
     for (auto it = m_inMemory.cbegin(); it != m_inMemory.cend(); ++it) {
-        if ((!from.isValid() || it.key() >= from) && (!to.isValid() || it.key() <= to))
-            merged.insert(it.key(), it.value());
+        if ((!from.isValid() || it.key() >= from) && (!to.isValid() || it.key() <= to)) {
+            DayValue &value = merged[it.key()];
+            value.date = it.key();
+            value.value = it.value();
+        }
     }
-    values.clear();
-    values.reserve(merged.size());
-    for (auto it = merged.cbegin(); it != merged.cend(); ++it)
-        values.append({ it.key(), it.value() });
+    values = merged.values();
     return true;
 }

@@ -3,12 +3,15 @@
 
 #include "app/AppDelegate.h"
 #include "app/DailyValueTableModel.h"
+#include "app/DayNoteActions.h"
+#include "app/DiaryFileActions.h"
 #include "app/FoodListController.h"
 #include "app/LogTableModel.h"
 #include "app/NutrientTableModel.h"
 #include "app/OwnFoodActions.h"
 #include "app/commands/DiaryUndo.h"
 #include "app/windows/AddFoodSheet.h"
+#include "app/windows/DayNotesBar.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/PreferencesSheet.h"
 #include "app/windows/PresetChooser.h"
@@ -68,6 +71,30 @@ WindowLayout::WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *
                 : QString();
         },
         this);
+
+    // The day's weight and note, beside its date and next to it in the Tab order.
+    auto *notesBar = new DayNotesBar(ui->centralwidget);
+    ui->dayBar->insertWidget(ui->dayBar->indexOf(ui->daynote) + 1, notesBar, 1);
+    QWidget::setTabOrder(ui->datepicker, notesBar->weightInput());
+    QWidget::setTabOrder(notesBar->weightInput(), notesBar->noteInput());
+    QWidget::setTabOrder(notesBar->noteInput(), ui->previousDayButton);
+    // The note opens downwards; the rest of the bar stays where it was.
+    for (int k = 0; k < ui->dayBar->count(); ++k) {
+        if (QWidget *widget = ui->dayBar->itemAt(k)->widget())
+            ui->dayBar->setAlignment(widget, Qt::AlignTop);
+    }
+    m_dayNotes = new DayNoteActions(
+        days->preferences(), undo, notesBar,
+        [controller](QDate day) { controller->setDate(QDateTime(day, QTime(12, 0))); }, this);
+    DiaryFileActions::Diary diary;
+    diary.shownDayKey
+        = [controller] { return controller->curdate.isValid() ? AppDelegate::dayKey(controller->curdate) : QString(); };
+    diary.shownRecord = [controller] { return controller->curdatefoods; };
+    diary.showEntries
+        = [controller](std::vector<DayStore::Entry> entries) { controller->showEntries(std::move(entries)); };
+    diary.storeShownDay = [controller] { controller->storeShownDay(); };
+    diary.reloadStore = [controller](QDate day) { controller->reloadStore(day); };
+    m_diaryFiles = new DiaryFileActions(foods, m_ownFoods, days, undo, m_window.get(), std::move(diary), this);
 }
 
 WindowLayout::~WindowLayout()
@@ -79,6 +106,7 @@ WindowLayout::~WindowLayout()
         disconnect(m_controller, nullptr, window, nullptr);
         disconnect(m_days, nullptr, window, nullptr);
     }
+    disconnect(m_controller, nullptr, m_dayNotes, nullptr);
     // The sheets are windows of their own; the main window goes last.
     m_addSheet.reset();
     m_prefsSheet.reset();
@@ -103,6 +131,11 @@ void WindowLayout::connectActions()
         [c](const QString &, const QString &message) { emit c->storeNotice(message); });
     connect(c, &AppDelegate::duplicateRefused, window, &MainWindow::noteDuplicate);
     connect(c, &AppDelegate::dayShown, window, &MainWindow::showDay);
+    connect(c, &AppDelegate::dayShown, m_dayNotes, [this](QDate day) { m_dayNotes->showDay(day); });
+    connect(m_dayNotes, &DayNoteActions::writeFailed, c, &AppDelegate::storeWriteFailed);
+    connect(m_dayNotes, &DayNoteActions::statusMessage, window, &MainWindow::showStatus);
+    connect(m_dayNotes->bar(), &DayNotesBar::done, c->logtable, [c] { c->logtable->setFocus(Qt::OtherFocusReason); });
+    connect(qApp, &QCoreApplication::aboutToQuit, m_dayNotes, &DayNoteActions::commitTyped);
     connect(window, &MainWindow::dayTurned, c, [c] {
         if (c->curdate.isValid())
             emit c->dayShown(c->curdate.toLocalTime().date(), c->dayStore()->now());
@@ -185,6 +218,10 @@ void WindowLayout::connectActions()
     connect(m_ownFoods, &OwnFoodActions::writeFailed, c, &AppDelegate::storeWriteFailed);
     connect(m_addSheet.get(), &AddFoodSheet::addRequested, c, &AppDelegate::addSelectedFoods);
 
+    // The diary as files: import, merge, restore.
+    m_diaryFiles->addTo(ui->menuFile, ui->actionPreferences);
+    connect(m_diaryFiles, &DiaryFileActions::statusMessage, window, &MainWindow::showStatus);
+
     // The preferences sheet: the daily values, the presets and the switches.
     PreferencesSheet *prefs = m_prefsSheet.get();
     connect(prefs, &PreferencesSheet::setRequested, c, &AppDelegate::setRDA);
@@ -199,6 +236,8 @@ void WindowLayout::connectActions()
     connect(c, &AppDelegate::switchChanged, prefs, &PreferencesSheet::setSwitch);
     connect(c, &AppDelegate::dailyValuesChanged, prefs, &PreferencesSheet::dailyValuesChanged);
     connect(c, &AppDelegate::dailyValuePresetChanged, prefs->presetChooser(), &PresetChooser::setPreset);
+    prefs->presetChooser()->offerBodyWeight(m_dayNotes->notes()->latestWeight());
+    connect(m_dayNotes, &DayNoteActions::latestWeightChanged, prefs->presetChooser(), &PresetChooser::offerBodyWeight);
     connect(prefs->presetChooser(), &PresetChooser::applyRequested, c,
         [c](int preset, const DailyValuePresets::Values &values) {
             c->applyRDAs(values, DailyValuePresets::standard().id(preset));

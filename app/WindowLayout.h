@@ -7,7 +7,9 @@
 class AddFoodSheet;
 class AppDelegate;
 class DailyValueTableModel;
+class DayNoteActions;
 class DayStore;
+class DiaryFileActions;
 class DiaryUndo;
 class LogTableModel;
 class MainWindow;
@@ -45,4 +47,6 @@ private:
     TextFieldCellRDA *m_rdaCell = nullptr;
     DailyValueTableModel *m_rdaTableModel = nullptr;
     OwnFoodActions *m_ownFoods = nullptr;
+    DayNoteActions *m_dayNotes = nullptr;
+    DiaryFileActions *m_diaryFiles = nullptr;
 };

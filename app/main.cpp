@@ -8,6 +8,7 @@
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
 #include "app/WindowState.h"
+#include "model/BackupSchedule.h"
 #include "model/Logging.h"
 #include "model/Preferences.h"
 
@@ -123,6 +124,14 @@ int main(int argc, char *argv[])
     // Without a window manager a closed box or window would leave the keyboard nowhere.
     new FocusKeeper(controller.window());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
+    // A copy of the diary after the first change of each day and at quit, after the controller's last write; one that
+    // fails is said once in the status bar.
+    Backups backups(store.path());
+    BackupSchedule backupSchedule(&backups, &store);
+    QObject::connect(&app, &QApplication::aboutToQuit, &backupSchedule, &BackupSchedule::quitting);
+    QObject::connect(&backupSchedule, &BackupSchedule::backupFailed, &controller, &AppDelegate::statusMessage);
+    // After a restore, today's copy holds the diary as it was: later changes of the day do not replace it.
+    QObject::connect(&controller, &AppDelegate::storeReloaded, &backupSchedule, &BackupSchedule::holdToday);
 
     // Shut-down that a signal asks for cannot ask the user: it tries again for a few seconds, then keeps a copy.
     QObject::connect(

@@ -40,6 +40,8 @@ QByteArray header(Kind kind)
         out += ',';
         out += field(QStringLiteral("%1 (%2)").arg(NutrientTable::name(i), NutrientTable::unit(i)));
     }
+    if (kind == Kind::Totals)
+        out += ",Weight (kg),Note";
     out += '\n';
     return out;
 }
@@ -73,7 +75,16 @@ QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
             appendDate(out, day.date);
             out += ',';
             out += QByteArray::number(day.entries);
-            appendAmounts(out, day.totals);
+            for (float value : day.totals) {
+                out += ',';
+                appendNumber(out, value);
+            }
+            out += ',';
+            if (day.weight)
+                appendNumber(out, *day.weight);
+            out += ',';
+            out += field(day.note);
+            out += '\n';
         }
         return out;
     }

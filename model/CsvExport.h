@@ -15,7 +15,8 @@ namespace CsvExport {
 
 enum class Kind { Entries, Totals };
 
-// "Date,Food,Amount,Unit,Grams," or "Date,Entries,", then "<name> (<unit>)" of each nutrient in table order.
+// "Date,Food,Amount,Unit,Grams," or "Date,Entries,", then "<name> (<unit>)" of each nutrient in table order; the
+// totals end with "Weight (kg)" and "Note", empty where the day has none.
 QByteArray header(Kind kind);
 // The text as one field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break.
 QByteArray field(const QString &text);

@@ -152,7 +152,8 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
         readFoods(names);
         for (qsizetype d = start; d < end; ++d) {
             const QList<HistoryEntry> entries = entriesOf(decoded.at(d - start));
-            HistoryDay day { values.at(d).date, entries.size(), totalsOf(entries), coverageOf(entries) };
+            HistoryDay day { values.at(d).date, entries.size(), totalsOf(entries), coverageOf(entries),
+                values.at(d).weight, values.at(d).note };
             if (day.entries > 0) {
                 coverage.add(day.coverage);
                 ++logged;

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 using NutrientAmounts = std::array<float, NutrientTable::count>;
@@ -43,6 +44,9 @@ struct HistoryDay
     NutrientAmounts totals {};
     // How much of the day's entries have no value for each nutrient.
     NutrientCoverage coverage;
+    // What the day holds beside its log: the weight in kilograms, and the note.
+    std::optional<float> weight;
+    QString note;
 };
 
 // What one food gave over the logged days of a range: the sums of its entries.

@@ -15,5 +15,7 @@ inline const QString FirstLaunch = QStringLiteral("FirstLaunch");
 inline const QString ShowXNutrients = QStringLiteral("ShowXNutrients");
 // The id of the daily-value preset last applied (text): the life stage whose upper limits the summary shows.
 inline const QString DailyValuePreset = QStringLiteral("DailyValuePreset");
+// The unit body weights are typed and shown in (text, "kg" or "lb"); none: the locale's.
+inline const QString WeightUnit = QStringLiteral("WeightUnit");
 
 } // namespace PreferenceKey

@@ -333,6 +333,8 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
         m_permissionsChecked = true;
     }
     m_lastError.clear();
+    if (m_afterCommit)
+        m_afterCommit();
     return true;
 }
 
@@ -378,9 +380,19 @@ bool Preferences::readRows(const char *sql, Table table, const QStringList &para
     case Connection::Failed:
         return failed(error);
     }
-    // A new store, or a version-1 store not upgraded yet, has no table foods.
-    if (m_needsSchema || (m_needsUpgrade && table == Table::Foods))
+    // A new store has no tables yet; one not upgraded yet may lack a later table.
+    if (m_needsSchema)
         return true;
+    if (m_needsUpgrade && table != Table::Prefs) {
+        SqliteStatement exists(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        if (!exists.ok())
+            return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        bindText(exists.get(), 1, table == Table::Foods ? u"foods"_qs : u"days"_qs);
+        if (exists.step() != SQLITE_ROW)
+            return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
+        if (sqlite3_column_int64(exists.get(), 0) == 0)
+            return true;
+    }
     SqliteStatement select(m_db, sql);
     if (!select.ok())
         return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
@@ -453,6 +465,48 @@ bool Preferences::setFoodHidden(const QString &name, bool hidden)
         bindText(update.get(), 1, name);
         sqlite3_bind_int(update.get(), 2, hidden ? 1 : 0);
         return update.ok() && update.step() == SQLITE_DONE;
+    });
+}
+
+QList<Preferences::DayRow> Preferences::dayRows(bool *ok) const
+{
+    QList<DayRow> rows;
+    readRows(
+        "SELECT day, weight, note FROM days ORDER BY day", Table::Days, {},
+        [&rows](sqlite3_stmt *statement) {
+            DayRow row;
+            row.day = columnText(statement, 0);
+            if (sqlite3_column_type(statement, 1) != SQLITE_NULL)
+                row.weight = float(sqlite3_column_double(statement, 1));
+            if (sqlite3_column_type(statement, 2) != SQLITE_NULL)
+                row.note = columnText(statement, 2);
+            rows.append(std::move(row));
+        },
+        ok);
+    return rows;
+}
+
+bool Preferences::setDayRow(const DayRow &row)
+{
+    return transact([&](sqlite3 *db) {
+        if (row.isEmpty()) {
+            SqliteStatement remove(db, "DELETE FROM days WHERE day = ?1");
+            bindText(remove.get(), 1, row.day);
+            return remove.ok() && remove.step() == SQLITE_DONE;
+        }
+        SqliteStatement insert(db, "INSERT OR REPLACE INTO days (day, weight, note) VALUES (?1, ?2, ?3)");
+        if (!insert.ok())
+            return false;
+        bindText(insert.get(), 1, row.day);
+        if (row.weight)
+            sqlite3_bind_double(insert.get(), 2, double(*row.weight));
+        else
+            sqlite3_bind_null(insert.get(), 2);
+        if (row.note.isEmpty())
+            sqlite3_bind_null(insert.get(), 3);
+        else
+            bindText(insert.get(), 3, row.note);
+        return insert.step() == SQLITE_DONE;
     });
 }
 

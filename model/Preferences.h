@@ -111,11 +111,28 @@ public:
     bool removeFoodRow(const QString &name);
     bool setFoodHidden(const QString &name, bool hidden);
 
+    // One row of table days: what a day holds beside its log. `day` is the day key.
+    struct DayRow
+    {
+        QString day;
+        // In kilograms, single precision.
+        std::optional<float> weight;
+        QString note;
+        bool isEmpty() const { return !weight && note.isEmpty(); }
+    };
+    // Every row, in day-key order; empty when the store has none yet.
+    QList<DayRow> dayRows(bool *ok = nullptr) const;
+    // Writes the row of its day in one transaction; a row that holds nothing removes it.
+    bool setDayRow(const DayRow &row);
+
     // The stored values of the keys from `from` to `to`, both included, in key order.
     QList<std::pair<QString, QByteArray>> rawValuesInRange(
         const QString &from, const QString &to, bool *ok = nullptr) const;
 
     QString lastError() const { return m_lastError; }
+
+    // Called after each transaction that reached the file (the backups follow the diary's changes from here).
+    void setAfterCommit(std::function<void()> hook) { m_afterCommit = std::move(hook); }
 
 private:
     enum class Connect { ForReading, ForWriting };
@@ -127,7 +144,7 @@ private:
     std::optional<QByteArray> storedBytes(const QString &key, bool *ok) const;
     // Runs body inside one durable transaction; false (with lastError()) when anything in it failed.
     bool transact(const std::function<bool(sqlite3 *)> &body);
-    enum class Table { Prefs, Foods };
+    enum class Table { Prefs, Foods, Days };
     // Steps a query with text parameters through its rows; false (and *ok false, readError()) when it failed.
     bool readRows(const char *sql, Table table, const QStringList &parameters,
         const std::function<void(sqlite3_stmt *)> &row, bool *ok) const;
@@ -152,6 +169,7 @@ private:
     bool m_blocked = false;
     QString m_blockedReason;
     bool m_permissionsChecked = false;
+    std::function<void()> m_afterCommit;
     QCborMap m_defaults;
     // Stored bytes per key, or nullopt for a key known to have no stored value.
     mutable QHash<QString, std::optional<QByteArray>> m_cache;

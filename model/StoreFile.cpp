@@ -32,6 +32,7 @@ const Step steps[] = {
     { 2,
         "CREATE TABLE IF NOT EXISTS foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, "
         "hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID" },
+    { 3, "CREATE TABLE IF NOT EXISTS days (day TEXT PRIMARY KEY NOT NULL, weight REAL, note TEXT) WITHOUT ROWID" },
 };
 
 // The columns each table of ours must have, in order, from the version that brought it.
@@ -47,6 +48,7 @@ const QList<Table> &tables()
         { 1, "prefs", { QStringLiteral("key"), QStringLiteral("value") } },
         { 2, "foods",
             { QStringLiteral("name"), QStringLiteral("xml"), QStringLiteral("recipe"), QStringLiteral("hidden") } },
+        { 3, "days", { QStringLiteral("day"), QStringLiteral("weight"), QStringLiteral("note") } },
     };
     return list;
 }

@@ -146,6 +146,47 @@ bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
     if (!sorted)
         std::stable_sort(
             values.begin(), values.end(), [](const DayValue &a, const DayValue &b) { return a.date < b.date; });
+    return addDayRows(from, to, values);
+}
+
+bool StoreReader::addDayRows(QDate from, QDate to, QList<DayValue> &values)
+{
+    auto failed = [&] {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        values.clear();
+        return false;
+    };
+    // An older store has no table days.
+    SqliteStatement table(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'days'");
+    if (!table.ok() || table.step() != SQLITE_ROW)
+        return failed();
+    if (sqlite3_column_int64(table.get(), 0) == 0)
+        return true;
+    SqliteStatement select(m_db, "SELECT day, weight, note FROM days");
+    if (!select.ok())
+        return failed();
+    while (select.step() == SQLITE_ROW) {
+        const QDate day = DayStore::dayOfKey(columnText(select.get(), 0));
+        if (!day.isValid() || (from.isValid() && day < from) || (to.isValid() && day > to))
+            continue;
+        std::optional<float> weight;
+        if (sqlite3_column_type(select.get(), 1) != SQLITE_NULL)
+            weight = float(sqlite3_column_double(select.get(), 1));
+        const QString note
+            = sqlite3_column_type(select.get(), 2) == SQLITE_NULL ? QString() : columnText(select.get(), 2);
+        if (!weight && note.isEmpty())
+            continue;
+        const auto at = std::lower_bound(
+            values.begin(), values.end(), day, [](const DayValue &value, QDate d) { return value.date < d; });
+        if (at != values.end() && at->date == day) {
+            at->weight = weight;
+            at->note = note;
+        } else {
+            values.insert(at, DayValue { day, QByteArray(), weight, note });
+        }
+    }
+    if (select.rc() != SQLITE_DONE)
+        return failed();
     return true;
 }
 

@@ -6,14 +6,19 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
-// The stored value of one day key.
+// The stored value of one day key, and what the day holds beside its log.
 struct DayValue
 {
     QDate date;
+    // Empty for a day that has a weight or a note but no record.
     QByteArray value;
+    // In kilograms.
+    std::optional<float> weight {};
+    QString note {};
 };
 
 // Reads a diary store without ever changing it, beside a program that may be writing it: the file is opened
@@ -32,7 +37,8 @@ public:
     QString errorString() const { return m_error; }
 
     // The stored values of the days from..to, both included, in date order; a null date leaves that end open. Keys
-    // that are not day keys ("RDAs", a day kept aside as "2024_01_02~unreadable") are skipped.
+    // that are not day keys ("RDAs", a day kept aside as "2024_01_02~unreadable") are skipped. A day's weight and
+    // note come with it, and a day that has only those is there too.
     bool dayValues(QDate from, QDate to, QList<DayValue> &values);
     // The stored bytes of a key other than a day's ("RDAs"); empty when the key has no value.
     bool value(const QString &key, QByteArray &bytes);
@@ -40,6 +46,9 @@ public:
     bool ownFoods(QHash<QString, QByteArray> &xml);
 
 private:
+    // Puts each day's row of table days into the values, in date order.
+    bool addDayRows(QDate from, QDate to, QList<DayValue> &values);
+
     QString m_path;
     QString m_error;
     sqlite3 *m_db = nullptr;

@@ -126,6 +126,10 @@ public:
     static float per100For(float amount, float grams);
     // The shortest decimal text that reads back as the same single-precision value.
     static QString numberText(float value);
+    // A food's data as stored: one food element in the format of a catalogue file, its measures, then each nutrient
+    // (index, amount per 100 g).
+    static QByteArray foodElement(
+        const QString &name, const QList<Measure> &measures, const QList<std::pair<int, float>> &per100);
 
 private:
     struct Row
@@ -138,8 +142,6 @@ private:
     QString trimmedName(const QString &name) const;
     QString measuresRefusal(const QList<Measure> &measures) const;
     bool store(const QString &name, Row row, const QString &editing);
-    static QByteArray foodElement(
-        const QString &name, const QList<Measure> &measures, const QList<std::pair<int, float>> &per100);
 
     Preferences *m_store;
     Bundle m_bundle;

@@ -6,6 +6,7 @@
 #include "app/HistoryTableModel.h"
 #include "app/ScreenFit.h"
 #include "app/TopSourcesModel.h"
+#include "app/windows/DayNotesHistory.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/ReportDialog.h"
 #include "views/HistoryChart.h"
@@ -127,6 +128,9 @@ HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     for (int column = 0; column < HistoryTableModel::ColumnCount; ++column)
         tableWidth += header->sectionSize(column);
     m_ui->splitter->setSizes({ width() - tableWidth, tableWidth });
+
+    m_dayNotes = new DayNotesHistory(m_ui->splitter, this);
+    connect(m_dayNotes, &DayNotesHistory::dayRequested, this, &HistoryWindow::showDay);
 
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(50);
@@ -319,6 +323,7 @@ void HistoryWindow::cancel()
     m_ui->summaryLabel->setText(tr("Cancelled: nothing is shown for this period."));
     m_history.reset();
     m_model->setHistory(History(m_bundle), m_dailyValues);
+    m_dayNotes->setHistory(nullptr, m_feed.weightUnit());
     updateChart();
     updateSources();
 }
@@ -331,6 +336,7 @@ void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString 
     else
         m_model->setHistory(History(m_bundle), m_dailyValues);
     m_sorted->invalidate();
+    m_dayNotes->setHistory(m_history.get(), m_feed.weightUnit());
     updateChart();
     updateSources();
     updateSummary(error);

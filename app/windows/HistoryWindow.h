@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 
+class DayNotesHistory;
 class HistoryTableModel;
 class TopSourcesModel;
 class QSortFilterProxyModel;
@@ -48,6 +49,7 @@ public:
     HistoryTableModel *tableModel() const { return m_model; }
     // The top sources of the current nutrient of the table.
     TopSourcesModel *sourcesModel() const { return m_sources; }
+    DayNotesHistory *dayNotes() const { return m_dayNotes; }
     QSortFilterProxyModel *sortModel() const { return m_sorted; }
     // The history shown, or null while none is.
     const History *history() const { return m_history.get(); }
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<Ui::HistoryWindow> m_ui;
     HistoryTableModel *m_model = nullptr;
     TopSourcesModel *m_sources = nullptr;
+    DayNotesHistory *m_dayNotes = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
     std::unique_ptr<History> m_history;
     std::array<float, NutrientTable::count> m_dailyValues {};

@@ -37,8 +37,8 @@ QList<std::pair<QString, QString>> KeyboardShortcutsWindow::rows()
                "-3 "
                "for three days back, +2), the day it will show is written beside it; Return shows it") },
         { tr("Tab, Shift+Tab"),
-            tr("move between the date, the day buttons, the log, the summary, Add Food and Remove; Tab leaves every "
-               "table") },
+            tr("move between the date, the weight, the note, the day buttons, the log, the summary, Add Food and "
+               "Remove; Tab leaves every table") },
         { tr("Alt and the underlined letter"), tr("press that button or open that menu, in every window") },
         { tr("F5"), tr("refresh the nutrient totals") },
         { tr("Ctrl+,"), tr("Preferences…: daily values, percentages or amounts, the day shown at start") },

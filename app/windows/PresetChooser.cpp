@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace {
 
 QTableWidgetItem *cell(const QString &text, bool number)
@@ -112,6 +114,12 @@ std::optional<float> PresetChooser::bodyWeight() const
     if (!kg || !DailyValuePresets::isBodyWeight(*kg))
         return std::nullopt;
     return kg;
+}
+
+void PresetChooser::offerBodyWeight(std::optional<float> kilograms)
+{
+    if (kilograms && DailyValuePresets::isBodyWeight(*kilograms))
+        m_weight->setText(formatFixed(std::round(double(*kilograms) * 10.0) / 10.0, 1));
 }
 
 bool PresetChooser::weightMissing() const

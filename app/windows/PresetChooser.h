@@ -27,6 +27,8 @@ public:
     void setPreset(int preset);
     // The typed weight in kg, or none where it is not one.
     std::optional<float> bodyWeight() const;
+    // The latest weight logged in the diary, in kg: the weight field takes it.
+    void offerBodyWeight(std::optional<float> kilograms);
     // What the values would be, and what of them would change; empty where the preset cannot apply yet.
     DailyValuePresets::Values proposedValues() const;
     QList<DailyValuePresets::Change> pendingChanges() const;

@@ -45,6 +45,7 @@ private slots:
     void readsBesideAWriter();
     void totalsAreTheMainWindowsBitForBit();
     void ownFoodsWithTheirValues();
+    void weightAndNoteColumns();
 
 private:
     QString storePath() const { return m_dir->filePath(u"nutrient-diary/diary.sqlite3"_qs); }
@@ -285,7 +286,7 @@ void TestExport::totalsAreTheMainWindowsBitForBit()
     QCOMPARE(lines.size(), 1 + 3 + 1);
     for (int d = 0; d < 3; ++d) {
         const QList<QByteArray> fields = lines[1 + d].split(',');
-        QCOMPARE(fields.size(), 2 + NutrientTable::count);
+        QCOMPARE(fields.size(), 2 + NutrientTable::count + 2);
         QCOMPARE(fields[0], days[d].first.toString(Qt::ISODate).toLatin1());
         QCOMPARE(fields[1].toLongLong(), counts[d]);
         for (int i = 0; i < NutrientTable::count; ++i) {
@@ -326,6 +327,34 @@ void TestExport::ownFoodsWithTheirValues()
     const QList<QByteArray> lines = result.out.split('\n');
     QCOMPARE(lines.size(), 1 + 1 + 1);
     QVERIFY2(lines[1].startsWith("2024-03-01,\"Oat bar, home-made\",2,1 bar,80,380,"), lines[1].constData());
+}
+
+// The command line's totals end with each day's weight and note; a day with only those is a row, and the entries
+// know nothing of them.
+void TestExport::weightAndNoteColumns()
+{
+    writeDays({ { QDate(2024, 1, 1), QCborArray() } });
+    {
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setDayRow({ u"2024_01_01"_qs, 71.4f, QString() }));
+        QVERIFY(store.setDayRow({ u"2024_01_03"_qs, std::nullopt, u"ran, 10 \"km\""_qs }));
+        QVERIFY(store.setDayRow({ u"2024_01_09"_qs, 70.0f, QString() }));
+    }
+    const Run totals = run({ u"--totals"_qs, u"--from"_qs, u"2024-01-01"_qs, u"--to"_qs, u"2024-01-05"_qs });
+    QCOMPARE(totals.status, 0);
+    const QList<QByteArray> lines = totals.out.split('\n');
+    QCOMPARE(lines.size(), 1 + 2 + 1);
+    QVERIFY(lines[0].endsWith(",Weight (kg),Note"));
+    QVERIFY2(lines[1].startsWith("2024-01-01,0,") && lines[1].endsWith(",71.4,"), lines[1].constData());
+    QVERIFY2(
+        lines[2].startsWith("2024-01-03,0,") && lines[2].endsWith(",,\"ran, 10 \"\"km\"\"\""), lines[2].constData());
+    QCOMPARE(lines[1].count(','), 2 + NutrientTable::count + 1);
+
+    const Run entries = run({ u"--entries"_qs });
+    QCOMPARE(entries.status, 0);
+    QCOMPARE(entries.out.count('\n'), 1);
+    QVERIFY(!entries.out.contains("Weight"));
 }
 
 QTEST_MAIN(TestExport)

@@ -286,7 +286,7 @@ void TestKeyboard::tabVisitsControls()
 
     // The date field walks its own parts first, as every Qt date field does.
     QStringList visited;
-    for (int k = 0; k < 20 && visited.size() < 8; ++k) {
+    for (int k = 0; k < 20 && visited.size() < 10; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QString name = QApplication::focusWidget()->objectName();
         if (name != u"datepicker" && !name.startsWith(u"qt_") && (visited.isEmpty() || visited.last() != name))
@@ -295,8 +295,8 @@ void TestKeyboard::tabVisitsControls()
             break;
     }
     QCOMPARE(visited,
-        QStringList({ "previousDayButton", "nextDayButton", "todayButton", "logtable", "nutrienttable", "addFoodButton",
-            "removeButton" }));
+        QStringList({ "dayweight", "daynotetext", "previousDayButton", "nextDayButton", "todayButton", "logtable",
+            "nutrienttable", "addFoodButton", "removeButton" }));
 
     // Back again from the log, past the day buttons.
     c.logtable->setFocus(Qt::TabFocusReason);
@@ -411,7 +411,9 @@ void TestKeyboard::everyButtonHasAnAccessKey()
             keys.insert(key, text);
         };
         for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-            if (button->window() == window && !button->text().isEmpty() && button->isVisibleTo(window))
+            // A button the keyboard is kept from has its work done by typing (the weight's kg/lb: type the unit).
+            if (button->window() == window && !button->text().isEmpty() && button->isVisibleTo(window)
+                && button->focusPolicy() != Qt::NoFocus)
                 take(button->text(), true);
         }
         for (QLabel *label : window->findChildren<QLabel *>()) {
@@ -454,7 +456,8 @@ void TestKeyboard::menuAccessKeys()
 {
     DiaryFixture f;
     AppDelegate &c = f.start();
-    HistoryMenu::install(HistoryFeed::of(c, DiaryFixture::bundle()), [] {}, [] {});
+    HistoryMenu::install(
+        HistoryFeed::of(c, DiaryFixture::bundle()), [] {}, [] {});
     static const QRegularExpression accessKey(u"&([^&])"_qs);
     QStringList file;
     for (QAction *menu : c.window()->menuBar()->actions()) {

@@ -5,6 +5,8 @@
 #include "model/Food.h"
 #include "model/History.h"
 #include "model/NutrientTable.h"
+#include "model/Preferences.h"
+#include "model/StoreReader.h"
 
 #include <QBuffer>
 #include <QCborArray>
@@ -128,6 +130,7 @@ private slots:
     void numbersReadBack();
     void entries();
     void totals();
+    void weightAndNote();
     void saveIsWholeOrNothing();
     void oneEntryPoint();
 };
@@ -142,11 +145,15 @@ void TestCsvExport::header()
         const QStringList fixed = kind == CsvExport::Kind::Entries
             ? QStringList { u"Date"_qs, u"Food"_qs, u"Amount"_qs, u"Unit"_qs, u"Grams"_qs }
             : QStringList { u"Date"_qs, u"Entries"_qs };
-        QCOMPARE(rows[0].size(), fixed.size() + NutrientTable::count);
+        // The totals end with the day's weight and note.
+        const QStringList last = kind == CsvExport::Kind::Entries
+            ? QStringList { u"VAL (g)"_qs }
+            : QStringList { u"VAL (g)"_qs, u"Weight (kg)"_qs, u"Note"_qs };
+        QCOMPARE(rows[0].size(), fixed.size() + NutrientTable::count + last.size() - 1);
         QCOMPARE(rows[0].first(fixed.size()), fixed);
         QCOMPARE(rows[0].at(fixed.size()), u"Energy (kcal)"_qs);
         QCOMPARE(rows[0].at(fixed.size() + 17), u"Selenium (\u00B5g)"_qs);
-        QCOMPARE(rows[0].constLast(), u"VAL (g)"_qs);
+        QCOMPARE(rows[0].last(last.size()), last);
     }
     QVERIFY(CsvExport::header(CsvExport::Kind::Totals).startsWith("Date,Entries,Energy (kcal),Carbs (g),"));
     QVERIFY(CsvExport::header(CsvExport::Kind::Totals).contains(",Selenium (\xC2\xB5g),"));
@@ -258,7 +265,9 @@ void TestCsvExport::totals()
     QVERIFY(ok);
     // The empty record is a day with a record: a row of zeros.
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows[1].size(), 2 + NutrientTable::count);
+    QCOMPARE(rows[1].size(), 2 + NutrientTable::count + 2);
+    QCOMPARE(rows[2].size(), 2 + NutrientTable::count + 2);
+    QCOMPARE(rows[1].last(2), QStringList(2));
     QCOMPARE(rows[1][0], u"2024-03-01"_qs);
     QCOMPARE(rows[1][1], u"5"_qs);
     QCOMPARE(rows[2][0], u"2024-03-02"_qs);
@@ -271,6 +280,65 @@ void TestCsvExport::totals()
     QCOMPARE(readBack(rows[1][2]).value(), 78.0f + 111.72f + 103.6f + 47.619f);
 
     QCOMPARE(CsvExport::csv(CsvExport::Kind::Totals, {}, history), CsvExport::header(CsvExport::Kind::Totals));
+}
+
+// A store's weights and notes, read as the export reads them: the totals gain them as their last columns, a day
+// that has only them is a row of its own, and the entries are as they were without them.
+void TestCsvExport::weightAndNote()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.sqlite3"_qs);
+    const QString note = u"ran 10 km, \"easy\"\nslept badly"_qs;
+    {
+        Preferences store(path);
+        QVERIFY(store.open());
+        QVERIFY(store.setRawValueForKey(mixedDays().first().value, u"2024_03_01"_qs));
+        QVERIFY(store.setRawValueForKey(mixedDays().last().value, u"2024_03_02"_qs));
+        QVERIFY(store.setRawValueForKey(mixedDays().first().value, u"2024_03_05"_qs));
+        QVERIFY(store.setDayRow({ u"2024_03_01"_qs, 71.4f, note }));
+        QVERIFY(store.setDayRow({ u"2024_03_03"_qs, std::nullopt, u"=1+1 ate out"_qs }));
+        QVERIFY(store.setDayRow({ u"2024_03_04"_qs, 157 * float(0.45359237), QString() }));
+        // Out of the range asked for.
+        QVERIFY(store.setDayRow({ u"2024_03_09"_qs, 70.0f, QString() }));
+    }
+    StoreReader reader(path);
+    QVERIFY(reader.open());
+    QList<DayValue> values;
+    QVERIFY(reader.dayValues(QDate(2024, 3, 1), QDate(2024, 3, 5), values));
+    History history(fixtures());
+    bool ok = false;
+    const QList<QStringList> rows = parse(DiaryExport::bytes(DiaryExport::Kind::Totals, values, history), &ok);
+    QVERIFY(ok);
+    QCOMPARE(rows.size(), 1 + 5);
+    const QList<QStringList> expected {
+        { u"2024-03-01"_qs, u"5"_qs, u"weighed"_qs, note },
+        { u"2024-03-02"_qs, u"0"_qs, QString(), QString() },
+        { u"2024-03-03"_qs, u"0"_qs, QString(), u"=1+1 ate out"_qs },
+        { u"2024-03-04"_qs, u"0"_qs, u"weighed"_qs, QString() },
+        { u"2024-03-05"_qs, u"5"_qs, QString(), QString() },
+    };
+    for (qsizetype r = 0; r < expected.size(); ++r) {
+        const QStringList &row = rows[r + 1];
+        QCOMPARE(row.size(), 2 + NutrientTable::count + 2);
+        QCOMPARE(row.first(2), expected[r].first(2));
+        QCOMPARE(row.last(2).constLast(), expected[r].constLast());
+        if (expected[r][2].isEmpty())
+            QCOMPARE(row.at(row.size() - 2), QString());
+        else
+            compareBits(row.at(row.size() - 2), r == 0 ? 71.4f : 157 * float(0.45359237));
+    }
+    QCOMPARE(rows[1].at(2), rows[5].at(2));
+
+    // The entries know nothing of them.
+    QList<DayValue> logOnly = values;
+    logOnly.removeIf([](const DayValue &value) { return value.value.isEmpty(); });
+    for (DayValue &value : logOnly) {
+        value.weight.reset();
+        value.note.clear();
+    }
+    QCOMPARE(logOnly.size(), 3);
+    QCOMPARE(DiaryExport::bytes(DiaryExport::Kind::Entries, values, history),
+        DiaryExport::bytes(DiaryExport::Kind::Entries, logOnly, history));
 }
 
 void TestCsvExport::saveIsWholeOrNothing()

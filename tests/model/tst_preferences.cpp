@@ -134,9 +134,12 @@ qint64 userVersion(const QString &path)
     return version;
 }
 
-const QStringList version2Tables { u"CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe "
-                                   "BLOB, hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID"_qs,
-    u"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"_qs };
+const QStringList currentTables {
+    u"CREATE TABLE days (day TEXT PRIMARY KEY NOT NULL, weight REAL, note TEXT) WITHOUT ROWID"_qs,
+    u"CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, hidden INTEGER NOT NULL "
+    "DEFAULT 0) WITHOUT ROWID"_qs,
+    u"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"_qs,
+};
 
 QCborMap registeredDefaults()
 {
@@ -684,6 +687,11 @@ void TestPreferences::schemaVersion_data()
         << true << false
         << QByteArray("CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, hidden "
                       "INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;");
+    QTest::addRow("version 2")
+        << true << false
+        << QByteArray("CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, hidden "
+                      "INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID; PRAGMA user_version = 2;");
+    QTest::addRow("version 3 without days") << true << false << QByteArray("PRAGMA user_version = 3;");
 }
 
 // A version-1 store, as the program wrote it before table foods, gains the table in one transaction and keeps every
@@ -718,20 +726,20 @@ void TestPreferences::schemaVersion()
 
     if (beingWritten) {
         QCOMPARE(userVersion(path), 1);
-        QCOMPARE(tableSql(path), QStringList { version2Tables.at(1) });
+        QCOMPARE(tableSql(path), QStringList { currentTables.at(2) });
         QCOMPARE(prefsRows(path), rows);
         QCOMPARE(prefs.rawValueForKey(rows.at(0).first), rows.at(0).second);
         writer.reset();
     } else if (fromVersion1) {
-        QCOMPARE(userVersion(path), 2);
-        QCOMPARE(tableSql(path), version2Tables);
+        QCOMPARE(userVersion(path), StoreFile::schemaVersion);
+        QCOMPARE(tableSql(path), currentTables);
         QCOMPARE(prefsRows(path), rows);
     }
     QVERIFY2(prefs.setObjectForKey(u"new"_qs, u"Added"_qs), qPrintable(prefs.lastError()));
     rows.append({ u"Added"_qs, QCborValue(u"new"_qs).toCbor() });
     std::sort(rows.begin(), rows.end());
-    QCOMPARE(userVersion(path), 2);
-    QCOMPARE(tableSql(path), version2Tables);
+    QCOMPARE(userVersion(path), StoreFile::schemaVersion);
+    QCOMPARE(tableSql(path), currentTables);
     QCOMPARE(prefsRows(path), rows);
 
     Preferences reopened(path);
@@ -750,7 +758,7 @@ void TestPreferences::newerVersionLeftAlone()
         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;"
         "CREATE TABLE later (x);"
         "INSERT INTO prefs VALUES ('UseP', x'f4');"
-        "PRAGMA user_version = 3;");
+        "PRAGMA user_version = 4;");
     const QByteArray bytes = contents(path);
 
     Preferences prefs(path);

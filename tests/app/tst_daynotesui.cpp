@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The weight and note of the shown day in the main window: typed, written at once, undone, kept to their day, and
+// shown in the history.
+#include "DiaryFixture.h"
+
+#include "app/HistoryFeed.h"
+#include "app/windows/DayNotesBar.h"
+#include "app/windows/DayNotesHistory.h"
+#include "app/windows/HistoryWindow.h"
+#include "app/windows/PresetChooser.h"
+#include "model/PreferenceKeys.h"
+#include "views/WeightChart.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QUndoStack>
+
+namespace {
+
+const QDate day(2024, 3, 1);
+
+// Tab from the date's first part, through its parts, to the next control.
+void tabFromTheDate(AppDelegate &c)
+{
+    c.datepicker->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 5 && QApplication::focusWidget() == c.datepicker; ++k)
+        QTest::keyClick(c.datepicker, Qt::Key_Tab);
+}
+
+QString key(QDate d)
+{
+    return DayStore::dayKey(d);
+}
+
+// What another process reads of table days now.
+std::optional<Preferences::DayRow> rowOnDisk(const DiaryFixture &f, QDate d)
+{
+    Preferences other(f.storePath());
+    other.open();
+    for (const Preferences::DayRow &row : other.dayRows()) {
+        if (row.day == key(d))
+            return row;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestDayNotesUi : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void typedWithTheKeyboard();
+    void undoOfBoth();
+    void belongsToItsDay();
+    void refusedWeightKeepsTheDay();
+    void presetsOfferTheLatestWeight();
+    void historyShowsWeightsAndNotes();
+
+private:
+    void showDay(QDate d);
+    std::unique_ptr<DiaryFixture> m_fixture;
+    DayNotesBar *m_bar = nullptr;
+};
+
+void TestDayNotesUi::init()
+{
+    m_fixture = std::make_unique<DiaryFixture>();
+    {
+        // Kilograms whatever the locale of the machine.
+        Preferences store(m_fixture->storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setObjectForKey(u"kg"_qs, PreferenceKey::WeightUnit));
+    }
+    AppDelegate &c = m_fixture->start();
+    m_bar = c.window()->findChild<DayNotesBar *>();
+    QVERIFY(m_bar);
+    showDay(day);
+}
+
+void TestDayNotesUi::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TestDayNotesUi::showDay(QDate d)
+{
+    m_fixture->controller->setDate(QDateTime(d, QTime(12, 0)));
+}
+
+// Tab from the date (past its own parts) comes to the weight, Tab again to the note; Return in either saves it and
+// goes back to the log.
+void TestDayNotesUi::typedWithTheKeyboard()
+{
+    AppDelegate &c = *m_fixture->controller;
+    c.window()->show();
+    QVERIFY(QTest::qWaitForWindowActive(c.window()));
+    tabFromTheDate(c);
+    QCOMPARE(QApplication::focusWidget(), m_bar->weightInput());
+    QTest::keyClicks(m_bar->weightInput(), u"71,4"_qs);
+    QTest::keyClick(m_bar->weightInput(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c.logtable);
+    QCOMPARE(rowOnDisk(*m_fixture, day)->weight, 71.4f);
+    QCOMPARE(m_bar->weightText(), u"71.4"_qs);
+
+    const int closed = m_bar->noteInput()->height();
+    tabFromTheDate(c);
+    QTest::keyClick(m_bar->weightInput(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_bar->noteInput());
+    QTest::keyClicks(m_bar->noteInput(), u"migraine"_qs);
+    // Shift+Return starts a second line of the note, which is open while it is edited.
+    QTest::keyClick(m_bar->noteInput(), Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(m_bar->noteInput(), u"in the afternoon"_qs);
+    QTRY_VERIFY(m_bar->noteInput()->height() > 2 * closed);
+    QTest::keyClick(m_bar->noteInput(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), c.logtable);
+    QTRY_COMPARE(m_bar->noteInput()->height(), closed);
+    const std::optional<Preferences::DayRow> row = rowOnDisk(*m_fixture, day);
+    QCOMPARE(row->note, u"migraine\nin the afternoon"_qs);
+    QCOMPARE(row->weight, 71.4f);
+
+    // Escape puts back the note as stored.
+    m_bar->noteInput()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(m_bar->noteInput(), u" and more"_qs);
+    QTest::keyClick(m_bar->noteInput(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), c.logtable);
+    QCOMPARE(m_bar->noteText(), u"migraine\nin the afternoon"_qs);
+    QCOMPARE(rowOnDisk(*m_fixture, day)->note, u"migraine\nin the afternoon"_qs);
+
+    // A weight in pounds, named as it is typed, is kept in kilograms.
+    tabFromTheDate(c);
+    m_bar->weightInput()->selectAll();
+    QTest::keyClicks(m_bar->weightInput(), u"157 lb"_qs);
+    QTest::keyClick(m_bar->weightInput(), Qt::Key_Return);
+    QCOMPARE(rowOnDisk(*m_fixture, day)->weight, float(157 * BodyWeight::kilogramsPerPound));
+    QCOMPARE(m_bar->weightText(), u"71.2"_qs);
+}
+
+// Each is one step of the undo stack; undoing one of another day shows that day first.
+void TestDayNotesUi::undoOfBoth()
+{
+    AppDelegate &c = *m_fixture->controller;
+    QUndoStack *stack = c.findChild<QUndoStack *>();
+    QVERIFY(stack);
+    const int base = stack->count();
+    m_bar->weightInput()->setText(u"80.5"_qs);
+    emit m_bar->weightInput()->editingFinished();
+    m_bar->noteInput()->setPlainText(u"ran 10 km"_qs);
+    emit m_bar->noteInput()->editingFinished();
+    QCOMPARE(stack->count(), base + 2);
+    QCOMPARE(stack->undoText(), u"Note"_qs);
+
+    showDay(day.addDays(3));
+    QCOMPARE(m_bar->weightText(), QString());
+    stack->undo();
+    QCOMPARE(c.curdate.date(), day);
+    QCOMPARE(m_bar->noteText(), QString());
+    QCOMPARE(m_bar->weightText(), u"80.5"_qs);
+    QCOMPARE(rowOnDisk(*m_fixture, day)->note, QString());
+    QCOMPARE(stack->undoText(), u"Weight"_qs);
+    stack->undo();
+    QCOMPARE(m_bar->weightText(), QString());
+    QVERIFY(!rowOnDisk(*m_fixture, day));
+    stack->redo();
+    stack->redo();
+    QCOMPARE(m_bar->weightText(), u"80.5"_qs);
+    QCOMPARE(m_bar->noteText(), u"ran 10 km"_qs);
+    const std::optional<Preferences::DayRow> row = rowOnDisk(*m_fixture, day);
+    QCOMPARE(row->weight, 80.5f);
+    QCOMPARE(row->note, u"ran 10 km"_qs);
+}
+
+// Add Entries from Previous Day copies the entries only; what is typed and not yet left is kept for its own day.
+void TestDayNotesUi::belongsToItsDay()
+{
+    AppDelegate &c = *m_fixture->controller;
+    m_fixture->add({ u"Apple"_qs, u"Egg"_qs });
+    m_bar->weightInput()->setText(u"70"_qs);
+    emit m_bar->weightInput()->editingFinished();
+    m_bar->noteInput()->setPlainText(u"ate out"_qs);
+    showDay(day.addDays(1));
+    QCOMPARE(rowOnDisk(*m_fixture, day)->note, u"ate out"_qs);
+    QCOMPARE(m_bar->noteText(), QString());
+
+    c.addEntriesFromPreviousDay();
+    QCOMPARE(m_fixture->names(), (QStringList { u"Apple"_qs, u"Egg"_qs }));
+    QCOMPARE(m_bar->weightText(), QString());
+    QCOMPARE(m_bar->noteText(), QString());
+    QVERIFY(!rowOnDisk(*m_fixture, day.addDays(1)));
+
+    // Read again at the next start.
+    m_fixture->restart();
+    m_bar = m_fixture->controller->window()->findChild<DayNotesBar *>();
+    showDay(day);
+    QCOMPARE(m_bar->weightText(), u"70"_qs);
+    QCOMPARE(m_bar->noteText(), u"ate out"_qs);
+}
+
+void TestDayNotesUi::refusedWeightKeepsTheDay()
+{
+    AppDelegate &c = *m_fixture->controller;
+    QUndoStack *stack = c.findChild<QUndoStack *>();
+    const int base = stack->count();
+    m_bar->weightInput()->setText(u"seventy"_qs);
+    emit m_bar->weightInput()->editingFinished();
+    QCOMPARE(m_bar->weightText(), QString());
+    QVERIFY2(c.window()->statusBar()->currentMessage().contains(u"is not a weight"_qs),
+        qPrintable(c.window()->statusBar()->currentMessage()));
+    QVERIFY(!rowOnDisk(*m_fixture, day));
+    QCOMPARE(stack->count(), base);
+}
+
+void TestDayNotesUi::presetsOfferTheLatestWeight()
+{
+    AppDelegate &c = *m_fixture->controller;
+    PresetChooser *chooser = c.preferences->findChild<PresetChooser *>();
+    QVERIFY(chooser);
+    m_bar->weightInput()->setText(u"64,3"_qs);
+    emit m_bar->weightInput()->editingFinished();
+    QCOMPARE(chooser->bodyWeight(), 64.3f);
+    showDay(day.addDays(-10));
+    m_bar->weightInput()->setText(u"66"_qs);
+    emit m_bar->weightInput()->editingFinished();
+    // An older day's weight is not the latest.
+    QCOMPARE(chooser->bodyWeight(), 64.3f);
+}
+
+// The weights over a period with gaps: the chart's trend is the hand-computed one, each note a mark whose text
+// hovering shows, and the notes listed under the table.
+void TestDayNotesUi::historyShowsWeightsAndNotes()
+{
+    const QDate today = QDate::currentDate();
+    {
+        Preferences store(m_fixture->storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setDayRow({ key(today.addDays(-6)), 80.0f, QString() }));
+        QVERIFY(store.setDayRow({ key(today.addDays(-5)), 79.0f, u"ran 10 km"_qs }));
+        QVERIFY(store.setDayRow({ key(today.addDays(-3)), std::nullopt, u"no scales"_qs }));
+        QVERIFY(store.setDayRow({ key(today.addDays(-2)), 78.0f, QString() }));
+    }
+    AppDelegate &c = m_fixture->restart();
+    HistoryWindow::install(HistoryFeed::of(c, DiaryFixture::bundle()));
+    c.window()->findChild<QAction *>(u"actionHistory"_qs)->trigger();
+    auto *window = c.window()->findChild<HistoryWindow *>();
+    QVERIFY(window);
+    window->setPeriod(HistoryWindow::Last7);
+    WeightChart *chart = window->dayNotes()->chart();
+    const QList<WeightTrend::Point> &points = chart->trend().points();
+    QCOMPARE(points.size(), 3);
+    QCOMPARE(points[1].trend, 79.0 + (80.0 - 79.0) * 0.9);
+    QVERIFY(std::fabs(points[2].trend - (78.0 + (79.9 - 78.0) * 0.729)) < 1e-9);
+    QCOMPARE(chart->caption(), u"Trend \u22120.6 kg over the period"_qs);
+    QCOMPARE(chart->notes().size(), 2);
+    QVERIFY(chart->describeDay(today.addDays(-3)).endsWith(u"no scales"_qs));
+    QCOMPARE(chart->dayAt(chart->notePosition(today.addDays(-3))), today.addDays(-3));
+    QListWidget *list = window->dayNotes()->noteList();
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->item(0)->text().endsWith(u"ran 10 km"_qs));
+
+    // Drawn: the mark of a note in the highlight colour, at its day.
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QImage image = chart->grab().toImage();
+    const QPoint mark = chart->notePosition(today.addDays(-5));
+    QCOMPARE(image.pixelColor(mark), chart->palette().color(QPalette::Highlight));
+    QVERIFY(image.pixelColor(mark + QPoint(0, -30)) != chart->palette().color(QPalette::Highlight));
+
+    // A note asks for its day.
+    QSignalSpy asked(window->dayNotes(), &DayNotesHistory::dayRequested);
+    emit list->itemActivated(list->item(1));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).at(0).toDate(), today.addDays(-3));
+}
+
+QTEST_MAIN(TestDayNotesUi)
+#include "tst_daynotesui.moc"

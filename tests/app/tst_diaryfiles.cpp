@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/DiaryFileActions.h"
+#include "app/commands/DiaryUndo.h"
+#include "model/Backups.h"
+#include "model/CsvExport.h"
+#include "model/NutrientTable.h"
+
+#include "DiaryFixture.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QUndoStack>
+
+namespace {
+
+QCborArray record(const QStringList &names)
+{
+    QCborArray array;
+    for (const QString &name : names)
+        array.append(Food(name, DiaryFixture::bundle()).encodeWithCoder());
+    return array;
+}
+
+void writeDiary(const QString &path, const QList<std::pair<QString, QStringList>> &days)
+{
+    Preferences store(path);
+    QVERIFY(store.open());
+    QList<std::pair<QString, QCborValue>> values;
+    for (const auto &[key, names] : days)
+        values.append({ key, record(names) });
+    QVERIFY(store.setObjectsForKeys(values));
+}
+
+} // namespace
+
+// Import, merge and restore in the running program: the shown day follows, one undo takes an import or a merge back,
+// and a restore reads the store again.
+class TestDiaryFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void mergeIntoTheShownDay();
+    void importThenUndo();
+    void restoreShowsTheCopysLastDay();
+
+private:
+    DiaryFileActions *actions() const { return m_f->controller->findChild<DiaryFileActions *>(); }
+    QUndoStack *undoStack() const { return m_f->controller->findChild<DiaryUndo *>()->stack(); }
+    QString today() const { return DayStore::dayKey(QDate::currentDate()); }
+    QString yesterday() const { return DayStore::dayKey(QDate::currentDate().addDays(-1)); }
+
+    std::unique_ptr<DiaryFixture> m_f;
+};
+
+void TestDiaryFiles::init()
+{
+    m_f = std::make_unique<DiaryFixture>();
+    m_f->start();
+    m_f->controller->window()->resize(900, 500);
+    m_f->controller->window()->show();
+}
+
+void TestDiaryFiles::mergeIntoTheShownDay()
+{
+    m_f->add({ QStringLiteral("Bread") });
+    const QString other = m_f->dir.filePath(QStringLiteral("laptop.sqlite3"));
+    writeDiary(other,
+        { { today(), { QStringLiteral("Egg"), QStringLiteral("Bread") } },
+            { yesterday(), { QStringLiteral("Milk") } } });
+    const QImage before = m_f->controller->logtable->grab().toImage();
+
+    QString error;
+    const std::optional<DiaryMerge::Preview> preview = actions()->previewMerge(other, &error);
+    QVERIFY2(preview, qPrintable(error));
+    QCOMPARE(preview->newDays, 1);
+    QCOMPARE(preview->extendedDays, 1);
+    QCOMPARE(preview->entriesHere, 1);
+    QVERIFY(actions()->apply(preview->change, QStringLiteral("Merge Diary")));
+    QCOMPARE(m_f->names(), QStringList({ QStringLiteral("Bread"), QStringLiteral("Egg") }));
+    QCOMPARE(m_f->controller->label->text(), QStringLiteral("2 foods"));
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(today())), m_f->names());
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList { QStringLiteral("Milk") });
+    QVERIFY(m_f->controller->logtable->grab().toImage() != before);
+
+    QCOMPARE(undoStack()->undoText(), QStringLiteral("Merge Diary"));
+    undoStack()->undo();
+    QCOMPARE(m_f->names(), QStringList { QStringLiteral("Bread") });
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(today())), QStringList { QStringLiteral("Bread") });
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList());
+    undoStack()->redo();
+    QCOMPARE(m_f->names(), QStringList({ QStringLiteral("Bread"), QStringLiteral("Egg") }));
+}
+
+void TestDiaryFiles::importThenUndo()
+{
+    m_f->add({ QStringLiteral("Apple") });
+    QByteArray csv = CsvExport::header(CsvExport::Kind::Entries);
+    QByteArray values;
+    for (int i = 0; i < NutrientTable::count; ++i)
+        values += i == 0 ? ",250" : ",0";
+    const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    csv += date + ",Apple,100,g,100" + values + '\n' + date + ",Grandma's soup,250,,250" + values + '\n';
+    const QString path = m_f->dir.filePath(QStringLiteral("entries.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(csv);
+    file.close();
+
+    QString error;
+    const std::optional<EntryImport::Preview> preview = actions()->previewImport(path, &error);
+    QVERIFY2(preview, qPrintable(error));
+    QCOMPARE(preview->entries, 1);
+    QCOMPARE(preview->skipped.size(), 1);
+    QCOMPARE(preview->newFoods, QStringList { QStringLiteral("Grandma's soup") });
+    QVERIFY(actions()->apply(preview->change, QStringLiteral("Import")));
+    QCOMPARE(m_f->names(), QStringList({ QStringLiteral("Apple"), QStringLiteral("Grandma's soup") }));
+    // The new own food gives the exported energy back.
+    QCOMPARE(m_f->controller->foods[1]->getAmountOfNutrient(QStringLiteral("Energy")), 250.0f);
+    QVERIFY(m_f->controller->userFoods()->contains(QStringLiteral("Grandma's soup")));
+
+    undoStack()->undo();
+    QCOMPARE(m_f->names(), QStringList { QStringLiteral("Apple") });
+    QVERIFY(!m_f->controller->userFoods()->contains(QStringLiteral("Grandma's soup")));
+    QCOMPARE(m_f->store->foodRows().size(), 0);
+}
+
+void TestDiaryFiles::restoreShowsTheCopysLastDay()
+{
+    writeDiary(m_f->storePath(), { { QStringLiteral("2026_01_05"), { QStringLiteral("Cheese") } } });
+    const Backups backups(m_f->storePath());
+    const QString copy = backups.folder() + QStringLiteral("/diary-2026-01-06.sqlite3");
+    QDir().mkpath(backups.folder());
+    QVERIFY(backups.copyTo(copy).ok);
+    m_f->add({ QStringLiteral("Egg"), QStringLiteral("Milk") });
+    m_f->controller->setSwitch(QStringLiteral("UseP"), !m_f->store->boolForKey(QStringLiteral("UseP")));
+    QVERIFY(undoStack()->canUndo());
+
+    const Backups::Result result = actions()->restore(copy);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(m_f->controller->curdate.date(), QDate(2026, 1, 5));
+    QCOMPARE(m_f->names(), QStringList { QStringLiteral("Cheese") });
+    QVERIFY(!undoStack()->canUndo());
+    // Today's copy is the diary as it was, the day's entries in it.
+    QCOMPARE(result.path, backups.folder() + u'/' + Backups::fileName(QDate::currentDate()));
+    Preferences before(result.path);
+    QVERIFY(before.open());
+    QCOMPARE(DiaryFixture::recordNames(before.objectForKey(today())),
+        QStringList({ QStringLiteral("Egg"), QStringLiteral("Milk") }));
+    // Nothing of the day shown before the restore was written into the restored diary.
+    QVERIFY(m_f->onDisk(today()).isUndefined());
+}
+
+QTEST_MAIN(TestDiaryFiles)
+#include "tst_diaryfiles.moc"

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Bundle.h"
+#include "model/DiaryChange.h"
+#include "model/DiaryFile.h"
+#include "model/DiaryMerge.h"
+#include "model/Food.h"
+#include "model/FoodArchive.h"
+#include "model/Preferences.h"
+#include "model/UserFoods.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborStreamReader>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray entry(const QString &name, float amount = 100.0f)
+{
+    Food food(name, Bundle::mainBundle());
+    food.setCuramount(amount);
+    food.setCurunit(QStringLiteral("g"));
+    return FoodArchive::encode(food);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Days as "2026_01_02=Bread,Egg;2026_01_03=Stew"; own foods as "Stew:1" (its energy per 100 g tells one from
+// another) or "Shake:r(Stew)" (a recipe of those ingredients).
+void writeDiary(const QString &path, const QString &days, const QString &foods, double rdas)
+{
+    Preferences store(path);
+    QVERIFY(store.open());
+    QList<std::pair<QString, QCborValue>> values { { QStringLiteral("RDAs"), QCborArray { rdas } },
+        { QStringLiteral("UseP"), rdas > 1.0 } };
+    for (const QString &day : days.split(u';', Qt::SkipEmptyParts)) {
+        QCborArray record;
+        for (const QString &name : day.section(u'=', 1).split(u',', Qt::SkipEmptyParts))
+            record.append(entry(name));
+        values.append({ day.section(u'=', 0, 0), record });
+    }
+    QVERIFY(store.setObjectsForKeys(values));
+    static const QRegularExpression recipeShape(QStringLiteral("^r\\((.*)\\)$"));
+    for (const QString &food : foods.split(u';', Qt::SkipEmptyParts)) {
+        const QString name = food.section(u':', 0, 0);
+        const QString what = food.section(u':', 1);
+        Preferences::FoodRow row { name, {}, std::nullopt, false };
+        const QRegularExpressionMatch recipe = recipeShape.match(what);
+        if (recipe.hasMatch()) {
+            QCborArray ingredients;
+            for (const QString &ingredient : recipe.captured(1).split(u','))
+                ingredients.append(entry(ingredient));
+            QCborMap map;
+            map.insert(QLatin1StringView("ingredients"), ingredients);
+            map.insert(QLatin1StringView("servings"), 1.0);
+            map.insert(QLatin1StringView("grams"), QCborValue(nullptr));
+            row.recipe = map.toCborValue().toCbor(QCborValue::UseFloat);
+            row.xml = UserFoods::foodElement(name, {}, {});
+        } else {
+            row.xml = UserFoods::foodElement(name, {}, { { 0, what.toFloat() } });
+        }
+        QVERIFY(store.setFoodRow(row));
+    }
+}
+
+QString daysOf(Preferences &store)
+{
+    QStringList days;
+    for (const auto &[key, bytes] : store.rawValuesInRange(QStringLiteral("0"), QStringLiteral(":"))) {
+        QStringList names;
+        for (const DiaryChange::Entry &e : DiaryChange::entriesOf(bytes))
+            names << e.name;
+        if (!names.isEmpty())
+            days << key + u'=' + names.join(u',');
+    }
+    return days.join(u';');
+}
+
+QString foodsOf(Preferences &store)
+{
+    QStringList foods;
+    static const QRegularExpression energy(QStringLiteral("<nutrient amount=\"([^\"]*)\" name=\"Energy\""));
+    for (const Preferences::FoodRow &row : store.foodRows()) {
+        // The data carries the food's own name, the new one after a rename.
+        const QString xml = QString::fromUtf8(row.xml);
+        if (!xml.startsWith(QStringLiteral("<food name=\"%1\"").arg(row.name.toHtmlEscaped())))
+            return QStringLiteral("wrong name in the data of ") + row.name + QStringLiteral(": ") + xml;
+        if (row.recipe) {
+            QCborStreamReader reader(*row.recipe);
+            QStringList names;
+            for (const QCborValue &ingredient :
+                QCborValue::fromCbor(reader).toMap().value(QLatin1StringView("ingredients")).toArray())
+                names << FoodArchive::decode(ingredient.toByteArray(), Bundle::mainBundle())->name();
+            foods << row.name + QStringLiteral(":r(") + names.join(u',') + u')';
+        } else {
+            foods << row.name + u':' + energy.match(xml).captured(1);
+        }
+    }
+    return foods.join(u';');
+}
+
+} // namespace
+
+class TestDiaryMerge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void merge_data();
+    void merge();
+    void undo();
+    void refusesWhatItCannotMerge();
+};
+
+void TestDiaryMerge::merge_data()
+{
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("foods");
+    QTest::addColumn<QString>("otherDays");
+    QTest::addColumn<QString>("otherFoods");
+    QTest::addColumn<QString>("daysAfter");
+    QTest::addColumn<QString>("foodsAfter");
+    // New days, days that get entries, entries added, entries here already.
+    QTest::addColumn<QList<int>>("counts");
+
+    QTest::addRow("a day only the other has is added") << "2026_01_01=Bread"
+                                                       << ""
+                                                       << "2026_01_02=Egg,Milk"
+                                                       << ""
+                                                       << "2026_01_01=Bread;2026_01_02=Egg,Milk"
+                                                       << "" << QList<int> { 1, 0, 2, 0 };
+    QTest::addRow("a day both have gets the foods it lacks, in the other's order") << "2026_01_01=Bread,Egg"
+                                                                                   << ""
+                                                                                   << "2026_01_01=Milk,Egg,Apple"
+                                                                                   << ""
+                                                                                   << "2026_01_01=Bread,Egg,Milk,Apple"
+                                                                                   << "" << QList<int> { 0, 1, 2, 1 };
+    QTest::addRow("the same day in both adds nothing") << "2026_01_01=Bread,Egg"
+                                                       << ""
+                                                       << "2026_01_01=Egg,Bread"
+                                                       << ""
+                                                       << "2026_01_01=Bread,Egg"
+                                                       << "" << QList<int> { 0, 0, 0, 2 };
+    QTest::addRow("a day this diary shows but logs nothing on counts as new") << "2026_01_01="
+                                                                              << ""
+                                                                              << "2026_01_01=Egg"
+                                                                              << ""
+                                                                              << "2026_01_01=Egg"
+                                                                              << "" << QList<int> { 1, 0, 1, 0 };
+    QTest::addRow("a day the other logs nothing on is not added") << "2026_01_01=Bread"
+                                                                  << ""
+                                                                  << "2026_01_05="
+                                                                  << ""
+                                                                  << "2026_01_01=Bread"
+                                                                  << "" << QList<int> { 0, 0, 0, 0 };
+    QTest::addRow("an own food this diary lacks is added") << ""
+                                                           << "Pie:5"
+                                                           << "2026_01_02=Stew"
+                                                           << "Stew:1"
+                                                           << "2026_01_02=Stew"
+                                                           << "Pie:5;Stew:1" << QList<int> { 1, 0, 1, 0 };
+    QTest::addRow("the same own food is not added again") << "2026_01_01=Stew"
+                                                          << "Stew:1"
+                                                          << "2026_01_02=Stew"
+                                                          << "Stew:1"
+                                                          << "2026_01_01=Stew;2026_01_02=Stew"
+                                                          << "Stew:1" << QList<int> { 1, 0, 1, 0 };
+    QTest::addRow("one that differs under the same name is added as (2), and the other's entries use it")
+        << "2026_01_01=Stew"
+        << "Stew:1"
+        << "2026_01_01=Stew;2026_01_02=Stew"
+        << "Stew:2"
+        << "2026_01_01=Stew,Stew (2);2026_01_02=Stew (2)"
+        << "Stew:1;Stew (2):2" << QList<int> { 1, 1, 2, 0 };
+    QTest::addRow("with (2) taken, (3)") << ""
+                                         << "Stew:1;Stew (2):5"
+                                         << "2026_01_01=Stew"
+                                         << "Stew:2"
+                                         << "2026_01_01=Stew (3)"
+                                         << "Stew:1;Stew (2):5;Stew (3):2" << QList<int> { 1, 0, 1, 0 };
+    QTest::addRow("a recipe of a renamed food holds it under its new name")
+        << ""
+        << "Stew:1"
+        << "2026_01_01=Shake"
+        << "Shake:r(Stew,Egg);Stew:2"
+        << "2026_01_01=Shake"
+        << "Shake:r(Stew (2),Egg);Stew:1;Stew (2):2" << QList<int> { 1, 0, 1, 0 };
+    QTest::addRow("a catalogue name among the other's foods is added under a name of its own")
+        << ""
+        << ""
+        << "2026_01_01=Arrowroot flour"
+        << "Arrowroot flour:3"
+        << "2026_01_01=Arrowroot flour (2)"
+        << "Arrowroot flour (2):3" << QList<int> { 1, 0, 1, 0 };
+}
+
+void TestDiaryMerge::merge()
+{
+    QFETCH(QString, days);
+    QFETCH(QString, foods);
+    QFETCH(QString, otherDays);
+    QFETCH(QString, otherFoods);
+    QFETCH(QString, daysAfter);
+    QFETCH(QString, foodsAfter);
+    QFETCH(QList<int>, counts);
+
+    QTemporaryDir dir;
+    const QString here = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString there = dir.filePath(QStringLiteral("other/diary.sqlite3"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("other"))));
+    writeDiary(here, days, foods, 1.0);
+    // The catalogue's own name is no own food here; the other diary came from somewhere that had it as one.
+    writeDiary(there, otherDays, otherFoods, 2.0);
+    const QByteArray otherBytes = contents(there);
+    const QStringList otherFolder = QDir(dir.filePath(QStringLiteral("other"))).entryList(QDir::Files);
+
+    Preferences store(here);
+    QVERIFY(store.open());
+    const QByteArray rdas = store.rawValueForKey(QStringLiteral("RDAs"));
+    const QByteArray useP = store.rawValueForKey(QStringLiteral("UseP"));
+    DiaryFile other;
+    QVERIFY(other.read(there));
+    QCOMPARE(other.refusal(), QString());
+    const DiaryMerge::Preview preview = DiaryMerge::plan(other,
+        { [&store](const QString &key) { return store.rawValueForKey(key); }, store.foodRows(), Bundle::mainBundle() });
+    QCOMPARE((QList<int> { preview.newDays, preview.extendedDays, preview.entries, preview.entriesHere }), counts);
+    QString error;
+    QVERIFY2(preview.change.apply(store, &error), qPrintable(error));
+
+    QCOMPARE(daysOf(store), daysAfter);
+    QCOMPARE(foodsOf(store), foodsAfter);
+    // Daily values and switches stay; the other file, and its folder, are only read.
+    QCOMPARE(store.rawValueForKey(QStringLiteral("RDAs")), rdas);
+    QCOMPARE(store.rawValueForKey(QStringLiteral("UseP")), useP);
+    QCOMPARE(contents(there), otherBytes);
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("other"))).entryList(QDir::Files), otherFolder);
+}
+
+void TestDiaryMerge::undo()
+{
+    QTemporaryDir dir;
+    const QString here = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString there = dir.filePath(QStringLiteral("other.sqlite3"));
+    writeDiary(here, "2026_01_01=Stew", "Stew:1", 1.0);
+    writeDiary(there, "2026_01_01=Stew,Egg;2026_01_02=Stew", "Stew:2", 2.0);
+    Preferences store(here);
+    QVERIFY(store.open());
+    DiaryFile other;
+    QVERIFY(other.read(there));
+    const DiaryMerge::Preview preview = DiaryMerge::plan(other,
+        { [&store](const QString &key) { return store.rawValueForKey(key); }, store.foodRows(), Bundle::mainBundle() });
+    QVERIFY(preview.change.apply(store));
+    QCOMPARE(daysOf(store), QStringLiteral("2026_01_01=Stew,Stew (2),Egg;2026_01_02=Stew (2)"));
+    QVERIFY(preview.change.revert(store));
+    QCOMPARE(daysOf(store), QStringLiteral("2026_01_01=Stew"));
+    QCOMPARE(foodsOf(store), QStringLiteral("Stew:1"));
+    QVERIFY(
+        DiaryMerge::summary(preview).contains(QStringLiteral("“Stew” differs from yours and is added as “Stew (2)”")));
+}
+
+void TestDiaryMerge::refusesWhatItCannotMerge()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.sqlite3"));
+    writeDiary(path, "2026_01_01=Egg", "", 1.0);
+    {
+        Preferences store(path);
+        QVERIFY(store.open());
+        // A program that is still writing it: its journal is beside it.
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "PRAGMA wal_autocheckpoint=0; INSERT INTO prefs VALUES ('Note', x'00')", nullptr,
+                     nullptr, nullptr),
+            SQLITE_OK);
+        DiaryFile busy;
+        QVERIFY(!busy.read(path));
+        QVERIFY2(busy.refusal().contains(QStringLiteral("-wal is beside it")), qPrintable(busy.refusal()));
+        sqlite3_close(db);
+    }
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    DiaryFile newer;
+    QVERIFY(newer.read(path));
+    QVERIFY(newer.refusal().contains(QStringLiteral("newer version")));
+}
+
+QTEST_GUILESS_MAIN(TestDiaryMerge)
+#include "tst_diarymerge.moc"

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/BodyWeight.h"
+#include "model/WeightTrend.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+// The body weight over a range of days: each weighed day a dot, their trend (see WeightTrend) a line drawn on through
+// the days without a weight, and a mark under each day that has a note, whose text hovering shows. The caption gives
+// the trend's change over the period. Painted with the palette's colours; a double click on a day asks for it.
+class WeightChart : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WeightChart(QWidget *parent = nullptr);
+
+    // The weights in kilograms, shown in the unit.
+    void setDays(QDate from, QDate to, const QList<std::pair<QDate, float>> &weights, const QMap<QDate, QString> &notes,
+        BodyWeight::Unit unit);
+
+    const WeightTrend &trend() const { return m_trend; }
+    const QMap<QDate, QString> &notes() const { return m_notes; }
+    // "Trend −0.6 kg over the period", or what stands in for it.
+    QString caption() const;
+    // Where a day's mark of a note lies, and the day under a point (null outside the days).
+    QPoint notePosition(QDate day) const;
+    QDate dayAt(const QPoint &position) const;
+    // What hovering over the day shows: its weight, its trend and its note.
+    QString describeDay(QDate day) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void dayActivated(QDate day);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QRectF plotArea() const;
+    double xOf(QDate day) const;
+    double yOf(double kilograms) const;
+
+    QDate m_from;
+    QDate m_to;
+    WeightTrend m_trend { {} };
+    QMap<QDate, QString> m_notes;
+    BodyWeight::Unit m_unit = BodyWeight::Unit::Kilograms;
+    // The axis, in the unit shown.
+    double m_low = 0.0;
+    double m_high = 1.0;
+    double m_step = 1.0;
+};
