@@ -257,6 +257,11 @@ void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 {
     if (DayRecord::holds(foods, food->name())) {
         emit duplicateRefused(food->name());
+        // What the user types next goes to the entry the day holds already.
+        const auto held = std::find_if(foods.cbegin(), foods.cend(),
+            [&](const std::unique_ptr<Food> &entry) { return entry->name() == food->name(); });
+        if (held != foods.cend())
+            emit entryToEdit(int(held - foods.cbegin()), true);
         return;
     }
     QByteArray archive = food->encodeWithCoder();
@@ -400,9 +405,15 @@ void AppDelegate::updateUnit(MenuItemUnit *item)
     if (r < 0 || r >= int(foods.size()))
         return;
     const DiaryUndo::Change change(m_undo, DiaryUndo::Unit, r);
+    Food &entry = *foods[size_t(r)];
+    const float before = entry.getGrams();
     changeEntry(size_t(r), [item, keep = prefs->boolForKey(RecalculateAmount)](Food &entry) {
         entry.setUnit(item->title(), item->idx(), keep);
     });
+    // The amount stays as typed, so a unit of another size can multiply the weight many times over.
+    const float after = entry.getGrams();
+    if (after > before * 10.0f || after * 10.0f < before)
+        emit weightScaled(entry.name(), entry.curamount(), entry.shownUnit(entry.curunit()), after);
 }
 
 void AppDelegate::changeEntry(size_t row, const std::function<void(Food &)> &change)
@@ -442,8 +453,11 @@ void AppDelegate::addSelectedFoods()
     const DiaryUndo::Change change(m_undo, DiaryUndo::Addition);
     const QStringList names = foodlistcontroller->selectedObjects();
     const size_t before = foods.size();
-    for (const QString &name : names)
-        addFoodPriv(std::make_unique<Food>(name, m_bundle));
+    for (const QString &name : names) {
+        auto food = std::make_unique<Food>(name, m_bundle);
+        food->setStartingAmount();
+        addFoodPriv(std::move(food));
+    }
     m_logModel->reloadData();
     m_nutrientModel->reloadData();
     storeShownDay();
@@ -622,7 +636,8 @@ void AppDelegate::willDisplayUnitCell(UnitPopupCell *cell, int row)
     const auto &units = entry.units();
     int selected = -1;
     for (int k = 0; k < names.size(); ++k) {
-        auto *item = new MenuItemUnit(names[k], cell);
+        auto *item = new MenuItemUnit(entry.shownUnit(names[k]), cell);
+        item->setLabel(names[k]);
         item->setTag(row);
         item->setIdx(k);
         if (k < units.size() && units[k].first == names[k] && names[k] != u"g")

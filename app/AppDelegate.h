@@ -169,6 +169,9 @@ signals:
     void statusMessage(const QString &message);
     // The store's file was put back from a copy and read again.
     void storeReloaded();
+    // A unit change multiplied or divided an entry's weight by more than ten: it is now `amount` of the unit (as a
+    // person reads it), `grams` in all. The change stands, and can be undone.
+    void weightScaled(const QString &name, float amount, const QString &unit, float grams);
 
 public:
     // State of the shown day and the daily values. Element i of every per-nutrient array is nutrient index i.

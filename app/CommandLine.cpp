@@ -21,7 +21,8 @@ namespace {
 constexpr int exitUsage = 2;
 
 constexpr std::array table {
-    Command { "export", "[--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]",
+    Command { "export",
+        "[--entries | --totals [--known] [--include-empty]] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]",
         "write the diary as CSV",
         [](int argc, char **argv, const Program &) { return ExportCommand::run(argc, argv); } },
     Command { "report", "[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]",

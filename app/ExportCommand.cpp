@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -44,17 +45,43 @@ std::optional<QDate> parseDate(const QString &text)
     return day;
 }
 
-// The diary itself and its journal are never an output: writing there would destroy what is being exported.
+namespace {
+
+// Where a write to the path lands: links followed, even to a file that does not exist yet, and the folder made
+// canonical. A missing file has no canonical path of its own, and its name is all a journal-to-be has.
+QString landingPlace(const QString &path)
+{
+    QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = QDir::cleanPath(info.symLinkTarget());
+    }
+    const QFileInfo info(target);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? target : QDir::cleanPath(folder + u'/' + info.fileName());
+}
+
+} // namespace
+
+// The diary itself, its journals and its backups are never an output: writing there would destroy what is being
+// exported, or have SQLite take the CSV for a journal to replay.
 bool isPartOfStore(const QString &output, const QString &store)
 {
-    const QString target = QFileInfo(output).canonicalFilePath();
-    if (target.isEmpty())
-        return false;
+    const QString target = landingPlace(output);
     for (const char *suffix : { "", "-wal", "-shm", "-journal" }) {
-        if (QFileInfo(store + QLatin1String(suffix)).canonicalFilePath() == target)
+        if (landingPlace(store + QLatin1String(suffix)) == target)
             return true;
     }
-    return false;
+    // Nor the running program's lock and socket beside it, which keep a second program off the diary.
+    const QString folder = QFileInfo(store).absolutePath();
+    for (const char *name : { "/diary.lock", "/diary.socket" }) {
+        if (landingPlace(folder + QLatin1String(name)) == target)
+            return true;
+    }
+    const QString backups = landingPlace(folder + QStringLiteral("/backups"));
+    return target == backups || target.startsWith(backups + u'/');
 }
 
 bool isRequested(int argc, char **argv)
@@ -66,9 +93,12 @@ QString usage()
 {
     return QStringLiteral(
         "Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]\n"
+        "       nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]\n"
         "Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per\n"
-        "stored day (--totals). Every stored day unless --from or --to limit them; standard output unless\n"
-        "--output names a file, which is then written whole or not at all. The program may be running meanwhile.\n");
+        "day that logs something (--totals; --include-empty: also the days only looked at, whose record is\n"
+        "empty). --known adds per nutrient the share of the day's grams whose food data has a value for it.\n"
+        "Every stored day unless --from or --to limit them; standard output unless --output names a file,\n"
+        "which is then written whole or not at all. The program may be running meanwhile.\n");
 }
 
 int run(int argc, char **argv)
@@ -82,8 +112,10 @@ int run(int argc, char **argv)
     const QCommandLineOption to(QStringLiteral("to"), QString(), QStringLiteral("YYYY-MM-DD"));
     const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption known(QStringLiteral("known"));
+    const QCommandLineOption includeEmpty(QStringLiteral("include-empty"));
     parser.addOptions(kinds);
-    parser.addOptions({ from, to, output, help });
+    parser.addOptions({ known, includeEmpty, from, to, output, help });
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(app.arguments()))
@@ -106,6 +138,13 @@ int run(int argc, char **argv)
     }
     if (asked.size() > 1)
         return fail(exitUsage, QStringLiteral("%1 exclude each other").arg(asked.join(QStringLiteral(" and "))));
+    DiaryExport::Options options;
+    options.known = parser.isSet(known);
+    options.includeEmpty = parser.isSet(includeEmpty);
+    for (const QCommandLineOption *option : { &known, &includeEmpty }) {
+        if (parser.isSet(*option) && kind != DiaryExport::Kind::Totals)
+            return fail(exitUsage, QStringLiteral("--%1 goes with --totals only").arg(option->names().constFirst()));
+    }
     for (const QCommandLineOption *option : { &from, &to, &output }) {
         if (parser.values(*option).size() > 1)
             return fail(exitUsage, QStringLiteral("--%1 is given more than once").arg(option->names().constFirst()));
@@ -134,7 +173,8 @@ int run(int argc, char **argv)
     if (toFile && outputPath.isEmpty())
         return fail(exitUsage, QStringLiteral("--output needs a file name"));
     if (toFile && isPartOfStore(outputPath, storePath))
-        return fail(exitUsage, QStringLiteral("cannot write %1: it is the diary itself").arg(outputPath));
+        return fail(exitUsage,
+            QStringLiteral("cannot write %1: it is the diary itself or one of its own files").arg(outputPath));
 
     StoreReader reader(storePath);
     QList<DayValue> values;
@@ -149,11 +189,11 @@ int run(int argc, char **argv)
     History history(bundle);
     if (toFile) {
         QString error;
-        if (!DiaryExport::save(kind, values, history, outputPath, &error))
+        if (!DiaryExport::save(kind, values, history, outputPath, &error, options))
             return fail(exitUsage, error);
         return 0;
     }
-    const QByteArray bytes = DiaryExport::bytes(kind, values, history);
+    const QByteArray bytes = DiaryExport::bytes(kind, values, history, options);
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size())
         || std::fflush(stdout) != 0)
         return fail(exitUsage,

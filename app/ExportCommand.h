@@ -19,7 +19,8 @@ int run(int argc, char **argv);
 QString usage();
 // A date written YYYY-MM-DD, or none.
 std::optional<QDate> parseDate(const QString &text);
-// The diary file or its journal: never a place to write an export to.
+// The diary file, its journals or its backups, even through a link or before they exist: never a place to write an
+// export to.
 bool isPartOfStore(const QString &output, const QString &store);
 
 } // namespace ExportCommand

@@ -9,7 +9,8 @@
 
 // All 61 nutrients over a period: the average of the logged days, its share of the daily value, and on how many
 // logged days the total reached the daily value. An average that counts entries whose data has no value for the
-// nutrient carries NutrientCoverage::mark(), and its tool tip tells how many. Numbers sort by value; nutrients without a daily value sort last.
+// nutrient carries NutrientCoverage::mark(), and its tool tip tells how many. Numbers sort by value; nutrients without
+// a daily value sort last.
 class HistoryTableModel : public QAbstractTableModel
 {
     Q_OBJECT

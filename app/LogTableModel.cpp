@@ -19,7 +19,8 @@ QString LogTableModel::unitTitle(int row) const
     Food &entry = *m_controller->foods[size_t(row)];
     const QStringList names = entry.getUnitNames();
     const qsizetype shown = names.lastIndexOf(entry.curunit());
-    return shown >= 0 ? names.at(shown) : names.value(0);
+    // The unit as a person reads it: "½ cup" for the stored "0 cup".
+    return entry.shownUnit(shown >= 0 ? names.at(shown) : names.value(0));
 }
 
 QVariant LogTableModel::data(const QModelIndex &index, int role) const

@@ -9,6 +9,43 @@
 NutrientTableModel::NutrientTableModel(AppDelegate *controller, QObject *parent)
     : ControllerTableModel(controller, ColumnId::nutrientColumns(), parent)
 {
+    // Every change of the day or of the selection reloads the cells.
+    const auto stale = [this] { m_coverageStale = true; };
+    connect(this, &QAbstractItemModel::dataChanged, this, stale);
+    connect(this, &QAbstractItemModel::rowsInserted, this, stale);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, stale);
+    connect(this, &QAbstractItemModel::modelReset, this, stale);
+}
+
+QList<int> NutrientTableModel::selectedEntries() const
+{
+    // Before the window is laid out there is no log, and nothing selected.
+    return m_controller->logtable ? m_controller->selectedRowIndexes() : QList<int>();
+}
+
+const NutrientCoverage &NutrientTableModel::coverage() const
+{
+    if (m_coverageStale) {
+        m_coverage = {};
+        const QList<int> rows = selectedEntries();
+        if (rows.isEmpty()) {
+            for (const std::unique_ptr<Food> &entry : m_controller->foods)
+                m_coverage.add(*entry);
+        } else {
+            for (int r : rows) {
+                if (r >= 0 && size_t(r) < m_controller->foods.size())
+                    m_coverage.add(*m_controller->foods[size_t(r)]);
+            }
+        }
+        m_coverageStale = false;
+    }
+    return m_coverage;
+}
+
+QString NutrientTableModel::unknownText(int row) const
+{
+    const bool selection = !selectedEntries().isEmpty();
+    return coverage().description(row, selection ? tr("the selection's weight") : tr("the day's weight"));
 }
 
 QVariant NutrientTableModel::data(const QModelIndex &index, int role) const
@@ -17,16 +54,26 @@ QVariant NutrientTableModel::data(const QModelIndex &index, int role) const
         return {};
     const QString &column = m_columns.at(index.column());
     const bool amount = column == ColumnId::Amount;
+    // The totals count a value the data does not give as 0: such a figure is marked, and its tool tip says how much.
+    const auto unknown = [&] { return amount ? unknownText(index.row()) : QString(); };
+    const auto withUnknown = [&](const QString &summary) {
+        const QString note = unknown();
+        return note.isNull() ? summary : summary + u'\n' + note;
+    };
     switch (role) {
     case Qt::AccessibleTextRole:
-        return amount ? QVariant(nutrientSummary(index.row()) + aboveLimitText(index.row())) : cellValue(index);
+        return amount ? QVariant(withUnknown(nutrientSummary(index.row()) + aboveLimitText(index.row())))
+                      : cellValue(index);
     case Qt::ToolTipRole:
         if (amount)
-            return nutrientSummary(index.row()) + aboveLimitText(index.row());
+            return withUnknown(nutrientSummary(index.row()) + aboveLimitText(index.row()));
         return column == ColumnId::Name ? upperLimitText(index.row()) : QVariant();
     case ItemRole::AboveUpperLimit:
         return amount ? QVariant(m_controller->isAboveUpperLimit(index.row())) : QVariant();
     case Qt::DisplayRole:
+        if (amount && coverage().hasUnknown(index.row()))
+            return cellValue(index).toString() + NutrientCoverage::mark();
+        return cellValue(index);
     case Qt::EditRole:
         return cellValue(index);
     case ItemRole::Fraction:

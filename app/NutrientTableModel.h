@@ -2,8 +2,11 @@
 #pragma once
 
 #include "app/ControllerTableModel.h"
+#include "model/NutrientCoverage.h"
 
-// The nutrient summary: one row per nutrient, its amount or percentage over a bar of ItemRole::Fraction.
+// The nutrient summary: one row per nutrient, its amount or percentage over a bar of ItemRole::Fraction. A figure
+// that counts entries whose food data has no value for the nutrient carries NutrientCoverage::mark(), and its tool tip
+// says how many and how much of the weight.
 class NutrientTableModel : public ControllerTableModel
 {
     Q_OBJECT
@@ -19,5 +22,17 @@ public:
     // "; above the upper limit of 45 mg" after the summary of an amount above it, else nothing.
     QString aboveLimitText(int row) const;
 
+    // How much of the entries the summary totals (the selected ones, or the day's) have no value for each nutrient.
+    const NutrientCoverage &coverage() const;
+    // "Vitamin D: no value for 3 of 6 foods, 41 % of the day's weight", or a null string when all have one.
+    QString unknownText(int row) const;
+
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<int> selectedEntries() const;
+
+    // Worked out again at the first look after the cells changed.
+    mutable NutrientCoverage m_coverage;
+    mutable bool m_coverageStale = true;
 };

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QSocketNotifier;
 
 // Keeps one running program per store. The first start holds a lock file beside the store and listens on a local
-// socket named after the store; a later start finds the lock held, asks the running program to raise its window and
-// ends without touching the store.
+// socket named after the store, in the user's runtime folder or else the store's own folder (never a shared one); a
+// later start finds the lock held, asks the running program to raise its window and ends without touching the store.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
         Primary,
         // A running program was asked to show itself; this one ends.
         HandedOver,
-        // A live program holds the store but did not answer; this one ends as well.
+        // A live program holds the store but did not answer; this one ends as well, after blockedMessage().
         NoAnswer,
         // Something in the lock file's place cannot be taken over: blockedMessage() names it and how to remove it.
         Blocked,
@@ -33,8 +35,16 @@ public:
     Role start();
 
     QString serverName() const { return m_serverName; }
+    // Where the socket is, or would be: the runtime folder's place when that folder is the user's alone.
+    QString socketPath() const { return m_socketPaths.value(0); }
     QString lockPath() const;
     QString blockedMessage() const { return m_blockedMessage; }
+
+    // Peers answered at once; a later one sends the oldest away. Few, so that idle connections cannot take the
+    // program's files.
+    static constexpr int maxPeers = 4;
+    // A peer that has not sent its whole request by then is dropped.
+    static constexpr int peerTimeoutMs = 1000;
 
 signals:
     // Another start asked this program to bring its window forward.
@@ -42,16 +52,23 @@ signals:
 
 private:
     bool handOver();
+    bool handOverAt(const QByteArray &path, int timeoutMs);
     void listen();
+    bool listenAt(const QByteArray &path);
     void acceptPeers();
+    void peerEnded(QObject *peer);
     bool replaceDeadOwnersLock();
 
     QString m_folder;
     QString m_serverName;
     std::unique_ptr<QLockFile> m_lock;
-    // The listening socket, a plain AF_UNIX one: its path, descriptor and the notifier that accepts on it.
+    // The places where a holder may listen, in the order tried. The listening socket, a plain AF_UNIX one: its path,
+    // descriptor and the notifier that accepts on it.
+    QStringList m_socketPaths;
     QString m_socketPath;
     int m_listenFd = -1;
     QSocketNotifier *m_listener = nullptr;
+    // The peers being answered, oldest first.
+    QList<QObject *> m_peers;
     QString m_blockedMessage;
 };

@@ -8,6 +8,7 @@
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
 #include "app/WindowState.h"
+#include "app/windows/MainWindow.h"
 #include "model/BackupSchedule.h"
 #include "model/Logging.h"
 #include "model/Preferences.h"
@@ -73,7 +74,6 @@ int main(int argc, char *argv[])
     case SingleInstance::Role::HandedOver:
         return 0;
     case SingleInstance::Role::NoAnswer:
-        return 1;
     case SingleInstance::Role::Blocked:
         QMessageBox::warning(nullptr, QObject::tr("Nutrient Diary"), instance.blockedMessage());
         return 1;
@@ -132,6 +132,11 @@ int main(int argc, char *argv[])
     QObject::connect(&backupSchedule, &BackupSchedule::backupFailed, &controller, &AppDelegate::statusMessage);
     // After a restore, today's copy holds the diary as it was: later changes of the day do not replace it.
     QObject::connect(&controller, &AppDelegate::storeReloaded, &backupSchedule, &BackupSchedule::holdToday);
+    // What the last write could not save is told, unless a signal ended the program and no one is there to read it.
+    QObject::connect(&app, &QApplication::aboutToQuit, controller.window(), [&controller, &quitter] {
+        if (auto *window = qobject_cast<MainWindow *>(controller.window()); window && !quitter.quitRequested())
+            window->tellNotSavedAtQuit(controller.unsavedCopyPath());
+    });
 
     // Shut-down that a signal asks for cannot ask the user: it tries again for a few seconds, then keeps a copy.
     QObject::connect(

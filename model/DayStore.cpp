@@ -236,15 +236,37 @@ bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
         for (auto it = m_pendingDays.begin(); it != m_pendingDays.end();)
             it = m_unreadDays.contains(it.key()) ? std::next(it) : m_pendingDays.erase(it);
         m_writeFailing = false;
-    } else if (!m_writeFailing) {
-        m_writeFailing = true;
-        emit writeFailed(m_store->lastError());
+    } else {
+        forgetWhatIsStored();
+        if (!m_writeFailing) {
+            m_writeFailing = true;
+            emit writeFailed(m_store->lastError());
+        }
     }
     if (hasUnsavedChanges() != m_unsavedShown) {
         m_unsavedShown = hasUnsavedChanges();
         emit unsavedChanged(m_unsavedShown);
     }
     return saved;
+}
+
+// A value the file already holds byte for byte (the shown day given again at quit, say) needs no writing: it leaves
+// the unsaved, so that what the user is told and what a kept copy lists is only what did not reach the file.
+void DayStore::forgetWhatIsStored()
+{
+    const auto stored = [this](const QString &key, const QByteArray &bytes) {
+        bool readOk = true;
+        const QByteArray held = m_store->rawValueForKey(key, &readOk);
+        return readOk && !held.isEmpty() && held == bytes;
+    };
+    for (auto it = m_pendingDays.begin(); it != m_pendingDays.end();) {
+        const bool written = !m_unreadDays.contains(it.key()) && stored(it.key(), QCborValue(it.value()).toCbor());
+        it = written ? m_pendingDays.erase(it) : std::next(it);
+    }
+    for (auto it = m_pendingValues.begin(); it != m_pendingValues.end();)
+        it = stored(it.key(), it.value().toCbor()) ? m_pendingValues.erase(it) : std::next(it);
+    for (auto it = m_pendingRaw.begin(); it != m_pendingRaw.end();)
+        it = stored(it.key(), it.value()) ? m_pendingRaw.erase(it) : std::next(it);
 }
 
 QStringList DayStore::unsavedDays() const

@@ -104,6 +104,7 @@ signals:
 
 private:
     bool mergeUnreadDays();
+    void forgetWhatIsStored();
     DayRecord::Decoded read(const QString &key, QByteArray *raw, bool *readOk) const;
     // The first free name for a kept-aside copy of the bytes, or the one that already holds them.
     QString asideKey(const QString &key, const QByteArray &bytes) const;

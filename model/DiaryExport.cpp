@@ -27,19 +27,20 @@ QString DiaryExport::label(Kind kind)
     return tr(format(kind).label);
 }
 
-QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History &history)
+QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History &history, const Options &options)
 {
     switch (kind) {
     case Kind::Entries:
     case Kind::Totals:
-        return CsvExport::csv(kind, values, history);
+        return CsvExport::csv(kind, values, history, {}, options);
     }
     return {};
 }
 
-bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error)
+bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
+    const Options &options)
 {
-    const QByteArray data = bytes(kind, values, history);
+    const QByteArray data = bytes(kind, values, history, options);
     if (device.write(data) != data.size()) {
         if (error)
             *error = device.errorString();
@@ -48,7 +49,8 @@ bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &histo
     return true;
 }
 
-bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error)
+bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error,
+    const Options &options)
 {
-    return CsvExport::save(path, bytes(kind, values, history), error);
+    return CsvExport::save(path, bytes(kind, values, history, options), error);
 }

@@ -20,6 +20,7 @@ class DiaryExport
     Q_DECLARE_TR_FUNCTIONS(DiaryExport)
 public:
     using Kind = CsvExport::Kind;
+    using Options = CsvExport::Options;
 
     struct Format
     {
@@ -36,9 +37,11 @@ public:
     static QString label(Kind kind);
 
     // The whole export of the days given (in date order).
-    static QByteArray bytes(Kind kind, const QList<DayValue> &values, History &history);
+    static QByteArray bytes(Kind kind, const QList<DayValue> &values, History &history, const Options &options = {});
     // Writes them to an open device; false, with *error, when not all of them went.
-    static bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error);
+    static bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
+        const Options &options = {});
     // Writes them to a file whole or not at all.
-    static bool save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error);
+    static bool save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error,
+        const Options &options = {});
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -225,8 +226,10 @@ void FoodReader::startElement(void *userData, const char *elementName, const cha
         const char *name = attributeValue(attributes, "name");
         const float value = asciiFloatValue(amount);
         const QString unitName = name ? QString::fromUtf8(name) : QString();
+        // Only a part measure reads otherwise than its label; most are whole and need no second text.
+        const bool whole = !std::isfinite(value) || value == std::trunc(value);
         reader->m_data.setUnitWeight(measureLabel(value, unitName), asciiFloatValue(grams),
-            formatMeasureAmount(double(value)) + u' ' + unitName);
+            whole ? QString() : formatMeasureAmount(double(value)) + u' ' + unitName);
         return;
     }
     if (std::strcmp(elementName, "nutrient") == 0) {

@@ -44,6 +44,32 @@ bool finiteNumber(float value)
     return std::isfinite(value) && value >= 0.0f;
 }
 
+// Spaces, format characters (zero-width ones, direction overrides), lone combining marks and the fillers that fonts
+// draw as nothing.
+bool hasVisibleCharacter(const QString &name)
+{
+    for (const char32_t c : name.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_Enclosing:
+            continue;
+        default:
+            break;
+        }
+        if (QChar::isSpace(c) || c == 0x115F || c == 0x1160 || c == 0x3164 || c == 0xFFA0 || c == 0x2800
+            || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0000 && c <= 0xE0FFF))
+            continue;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString UserFoods::Measure::label() const
@@ -181,11 +207,24 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
                                  : QStringLiteral("A food's name cannot hold a control character.");
     }
     // A catalogue file of that name would be read in place of the own food.
-    if (m_catalogue.isEmpty())
-        m_catalogue = QSet<QString>(m_catalogueNames.cbegin(), m_catalogueNames.cend());
-    if (m_catalogue.contains(name)
+    if (m_catalogue.isEmpty()) {
+        m_catalogue.reserve(m_catalogueNames.size());
+        for (const QString &catalogueName : m_catalogueNames)
+            m_catalogue.insert(catalogueName.toCaseFolded(), catalogueName);
+    }
+    const auto inCatalogue = m_catalogue.constFind(name.toCaseFolded());
+    if ((inCatalogue != m_catalogue.cend() && *inCatalogue == name)
         || !m_bundle.pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")).isNull())
         return QStringLiteral("“%1” is the name of a catalogue food. Choose another name.").arg(name);
+    // A food kept under its old name may keep it; a new name must not make a row that nothing shows, nor one that
+    // a search or a case-blind folder takes for the catalogue's food.
+    if (name != editing) {
+        if (!hasVisibleCharacter(name))
+            return QStringLiteral("A food's name needs a character that can be seen.");
+        if (inCatalogue != m_catalogue.cend())
+            return QStringLiteral("“%1” differs from the catalogue food “%2” only in case. Choose another name.")
+                .arg(name, *inCatalogue);
+    }
     if (name != editing) {
         const auto it = m_rows.constFind(name);
         if (it != m_rows.cend()) {

@@ -146,9 +146,9 @@ private:
     Preferences *m_store;
     Bundle m_bundle;
     QStringList m_catalogueNames;
-    // Made from m_catalogueNames when a name is first checked: a set of the whole catalogue costs the start-up
-    // milliseconds that most runs never need.
-    mutable QSet<QString> m_catalogue;
+    // Made from m_catalogueNames when a name is first checked: the whole catalogue by its case-folded names, to the
+    // name as the catalogue spells it. Building it costs the start-up milliseconds that most runs never need.
+    mutable QHash<QString, QString> m_catalogue;
     QMap<QString, Row> m_rows;
     // Foods are read on the history's threads while the main thread may change a row: foodXml() and every change
     // of m_rows hold it. The other reads run on the main thread, as the changes do.

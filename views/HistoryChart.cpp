@@ -250,10 +250,10 @@ QString HistoryChart::describeDay(QDate day) const
         const auto point = std::find_if(
             line.points.cbegin(), line.points.cend(), [&](const std::pair<QDate, float> &p) { return p.first == day; });
         const QString partial = line.unknownOnDay.value(day);
-        parts.append(point == line.points.cend()
-                ? tr("%1: nothing logged").arg(line.name)
-                : tr("%1: %2").arg(line.name,
-                      formatValue(point->second, line.unit) + (partial.isEmpty() ? QString() : NutrientCoverage::mark())));
+        parts.append(point == line.points.cend() ? tr("%1: nothing logged").arg(line.name)
+                                                 : tr("%1: %2").arg(line.name,
+                                                     formatValue(point->second, line.unit)
+                                                         + (partial.isEmpty() ? QString() : NutrientCoverage::mark())));
         if (point != line.points.cend() && !partial.isEmpty())
             unknown.append(NutrientCoverage::mark() + u' ' + partial);
     }

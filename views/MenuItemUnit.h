@@ -10,8 +10,11 @@ class MenuItemUnit : public QAction
 public:
     using QAction::QAction;
 
-    // The unit's name, also once the item shows its weight beside it.
-    QString title() const { return m_title.isNull() ? text() : m_title; }
+    // The unit's name, also once the item shows its weight beside it: its stored label where it reads otherwise
+    // ("0 cup" shown as "½ cup").
+    QString title() const { return !m_label.isNull() ? m_label : m_title.isNull() ? text() : m_title; }
+    // The stored label of a unit whose text shows it as a person reads it.
+    void setLabel(const QString &label) { m_label = label; }
     // The weight of one such unit in grams; 0 for none worth showing.
     float weight() const { return m_weight; }
     void setWeight(float grams) { m_weight = grams; }
@@ -31,6 +34,7 @@ public:
     void setTag(int tag) { m_tag = tag; }
 
 private:
+    QString m_label;
     QString m_title;
     float m_weight = 0.0f;
     qint32 m_idx = 0;

@@ -64,11 +64,25 @@ ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *pa
     range->addWidget(m_to);
     range->addStretch();
 
+    m_known = new QCheckBox(tr("Add the share of each day's weight whose data &knows each nutrient"), this);
+    m_known->setObjectName(u"knownCheck"_qs);
+    m_empty = new QCheckBox(tr("Add the days only &looked at, without entries"), this);
+    m_empty->setObjectName(u"emptyCheck"_qs);
+    const auto totalsOnly = [this] {
+        const bool totals = kind() == CsvExport::Kind::Totals;
+        m_known->setEnabled(totals);
+        m_empty->setEnabled(totals);
+    };
+    connect(m_kind, &QComboBox::currentIndexChanged, this, totalsOnly);
+    totalsOnly();
+
     auto *form = new QFormLayout;
     auto *kindLabel = new QLabel(tr("&Rows:"), this);
     kindLabel->setBuddy(m_kind);
     form->addRow(kindLabel, m_kind);
     form->addRow(tr("Days:"), range);
+    form->addRow(QString(), m_known);
+    form->addRow(QString(), m_empty);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     // Not every desktop's standard texts carry access keys.
@@ -102,18 +116,26 @@ QDate ExportDialog::to() const
     return m_range->isChecked() ? m_to->date() : QDate();
 }
 
+CsvExport::Options ExportDialog::options() const
+{
+    CsvExport::Options options;
+    options.known = m_known->isEnabled() && m_known->isChecked();
+    options.includeEmpty = m_empty->isEnabled() && m_empty->isChecked();
+    return options;
+}
+
 bool ExportDialog::exportTo(const QString &path, QString *error)
 {
     if (ExportCommand::isPartOfStore(path, m_days.storePath())) {
         if (error)
-            *error = tr("%1 is the diary itself.").arg(path);
+            *error = tr("%1 is the diary itself or one of its own files.").arg(path);
         return false;
     }
     QList<DayValue> values;
     if (!m_days.read(from(), to(), values, error))
         return false;
     History history(m_bundle);
-    return DiaryExport::save(kind(), values, history, path, error);
+    return DiaryExport::save(kind(), values, history, path, error, options());
 }
 
 void ExportDialog::accept()

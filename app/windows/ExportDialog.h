@@ -25,6 +25,8 @@ public:
     // Null dates when every day goes.
     QDate from() const;
     QDate to() const;
+    // What a file of totals holds beyond the logged days' rows, as the command's --known and --include-empty.
+    CsvExport::Options options() const;
     // Writes the file whole or not at all.
     bool exportTo(const QString &path, QString *error);
 
@@ -38,4 +40,6 @@ private:
     QCheckBox *m_range;
     QDateEdit *m_from;
     QDateEdit *m_to;
+    QCheckBox *m_known;
+    QCheckBox *m_empty;
 };

@@ -9,12 +9,14 @@
 #include "app/windows/DayNotesHistory.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/ReportDialog.h"
+#include "model/WholeFile.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
 
 #include "ui_HistoryWindow.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -22,7 +24,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -447,14 +448,16 @@ void HistoryWindow::showDay(QDate day)
 
 bool HistoryWindow::saveChart(const QString &path, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !m_ui->chart->image().save(&file, "PNG") || !file.commit()) {
-        if (error)
-            *error = tr("Could not save %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString reason;
+    if (!buffer.open(QIODevice::WriteOnly) || !m_ui->chart->image().save(&buffer, "PNG"))
+        reason = tr("the chart could not be made into a PNG image");
+    else if (WholeFile::write(path, png, &reason))
+        return true;
+    if (error)
+        *error = tr("Could not save %1: %2").arg(path, reason);
+    return false;
 }
 
 void HistoryWindow::saveChartAs()

@@ -10,6 +10,7 @@
 #include "app/windows/GoToDateDialog.h"
 #include "app/windows/KeyboardShortcutsWindow.h"
 #include "model/DayStore.h"
+#include "model/Format.h"
 #include "model/NutrientTable.h"
 #include "model/UnsavedChanges.h"
 #include "views/LogTableView.h"
@@ -168,6 +169,20 @@ bool MainWindow::confirmClose()
     return true;
 }
 
+void MainWindow::tellNotSavedAtQuit(const QString &copyPath)
+{
+    if (!m_days || !m_days->hasUnsavedChanges())
+        return;
+    QMessageBox box(QMessageBox::Warning, tr("Nutrient Diary"), tr("Some of your diary could not be saved."),
+        QMessageBox::Ok, isVisible() ? this : nullptr);
+    const QString kept = copyPath.isEmpty()
+        ? tr("No copy of it could be written either: it was printed on the program's standard error.")
+        : tr("What was not saved is kept in\n%1").arg(QDir::toNativeSeparators(copyPath));
+    box.setInformativeText(
+        tr("Not saved: %1.\n\n%2\n\n%3").arg(UnsavedChanges::summary(*m_days), m_days->lastError(), kept));
+    box.exec();
+}
+
 void MainWindow::sizeSummaryColumns(int nameColumn, int amountColumn)
 {
     QTableView *table = m_ui->nutrienttable;
@@ -297,6 +312,18 @@ void MainWindow::showKeyboardShortcuts()
     m_shortcutsWindow->show();
     m_shortcutsWindow->raise();
     m_shortcutsWindow->activateWindow();
+}
+
+void MainWindow::noteWeightChange(const QString &name, float amount, const QString &unit, float grams)
+{
+    // A catalogue name is long; its first part says which entry it is.
+    const qsizetype comma = name.indexOf(u',');
+    const QString shortName = comma > 0 ? name.left(comma) + u", …"_qs : name;
+    statusBar()->show();
+    statusBar()->showMessage(
+        tr("%1: now %2 × %3 = %4. Ctrl+Z undoes it.")
+            .arg(shortName, QString::number(double(amount), 'g', 6), unit, formatWeight(double(grams))),
+        10000);
 }
 
 void MainWindow::showAbout()

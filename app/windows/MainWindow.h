@@ -48,6 +48,9 @@ public:
     void watchUnsaved(DayStore *days);
     // True when the window may close: everything is saved, or the user chose to quit anyway.
     bool confirmClose();
+    // After shut-down's last write: when some of the diary did not reach the file, a message says what, why, and
+    // where the copy of it is (copyPath, empty when none could be written). Nothing when everything was saved.
+    void tellNotSavedAtQuit(const QString &copyPath);
     // Undo and Redo at the head of the Edit menu.
     void setUndoActions(const QList<QAction *> &actions);
 
@@ -65,6 +68,9 @@ public:
     // A food that the day already holds was not added; the status bar says so for a few seconds, once for all the
     // foods refused by one command.
     void noteDuplicate(const QString &name);
+    // A unit change multiplied the entry's weight (or divided it) by more than ten: the status bar says so at once,
+    // "Chicken, …: now 150 × 1 cup = 34.6 kg. Ctrl+Z undoes it."
+    void noteWeightChange(const QString &name, float amount, const QString &unit, float grams);
 
     // The empty log says where the diary lives, and Help ▸ Where Is My Diary opens its folder.
     void setDiaryPath(const QString &path);

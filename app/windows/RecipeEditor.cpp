@@ -259,7 +259,9 @@ void RecipeEditor::addIngredientRow(std::unique_ptr<Food> food)
     auto *unit = new QComboBox(m_table);
     unit->setObjectName(QStringLiteral("unitMenu"));
     const QStringList names = food->getUnitNames();
-    unit->addItems(names);
+    // Chosen by position: the items show the measures as a person reads them, "½ cup".
+    for (const QString &name : names)
+        unit->addItem(food->shownUnit(name));
     const qsizetype current = names.lastIndexOf(food->curunit());
     unit->setCurrentIndex(int(current >= 0 ? current : 0));
     m_table->setCellWidget(row, UnitColumn, unit);

@@ -17,7 +17,11 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 
 namespace {
 
@@ -42,6 +46,8 @@ private slots:
     void help();
     void needsNoDisplay();
     void writesTheFileWhole();
+    void fullDiskFailsTheExport_data();
+    void fullDiskFailsTheExport();
     void readsBesideAWriter();
     void totalsAreTheMainWindowsBitForBit();
     void ownFoodsWithTheirValues();
@@ -49,7 +55,8 @@ private slots:
 
 private:
     QString storePath() const { return m_dir->filePath(u"nutrient-diary/diary.sqlite3"_qs); }
-    Run run(const QStringList &arguments, QProcessEnvironment env = QProcessEnvironment::systemEnvironment()) const;
+    Run run(const QStringList &arguments, QProcessEnvironment env = QProcessEnvironment::systemEnvironment(),
+        rlim_t fileSizeLimit = RLIM_INFINITY) const;
     void writeDays(const QList<std::pair<QDate, QCborArray>> &days) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -62,12 +69,22 @@ void TestExport::init()
     QVERIFY(QDir().mkpath(m_dir->filePath(u"nutrient-diary"_qs)));
 }
 
-Run TestExport::run(const QStringList &arguments, QProcessEnvironment env) const
+Run TestExport::run(const QStringList &arguments, QProcessEnvironment env, rlim_t fileSizeLimit) const
 {
     env.insert(u"XDG_DATA_HOME"_qs, m_dir->path());
     env.insert(u"XDG_CONFIG_HOME"_qs, m_dir->filePath(u"config"_qs));
     QProcess process;
     process.setProcessEnvironment(env);
+    if (fileSizeLimit != RLIM_INFINITY) {
+        // Every write past the limit fails as on a full disk.
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limited {};
+            ::getrlimit(RLIMIT_FSIZE, &limited);
+            limited.rlim_cur = fileSizeLimit;
+            ::setrlimit(RLIMIT_FSIZE, &limited);
+        });
+    }
     process.start(QStringLiteral(ND_PROGRAM), QStringList { u"export"_qs } + arguments);
     Run result;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -101,6 +118,9 @@ void TestExport::errors_data()
     QTest::addRow("from after to") << QStringList { u"--from"_qs, u"2024-03-02"_qs, u"--to"_qs, u"2024-03-01"_qs } << 2
                                    << u"after"_qs;
     QTest::addRow("both kinds") << QStringList { u"--entries"_qs, u"--totals"_qs } << 2 << u"--totals"_qs;
+    QTest::addRow("known entries") << QStringList { u"--known"_qs } << 2 << u"--known goes with --totals"_qs;
+    QTest::addRow("empty entries") << QStringList { u"--entries"_qs, u"--include-empty"_qs } << 2
+                                   << u"--include-empty goes with --totals"_qs;
     QTest::addRow("unknown option") << QStringList { u"--everything"_qs } << 2 << u"everything"_qs;
     QTest::addRow("missing value") << QStringList { u"--from"_qs } << 2 << u"from"_qs;
     QTest::addRow("stray argument") << QStringList { u"2024"_qs } << 2 << u"2024"_qs;
@@ -108,6 +128,19 @@ void TestExport::errors_data()
                                << u"/nonexistent-folder/x.csv"_qs;
     QTest::addRow("a folder") << QStringList { u"--output"_qs, u"."_qs } << 2 << u"cannot write"_qs;
     QTest::addRow("the diary itself") << QStringList { u"--output"_qs, u"@store"_qs } << 2 << u"diary itself"_qs;
+    // Files of the diary that are not there yet: a CSV there would be replayed as a journal, or be a backup.
+    for (const char *suffix : { "-journal", "-wal", "-shm" }) {
+        QTest::addRow("the diary's %s to be", suffix)
+            << QStringList { u"--output"_qs, u"@store"_qs + QLatin1String(suffix) } << 2 << u"diary itself"_qs;
+    }
+    QTest::addRow("the journal through a dangling link")
+        << QStringList { u"--output"_qs, u"@link"_qs } << 2 << u"diary itself"_qs;
+    QTest::addRow("the journal through the folder's other name")
+        << QStringList { u"--output"_qs, u"@folderlink/diary.sqlite3-journal"_qs } << 2 << u"diary itself"_qs;
+    QTest::addRow("the lock of a running program")
+        << QStringList { u"--output"_qs, u"@folder/diary.lock"_qs } << 2 << u"diary itself"_qs;
+    QTest::addRow("a backup") << QStringList { u"--output"_qs, u"@folder/backups/diary-2024-03-01.sqlite3"_qs } << 2
+                              << u"diary itself"_qs;
 }
 
 void TestExport::errors()
@@ -116,7 +149,14 @@ void TestExport::errors()
     QFETCH(int, status);
     QFETCH(QString, says);
     writeDays({ { QDate(2024, 3, 1), QCborArray { Food(u"Apple"_qs, Bundle::mainBundle()).encodeWithCoder() } } });
+    const QString folder = QFileInfo(storePath()).path();
+    QVERIFY(QFile::link(storePath() + u"-journal"_qs, m_dir->filePath(u"link"_qs)));
+    QVERIFY(QFile::link(folder, m_dir->filePath(u"folderlink"_qs)));
+    QVERIFY(QDir().mkpath(folder + u"/backups"_qs));
     arguments.replaceInStrings(u"@store"_qs, storePath());
+    arguments.replaceInStrings(u"@link"_qs, m_dir->filePath(u"link"_qs));
+    arguments.replaceInStrings(u"@folderlink"_qs, m_dir->filePath(u"folderlink"_qs));
+    arguments.replaceInStrings(u"@folder"_qs, folder);
     const QByteArray before = [&] {
         QFile file(storePath());
         file.open(QIODevice::ReadOnly);
@@ -132,6 +172,13 @@ void TestExport::errors()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QVERIFY(!QFile::exists(u"/nonexistent-folder"_qs));
+    // No CSV took the place of a journal, nor became a backup.
+    QVERIFY(!QFileInfo::exists(storePath() + u"-journal"_qs));
+    for (const char *suffix : { "-wal", "-shm" }) {
+        QFile journal(storePath() + QLatin1String(suffix));
+        QVERIFY(!journal.open(QIODevice::ReadOnly) || !journal.readAll().startsWith("Date,"));
+    }
+    QVERIFY(QDir(folder + u"/backups"_qs).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 void TestExport::help()
@@ -177,7 +224,9 @@ void TestExport::writesTheFileWhole()
     old.write("an older export\n");
     old.close();
 
-    const Run result = run({ u"--totals"_qs, u"--from"_qs, u"2024-03-01"_qs, u"--output"_qs, output });
+    // The empty record of 3 March is a row when asked for.
+    const Run result
+        = run({ u"--totals"_qs, u"--include-empty"_qs, u"--from"_qs, u"2024-03-01"_qs, u"--output"_qs, output });
     QCOMPARE(result.status, 0);
     QVERIFY(result.out.isEmpty());
     QFile file(output);
@@ -203,6 +252,43 @@ void TestExport::writesTheFileWhole()
     QVERIFY(file.readAll().startsWith("Date,Entries,"));
 }
 
+void TestExport::fullDiskFailsTheExport_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<rlim_t>("room");
+    // A file under 16 KiB, which used to sit in a buffer whose failed flush went unseen, and a larger one.
+    QTest::addRow("a few entries") << 3 << rlim_t(1024);
+    QTest::addRow("many entries") << 300 << rlim_t(16384);
+}
+
+void TestExport::fullDiskFailsTheExport()
+{
+    QFETCH(int, entries);
+    QFETCH(rlim_t, room);
+    QCborArray record;
+    for (const QString &name : Catalogue::names().first(entries))
+        record.append(Food(name, Bundle::mainBundle()).encodeWithCoder());
+    writeDays({ { QDate(2024, 3, 1), record } });
+    // A reader of a store in WAL mode writes its shared-memory file, which the file size limit would stop first.
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const QString output = m_dir->filePath(u"out/diary.csv"_qs);
+    QVERIFY(QDir().mkpath(m_dir->filePath(u"out"_qs)));
+    const Run whole = run({ u"--output"_qs, output });
+    QCOMPARE(whole.status, 0);
+    QVERIFY(QFileInfo(output).size() > qint64(room));
+
+    QVERIFY(QFile::remove(output));
+    const Run cut = run({ u"--output"_qs, output }, QProcessEnvironment::systemEnvironment(), room);
+    QCOMPARE(cut.status, 2);
+    QVERIFY2(cut.err.contains(std::strerror(EFBIG)), cut.err.constData());
+    QVERIFY2(cut.err.contains(QFile::encodeName(output)), cut.err.constData());
+    QCOMPARE(QDir(m_dir->filePath(u"out"_qs)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+}
+
 void TestExport::readsBesideAWriter()
 {
     writeDays(
@@ -219,7 +305,9 @@ void TestExport::readsBesideAWriter()
     QCOMPARE(result.status, 0);
     QCOMPARE(result.out.count('\n'), 2);
     QVERIFY(result.out.contains("\n2024-03-01,1,"));
-    QCOMPARE(run({ u"--totals"_qs }).out.count('\n'), 3);
+    // The committed record is empty: a row only when asked for.
+    QCOMPARE(run({ u"--totals"_qs, u"--include-empty"_qs }).out.count('\n'), 3);
+    QCOMPARE(run({ u"--totals"_qs }).out.count('\n'), 2);
 }
 
 void TestExport::totalsAreTheMainWindowsBitForBit()
@@ -327,6 +415,18 @@ void TestExport::ownFoodsWithTheirValues()
     const QList<QByteArray> lines = result.out.split('\n');
     QCOMPARE(lines.size(), 1 + 1 + 1);
     QVERIFY2(lines[1].startsWith("2024-03-01,\"Oat bar, home-made\",2,1 bar,80,380,"), lines[1].constData());
+
+    // Its data gives energy and nothing else: known for all of its 80 g there, for none of them elsewhere.
+    const Run known = run({ u"--totals"_qs, u"--known"_qs });
+    QCOMPARE(known.status, 0);
+    const QList<QByteArray> rows = known.out.split('\n');
+    QCOMPARE(rows.size(), 3);
+    QVERIFY(rows[0].contains(",Energy known (%),") && rows[0].contains(",VAL known (%)"));
+    const QList<QByteArray> cells = rows[1].split(',');
+    QVERIFY(cells.size() >= 2 + 2 * NutrientTable::count);
+    QCOMPARE(cells[2 + NutrientTable::count], "100");
+    for (int i = 1; i < NutrientTable::count; ++i)
+        QCOMPARE(cells[2 + NutrientTable::count + i], "0");
 }
 
 // The command line's totals end with each day's weight and note; a day with only those is a row, and the entries

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
+#include "FullDisk.h"
 
 #include "app/HistoryFeed.h"
 #include "app/HistoryTableModel.h"
@@ -16,18 +17,20 @@
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTimeAxis>
-#include <QScreen>
 #include <QDateEdit>
+#include <QDateTimeAxis>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTimer>
 #include <QToolTip>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -367,6 +370,22 @@ void TestHistoryWindow::savesThePicture()
     QCOMPARE(image.size(), window->ui()->chart->size() * window->ui()->chart->devicePixelRatio());
     QVERIFY(!window->saveChart(dir.filePath(u"none/chart.png"_qs), &error));
     QVERIFY(error.contains(u"none/chart.png"_qs));
+
+    // A full disk leaves the picture that was there, and says why.
+    const QByteArray before = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    window->resize(1200, 700);
+    FullDisk full;
+    const bool saved = window->saveChart(path, &error);
+    full.lift();
+    QVERIFY(!saved);
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"chart.png"_qs });
 }
 
 // What the screen shows after a change of period is the picture Save Chart writes, and the axis ends on the
@@ -380,25 +399,29 @@ void TestHistoryWindow::repaintsAfterAPeriodChange()
     QTemporaryDir dir;
     QString error;
     const QString path = dir.filePath(u"chart.png"_qs);
-    for (const auto period : { HistoryWindow::Last7, HistoryWindow::Last30, HistoryWindow::Last7 }) {
-        window->setPeriod(period);
-        // As the event loop paints the window: every pending update and layout, then the next frame.
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
+    // The pixels of the chart on the screen that differ from the picture Save Chart writes.
+    const auto differing = [&] {
         const QPoint at = chart->mapTo(window, QPoint(0, 0));
         const QImage shown = window->screen()
                                  ->grabWindow(window->winId(), at.x(), at.y(), chart->width(), chart->height())
                                  .toImage()
                                  .convertToFormat(QImage::Format_RGB32);
-        QVERIFY(window->saveChart(path, &error));
+        if (!window->saveChart(path, &error))
+            return -1;
         const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shown.size(), saved.size());
-        int differing = 0;
+        if (shown.size() != saved.size())
+            return -2;
+        int count = 0;
         for (int y = 0; y < saved.height(); ++y) {
             for (int x = 0; x < saved.width(); ++x)
-                differing += shown.pixel(x, y) != saved.pixel(x, y);
+                count += shown.pixel(x, y) != saved.pixel(x, y);
         }
-        QCOMPARE(differing, 0);
+        return count;
+    };
+    for (const auto period : { HistoryWindow::Last7, HistoryWindow::Last30, HistoryWindow::Last7 }) {
+        window->setPeriod(period);
+        // As the event loop paints the window: a wrong picture stays wrong however long it is given.
+        QTRY_COMPARE_WITH_TIMEOUT(differing(), 0, 2000);
     }
     auto *axis = qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).at(0));
     QVERIFY(axis);
@@ -433,9 +456,22 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     QFile file(dir.filePath(u"totals.csv"_qs));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
-    // The header, four stored days and today, which is only in memory yet.
-    QCOMPARE(lines.size(), 1 + 5 + 1);
-    QVERIFY(lines[5].startsWith(today.toString(Qt::ISODate).toLatin1() + ",1,143,"));
+    // The header, three of the four stored days (the fourth was only looked at) and today, which is only in memory
+    // yet.
+    QCOMPARE(lines.size(), 1 + 4 + 1);
+    QVERIFY(lines[4].startsWith(today.toString(Qt::ISODate).toLatin1() + ",1,143,"));
+    // The day only looked at, and the known shares, when asked for.
+    dialog.findChild<QCheckBox *>(u"emptyCheck"_qs)->setChecked(true);
+    dialog.findChild<QCheckBox *>(u"knownCheck"_qs)->setChecked(true);
+    QVERIFY2(dialog.exportTo(dir.filePath(u"totals.csv"_qs), &error), qPrintable(error));
+    QFile every(dir.filePath(u"totals.csv"_qs));
+    QVERIFY(every.open(QIODevice::ReadOnly));
+    const QList<QByteArray> all = every.readAll().split('\n');
+    QCOMPARE(all.size(), 1 + 5 + 1);
+    QVERIFY(all[0].contains(",Vitamin C known (%),"));
+    QVERIFY(all[3].startsWith(today.addDays(-4).toString(Qt::ISODate).toLatin1() + ",0,"));
+    dialog.findChild<QCheckBox *>(u"emptyCheck"_qs)->setChecked(false);
+    dialog.findChild<QCheckBox *>(u"knownCheck"_qs)->setChecked(false);
 
     dialog.findChild<QCheckBox *>(u"rangeCheck"_qs)->setChecked(true);
     dialog.findChild<QDateEdit *>(u"fromEdit"_qs)->setDate(today.addDays(-2));
@@ -446,6 +482,17 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     // Never over the diary itself.
     QVERIFY(!dialog.exportTo(m_fixture->storePath(), &error));
     QVERIFY(error.contains(u"diary itself"_qs));
+
+    // Nor cut short by a full disk: the older export stays, and the system's reason is given.
+    dialog.findChild<QCheckBox *>(u"rangeCheck"_qs)->setChecked(false);
+    FullDisk full;
+    const bool exported = dialog.exportTo(dir.filePath(u"totals.csv"_qs), &error);
+    full.lift();
+    QVERIFY(!exported);
+    QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QFile kept(dir.filePath(u"totals.csv"_qs));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll().count('\n'), 1 + 2);
 }
 
 void TestHistoryWindow::topSourcesOfTheCurrentNutrient()

@@ -7,6 +7,7 @@
 #include "model/Preferences.h"
 
 #include "BoxAnswer.h"
+#include "OtherUser.h"
 #include "ProgramHome.h"
 #include "StoreHolder.h"
 
@@ -37,24 +38,6 @@
 #include <unistd.h>
 
 namespace {
-
-const passwd *nobody()
-{
-    return ::getpwnam("nobody");
-}
-
-bool chownTree(const QString &path, uid_t uid, gid_t gid)
-{
-    if (::lchown(QFile::encodeName(path).constData(), uid, gid) != 0)
-        return false;
-    if (!QFileInfo(path).isDir() || QFileInfo(path).isSymLink())
-        return true;
-    for (const QString &name : QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        if (!chownTree(path + u'/' + name, uid, gid))
-            return false;
-    }
-    return true;
-}
 
 // The program as the user starts it, with its data and settings in a folder of the test's own.
 class Program
@@ -91,7 +74,11 @@ public:
             if (uid != 0 && (::setgid(gid) != 0 || ::setuid(uid) != 0))
                 ::_exit(100);
         });
-        process.start(QStringLiteral(ND_PROGRAM), {});
+        QString why;
+        const QString program = user ? programFor(user, &why) : QStringLiteral(ND_PROGRAM);
+        if (program.isEmpty())
+            qWarning("%s", qPrintable(why));
+        process.start(program, {});
     }
     explicit Program(const QString &home)
         : Program(home, Options {})
@@ -105,7 +92,12 @@ public:
         }
     }
 
-    void signal(int number) { ::kill(pid_t(process.processId()), number); }
+    // Never to process 0, which is this test's whole group, once the program has ended.
+    void signal(int number)
+    {
+        if (const pid_t pid = pid_t(process.processId()); pid > 0)
+            ::kill(pid, number);
+    }
     // Waits for a line on standard error that holds the text; everything read so far is kept in errors.
     bool saidOnStderr(const QByteArray &text, int timeoutMs = 15000)
     {
@@ -357,7 +349,9 @@ void TestStartup::refusedStore()
         QCOMPARE(sqlite3_exec(db, "PRAGMA user_version = 4", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
     } else if (::geteuid() == 0) {
-        QVERIFY(nobody());
+        QString why;
+        if (programFor(nobody(), &why).isEmpty())
+            QSKIP(qPrintable(why));
         QCOMPARE(::chmod(QFile::encodeName(home.path()).constData(), 0755), 0);
         QVERIFY(chownTree(home.path(), nobody()->pw_uid, nobody()->pw_gid));
         options.as = Program::As::Nobody;
@@ -395,6 +389,9 @@ void TestStartup::lockInTheWay()
     QFETCH(InTheWay, kind);
     if (kind != InTheWay::Folder && (::geteuid() != 0 || !nobody()))
         QSKIP("a lock file of another user is made as root");
+    QString why;
+    if (kind != InTheWay::Folder && programFor(nobody(), &why).isEmpty())
+        QSKIP(qPrintable(why));
     QTemporaryDir home;
     installDiary(home);
     const QString lock = folderOf(home) + QStringLiteral("/diary.lock");

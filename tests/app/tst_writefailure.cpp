@@ -31,6 +31,7 @@ private slots:
     void unsavedIsMarked();
     void quitAsksWhileUnsaved_data();
     void quitAsksWhileUnsaved();
+    void lastWriteFailingAtQuitIsTold();
 };
 
 void TestWriteFailure::toldOnceAndWrittenAtNextChange()
@@ -200,6 +201,47 @@ void TestWriteFailure::quitAsksWhileUnsaved()
     const QJsonObject unsaved = QJsonDocument::fromJson(copy.readAll()).object().value(u"unsaved").toObject();
     QCOMPARE(unsaved.value(key).toArray().at(0).toObject().value(u"name").toString(), QStringLiteral("Cheese"));
     QCOMPARE(unsaved.value(u"RDAs").toArray().size(), NutrientTable::count);
+}
+
+// Everything was saved as it changed, until a change that a full disk kept out; then the last write at quit fails as
+// well. The user is told in a message, and the kept copy holds that change only, not the day that was saved.
+void TestWriteFailure::lastWriteFailingAtQuitIsTold()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    auto *window = qobject_cast<MainWindow *>(c.window());
+    QVERIFY(window);
+    const QString key = AppDelegate::dayKey(c.curdate);
+    f.add({ "Apple" });
+    c.paste();
+    QCOMPARE(DiaryFixture::recordNames(f.onDisk(key)), QStringList { "Apple" });
+    {
+        FullDisk disk;
+        c.rdamenu->setCurrentIndex(3);
+        c.rdainput->setText(QStringLiteral("31.5"));
+        c.setRDA();
+    }
+    QVERIFY(c.dayStore()->hasUnsavedChanges());
+    {
+        StoreHolder writer(f.storePath(), StoreHolder::Writing);
+        QVERIFY(writer.ok());
+        f.store->setBusyTimeout(100);
+        c.applicationWillTerminate();
+    }
+    QFile copy(c.unsavedCopyPath());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QJsonObject unsaved = QJsonDocument::fromJson(copy.readAll()).object().value(u"unsaved").toObject();
+    QVERIFY(!unsaved.contains(key));
+    QCOMPARE(unsaved.value(u"RDAs").toArray().at(3).toDouble(), 31.5);
+    QCOMPARE(c.dayStore()->unsavedDays(), QStringList());
+
+    BoxAnswer answer([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+    window->tellNotSavedAtQuit(c.unsavedCopyPath());
+    QCOMPARE(answer.texts.size(), 1);
+    const QString told = answer.texts.at(0);
+    QVERIFY2(told.contains(u"the daily values"_qs), qPrintable(told));
+    QVERIFY2(!told.contains(QLocale().toString(c.curdate.date(), QLocale::ShortFormat)), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(c.unsavedCopyPath())), qPrintable(told));
 }
 
 QTEST_MAIN(TestWriteFailure)

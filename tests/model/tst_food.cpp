@@ -450,7 +450,8 @@ void TestFood::measureLabels()
         "grams=\"9\"/><measure amount=\"2.5\" name=\"tbsp\" grams=\"30\"/></food>"));
     Food twice(QStringLiteral("Measure"), Bundle(dir.path()));
     QVERIFY(twice.readXML());
-    QCOMPARE(weightsOf(twice), QStringList({ QStringLiteral("g=1"), QStringLiteral("0 cup=9"), QStringLiteral("2 tbsp=30") }));
+    QCOMPARE(weightsOf(twice),
+        QStringList({ QStringLiteral("g=1"), QStringLiteral("0 cup=9"), QStringLiteral("2 tbsp=30") }));
     QCOMPARE(twice.shownUnit(QStringLiteral("0 cup")), QStringLiteral("⅓ cup"));
     QCOMPARE(twice.shownUnit(QStringLiteral("2 tbsp")), QStringLiteral("2½ tbsp"));
 }

@@ -134,8 +134,8 @@ void TestNutrientCoverage::description()
     const quint64 known = ~quint64(0);
     const quint64 noD = known & ~bit("Vitamin D");
     NutrientCoverage day;
-    for (const auto &[mask, grams] : { std::pair { known, 100.0 }, { known, 40.0 }, { known, 40.0 }, { noD, 60.0 },
-             { noD, 80.0 }, { noD, 80.0 } })
+    for (const auto &[mask, grams] :
+        { std::pair { known, 100.0 }, { known, 40.0 }, { known, 40.0 }, { noD, 60.0 }, { noD, 80.0 }, { noD, 80.0 } })
         day.add(mask, grams);
     QCOMPARE(day.description(d, QStringLiteral("the day's weight")),
         QStringLiteral("Vitamin D: no value for 3 of 6 foods, 55 % of the day's weight"));

@@ -318,7 +318,18 @@ void TestUserFoods::nameRefusals_data()
         << "“Old bread” is the name of a food you deleted that some days still log. Choose another name.";
     QTest::addRow("own food, its own name")
         << QStringLiteral("Granola bar") << QStringLiteral("Granola bar") << QString();
-    QTest::addRow("case differs from the catalogue") << QStringLiteral("bananas, raw") << QString() << QString();
+    QTest::addRow("case differs from the catalogue")
+        << QStringLiteral("bananas, RAW") << QString()
+        << "“bananas, RAW” differs from the catalogue food “Bananas, raw” only in case. Choose another name.";
+    // Rows that nothing on screen shows.
+    QTest::addRow("zero-width space") << QStringLiteral("\u200B") << QString()
+                                      << "A food's name needs a character that can be seen.";
+    QTest::addRow("direction override and joiners") << QStringLiteral("\u202E\u200D\u2060 \u200B") << QString()
+                                                    << "A food's name needs a character that can be seen.";
+    QTest::addRow("filler and lone mark")
+        << QStringLiteral("\u3164\u0301") << QString() << "A food's name needs a character that can be seen.";
+    QTest::addRow("zero-width space inside") << QStringLiteral("Oat\u200Bmeal") << QString() << QString();
+    QTest::addRow("accented") << QStringLiteral("Cre\u0300me") << QString() << QString();
     QTest::addRow("del") << QStringLiteral(" del ") << QString()
                          << "“del” cannot be the name of a food. Choose another name.";
     QTest::addRow("del, renamed to") << QStringLiteral("del") << QStringLiteral("Granola bar")
