@@ -48,7 +48,7 @@ void DiaryFileActions::addTo(QMenu *file, QAction *before)
     importing->setObjectName(QStringLiteral("actionImport"));
     auto *merging = new QAction(tr("&Merge Diary…"), file);
     merging->setObjectName(QStringLiteral("actionMergeDiary"));
-    auto *restoring = new QAction(tr("&Restore From Backup…"), file);
+    auto *restoring = new QAction(tr("Res&tore From Backup…"), file);
     restoring->setObjectName(QStringLiteral("actionRestoreFromBackup"));
     file->insertActions(before, { importing, merging, restoring });
     file->insertSeparator(before);

@@ -34,6 +34,7 @@ void FoodListController::setContent(const QStringList &content)
     m_filtered = false;
     m_arranged.clear();
     m_recent.clear();
+    m_starters.clear();
     m_contentIndex.clear();
     endResetModel();
 }
@@ -44,19 +45,25 @@ void FoodListController::prepareSearch()
         m_search = std::make_unique<FoodSearch>(m_content, SearchTerms::load(Bundle::mainBundle()));
 }
 
-void FoodListController::setRecentObjects(const QStringList &names)
+QList<int> FoodListController::contentIndexes(const QStringList &names)
 {
     if (m_contentIndex.isEmpty()) {
         m_contentIndex.reserve(m_content.size());
         for (qsizetype i = 0; i < m_content.size(); ++i)
             m_contentIndex.insert(m_content.at(i), int(i));
     }
-    QList<int> recent;
+    QList<int> indexes;
     for (const QString &name : names) {
         const auto it = m_contentIndex.constFind(name);
-        if (it != m_contentIndex.cend() && !recent.contains(*it))
-            recent.append(*it);
+        if (it != m_contentIndex.cend() && !indexes.contains(*it))
+            indexes.append(*it);
     }
+    return indexes;
+}
+
+void FoodListController::setRecentObjects(const QStringList &names)
+{
+    const QList<int> recent = contentIndexes(names);
     if (recent == m_recent)
         return;
     if (m_filtered) {
@@ -66,6 +73,22 @@ void FoodListController::setRecentObjects(const QStringList &names)
     const QStringList selected = selectedObjects();
     beginResetModel();
     m_recent = recent;
+    endResetModel();
+    setSelectedObjects(selected);
+}
+
+void FoodListController::setStarterObjects(const QStringList &names)
+{
+    const QList<int> starters = contentIndexes(names);
+    if (starters == m_starters)
+        return;
+    if (m_filtered || !m_recent.isEmpty()) {
+        m_starters = starters;
+        return;
+    }
+    const QStringList selected = selectedObjects();
+    beginResetModel();
+    m_starters = starters;
     endResetModel();
     setSelectedObjects(selected);
 }
@@ -141,14 +164,15 @@ int FoodListController::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return int(m_filtered ? m_arranged.size() : m_recent.size() + m_content.size());
+    return int(m_filtered ? m_arranged.size() : headRows().size() + m_content.size());
 }
 
 QVariant FoodListController::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const bool recent = index.row() < recentRows();
+    // Starters are no recent foods: they carry no tag.
+    const bool recent = index.row() < recentRows() && !m_recent.isEmpty();
     const bool own = !m_own.isEmpty() && m_own.contains(nameAt(index.row()));
     switch (role) {
     case Qt::DisplayRole:
@@ -174,5 +198,5 @@ QString FoodListController::nameAt(int row) const
     if (m_filtered)
         return m_content.at(m_arranged.at(row));
     const int recent = recentRows();
-    return row < recent ? m_content.at(m_recent.at(row)) : m_content.at(row - recent);
+    return row < recent ? m_content.at(headRows().at(row)) : m_content.at(row - recent);
 }

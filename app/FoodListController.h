@@ -13,7 +13,8 @@ class QItemSelectionModel;
 
 // The catalogue list behind the add-food sheet: its content is the catalogue, its arranged objects the names that
 // match the search (all of them, in catalogue order, for an empty search), and the selection is the user's choice.
-// With an empty search the list starts with the recent foods, marked by ItemRole::Recent, above the catalogue.
+// With an empty search the list starts with the recent foods, marked by ItemRole::Recent, above the catalogue; with
+// none (a new diary), with a few everyday foods instead.
 class FoodListController : public QAbstractListModel
 {
     Q_OBJECT
@@ -43,6 +44,10 @@ public:
     // while the search is empty; a selection of catalogue names survives the change.
     void setRecentObjects(const QStringList &names);
     QStringList recentObjects() const;
+    // The foods that head the list in place of the recent ones while there are none: everyday foods, so that a first
+    // look shows bread and milk rather than the alphabet's first page. Those not in the content are left out.
+    void setStarterObjects(const QStringList &names);
+    bool hasStarterObjects() const { return !m_starters.isEmpty(); }
 
     // The catalogue names the list shows, below the recent foods when there are any.
     QStringList arrangedObjects() const;
@@ -57,13 +62,17 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    int recentRows() const { return m_filtered ? 0 : int(m_recent.size()); }
+    // The rows above the catalogue while the search is empty: the recent foods, else the starters.
+    const QList<int> &headRows() const { return m_recent.isEmpty() ? m_starters : m_recent; }
+    int recentRows() const { return m_filtered ? 0 : int(headRows().size()); }
+    QList<int> contentIndexes(const QStringList &names);
 
     QStringList m_content;
     QSet<QString> m_own;
     QString m_filter;
     QList<int> m_arranged; // indices into m_content; empty and unused while there is no filter
     QList<int> m_recent; // indices into m_content
+    QList<int> m_starters; // indices into m_content
     QHash<QString, int> m_contentIndex; // name to its index in m_content, made when recent foods are first set
     bool m_filtered = false;
     std::unique_ptr<FoodSearch> m_search;

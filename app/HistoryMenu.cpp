@@ -38,6 +38,8 @@ void install(const HistoryFeed &feed, std::function<void()> showHistory, std::fu
     QObject::connect(exporting, &QAction::triggered, window, [feed, window] {
         ExportDialog dialog(feed.days(), feed.bundle, window);
         dialog.exec();
+        // The log, not the menu or the date, takes the keyboard back.
+        window->focusLog();
     });
 
     auto *report = new QAction(QCoreApplication::translate("HistoryWindow", "&Report\u2026"), window);

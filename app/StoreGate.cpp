@@ -65,8 +65,8 @@ StoreGate::Outcome StoreGate::open(Preferences &store, const SignalQuitter *quit
         }
         QPushButton *quit = nullptr;
         if (retry) {
-            QPushButton *tryAgain = box.addButton(tr("Try Again"), QMessageBox::AcceptRole);
-            quit = box.addButton(tr("Quit"), QMessageBox::RejectRole);
+            QPushButton *tryAgain = box.addButton(tr("&Try Again"), QMessageBox::AcceptRole);
+            quit = box.addButton(tr("&Quit"), QMessageBox::RejectRole);
             box.setDefaultButton(tryAgain);
             box.setEscapeButton(quit);
         } else {

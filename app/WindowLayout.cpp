@@ -17,7 +17,9 @@
 #include "app/windows/MainWindow.h"
 #include "app/windows/PreferencesSheet.h"
 #include "app/windows/PresetChooser.h"
+#include "model/ClipboardText.h"
 #include "model/DayStore.h"
+#include "model/NutrientTable.h"
 #include "model/Preferences.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
@@ -26,6 +28,7 @@
 #include "ui_PreferencesSheet.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
@@ -132,6 +135,7 @@ void WindowLayout::connectActions()
     Ui::MainWindow *ui = window->ui();
 
     window->watchUnsaved(m_days);
+    window->setDiaryPath(m_days->preferences()->path());
     connect(m_days, &DayStore::writeFailed, c, &AppDelegate::storeWriteFailed);
     connect(m_days, &DayStore::readFailed, c, [c](const QString &why) {
         emit c->storeNotice(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
@@ -164,6 +168,8 @@ void WindowLayout::connectActions()
     connect(ui->actionUpdateNutrients, &QAction::triggered, c, &AppDelegate::updateNutrients);
     connect(ui->actionPreferences, &QAction::triggered, c, &AppDelegate::showPrefs);
     connect(ui->actionRepeatDay, &QAction::triggered, c, &AppDelegate::addEntriesFromPreviousDay);
+    // The entries just added are the log's: the keyboard goes there, not to the menu's leftovers.
+    connect(ui->actionRepeatDay, &QAction::triggered, window, &MainWindow::focusLog);
 
     // A text being edited takes the standard edit commands itself; otherwise they act on the log.
     const auto editCommand = [c](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
@@ -174,9 +180,45 @@ void WindowLayout::connectActions()
                 (c->*onLog)();
         });
     };
-    editCommand(ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
-    editCommand(ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
+    // Cut and copy put the entries on the system clipboard as text as well, for a spreadsheet or a message; copy on the
+    // summary gives the figures it shows.
+    const auto summaryText = [c, ui] {
+        QList<ClipboardText::Nutrient> rows;
+        for (int i = 0; i < NutrientTable::count; ++i)
+            rows.append({ NutrientTable::name(i), c->shownAmount(i), NutrientTable::unit(i), c->rdas[size_t(i)] });
+        const QString day = c->curdate.isValid() ? c->curdate.toLocalTime().date().toString(Qt::ISODate) : QString();
+        return ClipboardText::summary(tr("%1, %2").arg(ui->summaryCaption->text(), day), rows);
+    };
+    const auto clipboardCommand = [c, summaryText](QAction *action, auto onText, void (AppDelegate::*onLog)()) {
+        connect(action, &QAction::triggered, c, [c, onText, onLog, summaryText] {
+            QWidget *focus = QApplication::focusWidget();
+            if (auto *edit = qobject_cast<QLineEdit *>(focus)) {
+                (edit->*onText)();
+                return;
+            }
+            if (focus == c->nutrienttable && onLog == &AppDelegate::copy) {
+                QGuiApplication::clipboard()->setText(summaryText());
+                return;
+            }
+            QList<ClipboardText::Entry> entries;
+            for (int row : c->selectedRowIndexes()) {
+                if (size_t(row) < c->foods.size())
+                    entries.append(ClipboardText::entryOf(*c->foods[size_t(row)]));
+            }
+            (c->*onLog)();
+            if (!entries.isEmpty())
+                QGuiApplication::clipboard()->setText(ClipboardText::entries(entries));
+        });
+    };
+    clipboardCommand(ui->actionCut, &QLineEdit::cut, &AppDelegate::cut);
+    clipboardCommand(ui->actionCopy, &QLineEdit::copy, &AppDelegate::copy);
     editCommand(ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
+    auto *copySummary = new QAction(tr("&Copy"), c->nutrienttable);
+    copySummary->setObjectName(u"actionCopySummary"_qs);
+    c->nutrienttable->setContextMenuPolicy(Qt::ActionsContextMenu);
+    c->nutrienttable->addAction(copySummary);
+    connect(
+        copySummary, &QAction::triggered, c, [summaryText] { QGuiApplication::clipboard()->setText(summaryText()); });
     const QList<QAction *> undo = { m_undo->createUndoAction(window), m_undo->createRedoAction(window) };
     window->setUndoActions(undo);
     // The switches and daily values are taken back from the sheet too.

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
-#include "app/BackupCommand.h"
-#include "app/ExportCommand.h"
+#include "app/CommandLine.h"
+#include "app/FocusKeeper.h"
 #include "app/HistoryFeed.h"
 #include "app/HistoryMenu.h"
-#include "app/MergeCommand.h"
-#include "app/ReportCommand.h"
 #include "app/SignalQuitter.h"
 #include "app/SingleInstance.h"
 #include "app/StoreGate.h"
@@ -61,15 +59,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Nutrient Diary"));
     QApplication::setApplicationVersion(QStringLiteral(ND_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nutrient-diary"));
-    // Before any GUI object: the export runs without a display.
-    if (ExportCommand::isRequested(argc, argv))
-        return ExportCommand::run(argc, argv);
-    if (ReportCommand::isRequested(argc, argv))
-        return ReportCommand::run(argc, argv, QStringLiteral(ND_HISTORY_MODULE_DIR));
-    if (BackupCommand::isRequested(argc, argv))
-        return BackupCommand::run(argc, argv);
-    if (MergeCommand::isRequested(argc, argv))
-        return MergeCommand::run(argc, argv);
+    // Before any GUI object: the commands, --help and --version run without a display.
+    if (const std::optional<int> status = CommandLine::run(argc, argv, { QStringLiteral(ND_HISTORY_MODULE_DIR) }))
+        return *status;
     QApplication app(argc, argv);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });
@@ -129,6 +121,8 @@ int main(int argc, char *argv[])
         window->activateWindow();
     });
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
+    // Without a window manager a closed box or window would leave the keyboard nowhere.
+    new FocusKeeper(controller.window());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
     // A copy of the diary after the first change of each day and at quit, after the controller's last write; one that
     // fails is said once in the status bar.

@@ -13,6 +13,7 @@ struct Nutrient
     const char16_t *name;
     const char16_t *unit;
     int dailyValue;
+    const char16_t *fullName = nullptr;
 };
 
 // The micro sign is U+00B5, written as an escape so that no source encoding can change it.
@@ -60,24 +61,24 @@ constexpr std::array<Nutrient, count> table = { {
     { u"Omega-6", u"g", 0 },
     { u"Cholesterol", u"mg", 300 },
     { u"Phytosterol", u"mg", 0 },
-    { u"ALA", u"g", 0 },
-    { u"ARG", u"g", 0 },
-    { u"ASP", u"g", 0 },
-    { u"CYS", u"g", 0 },
-    { u"GLU", u"g", 0 },
-    { u"GLY", u"g", 0 },
-    { u"HIS", u"g", 0 },
-    { u"ILE", u"g", 0 },
-    { u"LEU", u"g", 0 },
-    { u"LYS", u"g", 0 },
-    { u"MET", u"g", 0 },
-    { u"PHE", u"g", 0 },
-    { u"PRO", u"g", 0 },
-    { u"SER", u"g", 0 },
-    { u"THR", u"g", 0 },
-    { u"TRP", u"g", 0 },
-    { u"TYR", u"g", 0 },
-    { u"VAL", u"g", 0 },
+    { u"ALA", u"g", 0, u"Alanine" },
+    { u"ARG", u"g", 0, u"Arginine" },
+    { u"ASP", u"g", 0, u"Aspartic acid" },
+    { u"CYS", u"g", 0, u"Cystine" },
+    { u"GLU", u"g", 0, u"Glutamic acid" },
+    { u"GLY", u"g", 0, u"Glycine" },
+    { u"HIS", u"g", 0, u"Histidine" },
+    { u"ILE", u"g", 0, u"Isoleucine" },
+    { u"LEU", u"g", 0, u"Leucine" },
+    { u"LYS", u"g", 0, u"Lysine" },
+    { u"MET", u"g", 0, u"Methionine" },
+    { u"PHE", u"g", 0, u"Phenylalanine" },
+    { u"PRO", u"g", 0, u"Proline" },
+    { u"SER", u"g", 0, u"Serine" },
+    { u"THR", u"g", 0, u"Threonine" },
+    { u"TRP", u"g", 0, u"Tryptophan" },
+    { u"TYR", u"g", 0, u"Tyrosine" },
+    { u"VAL", u"g", 0, u"Valine" },
 } };
 
 } // namespace
@@ -90,6 +91,12 @@ QString name(int index)
 QString unit(int index)
 {
     return QString::fromUtf16(table.at(index).unit);
+}
+
+QString fullName(int index)
+{
+    const Nutrient &nutrient = table.at(index);
+    return QString::fromUtf16(nutrient.fullName ? nutrient.fullName : nutrient.name);
 }
 
 int indexOf(const QString &name)

@@ -11,6 +11,9 @@ constexpr int count = 61;
 
 QString name(int index);
 QString unit(int index);
+// The name written out where the display name is an abbreviation: "Alanine" for "ALA" (which would otherwise read as
+// alpha-linolenic acid); the display name itself for the others.
+QString fullName(int index);
 // The index of a display name, compared exactly; -1 for a name outside the table.
 int indexOf(const QString &name);
 // The built-in daily value, a whole number in the nutrient's unit; 0 means no target.

@@ -98,3 +98,12 @@ SearchTerms SearchTerms::load(const Bundle &bundle)
     return fromText(readResource(bundle, QStringLiteral("other-names")),
         readResource(bundle, QStringLiteral("staples")), readResource(bundle, QStringLiteral("wordnet-names")));
 }
+
+QStringList SearchTerms::stapleNames(const Bundle &bundle)
+{
+    QStringList names;
+    for (const QByteArray &line : dataLines(readResource(bundle, QStringLiteral("staples"))))
+        names.append(QString::fromUtf8(line));
+    names.removeDuplicates();
+    return names;
+}

@@ -3,6 +3,7 @@
 
 #include "views/ItemRoles.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 
@@ -38,10 +39,15 @@ void FoodListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     const int margin = opt.fontMetrics.horizontalAdvance(u' ') * 2;
     const int tagWidth = QFontMetrics(tagFont).horizontalAdvance(tag) + margin;
 
-    // The name gives way to the tag, so a long name is elided before it rather than drawn under it.
+    // The tag stays at the right end of what the list shows: a long name elsewhere in the list can make every row
+    // wider than the list, and scrolled to its start the row's own end is out of sight.
     const QWidget *widget = opt.widget;
+    QRect visible = opt.rect;
+    if (const auto *view = qobject_cast<const QAbstractItemView *>(widget))
+        visible.setRight(std::min(visible.right(), view->viewport()->rect().right()));
+    // The name gives way to the tag, so a long name is elided before it rather than drawn under it.
     QStyle *style = widget ? widget->style() : QApplication::style();
-    const int textWidth = std::max(0, opt.rect.width() - tagWidth - margin);
+    const int textWidth = std::max(0, visible.right() + 1 - opt.rect.left() - tagWidth - margin);
     opt.text = opt.fontMetrics.elidedText(opt.text, Qt::ElideRight, textWidth);
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
@@ -50,7 +56,7 @@ void FoodListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QColor color = opt.palette.color(selected ? QPalette::HighlightedText : QPalette::PlaceholderText);
     painter->setPen(color);
     painter->setFont(tagFont);
-    const QRect tagRect(opt.rect.right() - tagWidth, opt.rect.top(), tagWidth - margin / 2, opt.rect.height());
+    const QRect tagRect(visible.right() - tagWidth, opt.rect.top(), tagWidth - margin / 2, opt.rect.height());
     painter->drawText(tagRect, Qt::AlignRight | Qt::AlignVCenter, tag);
     painter->restore();
 }

@@ -14,7 +14,14 @@ ListKeyForwarder::ListKeyForwarder(QAbstractItemView *list, QObject *parent)
 bool ListKeyForwarder::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_list && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent *>(event)->key()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // Alt with Ctrl is AltGr on some keyboards, which types characters.
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+        if (modifiers == Qt::AltModifier && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+            event->accept();
+            return true;
+        }
+        switch (key->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:

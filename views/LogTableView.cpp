@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSet>
 #include <QToolTip>
 #include <algorithm>
@@ -17,6 +18,39 @@ LogTableView::LogTableView(QWidget *parent)
 {
     // Tab moves on to the window's next control instead of walking the cells.
     setTabKeyNavigation(false);
+    m_emptyText = tr("Press Ctrl+N or click Add Food to log what you ate");
+}
+
+void LogTableView::setEmptyText(const QString &text, const QString &note)
+{
+    m_emptyText = text;
+    m_emptyNote = note;
+    viewport()->update();
+}
+
+void LogTableView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    if (!model() || model()->rowCount(rootIndex()) > 0 || m_emptyText.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    const QRect area = viewport()->rect().adjusted(12, 12, -12, -12);
+    const int flags = Qt::AlignHCenter | Qt::TextWordWrap;
+    QFont noteFont = font();
+    noteFont.setPointSizeF(noteFont.pointSizeF() * 0.85);
+    const QRect textRect = painter.fontMetrics().boundingRect(area, flags, m_emptyText);
+    const QRect noteRect
+        = m_emptyNote.isEmpty() ? QRect() : QFontMetrics(noteFont).boundingRect(area, flags, m_emptyNote);
+    const int gap = m_emptyNote.isEmpty() ? 0 : painter.fontMetrics().height() / 2;
+    // The two together in the middle of the log, as far down as the first rows would be seen.
+    int top = area.top() + std::max(0, (area.height() - textRect.height() - gap - noteRect.height()) / 3);
+    painter.drawText(QRect(area.left(), top, area.width(), textRect.height()), flags, m_emptyText);
+    if (!m_emptyNote.isEmpty()) {
+        top += textRect.height() + gap;
+        painter.setFont(noteFont);
+        painter.drawText(QRect(area.left(), top, area.width(), noteRect.height()), flags, m_emptyNote);
+    }
 }
 
 void LogTableView::setUnitColumn(int column, UnitPopupDelegate *delegate)

@@ -31,6 +31,11 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
 
+    // What an empty log says in its middle: what to do, and below it, smaller, a note (such as where the diary lives).
+    void setEmptyText(const QString &text, const QString &note = QString());
+    QString emptyText() const { return m_emptyText; }
+    QString emptyNote() const { return m_emptyNote; }
+
     // Whether a key typed on an editable cell starts its edit, standing in the editor: a digit, a point or a minus
     // sign, without Ctrl, Alt or Meta.
     static bool startsEdit(const QKeyEvent *event);
@@ -41,9 +46,12 @@ protected:
     // A name or unit cut by its column shows whole in the tool tip.
     bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     int m_unitColumn = -1;
     int m_nameColumn = -1;
     UnitPopupDelegate *m_unitDelegate = nullptr;
+    QString m_emptyText;
+    QString m_emptyNote;
 };

@@ -4,6 +4,7 @@
 #include "app/FoodListController.h"
 #include "app/Sheet.h"
 #include "model/Format.h"
+#include "model/SearchTerms.h"
 #include "views/FoodListDelegate.h"
 #include "views/ItemRoles.h"
 #include "views/ListKeyForwarder.h"
@@ -31,6 +32,7 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidg
     : m_ui(std::make_unique<Ui::AddFoodSheet>())
     , m_list(list)
     , m_previews(bundle)
+    , m_bundle(bundle)
 {
     m_ui->setupUi(this);
     makeSheet(this, window);
@@ -191,6 +193,9 @@ AddFoodSheet::~AddFoodSheet() = default;
 
 void AddFoodSheet::begin()
 {
+    // Read at the first opening, not at start-up: a diary without recent foods starts on everyday foods.
+    if (!m_list->hasStarterObjects())
+        m_list->setStarterObjects(SearchTerms::stapleNames(m_bundle));
     open();
     m_ui->searchfield->setFocus(Qt::OtherFocusReason);
     m_ui->searchfield->selectAll();

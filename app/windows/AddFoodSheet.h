@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/Bundle.h"
 #include "model/FoodPreview.h"
 
 #include <QDialog>
@@ -58,4 +59,5 @@ private:
     std::unique_ptr<Ui::AddFoodSheet> m_ui;
     FoodListController *m_list;
     FoodPreviewCache m_previews;
+    Bundle m_bundle;
 };

@@ -85,6 +85,8 @@ ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *pa
     form->addRow(QString(), m_empty);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
+    // Not every desktop's standard texts carry access keys.
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     buttons->addButton(tr("&Export\u2026"), QDialogButtonBox::AcceptRole)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &ExportDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ExportDialog::reject);

@@ -39,13 +39,13 @@ QLineEdit *numberField(const QString &objectName, const QString &accessibleName,
 
 } // namespace
 
-const std::array<int, 6> &FoodEditor::labelNutrients()
+const std::array<int, 7> &FoodEditor::labelNutrients()
 {
-    // Energy, Protein, Carbs, Fat, Fiber, Sugars in the nutrient table.
-    static const std::array<int, 6> order = [] {
-        std::array<int, 6> indexes {};
+    // Energy, Protein, Carbs, Fat, Fiber, Sugars and Sodium in the nutrient table: what labels everywhere state.
+    static const std::array<int, 7> order = [] {
+        std::array<int, 7> indexes {};
         const QStringList names = NutrientTable::names();
-        const char *label[] = { "Energy", "Protein", "Carbs", "Fat", "Fiber", "Sugars" };
+        const char *label[] = { "Energy", "Protein", "Carbs", "Fat", "Fiber", "Sugars", "Sodium" };
         for (size_t k = 0; k < indexes.size(); ++k)
             indexes[k] = int(names.indexOf(QLatin1StringView(label[k])));
         return indexes;
@@ -74,7 +74,7 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
     auto *basis = new QWidget(this);
     auto *basisLayout = new QHBoxLayout(basis);
     basisLayout->setContentsMargins(0, 0, 0, 0);
-    m_perServing = new QRadioButton(tr("One &serving:"), basis);
+    m_perServing = new QRadioButton(tr("&One serving:"), basis);
     m_perServing->setObjectName(QStringLiteral("perServingButton"));
     m_servingAmount = numberField(QStringLiteral("servingAmount"), tr("Serving amount"), basis);
     m_servingAmount->setText(QStringLiteral("1"));
@@ -103,7 +103,13 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
 
     const auto addNutrient = [this](QGridLayout *grid, int nutrient, int row, int column) {
         auto *label = new QLabel(NutrientTable::name(nutrient), this);
-        QLineEdit *field = numberField(QStringLiteral("nutrient%1").arg(nutrient), NutrientTable::name(nutrient), this);
+        const QString fullName = NutrientTable::fullName(nutrient);
+        QLineEdit *field = numberField(QStringLiteral("nutrient%1").arg(nutrient), fullName, this);
+        // "ALA" reads as alpha-linolenic acid: the amino acids' abbreviations are written out.
+        if (fullName != NutrientTable::name(nutrient)) {
+            label->setToolTip(fullName);
+            field->setToolTip(fullName);
+        }
         label->setBuddy(field);
         m_amounts[size_t(nutrient)] = field;
         grid->addWidget(label, row, column * 3);
@@ -114,12 +120,12 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
     auto *labelGrid = new QGridLayout;
     const auto &first = labelNutrients();
     for (size_t k = 0; k < first.size(); ++k)
-        addNutrient(labelGrid, first[k], int(k % 3), int(k / 3));
+        addNutrient(labelGrid, first[k], int(k % 4), int(k / 4));
     layout->addLayout(labelGrid);
 
     m_more = new QToolButton(this);
     m_more->setObjectName(QStringLiteral("moreButton"));
-    m_more->setText(tr("More nutrients"));
+    m_more->setText(tr("&More nutrients"));
     m_more->setCheckable(true);
     m_more->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_more->setArrowType(Qt::RightArrow);
@@ -156,12 +162,14 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
     m_measures->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_measures->verticalHeader()->hide();
     m_measures->setMaximumHeight(120);
+    // Tab leaves the table for its buttons instead of walking its cells.
+    m_measures->setTabKeyNavigation(false);
     layout->addWidget(m_measures);
     auto *measureButtons = new QHBoxLayout;
-    auto *addMeasure = new QPushButton(tr("Add Measure"), this);
+    auto *addMeasure = new QPushButton(tr("&Add Measure"), this);
     addMeasure->setObjectName(QStringLiteral("addMeasureButton"));
     addMeasure->setAutoDefault(false);
-    auto *removeMeasure = new QPushButton(tr("Remove Measure"), this);
+    auto *removeMeasure = new QPushButton(tr("&Remove Measure"), this);
     removeMeasure->setObjectName(QStringLiteral("removeMeasureButton"));
     removeMeasure->setAutoDefault(false);
     measureButtons->addWidget(addMeasure);
@@ -186,6 +194,9 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    // Not every desktop's standard texts carry access keys.
+    buttons->button(QDialogButtonBox::Save)->setText(tr("&Save"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &FoodEditor::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -339,8 +350,8 @@ bool FoodEditor::confirmChangeOfUsedFood(
         box.setText(tr("“%1” is in the recipe %2, which keeps the values it was saved with.")
                         .arg(editing, recipes.join(tr(", "))));
     }
-    QPushButton *saveButton = renamed ? nullptr : box.addButton(tr("Save"), QMessageBox::AcceptRole);
-    QPushButton *newButton = box.addButton(renamed ? tr("Save as New Food") : tr("Save as New Food…"),
+    QPushButton *saveButton = renamed ? nullptr : box.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton *newButton = box.addButton(renamed ? tr("Save as &New Food") : tr("Save as &New Food…"),
         renamed ? QMessageBox::AcceptRole : QMessageBox::ActionRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(saveButton ? saveButton : newButton);

@@ -16,7 +16,7 @@ class QToolButton;
 class QWidget;
 
 // A food of the user's own as a label gives it: a name, the nutrients per serving (with the serving's grams) or per
-// 100 g, the label's six first and the rest under "More", and household measures. Save checks what was typed and
+// 100 g, the label's seven first and the rest under "More", and household measures. Save checks what was typed and
 // accepts only a food that can be stored; the caller stores input().
 class FoodEditor : public QDialog
 {
@@ -30,8 +30,8 @@ public:
     // The food that the input replaces: the one edited, or none when it is saved as a new food.
     QString replacing() const { return m_replacing; }
 
-    // The label's nutrients, in the order of a label; the other 55 are under "More".
-    static const std::array<int, 6> &labelNutrients();
+    // The label's nutrients, in the order of a label; the other 54 are under "More".
+    static const std::array<int, 7> &labelNutrients();
 
     // Before changing a food that days log (or that a recipe holds): says so, and offers to save under a new name
     // instead. False when the change is called off; `why` then holds a refusal of the new name, if that was the

@@ -4,6 +4,7 @@
 #include "app/HistoryMenu.h"
 #include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
+#include "app/ScreenFit.h"
 #include "app/TopSourcesModel.h"
 #include "app/windows/DayNotesHistory.h"
 #include "app/windows/MainWindow.h"
@@ -190,6 +191,9 @@ void HistoryWindow::showFor(const HistoryFeed &feed)
     if (!shown) {
         shown = new HistoryWindow(feed, window);
         connect(shown, &HistoryWindow::dayRequested, window, feed.showDay);
+        // Quit, Preferences… and the rest work from here too.
+        shown->addActions(feed.window->applicationActions());
+        ScreenFit::fit(shown);
     } else
         shown->refresh();
     shown->show();

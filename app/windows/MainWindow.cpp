@@ -2,9 +2,13 @@
 #include "app/windows/MainWindow.h"
 
 #include "app/ColumnIds.h"
+#include "app/DiaryFolder.h"
 #include "app/LogTableModel.h"
 #include "app/NutrientTableModel.h"
 #include "app/ProposedSelectionModel.h"
+#include "app/ScreenFit.h"
+#include "app/windows/GoToDateDialog.h"
+#include "app/windows/KeyboardShortcutsWindow.h"
 #include "model/DayStore.h"
 #include "model/Format.h"
 #include "model/NutrientTable.h"
@@ -42,10 +46,11 @@ MainWindow::MainWindow()
 
     connect(m_ui->actionQuit, &QAction::triggered, this, &QMainWindow::close);
     connect(m_ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(m_ui->actionGoToDate, &QAction::triggered, this, [this] {
-        // The day itself is the part a keyboard user types first.
-        m_ui->datepicker->setFocus(Qt::ShortcutFocusReason);
-        m_ui->datepicker->setSelectedSection(QDateTimeEdit::DaySection);
+    connect(m_ui->actionGoToDate, &QAction::triggered, this, &MainWindow::goToDate);
+    connect(m_ui->actionKeyboardShortcuts, &QAction::triggered, this, &MainWindow::showKeyboardShortcuts);
+    connect(m_ui->actionWhereIsMyDiary, &QAction::triggered, this, [this] {
+        if (!m_diaryPath.isEmpty())
+            DiaryFolder::reveal(m_diaryPath, this);
     });
 
     // Delete removes entries only while the log itself has the focus, never while an amount is being typed.
@@ -258,6 +263,55 @@ void MainWindow::noteDuplicate(const QString &name)
 {
     m_duplicates.append(name);
     m_duplicateNote.start();
+}
+
+void MainWindow::setDiaryPath(const QString &path)
+{
+    m_diaryPath = path;
+    m_ui->logtable->setEmptyText(m_ui->logtable->emptyText(), tr("Your diary: %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void MainWindow::goToDate()
+{
+    const QDate today = m_days ? m_days->now().date() : QDate::currentDate();
+    auto *dialog = new GoToDateDialog(today, m_ui->datepicker->minimumDate(), m_ui->datepicker->maximumDate(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &GoToDateDialog::dateChosen, this, [this](QDate day) {
+        // The picker's change is what shows a day, from the keyboard or from here alike.
+        m_ui->datepicker->setDate(day);
+        focusLog();
+    });
+    dialog->open();
+    // Without a window manager nothing else makes the new window active.
+    dialog->activateWindow();
+}
+
+void MainWindow::focusLog()
+{
+    m_ui->logtable->setFocus(Qt::OtherFocusReason);
+    if (!m_ui->logtable->currentIndex().isValid() && m_ui->logtable->model() && m_ui->logtable->model()->rowCount() > 0)
+        m_ui->logtable->setCurrentIndex(m_ui->logtable->model()->index(0, 0));
+}
+
+QList<QAction *> MainWindow::applicationActions() const
+{
+    QList<QAction *> actions { m_ui->actionQuit, m_ui->actionPreferences, m_ui->actionKeyboardShortcuts };
+    if (auto *history = findChild<QAction *>(u"actionHistory"_qs))
+        actions.append(history);
+    return actions;
+}
+
+void MainWindow::showKeyboardShortcuts()
+{
+    if (!m_shortcutsWindow) {
+        auto *window = new KeyboardShortcutsWindow(this);
+        window->addActions(applicationActions());
+        ScreenFit::fit(window);
+        m_shortcutsWindow = window;
+    }
+    m_shortcutsWindow->show();
+    m_shortcutsWindow->raise();
+    m_shortcutsWindow->activateWindow();
 }
 
 void MainWindow::noteWeightChange(const QString &name, float amount, const QString &unit, float grams)

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -71,6 +72,15 @@ public:
     // "Chicken, …: now 150 × 1 cup = 34.6 kg. Ctrl+Z undoes it."
     void noteWeightChange(const QString &name, float amount, const QString &unit, float grams);
 
+    // The empty log says where the diary lives, and Help ▸ Where Is My Diary opens its folder.
+    void setDiaryPath(const QString &path);
+    // Go to Date…: a line for the day as people type it; the day chosen is shown, and the log takes the keyboard.
+    void goToDate();
+    // The commands that work from every window of the program: Quit, Preferences…, History…, Keyboard Shortcuts.
+    QList<QAction *> applicationActions() const;
+    // Hands the keyboard to the log, after a command that the log's entries are the subject of.
+    void focusLog();
+
 signals:
     void dayTurned();
 
@@ -79,6 +89,7 @@ protected:
 
 private:
     void showAbout();
+    void showKeyboardShortcuts();
     void statusMessageChanged(const QString &message);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
@@ -88,5 +99,7 @@ private:
     QStringList m_duplicates;
     QString m_unsaved;
     DayStore *m_days = nullptr;
+    QString m_diaryPath;
+    QPointer<QWidget> m_shortcutsWindow;
     LogTableModel *m_logModel = nullptr;
 };

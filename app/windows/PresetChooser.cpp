@@ -39,7 +39,7 @@ PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets,
     , m_weight(new QLineEdit(this))
     , m_changes(new QTableWidget(0, 4, this))
     , m_status(new QLabel(this))
-    , m_apply(new QPushButton(tr("Apply Preset"), this))
+    , m_apply(new QPushButton(tr("&Apply Preset"), this))
 {
     m_menu->setObjectName(QStringLiteral("presetmenu"));
     m_weight->setObjectName(QStringLiteral("weightinput"));
@@ -62,6 +62,8 @@ PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets,
     m_changes->setHorizontalHeaderLabels({ tr("Nutrient"), tr("Now"), tr("Preset"), tr("Unit") });
     m_changes->verticalHeader()->hide();
     m_changes->setSelectionMode(QAbstractItemView::NoSelection);
+    // Up and Down read the list; Tab goes on to Apply Preset.
+    m_changes->setTabKeyNavigation(false);
     m_changes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_changes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 4; ++c)
@@ -69,9 +71,9 @@ PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets,
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *presetLabel = new QLabel(tr("Preset:"), this);
+    auto *presetLabel = new QLabel(tr("Pr&eset:"), this);
     presetLabel->setBuddy(m_menu);
-    auto *weightLabel = new QLabel(tr("Body weight:"), this);
+    auto *weightLabel = new QLabel(tr("Body &weight:"), this);
     weightLabel->setBuddy(m_weight);
     layout->addWidget(presetLabel, 0, 0);
     layout->addWidget(m_menu, 0, 1, 1, 3);

@@ -9,6 +9,7 @@
 #include "views/FoodListDelegate.h"
 #include "views/ListKeyForwarder.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -84,7 +86,7 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_foodlist->setModel(m_list);
     m_foodlist->setItemDelegate(new FoodListDelegate(m_foodlist));
     m_list->setSelectionModel(m_foodlist->selectionModel());
-    auto *addButton = new QPushButton(tr("Add Ingredient"), searchPane);
+    auto *addButton = new QPushButton(tr("&Add Ingredient"), searchPane);
     addButton->setObjectName(QStringLiteral("addIngredientButton"));
     addButton->setAutoDefault(false);
     searchLayout->addWidget(m_search);
@@ -101,7 +103,9 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto *removeButton = new QPushButton(tr("Remove Ingredient"), recipePane);
+    // Tab leaves the table for the servings instead of walking its cells.
+    m_table->setTabKeyNavigation(false);
+    auto *removeButton = new QPushButton(tr("&Remove Ingredient"), recipePane);
     removeButton->setObjectName(QStringLiteral("removeIngredientButton"));
     removeButton->setAutoDefault(false);
     recipeLayout->addWidget(m_table, 1);
@@ -119,8 +123,8 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_cooked->setMaximumWidth(90);
     m_cooked->setToolTip(tr("The weight of the whole dish once cooked: cooking adds or takes away water. Left empty, "
                             "the dish weighs what its ingredients weigh."));
-    dish->addRow(tr("&Servings:"), m_servings);
-    dish->addRow(tr("&Cooked weight (g):"), m_cooked);
+    dish->addRow(tr("Ser&vings:"), m_servings);
+    dish->addRow(tr("Coo&ked weight (g):"), m_cooked);
     recipeLayout->addLayout(dish);
 
     m_totals = new QTableWidget(0, 2, recipePane);
@@ -156,6 +160,9 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
+    // Not every desktop's standard texts carry access keys.
+    buttons->button(QDialogButtonBox::Save)->setText(tr("&Save"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     layout->addWidget(buttons);
 
     connect(m_search, &QLineEdit::textChanged, m_list, &FoodListController::setFilterString);
@@ -165,6 +172,16 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     connect(m_foodlist, &QListView::doubleClicked, this, &RecipeEditor::addCurrent);
     connect(removeButton, &QPushButton::clicked, this, &RecipeEditor::removeIngredient);
     connect(m_table, &QTableWidget::cellChanged, this, &RecipeEditor::amountEdited);
+    // An amount ended with Return hands the keyboard back to the search, for the next ingredient.
+    connect(m_table->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+        [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) {
+            if (hint != QAbstractItemDelegate::SubmitModelCache)
+                return;
+            QTimer::singleShot(0, this, [this] {
+                m_search->setFocus(Qt::OtherFocusReason);
+                m_search->selectAll();
+            });
+        });
     connect(m_servings, &QLineEdit::textChanged, this, &RecipeEditor::updateTotals);
     connect(m_cooked, &QLineEdit::textChanged, this, &RecipeEditor::updateTotals);
     connect(buttons, &QDialogButtonBox::accepted, this, &RecipeEditor::save);
@@ -194,9 +211,13 @@ void RecipeEditor::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
         return;
     }
-    // The search field has added its match already, through returnPressed.
-    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+    // The search field has added its match already, through returnPressed. Return in the dish's last fields is the
+    // end of the form: it saves, or says what is missing.
+    QWidget *focus = focusWidget();
+    if (auto *button = qobject_cast<QPushButton *>(focus))
         button->click();
+    else if (focus == m_servings || focus == m_cooked)
+        save();
     event->accept();
 }
 
@@ -209,13 +230,19 @@ void RecipeEditor::addCurrent()
 
 void RecipeEditor::addIngredient(const QString &name)
 {
-    for (const auto &food : m_ingredients) {
-        if (food->name() == name)
-            return;
+    int row = 0;
+    while (row < int(m_ingredients.size()) && m_ingredients[size_t(row)]->name() != name)
+        ++row;
+    if (row == int(m_ingredients.size())) {
+        addIngredientRow(std::make_unique<Food>(name, m_foods.bundle()));
+        updateTotals();
     }
-    addIngredientRow(std::make_unique<Food>(name, m_foods.bundle()));
-    m_table->setCurrentCell(m_table->rowCount() - 1, AmountColumn);
-    updateTotals();
+    // The amount of the ingredient (new, or there already) is what is typed next, as in the day's log.
+    m_table->setCurrentCell(row, AmountColumn);
+    m_table->setFocus(Qt::OtherFocusReason);
+    m_table->editItem(m_table->item(row, AmountColumn));
+    if (auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        editor->selectAll();
 }
 
 void RecipeEditor::addIngredientRow(std::unique_ptr<Food> food)

@@ -4,6 +4,7 @@
 #include "app/windows/AddFoodSheet.h"
 #include "model/Catalogue.h"
 #include "model/DayStore.h"
+#include "model/SearchTerms.h"
 #include "views/ItemRoles.h"
 
 #include <QLabel>
@@ -23,6 +24,7 @@ private slots:
     void previewFollowsTheHighlight();
     void previewText();
     void recentFoodsHeadAnEmptySearch();
+    void everydayFoodsHeadANewDiary();
     void searchAddsWhatIsMeant_data();
     void searchAddsWhatIsMeant();
 };
@@ -168,6 +170,38 @@ void TestAddFoodSheet::searchAddsWhatIsMeant()
     QVERIFY(qobject_cast<AddFoodSheet *>(c.addview)->ui()->foodpreview->text().contains(added.toHtmlEscaped()));
     QTest::keyClick(qobject_cast<AddFoodSheet *>(c.addview)->ui()->searchfield, Qt::Key_Return);
     QCOMPARE(f.names(), QStringList { added });
+}
+
+// Without recent foods the empty search starts with everyday foods, untagged, then the catalogue; recent foods take
+// their place once there are some.
+void TestAddFoodSheet::everydayFoodsHeadANewDiary()
+{
+    // Every staple is a catalogue name, in its file's order, fruit first.
+    const QStringList staples = SearchTerms::stapleNames(Bundle::mainBundle());
+    QVERIFY(staples.size() > 100);
+    QCOMPARE(staples.first(), u"Apples, raw, with skin"_qs);
+    const QStringList names = Catalogue::names();
+    const QSet<QString> catalogue(names.cbegin(), names.cend());
+    for (const QString &name : staples)
+        QVERIFY2(catalogue.contains(name), qPrintable(name));
+
+    FoodListController list;
+    list.setContent(fixtureFoods);
+    list.setStarterObjects({ u"Milk"_qs, u"Bread"_qs, u"Not a food"_qs });
+    const auto shown = [&list] {
+        QStringList names;
+        for (int row = 0; row < list.rowCount(); ++row)
+            names.append(
+                list.nameAt(row) + (list.index(row).data(ItemRole::Recent).toBool() ? u" (recent)"_qs : u""_qs));
+        return names;
+    };
+    QCOMPARE(shown(), QStringList({ "Milk", "Bread" }) + fixtureFoods);
+    list.setRecentObjects({ u"Egg"_qs });
+    QCOMPARE(shown(), QStringList({ "Egg (recent)" }) + fixtureFoods);
+    list.setRecentObjects({});
+    QCOMPARE(shown(), QStringList({ "Milk", "Bread" }) + fixtureFoods);
+    list.setFilterString(u"bread"_qs);
+    QCOMPARE(shown(), QStringList({ "Bread" }));
 }
 
 QTEST_MAIN(TestAddFoodSheet)

@@ -4,6 +4,12 @@
 #include "DiaryFixture.h"
 
 #include "app/FoodListController.h"
+#include "app/HistoryFeed.h"
+#include "app/HistoryMenu.h"
+#include "app/windows/FoodEditor.h"
+#include "app/windows/GoToDateDialog.h"
+#include "app/windows/KeyboardShortcutsWindow.h"
+#include "app/windows/RecipeEditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -59,6 +68,11 @@ private slots:
     void sheetClosedActivatesWindow();
     void tabVisitsControls();
     void goToDate();
+    void commandKeyCommitsTypedAmount_data();
+    void commandKeyCommitsTypedAmount();
+    void everyButtonHasAnAccessKey();
+    void tabLeavesTables();
+    void menuAccessKeys();
 };
 
 void TestKeyboard::keysOnAmount_data()
@@ -294,18 +308,173 @@ void TestKeyboard::tabVisitsControls()
 void TestKeyboard::goToDate()
 {
     DiaryFixture f;
+    f.clock = [] { return QDateTime(QDate(2024, 5, 6), QTime(12, 0)); };
     AppDelegate &c = f.start();
     c.setDate(QDateTime(QDate(2024, 5, 6), QTime(12, 0)));
+    f.add({ "Apple" });
     showWindow(c);
-    QTest::keyClick(c.logtable, Qt::Key_G, Qt::ControlModifier);
-    QVERIFY(c.datepicker->hasFocus());
-    QCOMPARE(c.datepicker->currentSection(), QDateTimeEdit::DaySection);
-    // Typing a day and Return shows it, and the weekday follows.
+    // Ctrl+G: one line for the day as people type it, the day written beside it, Return to show it; then the log.
+    for (const auto &[typed, day] : { std::pair { "2024-05-21", "2024_05_21" }, std::pair { "-3", "2024_05_03" },
+             std::pair { "yesterday", "2024_05_05" } }) {
+        QTest::keyClick(c.logtable, Qt::Key_G, Qt::ControlModifier);
+        auto *dialog = c.window()->findChild<GoToDateDialog *>();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isVisible());
+        auto *field = dialog->findChild<QLineEdit *>(u"dateField"_qs);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(AppDelegate::dayKey(c.curdate), QString::fromLatin1(day));
+        QTRY_VERIFY(!c.window()->findChild<GoToDateDialog *>());
+        QCOMPARE(QApplication::focusWidget(), c.logtable);
+    }
+
+    // The date field keeps working as it did: typing a day and Return shows it, and the weekday follows.
+    c.datepicker->setFocus(Qt::ShortcutFocusReason);
+    c.datepicker->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(c.datepicker, QStringLiteral("21"));
     QTest::keyClick(c.datepicker, Qt::Key_Return);
     QCOMPARE(AppDelegate::dayKey(c.curdate), QStringLiteral("2024_05_21"));
     QCOMPARE(c.datepicker->date(), QDate(2024, 5, 21));
     QCOMPARE(c.datepicker->text(), c.datepicker->locale().toString(QDate(2024, 5, 21), c.datepicker->displayFormat()));
+}
+
+void TestKeyboard::commandKeyCommitsTypedAmount_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("day");
+    QTest::addRow("Alt+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier) << u"2024_05_05"_qs;
+    QTest::addRow("Alt+Right") << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::AltModifier) << u"2024_05_07"_qs;
+    // The editor's own keys stay its own: the amount is still being typed.
+    QTest::addRow("Ctrl+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
+    QTest::addRow("Ctrl+Left") << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::ControlModifier) << QString();
+}
+
+// A day change from the keyboard while an amount is typed keeps the typed amount: it is committed, then the day moves,
+// and Qt has no editor to complain of.
+void TestKeyboard::commandKeyCommitsTypedAmount()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, day);
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.setDate(QDateTime(QDate(2024, 5, 6), QTime(12, 0)));
+    f.add({ "Apple", "Bread" });
+    showWindow(c);
+    c.logtable->setCurrentIndex(c.logModel()->index(1, amountColumn));
+    QTest::keyClick(c.logtable, Qt::Key_2);
+    QVERIFY(amountEditor());
+    QTest::keyClicks(amountEditor(), u"50"_qs);
+    QCOMPARE(amountEditor()->text(), u"250"_qs);
+    QTest::failOnWarning(QRegularExpression(u"commitData"_qs));
+    QTest::keyClick(amountEditor(), Qt::Key(key), modifiers);
+    if (day.isNull()) {
+        QCOMPARE(AppDelegate::dayKey(c.curdate), u"2024_05_06"_qs);
+        QVERIFY(amountEditor());
+        QCOMPARE(amountEditor()->text(), u"250"_qs);
+        QCOMPARE(c.foods[1]->curamount(), 100.0f);
+        return;
+    }
+    QCOMPARE(AppDelegate::dayKey(c.curdate), day);
+    // The day left was stored with the typed amount.
+    const QCborArray stored = f.onDisk(u"2024_05_06"_qs).toArray();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(Food::initWithCoder(stored.at(1).toByteArray(), DiaryFixture::bundle())->curamount(), 250.0f);
+}
+
+// Every button and check box of every window has an access key, and no two controls of a window share one (Qt would
+// only move between them).
+void TestKeyboard::everyButtonHasAnAccessKey()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    showWindow(c);
+    FoodEditor foodEditor(*c.userFoods(), QString(), c.window());
+    RecipeEditor recipeEditor(*c.userFoods(), QString(), { u"Milk"_qs }, {}, false, c.window());
+    GoToDateDialog goToDate(QDate(2026, 12, 18), QDate(1900, 1, 1), QDate(2999, 12, 31), c.window());
+    KeyboardShortcutsWindow shortcuts(c.window());
+    const QList<QWidget *> windows { c.window(), c.addview, c.preferences, &foodEditor, &recipeEditor, &goToDate,
+        &shortcuts };
+    static const QRegularExpression accessKey(u"&([^&])"_qs);
+    for (QWidget *window : windows) {
+        QMap<QChar, QString> keys;
+        const auto take = [&](const QString &text, bool needed) {
+            const QRegularExpressionMatch match = accessKey.match(text);
+            QVERIFY2(match.hasMatch() || !needed, qPrintable(window->objectName() + u": "_qs + text));
+            if (!match.hasMatch())
+                return;
+            const QChar key = match.captured(1).at(0).toLower();
+            QVERIFY2(!keys.contains(key),
+                qPrintable(u"%1: %2 and %3 share Alt+%4"_qs.arg(window->objectName(), keys.value(key), text, key)));
+            keys.insert(key, text);
+        };
+        for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+            // A button the keyboard is kept from has its work done by typing (the weight's kg/lb: type the unit).
+            if (button->window() == window && !button->text().isEmpty() && button->isVisibleTo(window)
+                && button->focusPolicy() != Qt::NoFocus)
+                take(button->text(), true);
+        }
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->window() == window && label->buddy())
+                take(label->text(), false);
+        }
+        if (auto *main = qobject_cast<QMainWindow *>(window)) {
+            for (QAction *menu : main->menuBar()->actions())
+                take(menu->text(), true);
+        }
+    }
+}
+
+// The preferences' tables are read with the arrows; Tab goes on to the next control, whatever cell is current.
+void TestKeyboard::tabLeavesTables()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    showWindow(c);
+    c.showPrefs();
+    c.preferences->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c.preferences));
+    for (const char *name : { "rdatable", "presetchanges" }) {
+        auto *table = c.preferences->findChild<QAbstractItemView *>(QString::fromLatin1(name));
+        QVERIFY(table);
+        table->setFocus(Qt::TabFocusReason);
+        table->setCurrentIndex(table->model()->index(0, 0));
+        QCOMPARE(c.preferences->focusWidget(), table);
+        const QModelIndex current = table->currentIndex();
+        QTest::keyClick(table, Qt::Key_Tab);
+        QVERIFY2(c.preferences->focusWidget() != table, name);
+        QVERIFY(!table->isAncestorOf(c.preferences->focusWidget()));
+        QCOMPARE(table->currentIndex(), current);
+    }
+    c.hidePrefs();
+}
+
+// Within each menu every command has an access key of its own: File ▸ E is Export, not Edit Food as well.
+void TestKeyboard::menuAccessKeys()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    HistoryMenu::install(
+        HistoryFeed::of(c, DiaryFixture::bundle()), [] {}, [] {});
+    static const QRegularExpression accessKey(u"&([^&])"_qs);
+    QStringList file;
+    for (QAction *menu : c.window()->menuBar()->actions()) {
+        QMap<QChar, QString> keys;
+        for (QAction *action : menu->menu()->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QRegularExpressionMatch match = accessKey.match(action->text());
+            QVERIFY2(match.hasMatch(), qPrintable(action->text()));
+            const QChar key = match.captured(1).at(0).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + u" and "_qs + action->text()));
+            keys.insert(key, action->text());
+        }
+        if (menu->text() == u"&File")
+            file = keys.values();
+    }
+    QVERIFY(file.contains(u"&Export\u2026"_qs));
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -13,12 +13,14 @@
 #include "views/ItemRoles.h"
 #include "views/MenuItemUnit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QUndoStack>
 
@@ -100,7 +102,9 @@ private slots:
     void foodEditorChecksInput_data();
     void foodEditorChecksInput();
     void foodEditorShowsStoredFood();
+    void foodEditorLabelFields();
     void recipeEditorTotalsAsTyped();
+    void recipeEditorFromTheKeyboard();
     void recipeEditorRefusals_data();
     void recipeEditorRefusals();
 };
@@ -338,6 +342,91 @@ void TestOwnFoods::foodEditorShowsStoredFood()
     QCOMPARE(measures->rowCount(), 1);
     QCOMPARE(measures->item(0, 1)->text(), QStringLiteral("bars"));
     QCOMPARE(measures->item(0, 2)->text(), QStringLiteral("80"));
+}
+
+void TestOwnFoods::foodEditorLabelFields()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    FoodEditor editor(*c.userFoods(), QString(), c.window());
+    editor.show();
+    // Sodium is on every label: among the first fields, with "More" closed.
+    const int sodium = NutrientTable::indexOf(u"Sodium"_qs);
+    QVERIFY(!child<QWidget>(&editor, "moreArea")->isVisibleTo(&editor));
+    QVERIFY(child<QLineEdit>(&editor, qPrintable(u"nutrient%1"_qs.arg(sodium)))->isVisibleTo(&editor));
+    // Typed there, it is the food's sodium.
+    child<QLineEdit>(&editor, "nameField")->setText(u"Crackers"_qs);
+    child<QRadioButton>(&editor, "per100Button")->setChecked(true);
+    child<QLineEdit>(&editor, qPrintable(u"nutrient%1"_qs.arg(sodium)))->setText(u"480"_qs);
+    editor.save();
+    QCOMPARE(editor.input().amounts, (QMap<int, float> { { sodium, 480.0f } }));
+
+    // The amino acids' abbreviations are written out for the eye and the screen reader.
+    const int alanine = NutrientTable::indexOf(u"ALA"_qs);
+    auto *field = child<QLineEdit>(&editor, qPrintable(u"nutrient%1"_qs.arg(alanine)));
+    QCOMPARE(field->toolTip(), u"Alanine"_qs);
+    QCOMPARE(field->accessibleName(), u"Alanine"_qs);
+    const auto labels = editor.findChildren<QLabel *>();
+    const auto label = std::find_if(labels.cbegin(), labels.cend(), [&](QLabel *l) { return l->buddy() == field; });
+    QVERIFY(label != labels.cend());
+    QCOMPARE((*label)->text(), u"ALA"_qs);
+    QCOMPARE((*label)->toolTip(), u"Alanine"_qs);
+    QCOMPARE(child<QLineEdit>(&editor, "nutrient12")->toolTip(), QString());
+}
+
+void TestOwnFoods::recipeEditorFromTheKeyboard()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.window()->show();
+    RecipeEditor editor(*c.userFoods(), QString(), fixtureFoods, {}, false, c.window());
+    editor.show();
+    editor.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    auto *search = child<QLineEdit>(&editor, "searchfield");
+    auto *table = child<QTableWidget>(&editor, "ingredientsTable");
+    auto *servings = child<QLineEdit>(&editor, "servingsField");
+    const auto amountEditor = [table]() -> QLineEdit * {
+        auto *focus = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return focus && table->isAncestorOf(focus) ? focus : nullptr;
+    };
+    // Search, Return: the new ingredient's amount is open, ready to be typed over; Return keeps it and goes back to
+    // the search for the next one.
+    for (const auto &[query, amount] : { std::pair { "milk", "250" }, std::pair { "bread", "80" } }) {
+        search->setFocus();
+        QTest::keyClicks(search, QString::fromLatin1(query));
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(amountEditor());
+        QCOMPARE(amountEditor()->selectedText(), u"100.00"_qs);
+        QTest::keyClicks(amountEditor(), QString::fromLatin1(amount));
+        QTest::keyClick(amountEditor(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        QCOMPARE(search->selectedText(), search->text());
+    }
+    QCOMPARE(table->item(0, 1)->text(), u"250.00"_qs);
+    QCOMPARE(table->item(1, 1)->text(), u"80.00"_qs);
+    // Adding one that is there already opens its amount.
+    QTest::keyClicks(search, u"milk"_qs);
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->currentRow(), 0);
+    QVERIFY(amountEditor());
+    QTest::keyClick(amountEditor(), Qt::Key_Escape);
+
+    // Return in Servings saves once the form is complete, and says what is missing before.
+    servings->setFocus();
+    servings->selectAll();
+    QTest::keyClicks(servings, u"2"_qs);
+    QTest::keyClick(servings, Qt::Key_Return);
+    QVERIFY(editor.isVisible());
+    QVERIFY(!message(&editor).isEmpty());
+    child<QLineEdit>(&editor, "nameField")->setText(u"Milk toast"_qs);
+    servings->setFocus();
+    QTest::keyClick(servings, Qt::Key_Return);
+    QCOMPARE(editor.result(), int(QDialog::Accepted));
+    QCOMPARE(editor.input().servings, 2.0f);
+    QCOMPARE(editor.input().ingredients.size(), 2);
+    QCOMPARE(Food::initWithCoder(editor.input().ingredients.at(0), c.bundle())->curamount(), 250.0f);
 }
 
 void TestOwnFoods::recipeEditorTotalsAsTyped()

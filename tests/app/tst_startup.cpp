@@ -208,7 +208,7 @@ void TestStartup::busyStoreAsksAndTriesAgain()
             QTest::keyClick(box, Qt::Key_Return);
         } else {
             for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == u"Quit")
+                if (QString(button->text()).remove(u'&') == u"Quit")
                     button->click();
             }
         }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "views/FoodListDelegate.h"
 #include "views/ItemRoles.h"
 #include "views/LogTableView.h"
 #include "views/MenuItemUnit.h"
@@ -7,8 +8,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListView>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -111,6 +114,9 @@ private slots:
     void keysOpenMenu();
     void viewOpensMenuAtCell_data();
     void viewOpensMenuAtCell();
+
+    void foodListTagsStayInSight();
+    void emptyLogSaysWhatToDo();
 
 private:
     QStandardItemModel m_model;
@@ -488,3 +494,75 @@ void TestViews::viewOpensMenuAtCell()
 
 QTEST_MAIN(TestViews)
 #include "tst_views.moc"
+
+void TestViews::foodListTagsStayInSight()
+{
+    // A long name first makes every row of a list of uniform rows wider than the list, with a scroll bar.
+    QStandardItemModel model;
+    for (const QString &name : { u"Beverages, carbonated, low calorie, other than cola or pepper, with aspartame, "
+                                 "contains caffeine"_qs,
+             u"Oats"_qs, u"Granola, own recipe with a long enough name to be elided"_qs }) {
+        auto *item = new QStandardItem(name);
+        item->setData(true, ItemRole::Recent);
+        model.appendRow(item);
+    }
+    model.item(2)->setData(true, ItemRole::OwnFood);
+    QListView list;
+    list.setUniformItemSizes(true);
+    list.setModel(&model);
+    list.setItemDelegate(new FoodListDelegate(&list));
+    // Tags in pure red, names in black, to tell them apart by their pixels.
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::PlaceholderText, Qt::red);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    list.setPalette(palette);
+    list.resize(260, 160);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(list.horizontalScrollBar()->maximum() > 0);
+
+    const QImage image = list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int half = image.width() / 2;
+    const auto red = [](const QColor &c) { return c.red() > 180 && c.green() < 110 && c.blue() < 110; };
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QRect rect = list.visualRect(model.index(row, 0)).intersected(list.viewport()->rect());
+        const int dpr = int(image.devicePixelRatio());
+        const QRect pixels(rect.topLeft() * dpr, rect.size() * dpr);
+        const QRect left(pixels.left(), pixels.top(), half - pixels.left(), pixels.height());
+        const QRect right(half, pixels.top(), pixels.right() - half, pixels.height());
+        // Each row's tag shows at the list's right edge, and the name, elided, stays clear of it.
+        QVERIFY2(countPixels(image, right, red) > 10, qPrintable(QString::number(row)));
+        QCOMPARE(countPixels(image, left, red), 0);
+        QVERIFY(countPixels(image, left, isDark) > 10);
+    }
+}
+
+void TestViews::emptyLogSaysWhatToDo()
+{
+    QStandardItemModel model(0, 3);
+    LogTableView log;
+    log.setModel(&model);
+    QPalette palette = log.palette();
+    palette.setColor(QPalette::PlaceholderText, Qt::red);
+    palette.setColor(QPalette::Base, Qt::white);
+    log.setPalette(palette);
+    log.resize(420, 300);
+    log.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&log));
+    QCOMPARE(log.emptyText(), u"Press Ctrl+N or click Add Food to log what you ate"_qs);
+    const auto red = [](const QColor &c) { return c.red() > 180 && c.green() < 110 && c.blue() < 110; };
+    const auto redPixels = [&] {
+        const QImage image = log.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return countPixels(image, image.rect(), red);
+    };
+    const int text = redPixels();
+    QVERIFY(text > 50);
+    log.setEmptyText(log.emptyText(), u"Your diary: /home/someone/.local/share/nutrient-diary/diary.sqlite3"_qs);
+    QVERIFY(redPixels() > text + 50);
+    // A day with an entry shows the entry alone.
+    model.appendRow({ new QStandardItem(u"Oats"_qs), new QStandardItem(u"40.00"_qs), new QStandardItem(u"g"_qs) });
+    QCOMPARE(redPixels(), 0);
+    model.removeRows(0, 1);
+    QVERIFY(redPixels() > text);
+}
