@@ -164,11 +164,6 @@ void AppDelegate::initPrefs()
         today();
 }
 
-QString AppDelegate::dayKey(const QDateTime &date)
-{
-    return DayStore::dayKey(date);
-}
-
 void AppDelegate::setDate(const QDateTime &requested)
 {
     // The picker cannot show a day outside its range: the day shown is always one it can show.
@@ -211,7 +206,7 @@ void AppDelegate::showEntries(std::vector<DayStore::Entry> entries)
     logtable->clearSelection();
     foods.reserve(entries.size());
     curdatefoods.reserve(qsizetype(entries.size()));
-    DayTotals(nutrients, nutrientstotal, nutrientsselected).clear(qsizetype(entries.size()));
+    totals().clear(qsizetype(entries.size()));
     std::vector<Food *> toRead;
     toRead.reserve(entries.size());
     for (DayStore::Entry &entry : entries)
@@ -255,13 +250,10 @@ void AppDelegate::nextDay()
 
 void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 {
-    if (DayRecord::holds(foods, food->name())) {
+    if (const int held = DayRecord::rowOf(foods, food->name()); held >= 0) {
         emit duplicateRefused(food->name());
         // What the user types next goes to the entry the day holds already.
-        const auto held = std::find_if(foods.cbegin(), foods.cend(),
-            [&](const std::unique_ptr<Food> &entry) { return entry->name() == food->name(); });
-        if (held != foods.cend())
-            emit entryToEdit(int(held - foods.cbegin()), true);
+        emit entryToEdit(held, true);
         return;
     }
     QByteArray archive = food->encodeWithCoder();
@@ -271,7 +263,7 @@ void AppDelegate::addFoodPriv(std::unique_ptr<Food> food)
 
 void AppDelegate::appendEntry(std::unique_ptr<Food> food, QByteArray archive)
 {
-    DayTotals(nutrients, nutrientstotal, nutrientsselected).append(*food);
+    totals().append(*food);
     foods.push_back(std::move(food));
     curdatefoods.append(std::move(archive));
 }
@@ -290,14 +282,14 @@ void AppDelegate::removeSelected()
     // The totals lose the rows' amounts in row order; then exactly the selected rows go, from the last up, so that
     // each index still names its row.
     for (int r : rows)
-        subtractEntry(size_t(r));
+        totals().subtract(r);
     for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
         const qsizetype r = *it;
         foods.erase(foods.begin() + r);
         curdatefoods.removeAt(r);
-        DayTotals(nutrients, nutrientstotal, nutrientsselected).removeRow(r);
+        totals().removeRow(r);
     }
-    DayTotals(nutrients, nutrientstotal, nutrientsselected).resum();
+    totals().resum();
     logtable->clearSelection();
     m_logModel->reloadData();
     m_nutrientModel->reloadData();
@@ -320,19 +312,13 @@ void AppDelegate::addEntriesFromPreviousDay()
         appendEntry(std::move(entry.food), std::move(archive));
     }
     const qsizetype added = qsizetype(foods.size() - before);
-    const qsizetype there = qsizetype(previous.size()) - added;
     if (added > 0) {
         setLabelForSelection();
         m_logModel->reloadData();
         m_nutrientModel->reloadData();
         storeShownDay();
     }
-    const auto entries = [](qsizetype n) { return n == 1 ? tr("1 entry") : tr("%1 entries").arg(n); };
-    const QString message = previous.empty() ? tr("The previous day has no entries.")
-        : added == 0 ? tr("Nothing added: the previous day's %1 are here already.").arg(entries(there))
-        : there == 0 ? tr("%1 added from the previous day.").arg(entries(added))
-                     : tr("%1 added from the previous day; %2 already here.").arg(entries(added), entries(there));
-    emit statusMessage(message);
+    emit previousDayRepeated(qsizetype(previous.size()), added);
 }
 
 std::unique_ptr<Food> AppDelegate::clipboardCopy(const Food &food) const
@@ -370,17 +356,6 @@ void AppDelegate::paste()
     m_nutrientModel->reloadData();
     m_logModel->reloadData();
     storeShownDay();
-}
-
-void AppDelegate::subtractEntry(size_t row)
-{
-    // What the entry added, which for an entry that is not finite was 0.
-    DayTotals(nutrients, nutrientstotal, nutrientsselected).subtract(qsizetype(row));
-}
-
-void AppDelegate::addEntryAmounts(size_t row)
-{
-    DayTotals(nutrients, nutrientstotal, nutrientsselected).replace(qsizetype(row), *foods[row]);
 }
 
 void AppDelegate::setObjectValueForTableColumn(
@@ -432,9 +407,9 @@ void AppDelegate::changeEntry(size_t row, const std::function<void(Food &)> &cha
         return;
     }
     logtable->clearSelection();
-    subtractEntry(row);
+    totals().subtract(qsizetype(row));
     curdatefoods[qsizetype(row)] = entry.encodeWithCoder();
-    addEntryAmounts(row);
+    totals().replace(qsizetype(row), *foods[row]);
     // The summary shows the new totals as soon as the edit ends.
     m_logModel->reloadRow(int(row));
     m_nutrientModel->reloadData();
@@ -557,16 +532,6 @@ void AppDelegate::restoreDailyValues(const std::array<float, NutrientTable::coun
     emit dailyValuesChanged(rdas);
 }
 
-std::optional<DailyValuePresets::UpperLimit> AppDelegate::upperLimit(int nutrient) const
-{
-    return m_dailyValues.upperLimit(nutrient);
-}
-
-bool AppDelegate::isAboveUpperLimit(int nutrient) const
-{
-    return m_dailyValues.isAboveUpperLimit(nutrient, shownAmount(nutrient));
-}
-
 void AppDelegate::RDAreset()
 {
     const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValuesReset);
@@ -589,11 +554,6 @@ float AppDelegate::shownAmount(int nutrient) const
 {
     const bool selection = logtable->selectionModel() && logtable->selectionModel()->hasSelection();
     return selection ? nutrientsselected[nutrient] : nutrientstotal[nutrient];
-}
-
-float AppDelegate::dailyValueFraction(int nutrient) const
-{
-    return m_dailyValues.fraction(nutrient, shownAmount(nutrient));
 }
 
 QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const QString &column, qint64 row)
@@ -681,7 +641,7 @@ void AppDelegate::tableViewSelectionDidChange()
         m_nutrientModel->reloadData();
         return;
     }
-    DayTotals(nutrients, nutrientstotal, nutrientsselected).select(rows);
+    totals().select(rows);
     setLabelForSelection();
     m_nutrientModel->reloadData();
 }
@@ -727,9 +687,9 @@ void AppDelegate::ownFoodChanged(const QString &name, const QString &before)
         auto fresh = Food::initWithCoder(curdatefoods[qsizetype(r)], m_bundle);
         if (!fresh)
             continue;
-        subtractEntry(r);
+        totals().subtract(qsizetype(r));
         foods[r] = std::move(fresh);
-        addEntryAmounts(r);
+        totals().replace(qsizetype(r), *foods[r]);
         changed = true;
     }
     if (changed) {

@@ -5,6 +5,7 @@
 #include "model/DailyValuePresets.h"
 #include "model/DailyValues.h"
 #include "model/DayStore.h"
+#include "model/DayTotals.h"
 #include "model/Food.h"
 #include "model/NutrientTable.h"
 #include "model/UserFoods.h"
@@ -76,7 +77,7 @@ public:
     void addFoodWithGrams(const QString &name, float grams);
 
     // The day key of a date: "%Y_%m_%d" of its calendar day in the local time zone.
-    static QString dayKey(const QDateTime &date);
+    static QString dayKey(const QDateTime &date) { return DayStore::dayKey(date); }
 
     // Table callbacks.
     qint64 numberOfRowsInTableView(const QTableView *table) const;
@@ -92,7 +93,7 @@ public:
     // What the nutrient summary shows for a nutrient: the selection sum while rows are selected, else the day total;
     // and its fraction of the daily value, 0 where the target is not above 0.
     float shownAmount(int nutrient) const;
-    float dailyValueFraction(int nutrient) const;
+    float dailyValueFraction(int nutrient) const { return m_dailyValues.fraction(nutrient, shownAmount(nutrient)); }
 
     // Applies a set of 61 daily values at once, as one change of "RDAs" written in one go, together with the preset
     // whose upper limits the summary holds the days against from now on.
@@ -102,9 +103,15 @@ public:
     bool setRDAForNutrient(int nutrient, const QString &typed);
     // The preset whose upper limits hold (the built-in one until another is applied), and a nutrient's limit in it.
     int dailyValuePreset() const { return m_dailyValues.preset(); }
-    std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const;
+    std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const
+    {
+        return m_dailyValues.upperLimit(nutrient);
+    }
     // Whether the amount the summary shows for the nutrient is above its upper limit.
-    bool isAboveUpperLimit(int nutrient) const;
+    bool isAboveUpperLimit(int nutrient) const
+    {
+        return m_dailyValues.isAboveUpperLimit(nutrient, shownAmount(nutrient));
+    }
     // A food of the user's own was saved, renamed (from before) or removed: the shown day's entries of it read it
     // again, the others keep what they read.
     void ownFoodChanged(const QString &name, const QString &before);
@@ -170,6 +177,8 @@ signals:
     void entryToEdit(int row, bool focus);
     // Something to say in the status bar for a few seconds.
     void statusMessage(const QString &message);
+    // Add Entries from Previous Day found `previous` entries there and added `added` of them.
+    void previousDayRepeated(qsizetype previous, qsizetype added);
     // The store's file was put back from a copy and read again.
     void storeReloaded();
     // A unit change multiplied or divided an entry's weight by more than ten: it is now `amount` of the unit (as a
@@ -215,8 +224,8 @@ private:
     std::unique_ptr<Food> clipboardCopy(const Food &food) const;
     // Changes an entry's amount or unit; refused, and put back, where its grams or nutrients would not be finite.
     void changeEntry(size_t row, const std::function<void(Food &)> &change);
-    void subtractEntry(size_t row);
-    void addEntryAmounts(size_t row);
+    // The totals arithmetic over the shown day's arrays; what an entry that is not finite added was 0.
+    DayTotals totals() { return DayTotals(nutrients, nutrientstotal, nutrientsselected); }
     void storeRDAs();
 
     // Declared before the bundle, which points to it.

@@ -159,6 +159,7 @@ void WindowLayout::connectActions()
     connect(c, &AppDelegate::entryToEdit, window, &MainWindow::editEntry);
     connect(c, &AppDelegate::statusMessage, window, &MainWindow::showStatus);
     connect(c, &AppDelegate::weightScaled, window, &MainWindow::noteWeightChange);
+    connect(c, &AppDelegate::previousDayRepeated, window, &MainWindow::notePreviousDay);
     connect(c->datepicker, &QDateEdit::dateChanged, c, &AppDelegate::updateDate);
     connect(ui->actionToday, &QAction::triggered, c, &AppDelegate::today);
     connect(ui->actionPreviousDay, &QAction::triggered, c, &AppDelegate::previousDay);

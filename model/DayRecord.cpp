@@ -89,5 +89,11 @@ QStringList DayRecord::names(const QByteArray &bytes)
 
 bool DayRecord::holds(const std::vector<std::unique_ptr<Food>> &foods, const QString &name)
 {
-    return std::any_of(foods.cbegin(), foods.cend(), [&](const auto &food) { return food->name() == name; });
+    return rowOf(foods, name) >= 0;
+}
+
+int DayRecord::rowOf(const std::vector<std::unique_ptr<Food>> &foods, const QString &name)
+{
+    const auto it = std::find_if(foods.cbegin(), foods.cend(), [&](const auto &food) { return food->name() == name; });
+    return it == foods.cend() ? -1 : int(it - foods.cbegin());
 }

@@ -66,6 +66,7 @@ public:
     // The names of the entries a stored record holds, in log order, the duplicate rule applied; without a bundle,
     // for lookups over many days.
     static QStringList names(const QByteArray &bytes);
-    // Whether one of the day's foods has that name.
+    // Whether one of the day's foods has that name, and the row of the one that has it (-1 for none).
     static bool holds(const std::vector<std::unique_ptr<Food>> &foods, const QString &name);
+    static int rowOf(const std::vector<std::unique_ptr<Food>> &foods, const QString &name);
 };

@@ -326,6 +326,16 @@ void MainWindow::noteWeightChange(const QString &name, float amount, const QStri
         10000);
 }
 
+void MainWindow::notePreviousDay(qsizetype previous, qsizetype added)
+{
+    const qsizetype there = previous - added;
+    const auto entries = [](qsizetype n) { return n == 1 ? tr("1 entry") : tr("%1 entries").arg(n); };
+    showStatus(previous == 0 ? tr("The previous day has no entries.")
+            : added == 0     ? tr("Nothing added: the previous day's %1 are here already.").arg(entries(there))
+            : there == 0     ? tr("%1 added from the previous day.").arg(entries(added))
+                         : tr("%1 added from the previous day; %2 already here.").arg(entries(added), entries(there)));
+}
+
 void MainWindow::showAbout()
 {
     QMessageBox::about(this, tr("About Nutrient Diary"),

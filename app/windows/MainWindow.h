@@ -71,6 +71,8 @@ public:
     // A unit change multiplied the entry's weight (or divided it) by more than ten: the status bar says so at once,
     // "Chicken, …: now 150 × 1 cup = 34.6 kg. Ctrl+Z undoes it."
     void noteWeightChange(const QString &name, float amount, const QString &unit, float grams);
+    // Add Entries from Previous Day: how many it added, and how many the day held already.
+    void notePreviousDay(qsizetype previous, qsizetype added);
 
     // The empty log says where the diary lives, and Help ▸ Where Is My Diary opens its folder.
     void setDiaryPath(const QString &path);
