@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BackupCommand.h"
 
+#include "app/CommandLine.h"
+
 #include "app/ExportCommand.h"
 #include "model/Backups.h"
 #include "model/Preferences.h"
@@ -14,21 +16,15 @@
 namespace BackupCommand {
 namespace {
 
-constexpr int exitUsage = 2;
-constexpr int exitStore = 1;
+using CommandLine::exitStore;
+using CommandLine::exitUsage;
 
 int fail(int status, const QString &message)
 {
-    std::fprintf(stderr, "nutrient-diary backup: %s\n", qPrintable(message));
-    return status;
+    return CommandLine::fail("backup", status, message);
 }
 
 } // namespace
-
-bool isRequested(int argc, char **argv)
-{
-    return argc > 1 && std::strcmp(argv[1], "backup") == 0;
-}
 
 QString usage()
 {

@@ -7,7 +7,6 @@
 // the keeping rule after it) or into FILE, without a window or a display, also while the program runs.
 namespace BackupCommand {
 
-bool isRequested(int argc, char **argv);
 // 0 when the copy is made (its path on standard output), 1 when the diary cannot be read, 2 for a wrong command line
 // or a copy that cannot be written. Errors are one line on stderr.
 int run(int argc, char **argv);

@@ -18,8 +18,6 @@
 namespace CommandLine {
 namespace {
 
-constexpr int exitUsage = 2;
-
 constexpr std::array table {
     Command { "export",
         "[--entries | --totals [--known] [--include-empty]] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]",
@@ -129,6 +127,12 @@ int unknownWord(const QString &word)
 std::span<const Command> commands()
 {
     return table;
+}
+
+int fail(const char *command, int status, const QString &message)
+{
+    std::fprintf(stderr, "nutrient-diary %s: %s\n", command, qPrintable(message));
+    return status;
 }
 
 QString usage()

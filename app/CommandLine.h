@@ -11,6 +11,10 @@
 // usage. With no arguments, or only Qt's own options ("-platform xcb", "-style Fusion"), the window starts.
 namespace CommandLine {
 
+// Every command's exit status beside 0: the diary could not be read or written; a usage or output error.
+constexpr int exitStore = 1;
+constexpr int exitUsage = 2;
+
 // What the program's build tells a command beyond its arguments.
 struct Program
 {
@@ -36,5 +40,8 @@ std::span<const Command> commands();
 std::optional<int> run(int argc, char **argv, const Program &program);
 
 QString usage();
+
+// A command's error: one line on stderr, "nutrient-diary <command>: <message>"; returns the status.
+int fail(const char *command, int status, const QString &message);
 
 } // namespace CommandLine

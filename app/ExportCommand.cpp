@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ExportCommand.h"
 
+#include "app/CommandLine.h"
+
 #include "model/CsvExport.h"
 #include "model/DiaryExport.h"
 #include "model/FoodXmlTable.h"
@@ -23,13 +25,12 @@
 namespace ExportCommand {
 namespace {
 
-constexpr int exitUsage = 2;
-constexpr int exitStore = 1;
+using CommandLine::exitStore;
+using CommandLine::exitUsage;
 
 int fail(int status, const QString &message)
 {
-    std::fprintf(stderr, "nutrient-diary export: %s\n", qPrintable(message));
-    return status;
+    return CommandLine::fail("export", status, message);
 }
 
 } // namespace
@@ -82,11 +83,6 @@ bool isPartOfStore(const QString &output, const QString &store)
     }
     const QString backups = landingPlace(folder + QStringLiteral("/backups"));
     return target == backups || target.startsWith(backups + u'/');
-}
-
-bool isRequested(int argc, char **argv)
-{
-    return argc > 1 && std::strcmp(argv[1], "export") == 0;
 }
 
 QString usage()

@@ -10,8 +10,6 @@
 // stored diary as CSV, without a window or a display, beside a running program.
 namespace ExportCommand {
 
-// True when the command line asks for the export; decided before any application object exists.
-bool isRequested(int argc, char **argv);
 // Runs the export with its own core application: 0 when written, 2 for a wrong command line or an output that
 // cannot be written, 1 for a diary that cannot be read. Errors are one line on stderr.
 int run(int argc, char **argv);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MergeCommand.h"
 
+#include "app/CommandLine.h"
+
 #include "app/ExportCommand.h"
 #include "model/DiaryFile.h"
 #include "model/DiaryMerge.h"
@@ -18,21 +20,16 @@
 namespace MergeCommand {
 namespace {
 
-constexpr int exitUsage = 2;
-constexpr int exitStore = 1;
+using CommandLine::exitStore;
+using CommandLine::exitUsage;
 
+// A merge's messages may run over lines; the error is one.
 int fail(int status, const QString &message)
 {
-    std::fprintf(stderr, "nutrient-diary merge: %s\n", qPrintable(QString(message).replace(u'\n', u' ')));
-    return status;
+    return CommandLine::fail("merge", status, QString(message).replace(u'\n', u' '));
 }
 
 } // namespace
-
-bool isRequested(int argc, char **argv)
-{
-    return argc > 1 && std::strcmp(argv[1], "merge") == 0;
-}
 
 QString usage()
 {

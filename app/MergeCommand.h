@@ -8,7 +8,6 @@
 // shown day would be written over the merged one.
 namespace MergeCommand {
 
-bool isRequested(int argc, char **argv);
 // 0 when merged (what was added on standard output), 1 when the diary cannot be read or written or is open in the
 // program, 2 for a wrong command line or a FILE that is no diary this program can merge. Errors are one line on
 // stderr.

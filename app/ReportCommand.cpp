@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ReportCommand.h"
 
+#include "app/CommandLine.h"
+
 #include "app/ExportCommand.h"
 #include "app/HistoryMenu.h"
 #include "model/CsvExport.h"
@@ -25,23 +27,17 @@
 namespace ReportCommand {
 namespace {
 
-constexpr int exitUsage = 2;
-constexpr int exitStore = 1;
+using CommandLine::exitStore;
+using CommandLine::exitUsage;
 // The period when none is given: the last 30 days, today included.
 constexpr int defaultDays = 30;
 
 int fail(int status, const QString &message)
 {
-    std::fprintf(stderr, "nutrient-diary report: %s\n", qPrintable(message));
-    return status;
+    return CommandLine::fail("report", status, message);
 }
 
 } // namespace
-
-bool isRequested(int argc, char **argv)
-{
-    return argc > 1 && std::strcmp(argv[1], "report") == 0;
-}
 
 QString usage()
 {

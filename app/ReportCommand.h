@@ -7,8 +7,6 @@
 // the daily values as a two-page PDF, without a window or a display, beside a running program.
 namespace ReportCommand {
 
-// True when the command line asks for the report; decided before any application object exists.
-bool isRequested(int argc, char **argv);
 // Runs the report with an application of its own on the offscreen platform: 0 when written, 2 for a wrong command
 // line or an output that cannot be written, 1 for a diary that cannot be read. Errors are one line on stderr. The
 // chart is drawn by the history module, looked for beside the program and then in moduleFolder.
