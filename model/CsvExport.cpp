@@ -35,50 +35,42 @@ void appendAmounts(QByteArray &out, const NutrientAmounts &amounts, bool endOfRo
 }
 
 // Makes the rows into a buffer that is handed to `flush` whenever it has grown past a block, and once at the end;
-// false when the history could not be read or `flush` refused.
+// false when the callback stopped the work or `flush` refused. The days go by one at a time: nothing of a day is
+// kept once its rows are made.
 bool generate(Kind kind, const QList<DayValue> &values, History &history,
     const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options,
     const std::function<bool(QByteArray &)> &flush)
 {
     constexpr qsizetype block = 256 * 1024;
-    // The history reads every food of the range first, on several threads; the rows then find them read.
-    if (!history.load(QDate(), QDate(), values, progress))
-        return false;
-
     QByteArray out = header(kind, options);
     out.reserve(block + 4096);
     const auto full = [&] { return out.size() < block || flush(out); };
-    if (kind == Kind::Totals) {
-        for (const HistoryDay &day : history.days()) {
-            // Showing a day stores its empty record: that is no logged day, unless the day has a weight or a note.
-            if (day.entries == 0 && !day.weight && day.note.isEmpty() && !options.includeEmpty)
-                continue;
-            appendDate(out, day.date);
-            out += ',';
-            out += QByteArray::number(day.entries);
-            if (options.known) {
-                NutrientAmounts known {};
-                for (int i = 0; i < NutrientTable::count; ++i)
-                    known[size_t(i)] = float(day.coverage.knownPercent(i));
-                appendAmounts(out, day.totals, false);
-                appendAmounts(out, known, false);
-            } else {
-                appendAmounts(out, day.totals, false);
-            }
-            out += ',';
-            if (day.weight)
-                appendNumber(out, *day.weight);
-            out += ',';
-            out += field(day.note);
-            out += '\n';
-            if (!full())
-                return false;
+    const auto totalsRow = [&](const DayValue &value, const QList<HistoryEntry> &entries) {
+        // Showing a day stores its empty record: that is no logged day, unless the day has a weight or a note.
+        if (entries.isEmpty() && !value.weight && value.note.isEmpty() && !options.includeEmpty)
+            return true;
+        appendDate(out, value.date);
+        out += ',';
+        out += QByteArray::number(entries.size());
+        appendAmounts(out, History::totalsOf(entries), false);
+        if (options.known) {
+            const NutrientCoverage coverage = History::coverageOf(entries);
+            NutrientAmounts known {};
+            for (int i = 0; i < NutrientTable::count; ++i)
+                known[size_t(i)] = float(coverage.knownPercent(i));
+            appendAmounts(out, known, false);
         }
-        return flush(out);
-    }
-    for (const DayValue &value : values) {
+        out += ',';
+        if (value.weight)
+            appendNumber(out, *value.weight);
+        out += ',';
+        out += field(value.note);
+        out += '\n';
+        return full();
+    };
+    const auto entryRows = [&](const DayValue &value, const QList<HistoryEntry> &entries) {
         const QByteArray date = value.date.toString(Qt::ISODate).toLatin1();
-        for (const HistoryEntry &entry : history.dayEntries(value.value)) {
+        for (const HistoryEntry &entry : entries) {
             out += date;
             out += ',';
             out += field(entry.name);
@@ -91,9 +83,11 @@ bool generate(Kind kind, const QList<DayValue> &values, History &history,
             appendNumber(out, entry.grams);
             appendAmounts(out, entry.amounts);
         }
-        if (!full())
-            return false;
-    }
+        return full();
+    };
+    if (kind == Kind::Totals ? !history.forEachDay(values, totalsRow, progress)
+                             : !history.forEachDay(values, entryRows, progress))
+        return false;
     return flush(out);
 }
 
@@ -171,8 +165,13 @@ bool save(const QString &path, const QByteArray &bytes, QString *error)
     if (WholeFile::write(path, bytes, &reason))
         return true;
     if (error)
-        *error = QStringLiteral("cannot write %1: %2").arg(path, reason);
+        *error = cannotWrite(path, reason);
     return false;
+}
+
+QString cannotWrite(const QString &path, const QString &reason)
+{
+    return QStringLiteral("cannot write %1: %2").arg(path, reason);
 }
 
 } // namespace CsvExport

@@ -48,5 +48,7 @@ bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice
 
 // Writes the file whole or not at all: into a temporary file beside it, renamed over it at the end.
 bool save(const QString &path, const QByteArray &bytes, QString *error);
+// The message of a file that could not be written, with the system's reason.
+QString cannotWrite(const QString &path, const QString &reason);
 
 } // namespace CsvExport

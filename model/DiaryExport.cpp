@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DiaryExport.h"
 
+#include "model/WholeFile.h"
+
 #include <QIODevice>
 
 const QList<DiaryExport::Format> &DiaryExport::formats()
@@ -38,18 +40,29 @@ QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History 
 }
 
 bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
-    const Options &options)
+    const Options &options, const Progress &progress)
 {
     switch (kind) {
     case Kind::Entries:
     case Kind::Totals:
-        return CsvExport::write(kind, values, history, device, error, {}, options);
+        return CsvExport::write(kind, values, history, device, error, progress, options);
     }
     return false;
 }
 
 bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error,
-    const Options &options)
+    const Options &options, const Progress &progress)
 {
-    return CsvExport::save(path, bytes(kind, values, history, options), error);
+    WholeFile file(path);
+    QString reason;
+    if (!file.open())
+        reason = file.errorString();
+    else if (write(kind, values, history, file, &reason, options, progress) && file.commit())
+        return true;
+    else if (reason.isEmpty())
+        reason = file.errorString();
+    file.cancel();
+    if (error)
+        *error = CsvExport::cannotWrite(path, reason);
+    return false;
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QIODevice;
 
@@ -36,13 +37,17 @@ public:
     // The user's text of a kind, translated.
     static QString label(Kind kind);
 
+    // Hears how many of the days are done, and stops the work by returning false.
+    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+
     // The whole export of the days given (in date order).
     static QByteArray bytes(Kind kind, const QList<DayValue> &values, History &history, const Options &options = {});
     // Writes them to an open device as they are made, never the whole export at once; false, with *error, when not all
-    // of them went.
+    // of them went or the work was stopped.
     static bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
-        const Options &options = {});
-    // Writes them to a file whole or not at all.
+        const Options &options = {}, const Progress &progress = {});
+    // Writes them to a file whole or not at all, streamed as write() makes them; a failure, or a stop, leaves the
+    // older file as it was and nothing of the new one.
     static bool save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error,
-        const Options &options = {});
+        const Options &options = {}, const Progress &progress = {});
 };

@@ -118,8 +118,35 @@ NutrientAmounts History::totalsOf(const QList<HistoryEntry> &entries)
     return totals;
 }
 
-bool History::load(QDate from, QDate to, const QList<DayValue> &values,
-    const std::function<bool(qsizetype done, qsizetype total)> &progress)
+bool History::forEachDay(const QList<DayValue> &values,
+    const std::function<bool(const DayValue &value, const QList<HistoryEntry> &entries)> &take,
+    const Progress &progress)
+{
+    // Days go in batches, so that their foods are read together and the caller hears of progress in between.
+    constexpr qsizetype batch = 64;
+    QList<QList<Archived>> decoded;
+    QStringList names;
+    for (qsizetype start = 0; start < values.size(); start += batch) {
+        if (progress && !progress(start, values.size()))
+            return false;
+        const qsizetype end = std::min(values.size(), start + batch);
+        decoded.clear();
+        names.clear();
+        for (qsizetype d = start; d < end; ++d) {
+            decoded.append(decodeDay(values.at(d).value));
+            for (const Archived &entry : std::as_const(decoded.constLast()))
+                names.append(entry.name);
+        }
+        readFoods(names);
+        for (qsizetype d = start; d < end; ++d) {
+            if (!take(values.at(d), entriesOf(decoded.at(d - start))))
+                return false;
+        }
+    }
+    return !progress || progress(values.size(), values.size());
+}
+
+bool History::load(QDate from, QDate to, const QList<DayValue> &values, const Progress &progress)
 {
     m_from = from;
     m_to = to;
@@ -129,8 +156,6 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
     m_foodSums.clear();
     m_coverage = {};
 
-    // Days go in batches, so that their foods are read together and the caller hears of progress in between.
-    constexpr qsizetype batch = 64;
     QList<HistoryDay> days;
     days.reserve(values.size());
     std::array<double, NutrientTable::count> sums {};
@@ -138,44 +163,30 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values,
     QList<HistoryFood> foods;
     QHash<QString, qsizetype> foodIndex;
     NutrientCoverage coverage;
-    for (qsizetype start = 0; start < values.size(); start += batch) {
-        if (progress && !progress(start, values.size()))
-            return false;
-        const qsizetype end = std::min(values.size(), start + batch);
-        QList<QList<Archived>> decoded;
-        QStringList names;
-        for (qsizetype d = start; d < end; ++d) {
-            decoded.append(decodeDay(values.at(d).value));
-            for (const Archived &entry : std::as_const(decoded.constLast()))
-                names.append(entry.name);
+    const auto add = [&](const DayValue &value, const QList<HistoryEntry> &entries) {
+        HistoryDay day { value.date, entries.size(), totalsOf(entries), coverageOf(entries), value.weight, value.note };
+        if (day.entries > 0) {
+            coverage.add(day.coverage);
+            ++logged;
+            for (size_t i = 0; i < sums.size(); ++i)
+                sums[i] += double(day.totals[i]);
         }
-        readFoods(names);
-        for (qsizetype d = start; d < end; ++d) {
-            const QList<HistoryEntry> entries = entriesOf(decoded.at(d - start));
-            HistoryDay day { values.at(d).date, entries.size(), totalsOf(entries), coverageOf(entries),
-                values.at(d).weight, values.at(d).note };
-            if (day.entries > 0) {
-                coverage.add(day.coverage);
-                ++logged;
-                for (size_t i = 0; i < sums.size(); ++i)
-                    sums[i] += double(day.totals[i]);
+        for (const HistoryEntry &entry : entries) {
+            qsizetype &at = foodIndex[entry.name];
+            if (at == 0) {
+                foods.append({ entry.name, 0, {} });
+                at = foods.size();
             }
-            for (const HistoryEntry &entry : entries) {
-                qsizetype &at = foodIndex[entry.name];
-                if (at == 0) {
-                    foods.append({ entry.name, 0, {} });
-                    at = foods.size();
-                }
-                // Kept one above the position, so that a new name's 0 means none yet.
-                HistoryFood &food = foods[at - 1];
-                ++food.entries;
-                for (size_t i = 0; i < food.amounts.size(); ++i)
-                    food.amounts[i] += double(entry.amounts[i]);
-            }
-            days.append(day);
+            // Kept one above the position, so that a new name's 0 means none yet.
+            HistoryFood &food = foods[at - 1];
+            ++food.entries;
+            for (size_t i = 0; i < food.amounts.size(); ++i)
+                food.amounts[i] += double(entry.amounts[i]);
         }
-    }
-    if (progress && !progress(values.size(), values.size()))
+        days.append(day);
+        return true;
+    };
+    if (!forEachDay(values, add, progress))
         return false;
 
     m_days = std::move(days);

@@ -73,10 +73,17 @@ public:
     QList<HistoryEntry> dayEntries(const QByteArray &value);
     static NutrientAmounts totalsOf(const QList<HistoryEntry> &entries);
 
+    using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+
     // Takes the days of a range, in date order; the callback hears how many of them are done and stops the work
     // by returning false, which leaves the history empty. Returns false when stopped.
-    bool load(QDate from, QDate to, const QList<DayValue> &values,
-        const std::function<bool(qsizetype done, qsizetype total)> &progress = {});
+    bool load(QDate from, QDate to, const QList<DayValue> &values, const Progress &progress = {});
+    // Hands each day's entries, as dayEntries() gives them, to `take` in the order of the values, keeping none: the
+    // days go in batches whose foods are read together. `progress` hears of each batch as in load(); either callback
+    // stops the work by returning false, and then so does this.
+    bool forEachDay(const QList<DayValue> &values,
+        const std::function<bool(const DayValue &value, const QList<HistoryEntry> &entries)> &take,
+        const Progress &progress = {});
 
     QDate from() const { return m_from; }
     QDate to() const { return m_to; }

@@ -2,13 +2,42 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
+#include <QSaveFile>
 #include <QString>
 
 // A file the user asked for (an export, a chart) written whole or not at all: into a temporary file beside it,
 // renamed over it only once every byte is on disk. A full disk or a file size limit leaves the older file, or none.
-namespace WholeFile {
+// A producer fills it block by block as it makes them, each write checked, then commits it; a file destroyed before
+// its commit leaves nothing behind. Every failure gives the system's reason ("No space left on device") as the
+// device's errorString(), and every write after a failure fails.
+class WholeFile : public QIODevice
+{
+public:
+    explicit WholeFile(const QString &path);
+    ~WholeFile() override;
 
-// False, with the system's reason ("No space left on device") in reason, when any step failed.
-bool write(const QString &path, const QByteArray &bytes, QString *reason);
+    // Opens the temporary file; write-only.
+    bool open(OpenMode mode = WriteOnly) override;
+    bool isSequential() const override { return true; }
+    // Every byte to the disk, then renamed over the path; false when any step failed, the temporary file then gone.
+    bool commit();
+    // Leaves the older file as it was, and nothing of this one.
+    void cancel();
 
-} // namespace WholeFile
+    // The bytes as the whole file; false, with the reason, when any step failed.
+    static bool write(const QString &path, const QByteArray &bytes, QString *reason);
+    using QIODevice::write;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    void discard();
+    bool fail(int error);
+    bool fail(const QString &reason);
+
+    QSaveFile m_file;
+    bool m_failed = false;
+};

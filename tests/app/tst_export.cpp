@@ -255,20 +255,27 @@ void TestExport::writesTheFileWhole()
 void TestExport::fullDiskFailsTheExport_data()
 {
     QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("days");
     QTest::addColumn<rlim_t>("room");
     // A file under 16 KiB, which used to sit in a buffer whose failed flush went unseen, and a larger one.
-    QTest::addRow("a few entries") << 3 << rlim_t(1024);
-    QTest::addRow("many entries") << 300 << rlim_t(16384);
+    QTest::addRow("a few entries") << 3 << 1 << rlim_t(1024);
+    QTest::addRow("many entries") << 300 << 1 << rlim_t(16384);
+    // Megabytes, written as they are made: the first blocks reach the file, a later one does not.
+    QTest::addRow("cut in the middle") << 300 << 40 << rlim_t(1024 * 1024);
 }
 
 void TestExport::fullDiskFailsTheExport()
 {
     QFETCH(int, entries);
+    QFETCH(int, days);
     QFETCH(rlim_t, room);
     QCborArray record;
     for (const QString &name : Catalogue::names().first(entries))
         record.append(Food(name, Bundle::mainBundle()).encodeWithCoder());
-    writeDays({ { QDate(2024, 3, 1), record } });
+    QList<std::pair<QDate, QCborArray>> diary;
+    for (int d = 0; d < days; ++d)
+        diary.append({ QDate(2024, 3, 1).addDays(d), record });
+    writeDays(diary);
     // A reader of a store in WAL mode writes its shared-memory file, which the file size limit would stop first.
     sqlite3 *db = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
@@ -278,7 +285,7 @@ void TestExport::fullDiskFailsTheExport()
     QVERIFY(QDir().mkpath(m_dir->filePath(u"out"_qs)));
     const Run whole = run({ u"--output"_qs, output });
     QCOMPARE(whole.status, 0);
-    QVERIFY(QFileInfo(output).size() > qint64(room));
+    QVERIFY(QFileInfo(output).size() > qint64(room) * (days > 1 ? 3 : 1));
 
     QVERIFY(QFile::remove(output));
     const Run cut = run({ u"--output"_qs, output }, QProcessEnvironment::systemEnvironment(), room);

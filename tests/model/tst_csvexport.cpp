@@ -139,6 +139,8 @@ private slots:
     void saveIsWholeOrNothing();
     void saveOnAFullDisk_data();
     void saveOnAFullDisk();
+    void stoppedSaveLeavesTheOlderFile_data();
+    void stoppedSaveLeavesTheOlderFile();
     void oneEntryPoint();
 };
 
@@ -443,6 +445,37 @@ void TestCsvExport::saveOnAFullDisk()
     full.lift();
     QVERIFY(!saved);
     QVERIFY2(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(error));
+    QVERIFY(error.contains(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("an older export\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"diary.csv"_qs });
+}
+
+void TestCsvExport::stoppedSaveLeavesTheOlderFile_data()
+{
+    QTest::addColumn<bool>("atTheEnd");
+    // Before the first day, and once every row is made and written but not yet committed.
+    QTest::addRow("at the start") << false;
+    QTest::addRow("at the end") << true;
+}
+
+void TestCsvExport::stoppedSaveLeavesTheOlderFile()
+{
+    QFETCH(bool, atTheEnd);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.csv"_qs);
+    QString error;
+    QVERIFY(CsvExport::save(path, "an older export\n", &error));
+    History history(fixtures());
+    qsizetype heard = 0;
+    const bool saved = DiaryExport::save(DiaryExport::Kind::Entries, mixedDays(), history, path, &error, {},
+        [&](qsizetype done, qsizetype total) {
+            ++heard;
+            return atTheEnd ? done < total : false;
+        });
+    QVERIFY(!saved);
+    QCOMPARE(heard, atTheEnd ? 2 : 1);
     QVERIFY(error.contains(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
