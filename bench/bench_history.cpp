@@ -6,6 +6,7 @@
 #include "model/StoreReader.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -69,7 +70,8 @@ void historyOfAYear(benchmark::State &state, bool repertoire)
     }
 }
 
-// Ten years of eight entries a day, from the store to the file on disk, as the export command does it.
+// Ten years of eight entries a day, from the store to the file on disk, as the export command does it (--output):
+// its time, and the most heap in use at the start of any batch of days, the day records read included.
 void exportTenYears(benchmark::State &state, CsvExport::Kind kind)
 {
     QTemporaryDir dir;
@@ -82,19 +84,26 @@ void exportTenYears(benchmark::State &state, CsvExport::Kind kind)
         }
     }
     const QString output = dir.filePath(QStringLiteral("diary.csv"));
-    qint64 bytes = 0;
+    double peakMB = 0;
     for (auto _ : state) {
+        malloc_trim(0);
+        const double before = double(mallinfo2().uordblks);
+        double peak = before;
         StoreReader reader(DiaryStore::storePath(dir.path()));
         QList<DayValue> values;
         History history;
         if (!reader.open() || !reader.dayValues(QDate(), QDate(), values) || values.size() != 3650)
             state.SkipWithError("the store did not read");
-        const QByteArray csv = CsvExport::csv(kind, values, history);
-        if (!CsvExport::save(output, csv, nullptr))
+        const auto watch = [&peak](qsizetype, qsizetype) {
+            peak = std::max(peak, double(mallinfo2().uordblks));
+            return true;
+        };
+        if (!DiaryExport::save(kind, values, history, output, nullptr, {}, watch))
             state.SkipWithError("the file could not be written");
-        bytes = csv.size();
+        peakMB = (peak - before) / 1e6;
     }
-    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["peak_heap_MB"] = peakMB;
+    state.counters["MB"] = double(QFileInfo(output).size()) / 1e6;
 }
 
 // A device that passes the export on to a file and notes the most heap in use at any of its writes, when the rows

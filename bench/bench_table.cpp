@@ -238,6 +238,8 @@ int main(int argc, char **argv)
                 .arg(QLatin1StringView(kind))
                 .arg(run[u"MB"].toDouble(), 0, 'f', 1),
             millis(run), QStringLiteral("ms"), 2000);
+        add(QStringLiteral("  its peak heap, the day records read included"), run[u"peak_heap_MB"].toDouble(),
+            QStringLiteral("MB"));
     }
 
     const QJsonObject thirty = history.value(QStringLiteral("exportThirtyYears/iterations:3"));

@@ -13,14 +13,21 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <atomic>
+#include <memory>
 
 ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *parent)
     : QDialog(parent)
@@ -131,11 +138,66 @@ bool ExportDialog::exportTo(const QString &path, QString *error)
             *error = tr("%1 is the diary itself or one of its own files.").arg(path);
         return false;
     }
-    QList<DayValue> values;
-    if (!m_days.read(from(), to(), values, error))
+    // Thirty years take a second or more: the work runs on a thread, and this waits in an event loop of its own.
+    struct Job
+    {
+        std::atomic<bool> cancelled = false;
+        std::atomic<qsizetype> done = 0;
+        std::atomic<qsizetype> total = 0;
+        bool written = false;
+        QString error;
+    };
+    auto job = std::make_shared<Job>();
+    QThread *thread = QThread::create(
+        [job, source = m_days, bundle = m_bundle, kind = kind(), from = from(), to = to(), options = options(), path] {
+            QList<DayValue> values;
+            if (!source.read(from, to, values, &job->error))
+                return;
+            History history(bundle);
+            job->written = DiaryExport::save(
+                kind, values, history, path, &job->error, options, [shared = job.get()](qsizetype d, qsizetype t) {
+                    shared->done = d;
+                    shared->total = t;
+                    return !shared->cancelled;
+                });
+        });
+
+    QProgressDialog progress(tr("Exporting the diary\u2026"), tr("&Cancel"), 0, 0, this);
+    progress.setObjectName(u"exportProgress"_qs);
+    progress.setWindowTitle(tr("Export"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(m_progressDelay);
+    // Counts the delay from now.
+    progress.setValue(0);
+    connect(&progress, &QProgressDialog::canceled, &progress, [job] { job->cancelled = true; });
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, &progress, [&progress, job] {
+        if (job->total > 0) {
+            progress.setMaximum(int(job->total));
+            progress.setValue(int(job->done));
+        }
+    });
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    thread->start();
+    poll.start();
+    loop.exec();
+    thread->wait();
+    delete thread;
+    QApplication::restoreOverrideCursor();
+
+    if (job->cancelled && !job->written) {
+        if (error)
+            error->clear();
         return false;
-    History history(m_bundle);
-    return DiaryExport::save(kind(), values, history, path, error, options());
+    }
+    if (!job->written && error)
+        *error = job->error;
+    return job->written;
 }
 
 void ExportDialog::accept()
@@ -148,9 +210,10 @@ void ExportDialog::accept()
     if (QFileInfo(path).suffix().isEmpty())
         path += u".csv"_qs;
     QString error;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool written = exportTo(path, &error);
-    QApplication::restoreOverrideCursor();
+    // Cancelled: the dialog stays, and nothing was written.
+    if (!written && error.isEmpty())
+        return;
     if (!written) {
         QMessageBox::warning(this, tr("Export"), tr("The diary could not be exported.\n\n%1").arg(error));
         return;

@@ -27,8 +27,11 @@ public:
     QDate to() const;
     // What a file of totals holds beyond the logged days' rows, as the command's --known and --include-empty.
     CsvExport::Options options() const;
-    // Writes the file whole or not at all.
+    // Writes the file whole or not at all, on a thread of its own while the windows stay live; a progress dialog
+    // shows once it takes longer than the delay. Cancelled there, it leaves nothing and returns false with an empty
+    // *error.
     bool exportTo(const QString &path, QString *error);
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
 
     // Asks where, then writes; a failure is said in a message box.
     void accept() override;
@@ -42,4 +45,5 @@ private:
     QDateEdit *m_to;
     QCheckBox *m_known;
     QCheckBox *m_empty;
+    int m_progressDelay = 400;
 };

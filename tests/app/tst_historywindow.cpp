@@ -23,8 +23,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTimer>
@@ -49,6 +51,22 @@ QString key(QDate day)
     return day.toString(u"yyyy_MM_dd"_qs);
 }
 
+// The user's own foods, of which one keeps its reader waiting until let go: an export held in the middle.
+class HeldFoods : public FoodSource
+{
+public:
+    QByteArray foodXml(const QString &name) const override
+    {
+        if (name == u"Held soup"_qs) {
+            asked.release();
+            go.tryAcquire(1, 10000);
+        }
+        return {};
+    }
+    mutable QSemaphore asked;
+    mutable QSemaphore go;
+};
+
 } // namespace
 
 class TestHistoryWindow : public QObject
@@ -71,6 +89,7 @@ private slots:
     void repaintsAfterAPeriodChange();
     void followsThePalette();
     void exportsTheDaysInMemory();
+    void cancelledExportLeavesNothing();
     void topSourcesOfTheCurrentNutrient();
     void reportOfThePeriod();
 
@@ -493,6 +512,46 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     QFile kept(dir.filePath(u"totals.csv"_qs));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll().count('\n'), 1 + 2);
+}
+
+void TestHistoryWindow::cancelledExportLeavesNothing()
+{
+    HeldFoods held;
+    Bundle bundle = DiaryFixture::bundle();
+    bundle.setFoodSource(&held);
+    ExportDialog dialog(
+        HistorySource(m_fixture->storePath(), nullptr, today, { archive(u"Held soup"_qs, 1, u"g"_qs) }), bundle);
+    dialog.setProgressDelay(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"diary.csv"_qs);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older export\n");
+    old.close();
+
+    // From inside the export's own event loop: the window is live while the thread reads the held food.
+    QImage shown;
+    QString label;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *progress = dialog.findChild<QProgressDialog *>(u"exportProgress"_qs);
+        if (!progress || !progress->isVisible() || !held.asked.tryAcquire())
+            return;
+        watch.stop();
+        shown = progress->grab().toImage();
+        label = progress->labelText();
+        QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
+        held.go.release();
+    });
+    watch.start(10);
+    QString error = u"not yet"_qs;
+    QVERIFY(!dialog.exportTo(path, &error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(!shown.isNull());
+    QCOMPARE(label, u"Exporting the diary\u2026"_qs);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an older export\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"diary.csv"_qs });
 }
 
 void TestHistoryWindow::topSourcesOfTheCurrentNutrient()
