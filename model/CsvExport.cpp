@@ -2,93 +2,202 @@
 #include "model/CsvExport.h"
 
 #include "model/NutrientTable.h"
+#include "model/Parallel.h"
 #include "model/WholeFile.h"
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstring>
 #include <string_view>
 
 namespace CsvExport {
 namespace {
 
-void appendDate(QByteArray &out, QDate day)
+// Room enough for any float that std::to_chars writes (at most 15 characters).
+constexpr qsizetype numberRoom = 24;
+
+// The rows of a block, written in place: each writer first makes room for the longest form of what it writes.
+class Rows
 {
-    out += day.toString(Qt::ISODate).toLatin1();
+public:
+    explicit Rows(qsizetype capacity) { m_bytes.resize(capacity); }
+
+    char *room(qsizetype bytes)
+    {
+        if (m_bytes.size() - m_size < bytes)
+            m_bytes.resize(std::max(m_size + bytes, 2 * m_bytes.size()));
+        return m_bytes.data() + m_size;
+    }
+    void grewTo(const char *end) { m_size = end - m_bytes.constData(); }
+    void append(QByteArrayView bytes)
+    {
+        char *at = room(bytes.size());
+        std::memcpy(at, bytes.data(), size_t(bytes.size()));
+        grewTo(at + bytes.size());
+    }
+    void append(char c)
+    {
+        char *at = room(1);
+        *at = c;
+        grewTo(at + 1);
+    }
+
+    qsizetype size() const { return m_size; }
+    QByteArrayView bytes() const { return { m_bytes.constData(), m_size }; }
+    // Keeps the memory for the next block.
+    void clear() { m_size = 0; }
+
+private:
+    QByteArray m_bytes;
+    qsizetype m_size = 0;
+};
+
+// Whole numbers below 100,000, zero among them, are the most common values and need no search for their shortest
+// form: their digits are it (std::to_chars prefers the fixed form on a tie, and the scientific one has five
+// characters at least). Every other value goes through std::to_chars.
+char *writeNumber(char *at, float value)
+{
+    if (std::fabs(value) < 100000.0f && value == float(int(value)) && !(value == 0.0f && std::signbit(value))) {
+        int whole = int(value);
+        if (whole < 0) {
+            *at++ = '-';
+            whole = -whole;
+        }
+        char digits[8];
+        int count = 0;
+        do {
+            digits[count++] = char('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        while (count > 0)
+            *at++ = digits[--count];
+        return at;
+    }
+    return std::to_chars(at, at + numberRoom, value).ptr;
 }
 
-void appendNumber(QByteArray &out, float value)
+void appendNumber(Rows &out, float value)
 {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr - digits);
+    out.grewTo(writeNumber(out.room(numberRoom), value));
 }
 
-void appendAmounts(QByteArray &out, const NutrientAmounts &amounts, bool endOfRow = true)
+void appendAmounts(Rows &out, const NutrientAmounts &amounts, bool endOfRow = true)
 {
+    char *at = out.room(qsizetype(amounts.size()) * (numberRoom + 1) + 1);
     for (float value : amounts) {
-        out += ',';
-        appendNumber(out, value);
+        *at++ = ',';
+        at = writeNumber(at, value);
     }
     if (endOfRow)
-        out += '\n';
+        *at++ = '\n';
+    out.grewTo(at);
+}
+
+// The text as a field, written in place: plain ASCII, as almost every name is, straight from its UTF-16; anything
+// else through field().
+void appendField(Rows &out, QStringView text)
+{
+    char *at = out.room(text.size());
+    bool plain
+        = text.isEmpty() || std::string_view("=+-@\t\r").find(char(text.front().unicode())) == std::string_view::npos;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        plain = plain && unit < 0x80 && unit != ',' && unit != '"' && unit != '\n' && unit != '\r';
+        *at++ = char(unit);
+    }
+    if (plain)
+        out.grewTo(at);
+    else
+        out.append(field(text.toString()));
+}
+
+void appendDate(Rows &out, QDate day)
+{
+    out.append(day.toString(Qt::ISODate).toLatin1());
+}
+
+void totalsRow(Rows &out, const DayValue &value, const QList<HistoryEntry> &entries, const Options &options)
+{
+    // Showing a day stores its empty record: that is no logged day, unless the day has a weight or a note.
+    if (entries.isEmpty() && !value.weight && value.note.isEmpty() && !options.includeEmpty)
+        return;
+    appendDate(out, value.date);
+    out.append(',');
+    out.append(QByteArray::number(entries.size()));
+    appendAmounts(out, History::totalsOf(entries), false);
+    if (options.known) {
+        const NutrientCoverage coverage = History::coverageOf(entries);
+        NutrientAmounts known {};
+        for (int i = 0; i < NutrientTable::count; ++i)
+            known[size_t(i)] = float(coverage.knownPercent(i));
+        appendAmounts(out, known, false);
+    }
+    out.append(',');
+    if (value.weight)
+        appendNumber(out, *value.weight);
+    out.append(',');
+    appendField(out, value.note);
+    out.append('\n');
+}
+
+void entryRows(Rows &out, const DayValue &value, const QList<HistoryEntry> &entries)
+{
+    const QByteArray date = value.date.toString(Qt::ISODate).toLatin1();
+    for (const HistoryEntry &entry : entries) {
+        out.append(date);
+        out.append(',');
+        appendField(out, entry.name);
+        char *at = out.room(2 * numberRoom + 3);
+        *at++ = ',';
+        at = writeNumber(at, entry.amount);
+        *at++ = ',';
+        out.grewTo(at);
+        if (!entry.unit.isNull())
+            appendField(out, entry.unit);
+        at = out.room(numberRoom + 1);
+        *at++ = ',';
+        out.grewTo(writeNumber(at, entry.grams));
+        appendAmounts(out, entry.amounts);
+    }
 }
 
 // Makes the rows into a buffer that is handed to `flush` whenever it has grown past a block, and once at the end;
-// false when the callback stopped the work or `flush` refused. The days go by one at a time: nothing of a day is
-// kept once its rows are made.
+// false when the callback stopped the work or `flush` refused. The days go by a batch at a time, nothing of a batch
+// kept once its rows are made; the rows of each day are made on several threads, and joined in date order.
 bool generate(Kind kind, const QList<DayValue> &values, History &history,
     const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options,
-    const std::function<bool(QByteArray &)> &flush)
+    const std::function<bool(QByteArrayView)> &flush)
 {
     constexpr qsizetype block = 256 * 1024;
-    QByteArray out = header(kind, options);
-    out.reserve(block + 4096);
-    const auto full = [&] { return out.size() < block || flush(out); };
-    const auto totalsRow = [&](const DayValue &value, const QList<HistoryEntry> &entries) {
-        // Showing a day stores its empty record: that is no logged day, unless the day has a weight or a note.
-        if (entries.isEmpty() && !value.weight && value.note.isEmpty() && !options.includeEmpty)
-            return true;
-        appendDate(out, value.date);
-        out += ',';
-        out += QByteArray::number(entries.size());
-        appendAmounts(out, History::totalsOf(entries), false);
-        if (options.known) {
-            const NutrientCoverage coverage = History::coverageOf(entries);
-            NutrientAmounts known {};
-            for (int i = 0; i < NutrientTable::count; ++i)
-                known[size_t(i)] = float(coverage.knownPercent(i));
-            appendAmounts(out, known, false);
+    Rows out(block + 64 * 1024);
+    out.append(header(kind, options));
+    std::vector<Rows> days;
+    const auto rowsOfBatch = [&](qsizetype first, const QList<QList<HistoryEntry>> &entries) {
+        while (days.size() < size_t(entries.size()))
+            days.emplace_back(4096);
+        Parallel::forEach(entries.size(), 4, [&](qsizetype d) {
+            Rows &rows = days[size_t(d)];
+            rows.clear();
+            if (kind == Kind::Totals)
+                totalsRow(rows, values.at(first + d), entries.at(d), options);
+            else
+                entryRows(rows, values.at(first + d), entries.at(d));
+        });
+        for (qsizetype d = 0; d < entries.size(); ++d) {
+            out.append(days[size_t(d)].bytes());
+            if (out.size() >= block) {
+                const bool taken = flush(out.bytes());
+                out.clear();
+                if (!taken)
+                    return false;
+            }
         }
-        out += ',';
-        if (value.weight)
-            appendNumber(out, *value.weight);
-        out += ',';
-        out += field(value.note);
-        out += '\n';
-        return full();
+        return true;
     };
-    const auto entryRows = [&](const DayValue &value, const QList<HistoryEntry> &entries) {
-        const QByteArray date = value.date.toString(Qt::ISODate).toLatin1();
-        for (const HistoryEntry &entry : entries) {
-            out += date;
-            out += ',';
-            out += field(entry.name);
-            out += ',';
-            appendNumber(out, entry.amount);
-            out += ',';
-            if (!entry.unit.isNull())
-                out += field(entry.unit);
-            out += ',';
-            appendNumber(out, entry.grams);
-            appendAmounts(out, entry.amounts);
-        }
-        return full();
-    };
-    if (kind == Kind::Totals ? !history.forEachDay(values, totalsRow, progress)
-                             : !history.forEachDay(values, entryRows, progress))
-        return false;
-    return flush(out);
+    return history.forEachBatch(values, rowsOfBatch, progress) && flush(out.bytes());
 }
 
 } // namespace
@@ -128,18 +237,17 @@ QByteArray field(const QString &text)
 
 QByteArray number(float value)
 {
-    QByteArray out;
+    Rows out(0);
     appendNumber(out, value);
-    return out;
+    return out.bytes().toByteArray();
 }
 
 QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
     const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
 {
     QByteArray whole;
-    const bool done = generate(kind, values, history, progress, options, [&whole](QByteArray &out) {
+    const bool done = generate(kind, values, history, progress, options, [&whole](QByteArrayView out) {
         whole += out;
-        out.clear();
         return true;
     });
     return done ? whole : QByteArray();
@@ -149,9 +257,8 @@ bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice
     const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
 {
     bool refused = false;
-    const bool done = generate(kind, values, history, progress, options, [&](QByteArray &out) {
-        refused = device.write(out) != out.size();
-        out.clear();
+    const bool done = generate(kind, values, history, progress, options, [&](QByteArrayView out) {
+        refused = device.write(out.data(), out.size()) != out.size();
         return !refused;
     });
     if (!done && error)

@@ -4,6 +4,7 @@
 #include "model/DayRecord.h"
 #include "model/DayStore.h"
 #include "model/DayTotals.h"
+#include "model/Parallel.h"
 
 #include <QCborArray>
 #include <QCborValue>
@@ -11,9 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 QList<History::Archived> History::decodeDay(const QByteArray &value)
@@ -58,23 +57,12 @@ void History::readFoods(const QStringList &names)
         return;
 
     std::vector<std::unique_ptr<Food>> read(size_t(unread.size()));
-    std::atomic<qsizetype> next = 0;
-    auto work = [&] {
-        for (qsizetype k = next++; k < unread.size(); k = next++) {
-            auto food = std::make_unique<Food>(unread.at(k), m_bundle);
-            food->readXML();
-            read[size_t(k)] = std::move(food);
-        }
-    };
     // Each file is its own open and parse; a long range has thousands of them.
-    const qsizetype threads
-        = std::min<qsizetype>({ qsizetype(std::max(1u, std::thread::hardware_concurrency())), 8, unread.size() / 16 });
-    std::vector<std::thread> pool;
-    for (qsizetype t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread &thread : pool)
-        thread.join();
+    Parallel::forEach(unread.size(), 16, [&](qsizetype k) {
+        auto food = std::make_unique<Food>(unread.at(k), m_bundle);
+        food->readXML();
+        read[size_t(k)] = std::move(food);
+    });
     for (qsizetype k = 0; k < unread.size(); ++k)
         m_foods.emplace(unread.at(k), std::move(read[size_t(k)]));
 }
@@ -122,26 +110,44 @@ bool History::forEachDay(const QList<DayValue> &values,
     const std::function<bool(const DayValue &value, const QList<HistoryEntry> &entries)> &take,
     const Progress &progress)
 {
+    return forEachBatch(
+        values,
+        [&](qsizetype first, const QList<QList<HistoryEntry>> &entries) {
+            for (qsizetype d = 0; d < entries.size(); ++d) {
+                if (!take(values.at(first + d), entries.at(d)))
+                    return false;
+            }
+            return true;
+        },
+        progress);
+}
+
+bool History::forEachBatch(const QList<DayValue> &values,
+    const std::function<bool(qsizetype first, const QList<QList<HistoryEntry>> &entries)> &take,
+    const Progress &progress)
+{
     // Days go in batches, so that their foods are read together and the caller hears of progress in between.
     constexpr qsizetype batch = 64;
-    QList<QList<Archived>> decoded;
+    std::vector<QList<Archived>> decoded(size_t(std::min(batch, values.size())));
+    QList<QList<HistoryEntry>> entries;
     QStringList names;
     for (qsizetype start = 0; start < values.size(); start += batch) {
         if (progress && !progress(start, values.size()))
             return false;
-        const qsizetype end = std::min(values.size(), start + batch);
-        decoded.clear();
+        const qsizetype count = std::min(values.size(), start + batch) - start;
+        // Each record decodes on its own; only the foods are shared, and they are read after.
+        Parallel::forEach(count, 8, [&](qsizetype d) { decoded[size_t(d)] = decodeDay(values.at(start + d).value); });
         names.clear();
-        for (qsizetype d = start; d < end; ++d) {
-            decoded.append(decodeDay(values.at(d).value));
-            for (const Archived &entry : std::as_const(decoded.constLast()))
+        for (qsizetype d = 0; d < count; ++d) {
+            for (const Archived &entry : decoded[size_t(d)])
                 names.append(entry.name);
         }
         readFoods(names);
-        for (qsizetype d = start; d < end; ++d) {
-            if (!take(values.at(d), entriesOf(decoded.at(d - start))))
-                return false;
-        }
+        entries.resize(count);
+        for (qsizetype d = 0; d < count; ++d)
+            entries[d] = entriesOf(decoded[size_t(d)]);
+        if (!take(start, entries))
+            return false;
     }
     return !progress || progress(values.size(), values.size());
 }

@@ -84,6 +84,10 @@ public:
     bool forEachDay(const QList<DayValue> &values,
         const std::function<bool(const DayValue &value, const QList<HistoryEntry> &entries)> &take,
         const Progress &progress = {});
+    // The same a batch at a time: the entries of the days from values[first] on, one list per day.
+    bool forEachBatch(const QList<DayValue> &values,
+        const std::function<bool(qsizetype first, const QList<QList<HistoryEntry>> &entries)> &take,
+        const Progress &progress = {});
 
     QDate from() const { return m_from; }
     QDate to() const { return m_to; }

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -132,6 +133,8 @@ private slots:
     void fields();
     void numbersReadBack_data();
     void numbersReadBack();
+    void numbersAsTheStandardWritesThem();
+    void fieldsOfOddText();
     void entries();
     void totals();
     void weightAndNote();
@@ -219,6 +222,40 @@ void TestCsvExport::numbersReadBack()
     QFETCH(QByteArray, text);
     QCOMPARE(CsvExport::number(value), text);
     compareBits(QString::fromLatin1(text), value);
+}
+
+// The export writes its numbers with a quick path of its own for whole ones: every float gives the bytes that
+// std::to_chars gives.
+void TestCsvExport::numbersAsTheStandardWritesThem()
+{
+    const auto standard = [](float value) {
+        char digits[32];
+        return QByteArray(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    };
+    for (int whole = -100001; whole <= 100001; ++whole) {
+        for (const float value : { float(whole), float(whole) + 0.5f, std::nextafter(float(whole), 0.0f) }) {
+            if (CsvExport::number(value) != standard(value))
+                QFAIL(qPrintable(u"%1 is written %2"_qs.arg(QLatin1String(standard(value)),
+                    QLatin1String(CsvExport::number(value)))));
+        }
+    }
+    // A spread of every kind of bit pattern: denormals, infinities, NaNs, both signs.
+    for (quint64 bits = 0; bits <= 0xFFFFFFFFu; bits += 4093) {
+        const float value = std::bit_cast<float>(quint32(bits));
+        QCOMPARE(CsvExport::number(value), standard(value));
+    }
+    for (const float value : { -0.0f, 1e5f, -1e5f, 99999.5f, 1e6f, 16777216.0f, 0.001f })
+        QCOMPARE(CsvExport::number(value), standard(value));
+}
+
+// Text that is not well-formed UTF-16 is written as QString::toUtf8() writes it.
+void TestCsvExport::fieldsOfOddText()
+{
+    for (const QString &text : { u"a\xD800b"_qs, u"\xDC00"_qs, u"x\xD83D"_qs, u"\U0001F34E apple"_qs,
+             u"\uFEFFbom"_qs, QString(QChar(0)) + u"nul"_qs }) {
+        QCOMPARE(CsvExport::field(text), text.toUtf8());
+        QCOMPARE(CsvExport::field(text + u","_qs), '"' + text.toUtf8() + ",\"");
+    }
 }
 
 void TestCsvExport::entries()
