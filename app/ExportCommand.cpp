@@ -173,9 +173,8 @@ int run(int argc, char **argv)
             QStringLiteral("cannot write %1: it is the diary itself or one of its own files").arg(outputPath));
 
     StoreReader reader(storePath);
-    QList<DayValue> values;
     QHash<QString, QByteArray> ownFoods;
-    if (!reader.open() || !reader.dayValues(first, last, values) || !reader.ownFoods(ownFoods))
+    if (!reader.open() || !reader.ownFoods(ownFoods))
         return fail(exitStore, reader.errorString());
 
     // The user's own foods are read behind the catalogue, as in the program.
@@ -183,19 +182,28 @@ int run(int argc, char **argv)
     Bundle bundle = Bundle::mainBundle();
     bundle.setFoodSource(&own);
     History history(bundle);
+    // The days are read as they are written, a batch at a time: a long diary is never held whole, nor its export.
+    const DayFeed days = [&](const std::function<bool(QList<DayValue> &)> &take, QString *error) {
+        const bool read = reader.eachDayValues(first, last, History::batchDays, take);
+        if (!read && error)
+            *error = reader.errorString();
+        return read;
+    };
+    const qsizetype total = reader.dayCount(first, last);
+    QString error;
     if (toFile) {
-        QString error;
-        if (!DiaryExport::save(kind, values, history, outputPath, &error, options))
-            return fail(exitUsage, error);
+        if (!DiaryExport::save(kind, days, total, history, outputPath, &error, options))
+            return reader.errorString().isEmpty() ? fail(exitUsage, error) : fail(exitStore, reader.errorString());
         return 0;
     }
-    // Streamed: a long diary is never held whole.
     QFile out;
-    QString error;
-    if (!out.open(stdout, QIODevice::WriteOnly) || !DiaryExport::write(kind, values, history, out, &error, options)
-        || !out.flush())
+    if (!out.open(stdout, QIODevice::WriteOnly) || !DiaryExport::write(kind, days, total, history, out, &error, options)
+        || !out.flush()) {
+        if (!reader.errorString().isEmpty())
+            return fail(exitStore, reader.errorString());
         return fail(exitUsage,
             QStringLiteral("cannot write to standard output: %1").arg(error.isEmpty() ? out.errorString() : error));
+    }
     return 0;
 }
 

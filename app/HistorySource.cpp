@@ -50,3 +50,51 @@ bool HistorySource::read(QDate from, QDate to, QList<DayValue> &values, QString 
     values = merged.values();
     return true;
 }
+
+bool HistorySource::readEach(
+    QDate from, QDate to, const std::function<bool(QList<DayValue> &days)> &take, QString *error) const
+{
+    StoreReader reader(m_storePath);
+    if (!reader.open()) {
+        if (error)
+            *error = reader.errorString();
+        return false;
+    }
+    // The days in memory join the stored ones in date order, their records over the store's.
+    auto memory = from.isValid() ? m_inMemory.lowerBound(from) : m_inMemory.cbegin();
+    const auto end = to.isValid() ? m_inMemory.upperBound(to) : m_inMemory.cend();
+    bool stopped = false;
+    QList<DayValue> merged;
+    const bool read = reader.eachDayValues(from, to, History::batchDays, [&](QList<DayValue> &days) {
+        merged.clear();
+        for (DayValue &value : days) {
+            for (; memory != end && memory.key() < value.date; ++memory)
+                merged.append({ memory.key(), memory.value() });
+            if (memory != end && memory.key() == value.date) {
+                value.value = memory.value();
+                ++memory;
+            }
+            merged.append(std::move(value));
+        }
+        stopped = !take(merged);
+        return !stopped;
+    });
+    if (!read) {
+        if (!stopped && error)
+            *error = reader.errorString();
+        return false;
+    }
+    merged.clear();
+    for (; memory != end; ++memory)
+        merged.append({ memory.key(), memory.value() });
+    return merged.isEmpty() || take(merged);
+}
+
+qsizetype HistorySource::dayCount(QDate from, QDate to) const
+{
+    StoreReader reader(m_storePath);
+    qsizetype count = reader.open() ? reader.dayCount(from, to) : 0;
+    for (auto it = m_inMemory.cbegin(); it != m_inMemory.cend(); ++it)
+        count += (!from.isValid() || it.key() >= from) && (!to.isValid() || it.key() <= to);
+    return count;
+}

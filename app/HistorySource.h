@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 
 class DayStore;
 
@@ -26,6 +27,11 @@ public:
 
     // The days from..to (a null date leaves that end open), in date order.
     bool read(QDate from, QDate to, QList<DayValue> &values, QString *error) const;
+    // The same days handed to take() a batch at a time as the store is read, never all held; false when take()
+    // stopped them, or when they could not be read, with the reason in *error.
+    bool readEach(QDate from, QDate to, const std::function<bool(QList<DayValue> &days)> &take, QString *error) const;
+    // About how many days those are, for progress.
+    qsizetype dayCount(QDate from, QDate to) const;
 
 private:
     QString m_storePath;

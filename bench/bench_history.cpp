@@ -70,6 +70,14 @@ void historyOfAYear(benchmark::State &state, bool repertoire)
     }
 }
 
+// The store's days as the export command reads them: a batch at a time.
+DayFeed feed(StoreReader &reader)
+{
+    return [&reader](const std::function<bool(QList<DayValue> &)> &take, QString *) {
+        return reader.eachDayValues(QDate(), QDate(), History::batchDays, take);
+    };
+}
+
 // Ten years of eight entries a day, from the store to the file on disk, as the export command does it (--output):
 // its time, and the most heap in use at the start of any batch of days, the day records read included.
 void exportTenYears(benchmark::State &state, CsvExport::Kind kind)
@@ -90,15 +98,14 @@ void exportTenYears(benchmark::State &state, CsvExport::Kind kind)
         const double before = double(mallinfo2().uordblks);
         double peak = before;
         StoreReader reader(DiaryStore::storePath(dir.path()));
-        QList<DayValue> values;
         History history;
-        if (!reader.open() || !reader.dayValues(QDate(), QDate(), values) || values.size() != 3650)
+        if (!reader.open() || reader.dayCount(QDate(), QDate()) != 3650)
             state.SkipWithError("the store did not read");
         const auto watch = [&peak](qsizetype, qsizetype) {
             peak = std::max(peak, double(mallinfo2().uordblks));
             return true;
         };
-        if (!DiaryExport::save(kind, values, history, output, nullptr, {}, watch))
+        if (!DiaryExport::save(kind, feed(reader), 3650, history, output, nullptr, {}, watch))
             state.SkipWithError("the file could not be written");
         peakMB = (peak - before) / 1e6;
     }
@@ -130,8 +137,8 @@ private:
     QIODevice &m_target;
 };
 
-// `export --entries` of thirty years through the export's one entry point, streamed to a file: its time, and the heap
-// it holds at its peak, the day records read included.
+// `export --entries` of thirty years through the export's one entry point, streamed from the store to a file as the
+// command does it: its time, and the heap it holds at its peak, the day records read included.
 void exportThirtyYears(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -149,14 +156,13 @@ void exportThirtyYears(benchmark::State &state)
         malloc_trim(0);
         const double before = double(mallinfo2().uordblks);
         StoreReader reader(DiaryStore::storePath(dir.path()));
-        QList<DayValue> values;
         History history;
-        if (!reader.open() || !reader.dayValues(QDate(), QDate(), values) || values.size() != 365 * 30)
+        if (!reader.open() || reader.dayCount(QDate(), QDate()) != 365 * 30)
             state.SkipWithError("the store did not read");
         if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
             state.SkipWithError("the file could not be opened");
         HeapWatch watch(output);
-        if (!DiaryExport::write(CsvExport::Kind::Entries, values, history, watch, nullptr))
+        if (!DiaryExport::write(CsvExport::Kind::Entries, feed(reader), 365 * 30, history, watch, nullptr))
             state.SkipWithError("the file could not be written");
         output.close();
         peakMB = (watch.peak - before) / 1e6;

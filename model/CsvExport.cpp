@@ -167,27 +167,27 @@ void entryRows(Rows &out, const DayValue &value, const QList<HistoryEntry> &entr
 // Makes the rows into a buffer that is handed to `flush` whenever it has grown past a block, and once at the end;
 // false when the callback stopped the work or `flush` refused. The days go by a batch at a time, nothing of a batch
 // kept once its rows are made; the rows of each day are made on several threads, and joined in date order.
-bool generate(Kind kind, const QList<DayValue> &values, History &history,
+bool generate(Kind kind, const DayFeed &feed, qsizetype total, History &history,
     const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options,
-    const std::function<bool(QByteArrayView)> &flush)
+    const std::function<bool(QByteArrayView)> &flush, QString *readError)
 {
     constexpr qsizetype block = 256 * 1024;
     Rows out(block + 64 * 1024);
     out.append(header(kind, options));
-    std::vector<Rows> days;
-    const auto rowsOfBatch = [&](qsizetype first, const QList<QList<HistoryEntry>> &entries) {
-        while (days.size() < size_t(entries.size()))
-            days.emplace_back(4096);
+    std::vector<Rows> rowsOfDay;
+    const auto rowsOfBatch = [&](const QList<DayValue> &days, const QList<QList<HistoryEntry>> &entries) {
+        while (rowsOfDay.size() < size_t(entries.size()))
+            rowsOfDay.emplace_back(4096);
         Parallel::forEach(entries.size(), 4, [&](qsizetype d) {
-            Rows &rows = days[size_t(d)];
+            Rows &rows = rowsOfDay[size_t(d)];
             rows.clear();
             if (kind == Kind::Totals)
-                totalsRow(rows, values.at(first + d), entries.at(d), options);
+                totalsRow(rows, days.at(d), entries.at(d), options);
             else
-                entryRows(rows, values.at(first + d), entries.at(d));
+                entryRows(rows, days.at(d), entries.at(d));
         });
         for (qsizetype d = 0; d < entries.size(); ++d) {
-            out.append(days[size_t(d)].bytes());
+            out.append(rowsOfDay[size_t(d)].bytes());
             if (out.size() >= block) {
                 const bool taken = flush(out.bytes());
                 out.clear();
@@ -197,7 +197,7 @@ bool generate(Kind kind, const QList<DayValue> &values, History &history,
         }
         return true;
     };
-    return history.forEachBatch(values, rowsOfBatch, progress) && flush(out.bytes());
+    return history.forEachBatch(feed, total, rowsOfBatch, progress, readError) && flush(out.bytes());
 }
 
 } // namespace
@@ -246,23 +246,38 @@ QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
     const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
 {
     QByteArray whole;
-    const bool done = generate(kind, values, history, progress, options, [&whole](QByteArrayView out) {
-        whole += out;
-        return true;
-    });
+    const bool done = generate(
+        kind, History::feedOf(values), values.size(), history, progress, options,
+        [&whole](QByteArrayView out) {
+            whole += out;
+            return true;
+        },
+        nullptr);
     return done ? whole : QByteArray();
 }
 
 bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
     const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
 {
+    return write(kind, History::feedOf(values), values.size(), history, device, error, progress, options);
+}
+
+bool write(Kind kind, const DayFeed &days, qsizetype total, History &history, QIODevice &device, QString *error,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress, const Options &options)
+{
     bool refused = false;
-    const bool done = generate(kind, values, history, progress, options, [&](QByteArrayView out) {
-        refused = device.write(out.data(), out.size()) != out.size();
-        return !refused;
-    });
+    QString readError;
+    const bool done = generate(
+        kind, days, total, history, progress, options,
+        [&](QByteArrayView out) {
+            refused = device.write(out.data(), out.size()) != out.size();
+            return !refused;
+        },
+        &readError);
     if (!done && error)
-        *error = refused ? device.errorString() : QStringLiteral("the export was stopped");
+        *error = refused           ? device.errorString()
+            : !readError.isEmpty() ? readError
+                                   : QStringLiteral("the export was stopped");
     return done;
 }
 

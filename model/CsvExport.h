@@ -46,6 +46,11 @@ QByteArray csv(Kind kind, const QList<DayValue> &values, History &history,
 bool write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
     const std::function<bool(qsizetype done, qsizetype total)> &progress = {}, const Options &options = {});
 
+// The same of days that come a batch at a time as they are read (about `total` of them, for progress); *error also
+// says why the days could not all be read.
+bool write(Kind kind, const DayFeed &days, qsizetype total, History &history, QIODevice &device, QString *error,
+    const std::function<bool(qsizetype done, qsizetype total)> &progress = {}, const Options &options = {});
+
 // Writes the file whole or not at all: into a temporary file beside it, renamed over it at the end.
 bool save(const QString &path, const QByteArray &bytes, QString *error);
 // The message of a file that could not be written, with the system's reason.

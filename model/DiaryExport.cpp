@@ -42,22 +42,34 @@ QByteArray DiaryExport::bytes(Kind kind, const QList<DayValue> &values, History 
 bool DiaryExport::write(Kind kind, const QList<DayValue> &values, History &history, QIODevice &device, QString *error,
     const Options &options, const Progress &progress)
 {
-    switch (kind) {
-    case Kind::Entries:
-    case Kind::Totals:
-        return CsvExport::write(kind, values, history, device, error, progress, options);
-    }
-    return false;
+    return write(kind, History::feedOf(values), values.size(), history, device, error, options, progress);
 }
 
 bool DiaryExport::save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error,
     const Options &options, const Progress &progress)
 {
+    return save(kind, History::feedOf(values), values.size(), history, path, error, options, progress);
+}
+
+bool DiaryExport::write(Kind kind, const DayFeed &days, qsizetype total, History &history, QIODevice &device,
+    QString *error, const Options &options, const Progress &progress)
+{
+    switch (kind) {
+    case Kind::Entries:
+    case Kind::Totals:
+        return CsvExport::write(kind, days, total, history, device, error, progress, options);
+    }
+    return false;
+}
+
+bool DiaryExport::save(Kind kind, const DayFeed &days, qsizetype total, History &history, const QString &path,
+    QString *error, const Options &options, const Progress &progress)
+{
     WholeFile file(path);
     QString reason;
     if (!file.open())
         reason = file.errorString();
-    else if (write(kind, values, history, file, &reason, options, progress) && file.commit())
+    else if (write(kind, days, total, history, file, &reason, options, progress) && file.commit())
         return true;
     else if (reason.isEmpty())
         reason = file.errorString();

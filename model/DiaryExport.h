@@ -50,4 +50,10 @@ public:
     // older file as it was and nothing of the new one.
     static bool save(Kind kind, const QList<DayValue> &values, History &history, const QString &path, QString *error,
         const Options &options = {}, const Progress &progress = {});
+    // The same of days that come a batch at a time as they are read (about `total` of them), so that neither the
+    // days nor the export are ever held whole.
+    static bool write(Kind kind, const DayFeed &days, qsizetype total, History &history, QIODevice &device,
+        QString *error, const Options &options = {}, const Progress &progress = {});
+    static bool save(Kind kind, const DayFeed &days, qsizetype total, History &history, const QString &path,
+        QString *error, const Options &options = {}, const Progress &progress = {});
 };

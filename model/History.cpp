@@ -112,9 +112,9 @@ bool History::forEachDay(const QList<DayValue> &values,
 {
     return forEachBatch(
         values,
-        [&](qsizetype first, const QList<QList<HistoryEntry>> &entries) {
+        [&](const QList<DayValue> &days, const QList<QList<HistoryEntry>> &entries) {
             for (qsizetype d = 0; d < entries.size(); ++d) {
-                if (!take(values.at(first + d), entries.at(d)))
+                if (!take(days.at(d), entries.at(d)))
                     return false;
             }
             return true;
@@ -122,21 +122,39 @@ bool History::forEachDay(const QList<DayValue> &values,
         progress);
 }
 
-bool History::forEachBatch(const QList<DayValue> &values,
-    const std::function<bool(qsizetype first, const QList<QList<HistoryEntry>> &entries)> &take,
-    const Progress &progress)
+DayFeed History::feedOf(const QList<DayValue> &values)
+{
+    return [&values](const std::function<bool(QList<DayValue> &)> &take, QString *) {
+        for (qsizetype start = 0; start < values.size(); start += batchDays) {
+            QList<DayValue> days = values.mid(start, batchDays);
+            if (!take(days))
+                return false;
+        }
+        return true;
+    };
+}
+
+bool History::forEachBatch(const QList<DayValue> &values, const BatchTake &take, const Progress &progress)
+{
+    return forEachBatch(feedOf(values), values.size(), take, progress);
+}
+
+bool History::forEachBatch(
+    const DayFeed &feed, qsizetype total, const BatchTake &take, const Progress &progress, QString *error)
 {
     // Days go in batches, so that their foods are read together and the caller hears of progress in between.
-    constexpr qsizetype batch = 64;
-    std::vector<QList<Archived>> decoded(size_t(std::min(batch, values.size())));
+    std::vector<QList<Archived>> decoded;
     QList<QList<HistoryEntry>> entries;
     QStringList names;
-    for (qsizetype start = 0; start < values.size(); start += batch) {
-        if (progress && !progress(start, values.size()))
+    qsizetype done = 0;
+    const auto batch = [&](QList<DayValue> &days) {
+        if (progress && !progress(done, std::max(total, done)))
             return false;
-        const qsizetype count = std::min(values.size(), start + batch) - start;
+        const qsizetype count = days.size();
+        if (decoded.size() < size_t(count))
+            decoded.resize(size_t(count));
         // Each record decodes on its own; only the foods are shared, and they are read after.
-        Parallel::forEach(count, 8, [&](qsizetype d) { decoded[size_t(d)] = decodeDay(values.at(start + d).value); });
+        Parallel::forEach(count, 8, [&](qsizetype d) { decoded[size_t(d)] = decodeDay(days.at(d).value); });
         names.clear();
         for (qsizetype d = 0; d < count; ++d) {
             for (const Archived &entry : decoded[size_t(d)])
@@ -146,10 +164,12 @@ bool History::forEachBatch(const QList<DayValue> &values,
         entries.resize(count);
         for (qsizetype d = 0; d < count; ++d)
             entries[d] = entriesOf(decoded[size_t(d)]);
-        if (!take(start, entries))
-            return false;
-    }
-    return !progress || progress(values.size(), values.size());
+        done += count;
+        return take(days, entries);
+    };
+    if (!feed(batch, error))
+        return false;
+    return !progress || progress(done, std::max(total, done));
 }
 
 bool History::load(QDate from, QDate to, const QList<DayValue> &values, const Progress &progress)

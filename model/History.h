@@ -21,6 +21,10 @@
 
 using NutrientAmounts = std::array<float, NutrientTable::count>;
 
+// Days in date order handed on a batch at a time: calls take() with each batch in turn. False when take() stopped
+// it (returning false) or the days could not all be read, with the reason in *error.
+using DayFeed = std::function<bool(const std::function<bool(QList<DayValue> &batch)> &take, QString *error)>;
+
 // One entry of a day as the day log holds it.
 struct HistoryEntry
 {
@@ -74,6 +78,8 @@ public:
     static NutrientAmounts totalsOf(const QList<HistoryEntry> &entries);
 
     using Progress = std::function<bool(qsizetype done, qsizetype total)>;
+    // The days whose foods are read together, and between which the progress is heard.
+    static constexpr qsizetype batchDays = 64;
 
     // Takes the days of a range, in date order; the callback hears how many of them are done and stops the work
     // by returning false, which leaves the history empty. Returns false when stopped.
@@ -84,10 +90,15 @@ public:
     bool forEachDay(const QList<DayValue> &values,
         const std::function<bool(const DayValue &value, const QList<HistoryEntry> &entries)> &take,
         const Progress &progress = {});
-    // The same a batch at a time: the entries of the days from values[first] on, one list per day.
-    bool forEachBatch(const QList<DayValue> &values,
-        const std::function<bool(qsizetype first, const QList<QList<HistoryEntry>> &entries)> &take,
-        const Progress &progress = {});
+    // The days of a list in batches of batchDays; the list must outlive the feed.
+    static DayFeed feedOf(const QList<DayValue> &values);
+    // The same a batch at a time: each batch of days with their entries, one list per day.
+    using BatchTake = std::function<bool(const QList<DayValue> &days, const QList<QList<HistoryEntry>> &entries)>;
+    bool forEachBatch(const QList<DayValue> &values, const BatchTake &take, const Progress &progress = {});
+    // Of days that come a batch at a time as they are read (about `total` of them, for progress), never all held;
+    // false when the feed could not give them all, with its reason in *error, or a callback stopped the work.
+    bool forEachBatch(const DayFeed &feed, qsizetype total, const BatchTake &take, const Progress &progress = {},
+        QString *error = nullptr);
 
     QDate from() const { return m_from; }
     QDate to() const { return m_to; }

@@ -149,6 +149,150 @@ bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
     return addDayRows(from, to, values);
 }
 
+namespace {
+
+// The bounds of a range as key texts: every day key begins with a digit, so the open ends stop short of "LastDate"
+// and "RDAs". A bound whose year does not sort as text is left to the check of each key.
+std::pair<QByteArray, QByteArray> keyBounds(QDate from, QDate to)
+{
+    return { from.isValid() && sortsAsText(from) ? DayStore::dayKey(from).toUtf8() : QByteArray("0"),
+        to.isValid() && sortsAsText(to) ? DayStore::dayKey(to).toUtf8() : QByteArray(":") };
+}
+
+} // namespace
+
+qsizetype StoreReader::dayCount(QDate from, QDate to)
+{
+    if (m_empty || !m_db)
+        return 0;
+    const auto [low, high] = keyBounds(from, to);
+    SqliteStatement count(m_db, "SELECT count(*) FROM prefs WHERE key >= ?1 AND key <= ?2");
+    if (!count.ok())
+        return 0;
+    sqlite3_bind_text(count.get(), 1, low.constData(), int(low.size()), SQLITE_STATIC);
+    sqlite3_bind_text(count.get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
+    return count.step() == SQLITE_ROW ? qsizetype(sqlite3_column_int64(count.get(), 0)) : 0;
+}
+
+bool StoreReader::eachDayValues(
+    QDate from, QDate to, qsizetype batch, const std::function<bool(QList<DayValue> &days)> &take)
+{
+    if (m_empty)
+        return true;
+    if (!m_db) {
+        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
+        return false;
+    }
+    batch = std::max<qsizetype>(1, batch);
+    auto failed = [&] {
+        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        return false;
+    };
+    const auto [low, high] = keyBounds(from, to);
+    // The keys come in date order only while each year has four digits, and so do the rows of table days; a store
+    // with any other key in the range is read whole, as dayValues() reads it.
+    SqliteStatement table(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'days'");
+    if (!table.ok() || table.step() != SQLITE_ROW)
+        return failed();
+    const bool hasDays = sqlite3_column_int64(table.get(), 0) != 0;
+    SqliteStatement odd(m_db,
+        hasDays ? "SELECT EXISTS (SELECT 1 FROM prefs WHERE key >= ?1 AND key <= ?2 AND substr(key, 5, 1) != '_') "
+                  "OR EXISTS (SELECT 1 FROM days WHERE substr(day, 5, 1) != '_')"
+                : "SELECT EXISTS (SELECT 1 FROM prefs WHERE key >= ?1 AND key <= ?2 AND substr(key, 5, 1) != '_')");
+    if (!odd.ok())
+        return failed();
+    sqlite3_bind_text(odd.get(), 1, low.constData(), int(low.size()), SQLITE_STATIC);
+    sqlite3_bind_text(odd.get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
+    if (odd.step() != SQLITE_ROW)
+        return failed();
+    if (sqlite3_column_int64(odd.get(), 0) != 0 || !sortsAsText(from.isValid() ? from : QDate(2000, 1, 1))
+        || !sortsAsText(to.isValid() ? to : QDate(2000, 1, 1))) {
+        QList<DayValue> values;
+        if (!dayValues(from, to, values))
+            return false;
+        for (qsizetype start = 0; start < values.size(); start += batch) {
+            QList<DayValue> days = values.mid(start, batch);
+            if (!take(days))
+                return false;
+        }
+        return true;
+    }
+
+    // Both tables in key order, merged by date: a day's weight and note join its record, or make a day of their own.
+    SqliteStatement records(m_db, "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key");
+    SqliteStatement extras(m_db,
+        hasDays ? "SELECT day, weight, note FROM days WHERE day >= ?1 AND day <= ?2 ORDER BY day"
+                : "SELECT NULL WHERE 0");
+    if (!records.ok() || !extras.ok())
+        return failed();
+    for (SqliteStatement *select : { &records, &extras }) {
+        if (select == &extras && !hasDays)
+            break;
+        sqlite3_bind_text(select->get(), 1, low.constData(), int(low.size()), SQLITE_STATIC);
+        sqlite3_bind_text(select->get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
+    }
+    const auto inRange
+        = [&](QDate day) { return day.isValid() && (!from.isValid() || day >= from) && (!to.isValid() || day <= to); };
+    // The next of each table that is a day of the range, or a null date at its end.
+    const auto nextRecord = [&](DayValue &value) {
+        while (records.step() == SQLITE_ROW) {
+            const QDate day = DayStore::dayOfKey(columnText(records.get(), 0));
+            if (!inRange(day))
+                continue;
+            value = { day,
+                QByteArray(static_cast<const char *>(sqlite3_column_blob(records.get(), 1)),
+                    sqlite3_column_bytes(records.get(), 1)) };
+            return;
+        }
+        value = {};
+    };
+    const auto nextExtra = [&](DayValue &value) {
+        while (hasDays && extras.step() == SQLITE_ROW) {
+            const QDate day = DayStore::dayOfKey(columnText(extras.get(), 0));
+            if (!inRange(day))
+                continue;
+            std::optional<float> weight;
+            if (sqlite3_column_type(extras.get(), 1) != SQLITE_NULL)
+                weight = float(sqlite3_column_double(extras.get(), 1));
+            const QString note
+                = sqlite3_column_type(extras.get(), 2) == SQLITE_NULL ? QString() : columnText(extras.get(), 2);
+            if (!weight && note.isEmpty())
+                continue;
+            value = { day, QByteArray(), weight, note };
+            return;
+        }
+        value = {};
+    };
+    DayValue record;
+    DayValue extra;
+    nextRecord(record);
+    nextExtra(extra);
+    QList<DayValue> days;
+    days.reserve(batch);
+    while (record.date.isValid() || extra.date.isValid()) {
+        if (extra.date.isValid() && (!record.date.isValid() || extra.date < record.date)) {
+            days.append(std::move(extra));
+            nextExtra(extra);
+        } else {
+            if (extra.date.isValid() && extra.date == record.date) {
+                record.weight = extra.weight;
+                record.note = extra.note;
+                nextExtra(extra);
+            }
+            days.append(std::move(record));
+            nextRecord(record);
+        }
+        if (days.size() == batch) {
+            if (!take(days))
+                return false;
+            days.clear();
+        }
+    }
+    if (records.rc() != SQLITE_DONE || (hasDays && extras.rc() != SQLITE_DONE))
+        return failed();
+    return days.isEmpty() || take(days);
+}
+
 bool StoreReader::addDayRows(QDate from, QDate to, QList<DayValue> &values)
 {
     auto failed = [&] {

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -40,6 +41,12 @@ public:
     // that are not day keys ("RDAs", a day kept aside as "2024_01_02~unreadable") are skipped. A day's weight and
     // note come with it, and a day that has only those is there too.
     bool dayValues(QDate from, QDate to, QList<DayValue> &values);
+    // The same days handed to take() a batch of up to `batch` at a time as they are read, so that a long diary is
+    // never held whole; take() stops the reading by returning false, and then this returns false too (with no
+    // errorString()).
+    bool eachDayValues(QDate from, QDate to, qsizetype batch, const std::function<bool(QList<DayValue> &days)> &take);
+    // About how many days eachDayValues() gives: the stored keys from..to; for progress.
+    qsizetype dayCount(QDate from, QDate to);
     // The stored bytes of a key other than a day's ("RDAs"); empty when the key has no value.
     bool value(const QString &key, QByteArray &bytes);
     // The data of the user's own foods (hidden ones too: days still log them), by name; none in a version-1 store.

@@ -150,12 +150,12 @@ bool ExportDialog::exportTo(const QString &path, QString *error)
     auto job = std::make_shared<Job>();
     QThread *thread = QThread::create(
         [job, source = m_days, bundle = m_bundle, kind = kind(), from = from(), to = to(), options = options(), path] {
-            QList<DayValue> values;
-            if (!source.read(from, to, values, &job->error))
-                return;
+            // The days are read as they are written: a long diary is never held whole, nor its export.
+            const DayFeed days = [&source, from, to](const std::function<bool(QList<DayValue> &)> &take,
+                                     QString *error) { return source.readEach(from, to, take, error); };
             History history(bundle);
-            job->written = DiaryExport::save(
-                kind, values, history, path, &job->error, options, [shared = job.get()](qsizetype d, qsizetype t) {
+            job->written = DiaryExport::save(kind, days, source.dayCount(from, to), history, path, &job->error, options,
+                [shared = job.get()](qsizetype d, qsizetype t) {
                     shared->done = d;
                     shared->total = t;
                     return !shared->cancelled;

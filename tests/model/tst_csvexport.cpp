@@ -20,8 +20,8 @@
 #include <bit>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -235,8 +235,8 @@ void TestCsvExport::numbersAsTheStandardWritesThem()
     for (int whole = -100001; whole <= 100001; ++whole) {
         for (const float value : { float(whole), float(whole) + 0.5f, std::nextafter(float(whole), 0.0f) }) {
             if (CsvExport::number(value) != standard(value))
-                QFAIL(qPrintable(u"%1 is written %2"_qs.arg(QLatin1String(standard(value)),
-                    QLatin1String(CsvExport::number(value)))));
+                QFAIL(qPrintable(u"%1 is written %2"_qs.arg(
+                    QLatin1String(standard(value)), QLatin1String(CsvExport::number(value)))));
         }
     }
     // A spread of every kind of bit pattern: denormals, infinities, NaNs, both signs.
@@ -251,8 +251,9 @@ void TestCsvExport::numbersAsTheStandardWritesThem()
 // Text that is not well-formed UTF-16 is written as QString::toUtf8() writes it.
 void TestCsvExport::fieldsOfOddText()
 {
-    for (const QString &text : { u"a\xD800b"_qs, u"\xDC00"_qs, u"x\xD83D"_qs, u"\U0001F34E apple"_qs,
-             u"\uFEFFbom"_qs, QString(QChar(0)) + u"nul"_qs }) {
+    const QString lone = u"a"_qs + QChar(0xD800) + u"b"_qs;
+    for (const QString &text :
+        { lone, u"\xDC00"_qs, u"x\xD83D"_qs, u"\U0001F34E apple"_qs, u"\uFEFFbom"_qs, QString(QChar(0)) + u"nul"_qs }) {
         QCOMPARE(CsvExport::field(text), text.toUtf8());
         QCOMPARE(CsvExport::field(text + u","_qs), '"' + text.toUtf8() + ",\"");
     }
@@ -506,8 +507,8 @@ void TestCsvExport::stoppedSaveLeavesTheOlderFile()
     QVERIFY(CsvExport::save(path, "an older export\n", &error));
     History history(fixtures());
     qsizetype heard = 0;
-    const bool saved = DiaryExport::save(DiaryExport::Kind::Entries, mixedDays(), history, path, &error, {},
-        [&](qsizetype done, qsizetype total) {
+    const bool saved = DiaryExport::save(
+        DiaryExport::Kind::Entries, mixedDays(), history, path, &error, {}, [&](qsizetype done, qsizetype total) {
             ++heard;
             return atTheEnd ? done < total : false;
         });

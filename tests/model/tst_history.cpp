@@ -65,6 +65,8 @@ private slots:
     void readerLeavesTheFileAlone_data();
     void readerLeavesTheFileAlone();
     void readerRefusesANewerStore();
+    void readerStreamsTheSameDays_data();
+    void readerStreamsTheSameDays();
 
 private:
     QString storePath() const { return m_dir->filePath(QStringLiteral("diary.sqlite3")); }
@@ -327,4 +329,67 @@ void TestHistory::readerRefusesANewerStore()
 }
 
 QTEST_GUILESS_MAIN(TestHistory)
+void TestHistory::readerStreamsTheSameDays_data()
+{
+    QTest::addColumn<QString>("oddKey");
+    // Keys whose years have four digits come in date order; any other makes the reader sort the days whole.
+    QTest::addRow("four-digit years") << QString();
+    QTest::addRow("a year of three digits") << u"999_12_31"_qs;
+    QTest::addRow("a year of five digits") << u"10000_01_01"_qs;
+}
+
+void TestHistory::readerStreamsTheSameDays()
+{
+    QFETCH(QString, oddKey);
+    const QString path = m_dir->filePath(u"days.sqlite3"_qs);
+    {
+        Preferences store(path);
+        QVERIFY(store.open());
+        const QCborArray cheese { archive(u"Cheese"_qs, 100, u"g"_qs) };
+        for (const char *key : { "2024_02_28", "2024_03_01", "2024_03_02", "2024_03_04", "2024_03_07",
+                 "2024_03_02~unreadable", "2024_3_3" })
+            QVERIFY(store.setObjectForKey(cheese, QString::fromLatin1(key)));
+        if (!oddKey.isEmpty())
+            QVERIFY(store.setObjectForKey(cheese, oddKey));
+        // A weight and a note with a record, alone before, between and after the records, a row of neither, and
+        // one out of every range below.
+        QVERIFY(store.setDayRow({ u"2024_03_01"_qs, 71.5f, u"ran"_qs }));
+        QVERIFY(store.setDayRow({ u"2024_02_27"_qs, 70.0f, QString() }));
+        QVERIFY(store.setDayRow({ u"2024_03_03"_qs, std::nullopt, u"out"_qs }));
+        QVERIFY(store.setDayRow({ u"2024_03_05"_qs, std::nullopt, QString() }));
+        QVERIFY(store.setDayRow({ u"2024_03_09"_qs, 69.0f, QString() }));
+    }
+    const QList<std::pair<QDate, QDate>> ranges { { QDate(), QDate() }, { QDate(2024, 3, 2), QDate() },
+        { QDate(), QDate(2024, 3, 4) }, { QDate(2024, 3, 1), QDate(2024, 3, 3) }, { QDate(998, 1, 1), QDate() } };
+    for (const auto &[from, to] : ranges) {
+        StoreReader reader(path);
+        QVERIFY(reader.open());
+        QList<DayValue> whole;
+        QVERIFY(reader.dayValues(from, to, whole));
+        QVERIFY(whole.size() >= 2);
+        for (const qsizetype batch : { 1, 2, 100 }) {
+            QList<DayValue> streamed;
+            qsizetype batches = 0;
+            QVERIFY(reader.eachDayValues(from, to, batch, [&](QList<DayValue> &days) {
+                ++batches;
+                streamed += days;
+                return days.size() <= batch;
+            }));
+            QCOMPARE(batches, (whole.size() + batch - 1) / batch);
+            QCOMPARE(streamed.size(), whole.size());
+            for (qsizetype d = 0; d < whole.size(); ++d) {
+                QCOMPARE(streamed[d].date, whole[d].date);
+                QCOMPARE(streamed[d].value, whole[d].value);
+                QCOMPARE(streamed[d].weight, whole[d].weight);
+                QCOMPARE(streamed[d].note, whole[d].note);
+            }
+        }
+        // Stopped by its taker after the first batch.
+        qsizetype taken = 0;
+        QVERIFY(!reader.eachDayValues(from, to, 1, [&](QList<DayValue> &) { return ++taken < 1; }));
+        QCOMPARE(taken, 1);
+        QVERIFY(reader.errorString().isEmpty());
+    }
+}
+
 #include "tst_history.moc"
