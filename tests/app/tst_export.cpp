@@ -52,6 +52,8 @@ private slots:
     void totalsAreTheMainWindowsBitForBit();
     void ownFoodsWithTheirValues();
     void weightAndNoteColumns();
+    void sameBytesAsEver_data();
+    void sameBytesAsEver();
 
 private:
     QString storePath() const { return m_dir->filePath(u"nutrient-diary/diary.sqlite3"_qs); }
@@ -466,3 +468,55 @@ void TestExport::weightAndNoteColumns()
 
 QTEST_MAIN(TestExport)
 #include "tst_export.moc"
+
+void TestExport::sameBytesAsEver_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("entries") << QStringList { u"--entries"_qs } << u"entries.csv"_qs;
+    QTest::addRow("totals") << QStringList { u"--totals"_qs, u"--known"_qs, u"--include-empty"_qs }
+                            << u"totals-known-empty.csv"_qs;
+}
+
+// Twelve days of catalogue foods in grams, in their own measures and without a unit, with weights and notes: the
+// files are those an earlier build wrote, before the export had quick paths of its own for numbers and names.
+void TestExport::sameBytesAsEver()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const QStringList names { u"Abiyuch, raw"_qs, u"Crustaceans, crayfish, mixed species, wild, raw"_qs,
+        u"Seeds, sesame flour, high-fat"_qs, u"Nuts, pine nuts, dried"_qs,
+        u"Beef, chuck eye steak, boneless, separable lean and fat, trimmed to 0\" fat, choice, cooked, grilled"_qs,
+        u"Frozen novelties, ice type, pop"_qs, u"Squash, winter, hubbard, baked, without salt"_qs,
+        u"Cowpeas (blackeyes), immature seeds, raw"_qs, u"Sauce, LA VICTORIA, Salsa Brava, Hot"_qs,
+        u"NABISCO, NABISCO GRAHAMS Crackers"_qs, u"Fish, smelt, rainbow, cooked, dry heat"_qs,
+        u"KRAFT CHEEZ WHIZ Pasteurized Process Cheese Sauce"_qs };
+    QList<std::pair<QDate, QCborArray>> days;
+    for (int d = 0; d < 12; ++d) {
+        QCborArray record;
+        for (int e = 0; e < (d == 5 ? 0 : 8); ++e) {
+            Food food(names.at((d * 5 + e) % names.size()), Bundle::mainBundle());
+            const QStringList units = food.getUnitNames();
+            food.setCuramount(float(d * 37 + e * 11 % 190) / (e % 3 == 0 ? 1.0f : 7.0f));
+            if (e % 4 == 1 && units.size() > 1)
+                food.setCurunit(units.at(1));
+            else if (e % 4 == 3)
+                food.setCurunit(QString());
+            record.append(food.encodeWithCoder());
+        }
+        days.append({ QDate(2023, 1, 1).addDays(d), record });
+    }
+    writeDays(days);
+    {
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setDayRow({ u"2023_01_02"_qs, 71.3f, u"ran, \"far\""_qs }));
+        QVERIFY(store.setDayRow({ u"2023_01_06"_qs, std::nullopt, u"only looked at"_qs }));
+        QVERIFY(store.setDayRow({ u"2023_01_20"_qs, 70.95f, QString() }));
+    }
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 0);
+    QFile golden(QStringLiteral(ND_FIXTURES "/export/") + expected);
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(result.out, golden.readAll());
+}
