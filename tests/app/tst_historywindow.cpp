@@ -3,6 +3,7 @@
 #include "FullDisk.h"
 
 #include "app/HistoryFeed.h"
+#include "app/HistorySource.h"
 #include "app/HistoryTableModel.h"
 #include "app/TopSourcesModel.h"
 #include "app/windows/ExportDialog.h"
@@ -90,6 +91,8 @@ private slots:
     void followsThePalette();
     void exportsTheDaysInMemory();
     void cancelledExportLeavesNothing();
+    void daysInMemoryJoinTheStreamedOnes_data();
+    void daysInMemoryJoinTheStreamedOnes();
     void topSourcesOfTheCurrentNutrient();
     void reportOfThePeriod();
 
@@ -552,6 +555,44 @@ void TestHistoryWindow::cancelledExportLeavesNothing()
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("an older export\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { u"diary.csv"_qs });
+}
+
+void TestHistoryWindow::daysInMemoryJoinTheStreamedOnes_data()
+{
+    QTest::addColumn<int>("back");
+    // The shown day before every stored one, over one, between two and after all.
+    QTest::addRow("first") << 1000;
+    QTest::addRow("stored") << 5;
+    QTest::addRow("between") << 3;
+    QTest::addRow("last") << 0;
+}
+
+void TestHistoryWindow::daysInMemoryJoinTheStreamedOnes()
+{
+    QFETCH(int, back);
+    const HistorySource source(
+        m_fixture->storePath(), nullptr, today.addDays(-back), { archive(u"Milk"_qs, 2, u"1 cup"_qs) });
+    for (const auto &[from, to] : QList<std::pair<QDate, QDate>> {
+             { QDate(), QDate() }, { today.addDays(-5), QDate() }, { QDate(), today.addDays(-3) } }) {
+        QList<DayValue> whole;
+        QString error;
+        QVERIFY2(source.read(from, to, whole, &error), qPrintable(error));
+        QList<DayValue> streamed;
+        QVERIFY2(source.readEach(
+                     from, to,
+                     [&](QList<DayValue> &days) {
+                         streamed += days;
+                         return true;
+                     },
+                     &error),
+            qPrintable(error));
+        QCOMPARE(streamed.size(), whole.size());
+        for (qsizetype d = 0; d < whole.size(); ++d) {
+            QCOMPARE(streamed[d].date, whole[d].date);
+            QCOMPARE(streamed[d].value, whole[d].value);
+        }
+        QVERIFY(source.dayCount(from, to) >= whole.size() - 1);
+    }
 }
 
 void TestHistoryWindow::topSourcesOfTheCurrentNutrient()
