@@ -6,6 +6,7 @@
 #include "model/FoodSearch.h"
 #include "views/ItemRoles.h"
 
+#include <QHash>
 #include <QItemSelectionModel>
 
 #include <algorithm>
@@ -35,7 +36,6 @@ void FoodListController::setContent(const QStringList &content)
     m_arranged.clear();
     m_recent.clear();
     m_starters.clear();
-    m_contentIndex.clear();
     endResetModel();
 }
 
@@ -45,18 +45,27 @@ void FoodListController::prepareSearch()
         m_search = std::make_unique<FoodSearch>(m_content, SearchTerms::load(Bundle::mainBundle()));
 }
 
-QList<int> FoodListController::contentIndexes(const QStringList &names)
+QList<int> FoodListController::contentIndexes(const QStringList &names) const
 {
-    if (m_contentIndex.isEmpty()) {
-        m_contentIndex.reserve(m_content.size());
-        for (qsizetype i = 0; i < m_content.size(); ++i)
-            m_contentIndex.insert(m_content.at(i), int(i));
+    // One pass over the content looking up the few names asked for, rather than a lasting index of thousands of
+    // names: they are asked for only as the sheet opens.
+    QHash<QString, qsizetype> asked;
+    asked.reserve(names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!asked.contains(names.at(i)))
+            asked.insert(names.at(i), i);
+    }
+    QList<int> found(names.size(), -1);
+    for (qsizetype i = 0; i < m_content.size(); ++i) {
+        const auto it = asked.constFind(m_content.at(i));
+        if (it != asked.cend())
+            found[*it] = int(i);
     }
     QList<int> indexes;
     for (const QString &name : names) {
-        const auto it = m_contentIndex.constFind(name);
-        if (it != m_contentIndex.cend() && !indexes.contains(*it))
-            indexes.append(*it);
+        const int index = found.at(asked.value(name));
+        if (index >= 0 && !indexes.contains(index))
+            indexes.append(index);
     }
     return indexes;
 }
