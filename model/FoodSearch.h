@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Finds catalogue foods by the words typed into the add-food sheet's search field.
@@ -29,7 +30,9 @@
 class FoodSearch
 {
 public:
-    explicit FoodSearch(const QStringList &catalogue, const SearchTerms &terms = SearchTerms());
+    // The terms are kept in a compact form of the search's own; handed over, they are let go before the names are
+    // indexed.
+    explicit FoodSearch(const QStringList &catalogue, SearchTerms terms = SearchTerms());
 
     // Indices into the catalogue, best first; a query without words gives all of them in catalogue order.
     QList<int> match(const QString &query) const;
@@ -55,23 +58,66 @@ private:
         bool barOrSnack;
         quint64 rank; // the query-independent part of the sort key, catalogue index included
     };
+    // A run of a flat array: [from, from + size).
+    struct Run
+    {
+        quint32 from = 0;
+        quint32 size = 0;
+    };
+    // An other name as written: its typed words and its alternatives, runs of m_termWords, which are runs of
+    // m_termText.
+    struct Term
+    {
+        Run typed;
+        Run alternatives; // into m_termAlternatives
+    };
+    // An other name whose alternatives the names hold: per alternative (into m_otherAlternatives) a run of its words
+    // (into m_otherWords), and per word the ids of the name words that are that word or its plural (into m_otherIds).
     struct OtherName
     {
-        QStringList words;
-        // Per alternative, per catalogue word, the ids of the name words that are that word or its plural.
-        std::vector<std::vector<std::vector<quint32>>> alternatives;
+        quint32 term;
+        Run alternatives;
     };
 
     void appendNames(const QStringList &names);
     void resolveOtherNames();
-    std::vector<quint32> sameWordIds(const QString &word) const;
+    // Appends to m_otherIds the ids of the name words that are this word or its plural; how many.
+    quint32 appendSameWordIds(QStringView word);
 
-    QList<SearchTerms::OtherName> m_terms;
+    quint32 wordCount() const { return quint32(m_wordStart.size() - 1); }
+    QStringView word(quint32 id) const
+    {
+        return QStringView(m_wordText).sliced(m_wordStart[id], m_wordStart[id + 1] - m_wordStart[id]);
+    }
+    // The first word id whose word is not before the key.
+    quint32 lowerBound(QStringView key) const;
+    QStringView termWord(quint32 index) const
+    {
+        const Run run = m_termWords[index];
+        return QStringView(m_termText).sliced(run.from, run.size);
+    }
+    QStringView typedWord(const OtherName &other, quint32 k) const
+    {
+        return termWord(m_terms[other.term].typed.from + k);
+    }
+    qsizetype typedCount(const OtherName &other) const { return m_terms[other.term].typed.size; }
+    std::span<const quint32> otherIds(quint32 wordIndex) const
+    {
+        const Run run = m_otherWords[wordIndex];
+        return std::span<const quint32>(m_otherIds).subspan(run.from, run.size);
+    }
+
+    // The other names, as read, in a few flat arrays rather than thousands of small lists.
+    QString m_termText;
+    std::vector<Run> m_termWords;
+    std::vector<Run> m_termAlternatives; // runs of m_termWords
+    std::vector<Term> m_terms;
     QSet<QString> m_staples;
 
-    // Distinct name words, sorted, so the words with a given prefix are one run. A word whose last name was replaced
-    // stays, without names.
-    QStringList m_words;
+    // Distinct name words, sorted, so the words with a given prefix are one run: word id i is m_wordText from
+    // m_wordStart[i] to m_wordStart[i + 1]. A word whose last name was replaced stays, without names.
+    QString m_wordText;
+    std::vector<quint32> m_wordStart { 0 };
     std::vector<quint32> m_nameWords; // word ids of every name in name order
     // Beside each of them: whether it ends a phrase, so names the kind of food ("milk" of "Milk, chocolate", not of
     // "Candies, milk chocolate").
@@ -80,4 +126,7 @@ private:
     std::vector<quint32> m_postings; // per word, the names that hold it, ascending
     std::vector<Name> m_names;
     std::vector<OtherName> m_otherNames;
+    std::vector<Run> m_otherAlternatives; // runs of m_otherWords
+    std::vector<Run> m_otherWords; // runs of m_otherIds
+    std::vector<quint32> m_otherIds;
 };
