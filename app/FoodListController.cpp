@@ -3,10 +3,10 @@
 
 #include "app/SelectedRows.h"
 #include "model/Bundle.h"
+#include "model/Catalogue.h"
 #include "model/FoodSearch.h"
 #include "views/ItemRoles.h"
 
-#include <QHash>
 #include <QItemSelectionModel>
 
 #include <algorithm>
@@ -41,31 +41,55 @@ void FoodListController::setContent(const QStringList &content)
 
 void FoodListController::prepareSearch()
 {
+    if (m_search)
+        return;
+    // A content that starts with the built-in catalogue (the very names, not copies) reads the build's index of it
+    // and indexes only what follows; the catalogue's text is then not read at all.
+    if (const qsizetype catalogue = catalogueRows(); catalogue > 0) {
+        m_search = FoodSearch::readCatalogueIndex(Bundle::mainBundle());
+        if (m_search && m_content.size() > catalogue)
+            m_search->replaceNamesFrom(catalogue, m_content.sliced(catalogue));
+    }
     if (!m_search)
         m_search = std::make_unique<FoodSearch>(m_content, SearchTerms::load(Bundle::mainBundle()));
 }
 
+qsizetype FoodListController::catalogueRows() const
+{
+    // The built-in catalogue's very names (not copies) at the start of the content: compared by where their text
+    // lies, which reads none of it.
+    const QStringList catalogue = Catalogue::names();
+    if (m_content.size() < catalogue.size())
+        return 0;
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        if (m_content.at(i).constData() != catalogue.at(i).constData())
+            return 0;
+    }
+    return catalogue.size();
+}
+
 QList<int> FoodListController::contentIndexes(const QStringList &names) const
 {
-    // One pass over the content looking up the few names asked for, rather than a lasting index of thousands of
-    // names: they are asked for only as the sheet opens.
-    QHash<QString, qsizetype> asked;
-    asked.reserve(names.size());
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (!asked.contains(names.at(i)))
-            asked.insert(names.at(i), i);
-    }
-    QList<int> found(names.size(), -1);
-    for (qsizetype i = 0; i < m_content.size(); ++i) {
-        const auto it = asked.constFind(m_content.at(i));
-        if (it != asked.cend())
-            found[*it] = int(i);
-    }
+    // The few names asked for (as the sheet opens) are looked up in the catalogue by its order and among the rest one
+    // by one, rather than by an index of thousands of names, or a pass that reads them all.
+    const qsizetype catalogue = catalogueRows();
+    const auto catalogueBegin = m_content.cbegin();
+    const auto catalogueEnd = catalogueBegin + catalogue;
+    const QString suffix = QStringLiteral(".xml");
     QList<int> indexes;
     for (const QString &name : names) {
-        const int index = found.at(asked.value(name));
-        if (index >= 0 && !indexes.contains(index))
-            indexes.append(index);
+        const QString file = name + suffix;
+        const auto it = std::lower_bound(catalogueBegin, catalogueEnd, file,
+            [&suffix](const QString &a, const QString &b) { return Catalogue::compareFileNames(a + suffix, b) < 0; });
+        qsizetype index = -1;
+        if (it != catalogueEnd && *it == name)
+            index = it - catalogueBegin;
+        for (qsizetype i = catalogue; index < 0 && i < m_content.size(); ++i) {
+            if (m_content.at(i) == name)
+                index = i;
+        }
+        if (index >= 0 && !indexes.contains(int(index)))
+            indexes.append(int(index));
     }
     return indexes;
 }

@@ -3,6 +3,7 @@
 # both stay in the program's read-only pages until a name is read. The text is edited as one string, never as a CMake
 # list, so a name may hold ";", "[" or end in a backslash.
 file(READ "${INPUT}" text)
+file(SHA256 "${INPUT}" digest)
 string(REGEX REPLACE "\r?\n$" "" text "${text}")
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\\" "\\\\" text "${text}")
@@ -28,6 +29,7 @@ extern const char16_t literalText[] = ${names};
 extern const quint16 literalLengths[] = {
 ${lengths}    0 };
 extern const int literalCount = ${count};
+extern const char literalDigest[] = \"${digest}\";
 }
 ")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FoodSearch.h"
 
+#include "model/Bundle.h"
+#include "model/Catalogue.h"
+
+#include <QCryptographicHash>
+#include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QSet>
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -396,7 +403,9 @@ void FoodSearch::appendNames(const QStringList &names)
         const bool classHead = segments.size() > 1 && (classHeads().contains(first) || processedHead);
         const int headSegments = classHead ? 2 : 1;
 
-        Name entry {};
+        Name entry;
+        std::memset(&entry, 0, sizeof entry); // padding too: the index is written out whole
+
         entry.firstWord = quint32(m_nameWords.size());
         entry.headFrom = quint16(classHead && !productClassHeads().contains(first) ? segments.front().size() : 0);
         QStringList words;
@@ -793,4 +802,160 @@ QList<int> FoodSearch::match(const QString &query) const
     for (const quint64 key : keys)
         result += int(key & 0xffffffffu);
     return result;
+}
+
+namespace {
+
+// Bumped whenever what the index holds, or how it ranks, changes.
+constexpr quint32 indexVersion = 1;
+constexpr char indexMagic[4] = { 'N', 'D', 'S', 'I' };
+
+template <typename T>
+bool writeArray(QIODevice &device, const T *data, quint64 count)
+{
+    const auto bytes = qint64(count * sizeof(T));
+    return device.write(reinterpret_cast<const char *>(&count), sizeof count) == sizeof count
+        && device.write(reinterpret_cast<const char *>(data), bytes) == bytes;
+}
+
+template <typename T>
+bool writeArray(QIODevice &device, const std::vector<T> &values)
+{
+    return writeArray(device, values.data(), values.size());
+}
+
+// Read straight into the vector's storage, with no buffer of the whole file beside it.
+template <typename T>
+bool readArray(QIODevice &device, std::vector<T> &values)
+{
+    quint64 count = 0;
+    if (device.read(reinterpret_cast<char *>(&count), sizeof count) != sizeof count)
+        return false;
+    const qint64 left = device.size() - device.pos();
+    if (left < 0 || count > quint64(left) / sizeof(T))
+        return false;
+    values.resize(size_t(count));
+    const auto bytes = qint64(count * sizeof(T));
+    return device.read(reinterpret_cast<char *>(values.data()), bytes) == bytes;
+}
+
+bool readText(QIODevice &device, QString &text)
+{
+    std::vector<char16_t> units;
+    if (!readArray(device, units))
+        return false;
+    text = QString(reinterpret_cast<const QChar *>(units.data()), qsizetype(units.size()));
+    return true;
+}
+
+bool writeText(QIODevice &device, const QString &text)
+{
+    return writeArray(device, reinterpret_cast<const char16_t *>(text.constData()), quint64(text.size()));
+}
+
+template <typename T>
+bool runsFit(const std::vector<T> &runs, size_t size)
+{
+    return std::all_of(runs.begin(), runs.end(), [size](const auto &run) { return quint64(run.from) + run.size <= size; });
+}
+
+} // namespace
+
+bool FoodSearch::write(QIODevice &device, QByteArrayView key) const
+{
+    const quint32 header[] = { indexVersion, quint32(sizeof(Name)), quint32(key.size()) };
+    const QStringList staples(m_staples.cbegin(), m_staples.cend());
+    const std::vector<quint8> phraseEnds(m_phraseEnds.begin(), m_phraseEnds.end());
+    return device.write(indexMagic, sizeof indexMagic) == sizeof indexMagic
+        && device.write(reinterpret_cast<const char *>(header), sizeof header) == sizeof header
+        && device.write(key.data(), key.size()) == key.size() && writeText(device, m_termText)
+        && writeArray(device, m_termWords) && writeArray(device, m_termAlternatives) && writeArray(device, m_terms)
+        && writeText(device, staples.join(u'\n')) && writeText(device, m_wordText) && writeArray(device, m_wordStart)
+        && writeArray(device, m_nameWords) && writeArray(device, phraseEnds) && writeArray(device, m_postingStart)
+        && writeArray(device, m_postings) && writeArray(device, m_names) && writeArray(device, m_otherNames)
+        && writeArray(device, m_otherAlternatives) && writeArray(device, m_otherWords) && writeArray(device, m_otherIds);
+}
+
+std::unique_ptr<FoodSearch> FoodSearch::read(QIODevice &device, QByteArrayView key)
+{
+    char magic[sizeof indexMagic];
+    quint32 header[3];
+    if (device.read(magic, sizeof magic) != sizeof magic || std::memcmp(magic, indexMagic, sizeof magic) != 0
+        || device.read(reinterpret_cast<char *>(header), sizeof header) != sizeof header || header[0] != indexVersion
+        || header[1] != sizeof(Name) || header[2] != quint32(key.size()) || device.read(key.size()) != key)
+        return nullptr;
+    std::unique_ptr<FoodSearch> search(new FoodSearch);
+    QString staples;
+    std::vector<quint8> phraseEnds;
+    if (!readText(device, search->m_termText) || !readArray(device, search->m_termWords)
+        || !readArray(device, search->m_termAlternatives) || !readArray(device, search->m_terms)
+        || !readText(device, staples) || !readText(device, search->m_wordText)
+        || !readArray(device, search->m_wordStart) || !readArray(device, search->m_nameWords)
+        || !readArray(device, phraseEnds) || !readArray(device, search->m_postingStart)
+        || !readArray(device, search->m_postings) || !readArray(device, search->m_names)
+        || !readArray(device, search->m_otherNames) || !readArray(device, search->m_otherAlternatives)
+        || !readArray(device, search->m_otherWords) || !readArray(device, search->m_otherIds) || !device.atEnd())
+        return nullptr;
+    search->m_phraseEnds.assign(phraseEnds.begin(), phraseEnds.end());
+    const QStringList stapleList = staples.split(u'\n', Qt::SkipEmptyParts);
+    search->m_staples = QSet<QString>(stapleList.cbegin(), stapleList.cend());
+    if (!search->isConsistent())
+        return nullptr;
+    return search;
+}
+
+// What match() and replaceNamesFrom() index by stays within its arrays, so that no file can make them read outside.
+bool FoodSearch::isConsistent() const
+{
+    if (m_wordStart.empty() || m_wordStart.front() != 0 || m_wordStart.back() != quint64(m_wordText.size())
+        || !std::is_sorted(m_wordStart.begin(), m_wordStart.end()) || m_postingStart.size() != m_wordStart.size()
+        || m_postingStart.front() != 0 || m_postingStart.back() != m_postings.size()
+        || !std::is_sorted(m_postingStart.begin(), m_postingStart.end()) || m_phraseEnds.size() != m_nameWords.size()
+        || !runsFit(m_termWords, size_t(m_termText.size())) || !runsFit(m_termAlternatives, m_termWords.size())
+        || !runsFit(m_otherAlternatives, m_otherWords.size()) || !runsFit(m_otherWords, m_otherIds.size()))
+        return false;
+    const quint32 words = wordCount();
+    auto isWord = [words](quint32 id) { return id < words; };
+    if (!std::all_of(m_nameWords.begin(), m_nameWords.end(), isWord)
+        || !std::all_of(m_otherIds.begin(), m_otherIds.end(), isWord))
+        return false;
+    if (!std::all_of(m_postings.begin(), m_postings.end(), [this](quint32 n) { return n < m_names.size(); }))
+        return false;
+    for (size_t n = 0; n < m_names.size(); ++n) {
+        const Name &name = m_names[n];
+        if (quint64(name.firstWord) + name.wordCount > m_nameWords.size() || (name.rank & 0xffffffffu) != n)
+            return false;
+    }
+    for (const Term &term : m_terms) {
+        if (quint64(term.typed.from) + term.typed.size > m_termWords.size()
+            || quint64(term.alternatives.from) + term.alternatives.size > m_termAlternatives.size())
+            return false;
+    }
+    return std::all_of(m_otherNames.begin(), m_otherNames.end(), [this](const OtherName &other) {
+        return other.term < m_terms.size() && m_terms[other.term].typed.size > 0
+            && quint64(other.alternatives.from) + other.alternatives.size <= m_otherAlternatives.size();
+    });
+}
+
+QByteArray FoodSearch::catalogueKey(const Bundle &bundle)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(Catalogue::literalDigest, qsizetype(std::strlen(Catalogue::literalDigest))));
+    for (const QByteArray &text : SearchTerms::sourceTexts(bundle)) {
+        const quint64 size = quint64(text.size());
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
+        hash.addData(text);
+    }
+    return hash.result();
+}
+
+std::unique_ptr<FoodSearch> FoodSearch::readCatalogueIndex(const Bundle &bundle)
+{
+    QFile file(bundle.pathForResource(QStringLiteral("search-index"), QStringLiteral("bin"), QStringLiteral("tables")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    std::unique_ptr<FoodSearch> search = read(file, catalogueKey(bundle));
+    if (search && search->size() != Catalogue::literalCount)
+        return nullptr;
+    return search;
 }

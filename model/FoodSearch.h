@@ -3,12 +3,15 @@
 
 #include "model/SearchTerms.h"
 
+#include <QByteArrayView>
+
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -27,6 +30,9 @@
 // start with the query's words, whole-word over part-word hits, fewer unmatched head words (a derived product such as
 // an oil or a juice has one), names that say the food is raw or plainly prepared, fewer words, fewer segments, and
 // catalogue order.
+class Bundle;
+class QIODevice;
+
 class FoodSearch
 {
 public:
@@ -46,7 +52,21 @@ public:
     // Whether a name is of a baby food or formula, or names a brand (written in capitals: "KELLOGG'S").
     static bool isBabyFoodOrBrand(const QString &name);
 
+    // The index as the build keeps it for the catalogue, so that the program reads it instead of indexing 8,849
+    // names: written under a key that names what it was made from, and read back only under that key. A device that
+    // holds anything else reads as null.
+    bool write(QIODevice &device, QByteArrayView key) const;
+    static std::unique_ptr<FoodSearch> read(QIODevice &device, QByteArrayView key);
+    // The key of the catalogue built into the program with the terms of these resources.
+    static QByteArray catalogueKey(const Bundle &bundle);
+    // The catalogue's index that the build made for these resources (tables/search-index.bin), when it is there and
+    // made from the catalogue and terms they have; null otherwise.
+    static std::unique_ptr<FoodSearch> readCatalogueIndex(const Bundle &bundle);
+
 private:
+    FoodSearch() = default;
+    bool isConsistent() const;
+
     struct Name
     {
         quint32 firstWord; // into m_nameWords
