@@ -864,7 +864,9 @@ bool runsFit(const std::vector<T> &runs, size_t size)
 bool FoodSearch::write(QIODevice &device, QByteArrayView key) const
 {
     const quint32 header[] = { indexVersion, quint32(sizeof(Name)), quint32(key.size()) };
-    const QStringList staples(m_staples.cbegin(), m_staples.cend());
+    // Sorted, so that the build writes the same bytes every time.
+    QStringList staples(m_staples.cbegin(), m_staples.cend());
+    staples.sort();
     const std::vector<quint8> phraseEnds(m_phraseEnds.begin(), m_phraseEnds.end());
     return device.write(indexMagic, sizeof indexMagic) == sizeof indexMagic
         && device.write(reinterpret_cast<const char *>(header), sizeof header) == sizeof header
