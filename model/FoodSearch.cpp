@@ -391,7 +391,7 @@ void FoodSearch::appendNames(const QStringList &names)
         }
     }
     m_nameWords.reserve(m_nameWords.size() + runs);
-    m_phraseEnds.reserve(m_nameWords.capacity());
+    m_phraseEnds.reserve(m_nameWords.size() + runs);
     for (const QString &name : names) {
         const auto index = quint64(m_names.size());
         QList<QStringList> segments;
@@ -465,8 +465,8 @@ void FoodSearch::appendNames(const QStringList &names)
         }
         m_wordText = std::move(text);
         m_wordStart = std::move(start);
-        for (quint32 &id : m_nameWords)
-            id = newId[id];
+        for (size_t i = 0; i < m_nameWords.size(); ++i)
+            m_nameWords.set(i, newId[m_nameWords[i]]);
     }
 
     // A name holding a word twice is listed once under it.
@@ -483,6 +483,8 @@ void FoodSearch::appendNames(const QStringList &names)
     }
     std::partial_sum(m_postingStart.begin(), m_postingStart.end(), m_postingStart.begin());
     m_postings.resize(m_postingStart.back());
+    if (m_names.size() > 0x10000)
+        m_postings.widen();
     std::vector<quint32> fill(m_postingStart.begin(), m_postingStart.end() - 1);
     std::fill(lastName.begin(), lastName.end(), quint32(-1));
     for (quint32 n = 0; n < m_names.size(); ++n) {
@@ -490,7 +492,7 @@ void FoodSearch::appendNames(const QStringList &names)
             const quint32 id = m_nameWords[m_names[n].firstWord + w];
             if (lastName[id] != n) {
                 lastName[id] = n;
-                m_postings[fill[id]++] = n;
+                m_postings.set(fill[id]++, n);
             }
         }
     }
@@ -736,7 +738,7 @@ QList<int> FoodSearch::match(const QString &query) const
         if (!candidate[n])
             continue;
         const Name &name = m_names[n];
-        const quint32 *ids = m_nameWords.data() + name.firstWord;
+        const size_t firstWord = name.firstWord;
         quint64 exact = 0;
         quint64 slip = 0;
         quint64 whole = 0;
@@ -746,10 +748,11 @@ QList<int> FoodSearch::match(const QString &query) const
         int headExtra = 0;
         const size_t phraseEnds = name.firstWord;
         for (int w = 0; w < name.wordCount; ++w) {
-            const quint64 h = hits[ids[w]] | slips[ids[w]];
-            exact |= hits[ids[w]];
-            slip |= slips[ids[w]];
-            whole |= same[ids[w]];
+            const quint32 id = m_nameWords[firstWord + size_t(w)];
+            const quint64 h = hits[id] | slips[id];
+            exact |= hits[id];
+            slip |= slips[id];
+            whole |= same[id];
             if (w < name.headWords) {
                 inHead |= h;
                 headExtra += h == 0 && w >= name.headFrom;
@@ -807,7 +810,7 @@ QList<int> FoodSearch::match(const QString &query) const
 namespace {
 
 // Bumped whenever what the index holds, or how it ranks, changes.
-constexpr quint32 indexVersion = 1;
+constexpr quint32 indexVersion = 2;
 constexpr char indexMagic[4] = { 'N', 'D', 'S', 'I' };
 
 template <typename T>
@@ -873,8 +876,8 @@ bool FoodSearch::write(QIODevice &device, QByteArrayView key) const
         && device.write(key.data(), key.size()) == key.size() && writeText(device, m_termText)
         && writeArray(device, m_termWords) && writeArray(device, m_termAlternatives) && writeArray(device, m_terms)
         && writeText(device, staples.join(u'\n')) && writeText(device, m_wordText) && writeArray(device, m_wordStart)
-        && writeArray(device, m_nameWords) && writeArray(device, phraseEnds) && writeArray(device, m_postingStart)
-        && writeArray(device, m_postings) && writeArray(device, m_names) && writeArray(device, m_otherNames)
+        && m_nameWords.write(device) && writeArray(device, phraseEnds) && writeArray(device, m_postingStart)
+        && m_postings.write(device) && writeArray(device, m_names) && writeArray(device, m_otherNames)
         && writeArray(device, m_otherAlternatives) && writeArray(device, m_otherWords) && writeArray(device, m_otherIds);
 }
 
@@ -892,9 +895,9 @@ std::unique_ptr<FoodSearch> FoodSearch::read(QIODevice &device, QByteArrayView k
     if (!readText(device, search->m_termText) || !readArray(device, search->m_termWords)
         || !readArray(device, search->m_termAlternatives) || !readArray(device, search->m_terms)
         || !readText(device, staples) || !readText(device, search->m_wordText)
-        || !readArray(device, search->m_wordStart) || !readArray(device, search->m_nameWords)
+        || !readArray(device, search->m_wordStart) || !search->m_nameWords.read(device)
         || !readArray(device, phraseEnds) || !readArray(device, search->m_postingStart)
-        || !readArray(device, search->m_postings) || !readArray(device, search->m_names)
+        || !search->m_postings.read(device) || !readArray(device, search->m_names)
         || !readArray(device, search->m_otherNames) || !readArray(device, search->m_otherAlternatives)
         || !readArray(device, search->m_otherWords) || !readArray(device, search->m_otherIds) || !device.atEnd())
         return nullptr;
@@ -918,11 +921,16 @@ bool FoodSearch::isConsistent() const
         return false;
     const quint32 words = wordCount();
     auto isWord = [words](quint32 id) { return id < words; };
-    if (!std::all_of(m_nameWords.begin(), m_nameWords.end(), isWord)
-        || !std::all_of(m_otherIds.begin(), m_otherIds.end(), isWord))
+    for (size_t i = 0; i < m_nameWords.size(); ++i) {
+        if (!isWord(m_nameWords[i]))
+            return false;
+    }
+    if (!std::all_of(m_otherIds.begin(), m_otherIds.end(), isWord))
         return false;
-    if (!std::all_of(m_postings.begin(), m_postings.end(), [this](quint32 n) { return n < m_names.size(); }))
-        return false;
+    for (size_t i = 0; i < m_postings.size(); ++i) {
+        if (m_postings[i] >= m_names.size())
+            return false;
+    }
     for (size_t n = 0; n < m_names.size(); ++n) {
         const Name &name = m_names[n];
         if (quint64(name.firstWord) + name.wordCount > m_nameWords.size() || (name.rank & 0xffffffffu) != n)
@@ -937,6 +945,32 @@ bool FoodSearch::isConsistent() const
         return other.term < m_terms.size() && m_terms[other.term].typed.size > 0
             && quint64(other.alternatives.from) + other.alternatives.size <= m_otherAlternatives.size();
     });
+}
+
+bool FoodSearch::Ids::write(QIODevice &device) const
+{
+    const char wide = m_wide ? 1 : 0;
+    return device.write(&wide, 1) == 1 && (m_wide ? writeArray(device, m_wideIds) : writeArray(device, m_narrowIds));
+}
+
+bool FoodSearch::Ids::read(QIODevice &device)
+{
+    char wide = 0;
+    if (!device.getChar(&wide) || (wide != 0 && wide != 1))
+        return false;
+    m_wide = wide == 1;
+    m_narrowIds.clear();
+    m_wideIds.clear();
+    return m_wide ? readArray(device, m_wideIds) : readArray(device, m_narrowIds);
+}
+
+void FoodSearch::Ids::widen()
+{
+    if (m_wide)
+        return;
+    m_wideIds.assign(m_narrowIds.begin(), m_narrowIds.end());
+    m_narrowIds = {};
+    m_wide = true;
 }
 
 QByteArray FoodSearch::catalogueKey(const Bundle &bundle)

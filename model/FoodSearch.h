@@ -78,6 +78,46 @@ private:
         bool barOrSnack;
         quint64 rank; // the query-independent part of the sort key, catalogue index included
     };
+    // Word ids and name indexes: in 16 bits while every one fits (the catalogue's do), in 32 once one does not.
+    class Ids
+    {
+    public:
+        size_t size() const { return m_wide ? m_wideIds.size() : m_narrowIds.size(); }
+        quint32 operator[](size_t i) const { return m_wide ? m_wideIds[i] : m_narrowIds[i]; }
+        void set(size_t i, quint32 id)
+        {
+            if (!m_wide && id > 0xffff)
+                widen();
+            if (m_wide)
+                m_wideIds[i] = id;
+            else
+                m_narrowIds[i] = quint16(id);
+        }
+        void push_back(quint32 id)
+        {
+            if (!m_wide && id > 0xffff)
+                widen();
+            if (m_wide)
+                m_wideIds.push_back(id);
+            else
+                m_narrowIds.push_back(quint16(id));
+        }
+        void resize(size_t size)
+        {
+            m_wideIds.resize(m_wide ? size : 0);
+            m_narrowIds.resize(m_wide ? 0 : size);
+        }
+        void reserve(size_t size) { m_wide ? m_wideIds.reserve(size) : m_narrowIds.reserve(size); }
+        void widen();
+        bool write(QIODevice &device) const;
+        bool read(QIODevice &device);
+
+    private:
+        std::vector<quint16> m_narrowIds;
+        std::vector<quint32> m_wideIds;
+        bool m_wide = false;
+    };
+
     // A run of a flat array: [from, from + size).
     struct Run
     {
@@ -138,12 +178,12 @@ private:
     // m_wordStart[i] to m_wordStart[i + 1]. A word whose last name was replaced stays, without names.
     QString m_wordText;
     std::vector<quint32> m_wordStart { 0 };
-    std::vector<quint32> m_nameWords; // word ids of every name in name order
+    Ids m_nameWords; // word ids of every name in name order
     // Beside each of them: whether it ends a phrase, so names the kind of food ("milk" of "Milk, chocolate", not of
     // "Candies, milk chocolate").
     std::vector<bool> m_phraseEnds;
     std::vector<quint32> m_postingStart; // per word id, into m_postings; one more entry than words
-    std::vector<quint32> m_postings; // per word, the names that hold it, ascending
+    Ids m_postings; // per word, the names that hold it, ascending
     std::vector<Name> m_names;
     std::vector<OtherName> m_otherNames;
     std::vector<Run> m_otherAlternatives; // runs of m_otherWords

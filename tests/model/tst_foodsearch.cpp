@@ -43,6 +43,7 @@ private slots:
     void keptIndexRefused_data();
     void keptIndexRefused();
     void buildKeepsTheCatalogueIndex();
+    void moreNamesAndWordsThanSixteenBits();
 
 private:
     static QStringList hitNames(const QStringList &catalogue, const QString &query);
@@ -912,6 +913,31 @@ void TestFoodSearch::buildKeepsTheCatalogueIndex()
     names.write("rocket = arugula\n");
     names.close();
     QVERIFY(!FoodSearch::readCatalogueIndex(Bundle(dir.path())));
+}
+
+// Past 65,536 words and names the index holds their numbers in 32 bits, whether they come at once or as own foods
+// after a small catalogue, and keeps them so through its file.
+void TestFoodSearch::moreNamesAndWordsThanSixteenBits()
+{
+    QStringList many;
+    for (int i = 0; i < 70000; ++i)
+        many.append(QStringLiteral("Food w%1, kind k%2").arg(i).arg(i % 7));
+    FoodSearch grown(smallCatalogue);
+    grown.replaceNamesFrom(smallCatalogue.size(), many);
+    const FoodSearch made(smallCatalogue + many);
+    const int last = int(smallCatalogue.size()) + 69999;
+    QCOMPARE(made.match("w69999").value(0), last);
+    QBuffer kept;
+    QVERIFY(kept.open(QIODevice::ReadWrite));
+    QVERIFY(grown.write(kept, "key"));
+    kept.seek(0);
+    const std::unique_ptr<FoodSearch> read = FoodSearch::read(kept, "key");
+    QVERIFY(read);
+    for (const char *query : { "w69999", "w65537 k3", "banana", "cheddar", "k6 w6999" }) {
+        QCOMPARE(grown.match(query), made.match(query));
+        QCOMPARE(read->match(query), made.match(query));
+    }
+    QCOMPARE(made.match("k6 w6999").value(0), int(smallCatalogue.size()) + 6999);
 }
 
 QTEST_GUILESS_MAIN(TestFoodSearch)
