@@ -3,7 +3,13 @@
 # both stay in the program's read-only pages until a name is read. The text is edited as one string, never as a CMake
 # list, so a name may hold ";", "[" or end in a backslash.
 file(READ "${INPUT}" text)
+# What the build's search index of the catalogue is made from: the catalogue and the code that indexes it, so that an
+# index left from another version of either is not taken for this one's.
 file(SHA256 "${INPUT}" digest)
+foreach(source IN ITEMS ${INDEX_SOURCES})
+    file(SHA256 "${source}" sourceDigest)
+    string(SHA256 digest "${digest}${sourceDigest}")
+endforeach()
 string(REGEX REPLACE "\r?\n$" "" text "${text}")
 string(REPLACE "\r\n" "\n" text "${text}")
 string(REPLACE "\\" "\\\\" text "${text}")
