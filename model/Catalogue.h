@@ -26,7 +26,8 @@ QStringList names();
 extern const char16_t literalText[];
 extern const quint16 literalLengths[];
 extern const int literalCount;
-// The SHA-256 of the catalogue file they were made from, in hex: what the build's search index of them is keyed by.
+// A SHA-256, in hex, of the catalogue file they were made from and of the search's code: what the build's search index
+// of them is keyed by.
 extern const char literalDigest[];
 
 } // namespace Catalogue
