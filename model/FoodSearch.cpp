@@ -813,23 +813,20 @@ namespace {
 constexpr quint32 indexVersion = 2;
 constexpr char indexMagic[4] = { 'N', 'D', 'S', 'I' };
 
-template <typename T>
-bool writeArray(QIODevice &device, const T *data, quint64 count)
+template <typename T> bool writeArray(QIODevice &device, const T *data, quint64 count)
 {
     const auto bytes = qint64(count * sizeof(T));
     return device.write(reinterpret_cast<const char *>(&count), sizeof count) == sizeof count
         && device.write(reinterpret_cast<const char *>(data), bytes) == bytes;
 }
 
-template <typename T>
-bool writeArray(QIODevice &device, const std::vector<T> &values)
+template <typename T> bool writeArray(QIODevice &device, const std::vector<T> &values)
 {
     return writeArray(device, values.data(), values.size());
 }
 
 // Read straight into the vector's storage, with no buffer of the whole file beside it.
-template <typename T>
-bool readArray(QIODevice &device, std::vector<T> &values)
+template <typename T> bool readArray(QIODevice &device, std::vector<T> &values)
 {
     quint64 count = 0;
     if (device.read(reinterpret_cast<char *>(&count), sizeof count) != sizeof count)
@@ -856,10 +853,10 @@ bool writeText(QIODevice &device, const QString &text)
     return writeArray(device, reinterpret_cast<const char16_t *>(text.constData()), quint64(text.size()));
 }
 
-template <typename T>
-bool runsFit(const std::vector<T> &runs, size_t size)
+template <typename T> bool runsFit(const std::vector<T> &runs, size_t size)
 {
-    return std::all_of(runs.begin(), runs.end(), [size](const auto &run) { return quint64(run.from) + run.size <= size; });
+    return std::all_of(
+        runs.begin(), runs.end(), [size](const auto &run) { return quint64(run.from) + run.size <= size; });
 }
 
 } // namespace
@@ -878,7 +875,8 @@ bool FoodSearch::write(QIODevice &device, QByteArrayView key) const
         && writeText(device, staples.join(u'\n')) && writeText(device, m_wordText) && writeArray(device, m_wordStart)
         && m_nameWords.write(device) && writeArray(device, phraseEnds) && writeArray(device, m_postingStart)
         && m_postings.write(device) && writeArray(device, m_names) && writeArray(device, m_otherNames)
-        && writeArray(device, m_otherAlternatives) && writeArray(device, m_otherWords) && writeArray(device, m_otherIds);
+        && writeArray(device, m_otherAlternatives) && writeArray(device, m_otherWords)
+        && writeArray(device, m_otherIds);
 }
 
 std::unique_ptr<FoodSearch> FoodSearch::read(QIODevice &device, QByteArrayView key)

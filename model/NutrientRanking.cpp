@@ -121,8 +121,8 @@ bool NutrientRanking::matchesWords(const Food &food, const QStringList &wordStar
     const quint32 from = index == 0 ? 0 : m_wordEnds[index - 1];
     const QStringView words = QStringView(m_wordText).sliced(from, m_wordEnds[index] - from);
     // A blank and the word: some word of the name starts with it.
-    return std::all_of(wordStarts.cbegin(), wordStarts.cend(),
-        [words](const QString &start) { return words.contains(start); });
+    return std::all_of(
+        wordStarts.cbegin(), wordStarts.cend(), [words](const QString &start) { return words.contains(start); });
 }
 
 QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &options) const

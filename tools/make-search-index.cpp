@@ -28,8 +28,8 @@ int main(int argc, char **argv)
     QDir().mkpath(QFileInfo(args.at(2)).absolutePath());
     QSaveFile out(args.at(2));
     if (!out.open(QIODevice::WriteOnly) || !search.write(out, FoodSearch::catalogueKey(bundle)) || !out.commit()) {
-        std::fprintf(stderr, "make-search-index: cannot write %s: %s\n", qPrintable(args.at(2)),
-            qPrintable(out.errorString()));
+        std::fprintf(
+            stderr, "make-search-index: cannot write %s: %s\n", qPrintable(args.at(2)), qPrintable(out.errorString()));
         return 1;
     }
     return 0;

@@ -222,8 +222,8 @@ void TestAddFoodSheet::catalogueContentFindsNamesAndSearches()
     QStringList shown;
     for (int row = 0; row < 5; ++row)
         shown.append(list.nameAt(row));
-    QCOMPARE(shown, QStringList({ u"Zwieback"_qs, own.at(1), u"Apples, raw, with skin"_qs, own.at(0),
-                        catalogue.first() }));
+    QCOMPARE(
+        shown, QStringList({ u"Zwieback"_qs, own.at(1), u"Apples, raw, with skin"_qs, own.at(0), catalogue.first() }));
     QCOMPARE(list.nameAt(5), catalogue.first());
 
     list.setFilterString(u"zucchini bread"_qs);

@@ -843,8 +843,8 @@ void TestFoodSearch::keptIndexSearchesAsMade()
     std::unique_ptr<FoodSearch> read = FoodSearch::read(kept, "key");
     QVERIFY(read);
     QCOMPARE(read->size(), made.size());
-    const char *queries[] = { "banana", "cheddar", "oatmeal", "eggs", "courgette", "chiken", "milk chocolate",
-        "x milk", "sugar pea", "orange juice", "b", "" };
+    const char *queries[] = { "banana", "cheddar", "oatmeal", "eggs", "courgette", "chiken", "milk chocolate", "x milk",
+        "sugar pea", "orange juice", "b", "" };
     for (const char *query : queries)
         QCOMPARE(read->match(query), made.match(query));
 
