@@ -3,6 +3,7 @@
 
 #include "app/SelectedRows.h"
 #include "model/Bundle.h"
+#include "model/Catalogue.h"
 #include "model/FoodSearch.h"
 #include "views/ItemRoles.h"
 
@@ -35,28 +36,60 @@ void FoodListController::setContent(const QStringList &content)
     m_arranged.clear();
     m_recent.clear();
     m_starters.clear();
-    m_contentIndex.clear();
     endResetModel();
 }
 
 void FoodListController::prepareSearch()
 {
+    if (m_search)
+        return;
+    // A content that starts with the built-in catalogue (the very names, not copies) reads the build's index of it
+    // and indexes only what follows; the catalogue's text is then not read at all.
+    if (const qsizetype catalogue = catalogueRows(); catalogue > 0) {
+        m_search = FoodSearch::readCatalogueIndex(Bundle::mainBundle());
+        if (m_search && m_content.size() > catalogue)
+            m_search->replaceNamesFrom(catalogue, m_content.sliced(catalogue));
+    }
     if (!m_search)
         m_search = std::make_unique<FoodSearch>(m_content, SearchTerms::load(Bundle::mainBundle()));
 }
 
-QList<int> FoodListController::contentIndexes(const QStringList &names)
+qsizetype FoodListController::catalogueRows() const
 {
-    if (m_contentIndex.isEmpty()) {
-        m_contentIndex.reserve(m_content.size());
-        for (qsizetype i = 0; i < m_content.size(); ++i)
-            m_contentIndex.insert(m_content.at(i), int(i));
+    // The built-in catalogue's very names (not copies) at the start of the content: compared by where their text
+    // lies, which reads none of it.
+    const QStringList catalogue = Catalogue::names();
+    if (m_content.size() < catalogue.size())
+        return 0;
+    for (qsizetype i = 0; i < catalogue.size(); ++i) {
+        if (m_content.at(i).constData() != catalogue.at(i).constData())
+            return 0;
     }
+    return catalogue.size();
+}
+
+QList<int> FoodListController::contentIndexes(const QStringList &names) const
+{
+    // The few names asked for (as the sheet opens) are looked up in the catalogue by its order and among the rest one
+    // by one, rather than by an index of thousands of names, or a pass that reads them all.
+    const qsizetype catalogue = catalogueRows();
+    const auto catalogueBegin = m_content.cbegin();
+    const auto catalogueEnd = catalogueBegin + catalogue;
+    const QString suffix = QStringLiteral(".xml");
     QList<int> indexes;
     for (const QString &name : names) {
-        const auto it = m_contentIndex.constFind(name);
-        if (it != m_contentIndex.cend() && !indexes.contains(*it))
-            indexes.append(*it);
+        const QString file = name + suffix;
+        const auto it = std::lower_bound(catalogueBegin, catalogueEnd, file,
+            [&suffix](const QString &a, const QString &b) { return Catalogue::compareFileNames(a + suffix, b) < 0; });
+        qsizetype index = -1;
+        if (it != catalogueEnd && *it == name)
+            index = it - catalogueBegin;
+        for (qsizetype i = catalogue; index < 0 && i < m_content.size(); ++i) {
+            if (m_content.at(i) == name)
+                index = i;
+        }
+        if (index >= 0 && !indexes.contains(int(index)))
+            indexes.append(int(index));
     }
     return indexes;
 }

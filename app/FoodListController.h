@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
@@ -65,7 +64,10 @@ private:
     // The rows above the catalogue while the search is empty: the recent foods, else the starters.
     const QList<int> &headRows() const { return m_recent.isEmpty() ? m_starters : m_recent; }
     int recentRows() const { return m_filtered ? 0 : int(headRows().size()); }
-    QList<int> contentIndexes(const QStringList &names);
+    QList<int> contentIndexes(const QStringList &names) const;
+    // How many names the content starts with that are the built-in catalogue's, in its order; 0 when it does not
+    // start with the whole catalogue.
+    qsizetype catalogueRows() const;
 
     QStringList m_content;
     QSet<QString> m_own;
@@ -73,7 +75,6 @@ private:
     QList<int> m_arranged; // indices into m_content; empty and unused while there is no filter
     QList<int> m_recent; // indices into m_content
     QList<int> m_starters; // indices into m_content
-    QHash<QString, int> m_contentIndex; // name to its index in m_content, made when recent foods are first set
     bool m_filtered = false;
     std::unique_ptr<FoodSearch> m_search;
     QPointer<QItemSelectionModel> m_selection;

@@ -73,7 +73,8 @@ void buildIndex(benchmark::State &state)
 }
 BENCHMARK(buildIndex)->Unit(benchmark::kMillisecond);
 
-// The first keystroke of a sheet whose index is not built yet: the index, then the search of one letter.
+// The first keystroke of a sheet that has to index the names itself (the build's index missing, or a content that is
+// not the catalogue): the index, then the search of one letter.
 void firstKeystrokeUnbuilt(benchmark::State &state)
 {
     const QStringList names = Catalogue::names();
@@ -85,6 +86,22 @@ void firstKeystrokeUnbuilt(benchmark::State &state)
     }
 }
 BENCHMARK(firstKeystrokeUnbuilt)->Unit(benchmark::kMillisecond);
+
+// The first keystroke as the sheet takes it: the index that the build keeps for the catalogue read from its file
+// (the key checked), then the search of one letter.
+void firstKeystrokeKeptIndex(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const std::unique_ptr<FoodSearch> search = FoodSearch::readCatalogueIndex(Bundle::mainBundle());
+        if (!search) {
+            state.SkipWithError("the build's search index is missing");
+            return;
+        }
+        const QList<int> result = search->match(QStringLiteral("b"));
+        benchmark::DoNotOptimize(result.constData());
+    }
+}
+BENCHMARK(firstKeystrokeKeptIndex)->Unit(benchmark::kMillisecond);
 
 // The first keystroke once the index was built in idle time: the search of one letter alone.
 void firstKeystrokeBuilt(benchmark::State &state)

@@ -190,7 +190,9 @@ int main(int argc, char **argv)
     add(QStringLiteral("  slowest keystroke"), keystroke[u"max_us"].toDouble(), QStringLiteral("us"), 1000);
     add(QStringLiteral("search index built (catalogue, other names, staples)"),
         millis(search.value(QStringLiteral("buildIndex"))), QStringLiteral("ms"));
-    add(QStringLiteral("first keystroke, index not built yet"),
+    add(QStringLiteral("first keystroke, the build's index read from its file"),
+        millis(search.value(QStringLiteral("firstKeystrokeKeptIndex"))), QStringLiteral("ms"), 10);
+    add(QStringLiteral("first keystroke, index made from the names"),
         millis(search.value(QStringLiteral("firstKeystrokeUnbuilt"))), QStringLiteral("ms"));
     add(QStringLiteral("first keystroke, index built in idle time"),
         millis(search.value(QStringLiteral("firstKeystrokeBuilt"))), QStringLiteral("ms"), 1);

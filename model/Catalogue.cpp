@@ -123,10 +123,16 @@ bool nameLess(const QString &a, const QString &b)
 
 QStringList names()
 {
-    QStringList list;
-    list.reserve(literalCount);
-    for (int i = 0; i < literalCount; ++i)
-        list.append(QString::fromRawData(literalNames[i].data(), literalNames[i].size()));
+    static const QStringList list = [] {
+        QStringList made;
+        made.reserve(literalCount);
+        const char16_t *at = literalText;
+        for (int i = 0; i < literalCount; ++i) {
+            made.append(QString::fromRawData(reinterpret_cast<const QChar *>(at), literalLengths[i]));
+            at += literalLengths[i];
+        }
+        return made;
+    }();
     return list;
 }
 

@@ -17,11 +17,17 @@ int compareFileNames(QStringView a, QStringView b);
 // Orders food names by their file names (name + ".xml").
 bool nameLess(const QString &a, const QString &b);
 
-// The catalogue built into the program, in catalogue order.
+// The catalogue built into the program, in catalogue order. Every call shares one list, whose names point into the
+// program's own text of them rather than copies.
 QStringList names();
 
-// Made by the build from resources/catalogue.txt, as UTF-16 literals that names() shares instead of copying.
-extern const QStringView literalNames[];
+// Made by the build from resources/catalogue.txt: every name's UTF-16 text, one after the other, and the length of
+// each.
+extern const char16_t literalText[];
+extern const quint16 literalLengths[];
 extern const int literalCount;
+// A SHA-256, in hex, of the catalogue file they were made from and of the search's code: what the build's search index
+// of them is keyed by.
+extern const char literalDigest[];
 
 } // namespace Catalogue

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FoodSearch.h"
 
+#include "model/Bundle.h"
+#include "model/Catalogue.h"
+
+#include <QCryptographicHash>
+#include <QFile>
 #include <QHash>
+#include <QIODevice>
 #include <QSet>
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -302,12 +309,46 @@ bool asksFor(const QStringList &queryWords, const QSet<QString> &words)
 
 } // namespace
 
-FoodSearch::FoodSearch(const QStringList &catalogue, const SearchTerms &terms)
-    : m_terms(terms.otherNames)
-    , m_staples(terms.staples)
+FoodSearch::FoodSearch(const QStringList &catalogue, SearchTerms terms)
+    : m_staples(std::move(terms.staples))
 {
+    auto addWords = [this](const QStringList &words) {
+        const Run run { quint32(m_termWords.size()), quint32(words.size()) };
+        for (const QString &word : words) {
+            m_termWords.push_back({ quint32(m_termText.size()), quint32(word.size()) });
+            m_termText += word;
+        }
+        return run;
+    };
+    m_terms.reserve(size_t(terms.otherNames.size()));
+    for (const SearchTerms::OtherName &other : terms.otherNames) {
+        Term term;
+        term.typed = addWords(other.words);
+        term.alternatives = { quint32(m_termAlternatives.size()), quint32(other.alternatives.size()) };
+        for (const QStringList &alternative : other.alternatives)
+            m_termAlternatives.push_back(addWords(alternative));
+        m_terms.push_back(term);
+    }
+    terms.otherNames = {};
+    m_termText.squeeze();
+    m_termWords.shrink_to_fit();
+    m_termAlternatives.shrink_to_fit();
     appendNames(catalogue);
     resolveOtherNames();
+}
+
+quint32 FoodSearch::lowerBound(QStringView key) const
+{
+    quint32 low = 0;
+    quint32 high = wordCount();
+    while (low < high) {
+        const quint32 middle = low + (high - low) / 2;
+        if (word(middle) < key)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
 }
 
 void FoodSearch::replaceNamesFrom(qsizetype first, const QStringList &names)
@@ -325,19 +366,32 @@ void FoodSearch::replaceNamesFrom(qsizetype first, const QStringList &names)
 void FoodSearch::appendNames(const QStringList &names)
 {
     // Words the index has keep their ids; new ones get ids after them until they are sorted in below.
-    const auto knownWords = quint32(m_words.size());
+    const quint32 knownWords = wordCount();
     QHash<QString, quint32> fresh;
-    auto idOf = [&](const QString &word) {
-        const auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), word);
-        if (it != m_words.cend() && *it == word)
-            return quint32(it - m_words.cbegin());
-        auto f = fresh.constFind(word);
+    auto idOf = [&](const QString &text) {
+        const quint32 at = lowerBound(text);
+        if (at < knownWords && word(at) == text)
+            return at;
+        auto f = fresh.constFind(text);
         if (f == fresh.cend())
-            f = fresh.insert(word, knownWords + quint32(fresh.size()));
+            f = fresh.insert(text, knownWords + quint32(fresh.size()));
         return f.value();
     };
 
     m_names.reserve(m_names.size() + size_t(names.size()));
+    // Room for the words of every name at once, by a count of the runs of letters and digits that folding keeps
+    // about the same, rather than doubling the vector (and copying it) a dozen times on the way.
+    size_t runs = 0;
+    for (const QString &name : names) {
+        bool inWord = false;
+        for (const QChar c : name) {
+            const bool letter = c.isLetterOrNumber();
+            runs += letter && !inWord;
+            inWord = letter;
+        }
+    }
+    m_nameWords.reserve(m_nameWords.size() + runs);
+    m_phraseEnds.reserve(m_nameWords.size() + runs);
     for (const QString &name : names) {
         const auto index = quint64(m_names.size());
         QList<QStringList> segments;
@@ -349,7 +403,9 @@ void FoodSearch::appendNames(const QStringList &names)
         const bool classHead = segments.size() > 1 && (classHeads().contains(first) || processedHead);
         const int headSegments = classHead ? 2 : 1;
 
-        Name entry {};
+        Name entry;
+        std::memset(&entry, 0, sizeof entry); // padding too: the index is written out whole
+
         entry.firstWord = quint32(m_nameWords.size());
         entry.headFrom = quint16(classHead && !productClassHeads().contains(first) ? segments.front().size() : 0);
         QStringList words;
@@ -378,30 +434,44 @@ void FoodSearch::appendNames(const QStringList &names)
         m_names.push_back(entry);
     }
 
-    // Sort the new words in among the known ones, so that the words sharing a prefix stay neighbours.
+    // Merge the new words, sorted, in among the known ones, so that the words sharing a prefix stay neighbours.
     if (!fresh.isEmpty()) {
-        QStringList all = m_words;
-        all.resize(knownWords + fresh.size());
-        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
-            all[it.value()] = it.key();
-        std::vector<quint32> order(size_t(all.size()));
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&all](quint32 a, quint32 b) { return all.at(a) < all.at(b); });
-        std::vector<quint32> newId(order.size());
-        QStringList sorted;
-        sorted.reserve(all.size());
-        for (quint32 i = 0; i < order.size(); ++i) {
-            newId[order[i]] = i;
-            sorted += all.at(order[i]);
+        std::vector<std::pair<QStringView, quint32>> added;
+        added.reserve(size_t(fresh.size()));
+        qsizetype addedLength = 0;
+        for (auto it = fresh.cbegin(); it != fresh.cend(); ++it) {
+            added.emplace_back(it.key(), it.value());
+            addedLength += it.key().size();
         }
-        m_words = std::move(sorted);
-        for (quint32 &id : m_nameWords)
-            id = newId[id];
+        std::sort(added.begin(), added.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        std::vector<quint32> newId(knownWords + added.size());
+        QString text;
+        text.reserve(m_wordText.size() + addedLength);
+        std::vector<quint32> start;
+        start.reserve(newId.size() + 1);
+        start.push_back(0);
+        quint32 known = 0;
+        size_t next = 0;
+        while (known < knownWords || next < added.size()) {
+            const auto id = quint32(start.size() - 1);
+            if (next == added.size() || (known < knownWords && word(known) < added[next].first)) {
+                newId[known] = id;
+                text += word(known++);
+            } else {
+                newId[added[next].second] = id;
+                text += added[next++].first;
+            }
+            start.push_back(quint32(text.size()));
+        }
+        m_wordText = std::move(text);
+        m_wordStart = std::move(start);
+        for (size_t i = 0; i < m_nameWords.size(); ++i)
+            m_nameWords.set(i, newId[m_nameWords[i]]);
     }
 
     // A name holding a word twice is listed once under it.
-    std::vector<quint32> lastName(m_words.size(), quint32(-1));
-    m_postingStart.assign(m_words.size() + 1, 0);
+    std::vector<quint32> lastName(wordCount(), quint32(-1));
+    m_postingStart.assign(wordCount() + 1, 0);
     for (quint32 n = 0; n < m_names.size(); ++n) {
         for (quint32 w = 0; w < m_names[n].wordCount; ++w) {
             const quint32 id = m_nameWords[m_names[n].firstWord + w];
@@ -413,6 +483,8 @@ void FoodSearch::appendNames(const QStringList &names)
     }
     std::partial_sum(m_postingStart.begin(), m_postingStart.end(), m_postingStart.begin());
     m_postings.resize(m_postingStart.back());
+    if (m_names.size() > 0x10000)
+        m_postings.widen();
     std::vector<quint32> fill(m_postingStart.begin(), m_postingStart.end() - 1);
     std::fill(lastName.begin(), lastName.end(), quint32(-1));
     for (quint32 n = 0; n < m_names.size(); ++n) {
@@ -420,7 +492,7 @@ void FoodSearch::appendNames(const QStringList &names)
             const quint32 id = m_nameWords[m_names[n].firstWord + w];
             if (lastName[id] != n) {
                 lastName[id] = n;
-                m_postings[fill[id]++] = n;
+                m_postings.set(fill[id]++, n);
             }
         }
     }
@@ -430,28 +502,39 @@ void FoodSearch::resolveOtherNames()
 {
     // An alternative with a word that no name holds can never match and is dropped.
     m_otherNames.clear();
-    for (const SearchTerms::OtherName &other : m_terms) {
-        OtherName entry;
-        entry.words = other.words;
-        for (const QStringList &alternative : other.alternatives) {
-            std::vector<std::vector<quint32>> words;
-            for (const QString &word : alternative) {
-                std::vector<quint32> found = sameWordIds(word);
-                if (found.empty()) {
-                    words.clear();
-                    break;
-                }
-                words.push_back(std::move(found));
+    m_otherAlternatives.clear();
+    m_otherWords.clear();
+    m_otherIds.clear();
+    for (quint32 t = 0; t < quint32(m_terms.size()); ++t) {
+        const Term &term = m_terms[t];
+        if (term.typed.size == 0)
+            continue;
+        OtherName entry { t, { quint32(m_otherAlternatives.size()), 0 } };
+        for (quint32 a = 0; a < term.alternatives.size; ++a) {
+            const Run words = m_termAlternatives[term.alternatives.from + a];
+            const size_t wordsMark = m_otherWords.size();
+            const size_t idsMark = m_otherIds.size();
+            bool found = words.size > 0;
+            for (quint32 w = 0; w < words.size && found; ++w) {
+                const auto from = quint32(m_otherIds.size());
+                const quint32 count = appendSameWordIds(termWord(words.from + w));
+                m_otherWords.push_back({ from, count });
+                found = count > 0;
             }
-            if (!words.empty())
-                entry.alternatives.push_back(std::move(words));
+            if (!found) {
+                m_otherWords.resize(wordsMark);
+                m_otherIds.resize(idsMark);
+                continue;
+            }
+            m_otherAlternatives.push_back({ quint32(wordsMark), words.size });
+            ++entry.alternatives.size;
         }
-        if (!entry.alternatives.empty())
-            m_otherNames.push_back(std::move(entry));
+        if (entry.alternatives.size > 0)
+            m_otherNames.push_back(entry);
     }
     // By their first word, so that a query word looks only at the other names that begin with its letter.
     std::stable_sort(m_otherNames.begin(), m_otherNames.end(),
-        [](const OtherName &a, const OtherName &b) { return a.words.front() < b.words.front(); });
+        [this](const OtherName &a, const OtherName &b) { return typedWord(a, 0) < typedWord(b, 0); });
 }
 
 bool FoodSearch::isBabyFoodOrBrand(const QString &name)
@@ -462,17 +545,17 @@ bool FoodSearch::isBabyFoodOrBrand(const QString &name)
     return heads.contains(head) || hasBrand(name);
 }
 
-std::vector<quint32> FoodSearch::sameWordIds(const QString &word) const
+quint32 FoodSearch::appendSameWordIds(QStringView text)
 {
-    const QStringView prefix = matchPrefix(word);
-    std::vector<quint32> found;
-    auto it = std::lower_bound(
-        m_words.cbegin(), m_words.cend(), prefix, [](const QString &a, QStringView b) { return QStringView(a) < b; });
-    for (; it != m_words.cend() && it->startsWith(prefix); ++it) {
-        if (isSameWord(*it, word))
-            found.push_back(quint32(it - m_words.cbegin()));
+    const QStringView prefix = matchPrefix(text);
+    quint32 count = 0;
+    for (quint32 id = lowerBound(prefix); id < wordCount() && word(id).startsWith(prefix); ++id) {
+        if (isSameWord(word(id), text)) {
+            m_otherIds.push_back(id);
+            ++count;
+        }
     }
-    return found;
+    return count;
 }
 
 QList<int> FoodSearch::match(const QString &query) const
@@ -508,31 +591,25 @@ QList<int> FoodSearch::match(const QString &query) const
     qsizetype leadingWords = 0; // the name words that a name starting with the query's words starts with
     qsizetype lastGroupLength = 0;
 
-    std::vector<quint64> hits(m_words.size()); // per name word, the requirements it meets
-    std::vector<quint64> same(m_words.size()); // ... and the ones it is the very word of
-    std::vector<quint64> slips(m_words.size()); // ... and the ones it meets at one slip only
+    std::vector<quint64> hits(wordCount()); // per name word, the requirements it meets
+    std::vector<quint64> same(wordCount()); // ... and the ones it is the very word of
+    std::vector<quint64> slips(wordCount()); // ... and the ones it meets at one slip only
     std::vector<quint32> hitWords;
 
-    auto addTypedWord = [&](const QString &word) {
+    auto addTypedWord = [&](const QString &typedWord) {
         const quint64 bit = quint64(1) << requirements++;
         hitWords.clear();
-        const QStringView prefix = matchPrefix(word);
-        auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), prefix,
-            [](const QString &a, QStringView b) { return QStringView(a) < b; });
-        for (; it != m_words.cend() && it->startsWith(prefix); ++it) {
-            const auto id = quint32(it - m_words.cbegin());
+        const QStringView prefix = matchPrefix(typedWord);
+        for (quint32 id = lowerBound(prefix); id < wordCount() && word(id).startsWith(prefix); ++id) {
             hits[id] |= bit;
-            if (isSameWord(*it, word))
+            if (isSameWord(word(id), typedWord))
                 same[id] |= bit;
             hitWords.push_back(id);
         }
-        if (word.size() >= minSlipLength) {
-            const QStringView initial = QStringView(word).first(1);
-            it = std::lower_bound(m_words.cbegin(), m_words.cend(), initial,
-                [](const QString &a, QStringView b) { return QStringView(a) < b; });
-            for (; it != m_words.cend() && it->startsWith(initial); ++it) {
-                const auto id = quint32(it - m_words.cbegin());
-                if (!(hits[id] & bit) && isSlipOf(word, *it)) {
+        if (typedWord.size() >= minSlipLength) {
+            const QStringView initial = QStringView(typedWord).first(1);
+            for (quint32 id = lowerBound(initial); id < wordCount() && word(id).startsWith(initial); ++id) {
+                if (!(hits[id] & bit) && isSlipOf(typedWord, word(id))) {
                     slips[id] |= bit;
                     hitWords.push_back(id);
                 }
@@ -540,7 +617,7 @@ QList<int> FoodSearch::match(const QString &query) const
         }
         return bit;
     };
-    auto addWordIds = [&](const std::vector<quint32> &ids) {
+    auto addWordIds = [&](std::span<const quint32> ids) {
         const quint64 bit = quint64(1) << requirements++;
         for (const quint32 id : ids) {
             hits[id] |= bit;
@@ -548,7 +625,7 @@ QList<int> FoodSearch::match(const QString &query) const
         }
         return bit;
     };
-    auto noteFirstWords = [&](Group &group, const std::vector<quint32> &ids) {
+    auto noteFirstWords = [&](Group &group, std::span<const quint32> ids) {
         for (const quint32 id : ids)
             group.postings += m_postingStart[id + 1] - m_postingStart[id];
         group.firstWords.insert(group.firstWords.end(), ids.begin(), ids.end());
@@ -556,10 +633,10 @@ QList<int> FoodSearch::match(const QString &query) const
 
     std::vector<bool> typedIsWord;
     std::vector<bool> typedStartsWord;
-    for (const QString &word : queryWords) {
-        const auto it = std::lower_bound(m_words.cbegin(), m_words.cend(), word);
-        typedIsWord.push_back(it != m_words.cend() && *it == word);
-        typedStartsWord.push_back(it != m_words.cend() && it->startsWith(word));
+    for (const QString &typedWord : queryWords) {
+        const quint32 at = lowerBound(typedWord);
+        typedIsWord.push_back(at < wordCount() && word(at) == typedWord);
+        typedStartsWord.push_back(at < wordCount() && word(at).startsWith(typedWord));
     }
 
     for (qsizetype i = 0; i < queryWords.size() && requirements < maxRequirements;) {
@@ -569,20 +646,20 @@ QList<int> FoodSearch::match(const QString &query) const
         // An other name fits only words with its first letter (a slip keeps the first letter right).
         const QStringView initial = QStringView(queryWords.at(i)).first(1);
         auto from = std::lower_bound(m_otherNames.cbegin(), m_otherNames.cend(), initial,
-            [](const OtherName &other, QStringView key) { return QStringView(other.words.front()) < key; });
-        for (auto it = from; it != m_otherNames.cend() && it->words.front().startsWith(initial); ++it) {
+            [this](const OtherName &other, QStringView key) { return typedWord(other, 0) < key; });
+        for (auto it = from; it != m_otherNames.cend() && typedWord(*it, 0).startsWith(initial); ++it) {
             const OtherName &other = *it;
-            const qsizetype n = other.words.size();
+            const qsizetype n = typedCount(other);
             if (n < length || i + n > queryWords.size())
                 continue;
             bool fits = true;
             for (qsizetype k = 0; k + 1 < n && fits; ++k)
-                fits = isSameWord(other.words.at(k), queryWords.at(i + k));
+                fits = isSameWord(typedWord(other, quint32(k)), queryWords.at(i + k));
             const QString &typed = queryWords.at(i + n - 1);
             // Once the first words of a longer other name are typed, its last one may be half typed whatever it starts.
             const size_t at = size_t(i + n - 1);
             const Fit last = fits
-                ? otherNameFit(typed, other.words.back(), typedIsWord[at], n == 1 && typedStartsWord[at])
+                ? otherNameFit(typed, typedWord(other, quint32(n - 1)), typedIsWord[at], n == 1 && typedStartsWord[at])
                 : Fit::None;
             if (last == Fit::None)
                 continue;
@@ -604,14 +681,15 @@ QList<int> FoodSearch::match(const QString &query) const
         }
         group.alternatives.push_back(typed);
         for (const auto &[other, slip] : others) {
-            for (const auto &words : other->alternatives) {
-                if (requirements + qsizetype(words.size()) > maxRequirements)
+            for (quint32 a = 0; a < other->alternatives.size; ++a) {
+                const Run words = m_otherAlternatives[other->alternatives.from + a];
+                if (requirements + qsizetype(words.size) > maxRequirements)
                     break;
                 Alternative alternative;
                 alternative.slip = slip;
-                for (const auto &ids : words)
-                    alternative.mask |= addWordIds(ids);
-                noteFirstWords(group, words.front());
+                for (quint32 w = 0; w < words.size; ++w)
+                    alternative.mask |= addWordIds(otherIds(words.from + w));
+                noteFirstWords(group, otherIds(words.from));
                 group.alternatives.push_back(alternative);
             }
         }
@@ -619,8 +697,8 @@ QList<int> FoodSearch::match(const QString &query) const
             return result;
         qsizetype widest = length;
         for (const auto &[other, slip] : others) {
-            for (const auto &words : other->alternatives)
-                widest = std::max(widest, qsizetype(words.size()));
+            for (quint32 a = 0; a < other->alternatives.size; ++a)
+                widest = std::max(widest, qsizetype(m_otherAlternatives[other->alternatives.from + a].size));
         }
         leadingWords += widest;
         groups.push_back(std::move(group));
@@ -660,7 +738,7 @@ QList<int> FoodSearch::match(const QString &query) const
         if (!candidate[n])
             continue;
         const Name &name = m_names[n];
-        const quint32 *ids = m_nameWords.data() + name.firstWord;
+        const size_t firstWord = name.firstWord;
         quint64 exact = 0;
         quint64 slip = 0;
         quint64 whole = 0;
@@ -670,10 +748,11 @@ QList<int> FoodSearch::match(const QString &query) const
         int headExtra = 0;
         const size_t phraseEnds = name.firstWord;
         for (int w = 0; w < name.wordCount; ++w) {
-            const quint64 h = hits[ids[w]] | slips[ids[w]];
-            exact |= hits[ids[w]];
-            slip |= slips[ids[w]];
-            whole |= same[ids[w]];
+            const quint32 id = m_nameWords[firstWord + size_t(w)];
+            const quint64 h = hits[id] | slips[id];
+            exact |= hits[id];
+            slip |= slips[id];
+            whole |= same[id];
             if (w < name.headWords) {
                 inHead |= h;
                 headExtra += h == 0 && w >= name.headFrom;
@@ -726,4 +805,191 @@ QList<int> FoodSearch::match(const QString &query) const
     for (const quint64 key : keys)
         result += int(key & 0xffffffffu);
     return result;
+}
+
+namespace {
+
+// Bumped whenever what the index holds, or how it ranks, changes.
+constexpr quint32 indexVersion = 2;
+constexpr char indexMagic[4] = { 'N', 'D', 'S', 'I' };
+
+template <typename T> bool writeArray(QIODevice &device, const T *data, quint64 count)
+{
+    const auto bytes = qint64(count * sizeof(T));
+    return device.write(reinterpret_cast<const char *>(&count), sizeof count) == sizeof count
+        && device.write(reinterpret_cast<const char *>(data), bytes) == bytes;
+}
+
+template <typename T> bool writeArray(QIODevice &device, const std::vector<T> &values)
+{
+    return writeArray(device, values.data(), values.size());
+}
+
+// Read straight into the vector's storage, with no buffer of the whole file beside it.
+template <typename T> bool readArray(QIODevice &device, std::vector<T> &values)
+{
+    quint64 count = 0;
+    if (device.read(reinterpret_cast<char *>(&count), sizeof count) != sizeof count)
+        return false;
+    const qint64 left = device.size() - device.pos();
+    if (left < 0 || count > quint64(left) / sizeof(T))
+        return false;
+    values.resize(size_t(count));
+    const auto bytes = qint64(count * sizeof(T));
+    return device.read(reinterpret_cast<char *>(values.data()), bytes) == bytes;
+}
+
+bool readText(QIODevice &device, QString &text)
+{
+    std::vector<char16_t> units;
+    if (!readArray(device, units))
+        return false;
+    text = QString(reinterpret_cast<const QChar *>(units.data()), qsizetype(units.size()));
+    return true;
+}
+
+bool writeText(QIODevice &device, const QString &text)
+{
+    return writeArray(device, reinterpret_cast<const char16_t *>(text.constData()), quint64(text.size()));
+}
+
+template <typename T> bool runsFit(const std::vector<T> &runs, size_t size)
+{
+    return std::all_of(
+        runs.begin(), runs.end(), [size](const auto &run) { return quint64(run.from) + run.size <= size; });
+}
+
+} // namespace
+
+bool FoodSearch::write(QIODevice &device, QByteArrayView key) const
+{
+    const quint32 header[] = { indexVersion, quint32(sizeof(Name)), quint32(key.size()) };
+    // Sorted, so that the build writes the same bytes every time.
+    QStringList staples(m_staples.cbegin(), m_staples.cend());
+    staples.sort();
+    const std::vector<quint8> phraseEnds(m_phraseEnds.begin(), m_phraseEnds.end());
+    return device.write(indexMagic, sizeof indexMagic) == sizeof indexMagic
+        && device.write(reinterpret_cast<const char *>(header), sizeof header) == sizeof header
+        && device.write(key.data(), key.size()) == key.size() && writeText(device, m_termText)
+        && writeArray(device, m_termWords) && writeArray(device, m_termAlternatives) && writeArray(device, m_terms)
+        && writeText(device, staples.join(u'\n')) && writeText(device, m_wordText) && writeArray(device, m_wordStart)
+        && m_nameWords.write(device) && writeArray(device, phraseEnds) && writeArray(device, m_postingStart)
+        && m_postings.write(device) && writeArray(device, m_names) && writeArray(device, m_otherNames)
+        && writeArray(device, m_otherAlternatives) && writeArray(device, m_otherWords)
+        && writeArray(device, m_otherIds);
+}
+
+std::unique_ptr<FoodSearch> FoodSearch::read(QIODevice &device, QByteArrayView key)
+{
+    char magic[sizeof indexMagic];
+    quint32 header[3];
+    if (device.read(magic, sizeof magic) != sizeof magic || std::memcmp(magic, indexMagic, sizeof magic) != 0
+        || device.read(reinterpret_cast<char *>(header), sizeof header) != sizeof header || header[0] != indexVersion
+        || header[1] != sizeof(Name) || header[2] != quint32(key.size()) || device.read(key.size()) != key)
+        return nullptr;
+    std::unique_ptr<FoodSearch> search(new FoodSearch);
+    QString staples;
+    std::vector<quint8> phraseEnds;
+    if (!readText(device, search->m_termText) || !readArray(device, search->m_termWords)
+        || !readArray(device, search->m_termAlternatives) || !readArray(device, search->m_terms)
+        || !readText(device, staples) || !readText(device, search->m_wordText)
+        || !readArray(device, search->m_wordStart) || !search->m_nameWords.read(device)
+        || !readArray(device, phraseEnds) || !readArray(device, search->m_postingStart)
+        || !search->m_postings.read(device) || !readArray(device, search->m_names)
+        || !readArray(device, search->m_otherNames) || !readArray(device, search->m_otherAlternatives)
+        || !readArray(device, search->m_otherWords) || !readArray(device, search->m_otherIds) || !device.atEnd())
+        return nullptr;
+    search->m_phraseEnds.assign(phraseEnds.begin(), phraseEnds.end());
+    const QStringList stapleList = staples.split(u'\n', Qt::SkipEmptyParts);
+    search->m_staples = QSet<QString>(stapleList.cbegin(), stapleList.cend());
+    if (!search->isConsistent())
+        return nullptr;
+    return search;
+}
+
+// What match() and replaceNamesFrom() index by stays within its arrays, so that no file can make them read outside.
+bool FoodSearch::isConsistent() const
+{
+    if (m_wordStart.empty() || m_wordStart.front() != 0 || m_wordStart.back() != quint64(m_wordText.size())
+        || !std::is_sorted(m_wordStart.begin(), m_wordStart.end()) || m_postingStart.size() != m_wordStart.size()
+        || m_postingStart.front() != 0 || m_postingStart.back() != m_postings.size()
+        || !std::is_sorted(m_postingStart.begin(), m_postingStart.end()) || m_phraseEnds.size() != m_nameWords.size()
+        || !runsFit(m_termWords, size_t(m_termText.size())) || !runsFit(m_termAlternatives, m_termWords.size())
+        || !runsFit(m_otherAlternatives, m_otherWords.size()) || !runsFit(m_otherWords, m_otherIds.size()))
+        return false;
+    const quint32 words = wordCount();
+    auto isWord = [words](quint32 id) { return id < words; };
+    for (size_t i = 0; i < m_nameWords.size(); ++i) {
+        if (!isWord(m_nameWords[i]))
+            return false;
+    }
+    if (!std::all_of(m_otherIds.begin(), m_otherIds.end(), isWord))
+        return false;
+    for (size_t i = 0; i < m_postings.size(); ++i) {
+        if (m_postings[i] >= m_names.size())
+            return false;
+    }
+    for (size_t n = 0; n < m_names.size(); ++n) {
+        const Name &name = m_names[n];
+        if (quint64(name.firstWord) + name.wordCount > m_nameWords.size() || (name.rank & 0xffffffffu) != n)
+            return false;
+    }
+    for (const Term &term : m_terms) {
+        if (quint64(term.typed.from) + term.typed.size > m_termWords.size()
+            || quint64(term.alternatives.from) + term.alternatives.size > m_termAlternatives.size())
+            return false;
+    }
+    return std::all_of(m_otherNames.begin(), m_otherNames.end(), [this](const OtherName &other) {
+        return other.term < m_terms.size() && m_terms[other.term].typed.size > 0
+            && quint64(other.alternatives.from) + other.alternatives.size <= m_otherAlternatives.size();
+    });
+}
+
+bool FoodSearch::Ids::write(QIODevice &device) const
+{
+    const char wide = m_wide ? 1 : 0;
+    return device.write(&wide, 1) == 1 && (m_wide ? writeArray(device, m_wideIds) : writeArray(device, m_narrowIds));
+}
+
+bool FoodSearch::Ids::read(QIODevice &device)
+{
+    char wide = 0;
+    if (!device.getChar(&wide) || (wide != 0 && wide != 1))
+        return false;
+    m_wide = wide == 1;
+    m_narrowIds.clear();
+    m_wideIds.clear();
+    return m_wide ? readArray(device, m_wideIds) : readArray(device, m_narrowIds);
+}
+
+void FoodSearch::Ids::widen()
+{
+    if (m_wide)
+        return;
+    m_wideIds.assign(m_narrowIds.begin(), m_narrowIds.end());
+    m_narrowIds = {};
+    m_wide = true;
+}
+
+QByteArray FoodSearch::catalogueKey(const Bundle &bundle)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(Catalogue::literalDigest, qsizetype(std::strlen(Catalogue::literalDigest))));
+    for (const QByteArray &text : SearchTerms::sourceTexts(bundle)) {
+        const quint64 size = quint64(text.size());
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
+        hash.addData(text);
+    }
+    return hash.result();
+}
+
+std::unique_ptr<FoodSearch> FoodSearch::readCatalogueIndex(const Bundle &bundle)
+{
+    QFile file(bundle.pathForResource(QStringLiteral("search-index"), QStringLiteral("bin"), QStringLiteral("tables")));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return nullptr;
+    std::unique_ptr<FoodSearch> search = read(file, catalogueKey(bundle));
+    if (search && search->size() != Catalogue::literalCount)
+        return nullptr;
+    return search;
 }

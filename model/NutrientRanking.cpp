@@ -49,13 +49,25 @@ NutrientRanking::NutrientRanking(
 void NutrientRanking::setOwnFoods(std::vector<Food> ownFoods)
 {
     m_foods.resize(m_catalogueSize);
-    m_words.resize(std::min(m_words.size(), m_catalogueSize));
+    if (m_wordEnds.size() > m_catalogueSize) {
+        m_wordEnds.resize(m_catalogueSize);
+        m_wordText.truncate(m_wordEnds.empty() ? 0 : qsizetype(m_wordEnds.back()));
+    }
     for (Food &food : ownFoods) {
         food.own = true;
         m_foods.push_back(std::move(food));
-        if (m_words.size() == m_foods.size() - 1 && !m_words.empty())
-            m_words.push_back(SearchTerms::foldedWords(m_foods.back().name));
+        if (m_wordEnds.size() == m_foods.size() - 1 && !m_wordEnds.empty())
+            appendWords(m_foods.back().name);
     }
+}
+
+void NutrientRanking::appendWords(const QString &name) const
+{
+    for (const QString &word : SearchTerms::foldedWords(name)) {
+        m_wordText += u' ';
+        m_wordText += word;
+    }
+    m_wordEnds.push_back(quint32(m_wordText.size()));
 }
 
 std::vector<NutrientRanking::Food> NutrientRanking::ownFoodsOf(const UserFoods &foods)
@@ -103,13 +115,14 @@ float NutrientRanking::kcalOf(float grams, float kcalPerGram)
     return grams * kcalPerGram;
 }
 
-bool NutrientRanking::matchesWords(const Food &food, const QStringList &words) const
+bool NutrientRanking::matchesWords(const Food &food, const QStringList &wordStarts) const
 {
     const size_t index = size_t(&food - m_foods.data());
-    const QStringList &nameWords = m_words[index];
-    return std::all_of(words.cbegin(), words.cend(), [&](const QString &word) {
-        return std::any_of(nameWords.cbegin(), nameWords.cend(), [&](const QString &w) { return w.startsWith(word); });
-    });
+    const quint32 from = index == 0 ? 0 : m_wordEnds[index - 1];
+    const QStringView words = QStringView(m_wordText).sliced(from, m_wordEnds[index] - from);
+    // A blank and the word: some word of the name starts with it.
+    return std::all_of(
+        wordStarts.cbegin(), wordStarts.cend(), [words](const QString &start) { return words.contains(start); });
 }
 
 QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &options) const
@@ -117,12 +130,16 @@ QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &o
     QList<Row> rows;
     if (nutrient < 0 || nutrient >= NutrientTable::count)
         return rows;
-    const QStringList words = SearchTerms::foldedWords(options.words);
-    if (!words.isEmpty() && m_words.size() != m_foods.size()) {
-        m_words.clear();
-        m_words.reserve(m_foods.size());
+    QStringList words = SearchTerms::foldedWords(options.words);
+    for (QString &word : words)
+        word.prepend(u' ');
+    if (!words.isEmpty() && m_wordEnds.size() != m_foods.size()) {
+        m_wordText.clear();
+        m_wordEnds.clear();
+        m_wordEnds.reserve(m_foods.size());
         for (const Food &food : m_foods)
-            m_words.push_back(SearchTerms::foldedWords(food.name));
+            appendWords(food.name);
+        m_wordText.squeeze();
     }
     const float missing = options.missing.value_or(0.0f);
     const bool gap = missing > 0.0f;

@@ -88,10 +88,14 @@ public:
     static QStringList everydayFoodsRichIn(int nutrient, int count = 3);
 
 private:
-    bool matchesWords(const Food &food, const QStringList &words) const;
+    // Whether the food's name has, for each of these, a word that starts with it; each is a blank and the start.
+    bool matchesWords(const Food &food, const QStringList &wordStarts) const;
+    void appendWords(const QString &name) const;
 
     std::vector<Food> m_foods;
     size_t m_catalogueSize = 0;
-    // Per food, its folded words, made when a word filter is first asked for.
-    mutable std::vector<QStringList> m_words;
+    // Every food's folded words, each after a blank (" apples raw with skin"), one food after another: food i's
+    // end at m_wordEnds[i]. Made when a word filter is first asked for.
+    mutable QString m_wordText;
+    mutable std::vector<quint32> m_wordEnds;
 };

@@ -95,8 +95,14 @@ SearchTerms SearchTerms::fromText(
 
 SearchTerms SearchTerms::load(const Bundle &bundle)
 {
-    return fromText(readResource(bundle, QStringLiteral("other-names")),
-        readResource(bundle, QStringLiteral("staples")), readResource(bundle, QStringLiteral("wordnet-names")));
+    const QList<QByteArray> texts = sourceTexts(bundle);
+    return fromText(texts.at(0), texts.at(1), texts.at(2));
+}
+
+QList<QByteArray> SearchTerms::sourceTexts(const Bundle &bundle)
+{
+    return { readResource(bundle, QStringLiteral("other-names")), readResource(bundle, QStringLiteral("staples")),
+        readResource(bundle, QStringLiteral("wordnet-names")) };
 }
 
 QStringList SearchTerms::stapleNames(const Bundle &bundle)

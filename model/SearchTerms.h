@@ -30,6 +30,8 @@ struct SearchTerms
         const QByteArray &otherNames, const QByteArray &staples, const QByteArray &lexicalNames = QByteArray());
     // The program's own files; a file that cannot be read gives no terms of its kind.
     static SearchTerms load(const Bundle &bundle);
+    // The bytes of the program's files that load() reads: other names, staples, lexical names.
+    static QList<QByteArray> sourceTexts(const Bundle &bundle);
     // The staples in the order of their file, grouped by kind: what a new diary's add-food list starts with.
     static QStringList stapleNames(const Bundle &bundle);
 

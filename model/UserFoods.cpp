@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -207,13 +208,14 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
                                  : UserFoods::tr("A food's name cannot hold a control character.");
     }
     // A catalogue file of that name would be read in place of the own food.
-    if (m_catalogue.isEmpty()) {
-        m_catalogue.reserve(m_catalogueNames.size());
-        for (const QString &catalogueName : m_catalogueNames)
-            m_catalogue.insert(catalogueName.toCaseFolded(), catalogueName);
-    }
-    const auto inCatalogue = m_catalogue.constFind(name.toCaseFolded());
-    if ((inCatalogue != m_catalogue.cend() && *inCatalogue == name)
+    // The catalogue's order compares letters without case, so the name that is this one but for case is where this
+    // one would be.
+    const QString suffix = QStringLiteral(".xml");
+    const auto at = std::lower_bound(m_catalogueNames.cbegin(), m_catalogueNames.cend(), QString(name + suffix),
+        [&suffix](const QString &a, const QString &b) { return Catalogue::compareFileNames(a + suffix, b) < 0; });
+    const auto inCatalogue
+        = at != m_catalogueNames.cend() && at->toCaseFolded() == name.toCaseFolded() ? at : m_catalogueNames.cend();
+    if ((inCatalogue != m_catalogueNames.cend() && *inCatalogue == name)
         || !m_bundle.pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")).isNull())
         return QStringLiteral("“%1” is the name of a catalogue food. Choose another name.").arg(name);
     // A food kept under its old name may keep it; a new name must not make a row that nothing shows, nor one that
@@ -221,7 +223,7 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
     if (name != editing) {
         if (!hasVisibleCharacter(name))
             return UserFoods::tr("A food's name needs a character that can be seen.");
-        if (inCatalogue != m_catalogue.cend())
+        if (inCatalogue != m_catalogueNames.cend())
             return QStringLiteral("“%1” differs from the catalogue food “%2” only in case. Choose another name.")
                 .arg(name, *inCatalogue);
     }

@@ -69,7 +69,8 @@ public:
 
     enum class Removal { Failed, Removed, Hidden };
 
-    // The catalogue's names are refused as names of own foods; the bundle finds the catalogue's files.
+    // The catalogue's names (in catalogue order, Catalogue::nameLess) are refused as names of own foods; the bundle
+    // finds the catalogue's files.
     UserFoods(Preferences *store, const Bundle &catalogue, const QStringList &catalogueNames);
     UserFoods(Preferences *store, const Bundle &catalogue);
     // The bundle points back to this object.
@@ -147,10 +148,9 @@ private:
 
     Preferences *m_store;
     Bundle m_bundle;
+    // In catalogue order, which ignores case: a name is looked up in it as in a sorted list, without a set of every
+    // name folded beside it.
     QStringList m_catalogueNames;
-    // Made from m_catalogueNames when a name is first checked: the whole catalogue by its case-folded names, to the
-    // name as the catalogue spells it. Building it costs the start-up milliseconds that most runs never need.
-    mutable QHash<QString, QString> m_catalogue;
     QMap<QString, Row> m_rows;
     // Foods are read on the history's threads while the main thread may change a row: foodXml() and every change
     // of m_rows hold it. The other reads run on the main thread, as the changes do.

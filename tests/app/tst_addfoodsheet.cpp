@@ -25,6 +25,7 @@ private slots:
     void previewText();
     void recentFoodsHeadAnEmptySearch();
     void everydayFoodsHeadANewDiary();
+    void catalogueContentFindsNamesAndSearches();
     void searchAddsWhatIsMeant_data();
     void searchAddsWhatIsMeant();
 };
@@ -202,6 +203,34 @@ void TestAddFoodSheet::everydayFoodsHeadANewDiary()
     QCOMPARE(shown(), QStringList({ "Milk", "Bread" }) + fixtureFoods);
     list.setFilterString(u"bread"_qs);
     QCOMPARE(shown(), QStringList({ "Bread" }));
+}
+
+// A content that starts with the built-in catalogue finds the names asked for in it by its order and the own foods
+// after it one by one, and searches both.
+void TestAddFoodSheet::catalogueContentFindsNamesAndSearches()
+{
+    const QStringList catalogue = Catalogue::names();
+    const QStringList own { u"Zucchini bread, mine"_qs, u"Apples, raw, with skin, mine"_qs };
+    FoodListController list;
+    list.setContent(catalogue + own);
+    const qsizetype apples = catalogue.indexOf(u"Apples, raw, with skin"_qs);
+    const qsizetype zwieback = catalogue.indexOf(u"Zwieback"_qs);
+    QVERIFY(apples >= 0 && zwieback >= 0);
+    // Out of catalogue order, twice, in another case, not there at all, and own foods.
+    list.setStarterObjects({ u"Zwieback"_qs, own.at(1), u"Apples, raw, with skin"_qs, u"zwieback"_qs, u"Zwieback"_qs,
+        u"Not a food"_qs, own.at(0), catalogue.first() });
+    QStringList shown;
+    for (int row = 0; row < 5; ++row)
+        shown.append(list.nameAt(row));
+    QCOMPARE(
+        shown, QStringList({ u"Zwieback"_qs, own.at(1), u"Apples, raw, with skin"_qs, own.at(0), catalogue.first() }));
+    QCOMPARE(list.nameAt(5), catalogue.first());
+
+    list.setFilterString(u"zucchini bread"_qs);
+    QVERIFY(list.rowCount() > 0);
+    QCOMPARE(list.nameAt(0), own.at(0));
+    list.setFilterString(u"zwieback"_qs);
+    QCOMPARE(list.nameAt(0), u"Zwieback"_qs);
 }
 
 QTEST_MAIN(TestAddFoodSheet)

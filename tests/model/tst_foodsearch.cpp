@@ -3,6 +3,7 @@
 #include "model/Catalogue.h"
 #include "model/FoodSearch.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -38,6 +39,11 @@ private slots:
     void termsFromFiles();
     void shippedTermsNameCatalogueWords();
     void ownFoodsReplacedInPlace();
+    void keptIndexSearchesAsMade();
+    void keptIndexRefused_data();
+    void keptIndexRefused();
+    void buildKeepsTheCatalogueIndex();
+    void moreNamesAndWordsThanSixteenBits();
 
 private:
     static QStringList hitNames(const QStringList &catalogue, const QString &query);
@@ -821,6 +827,117 @@ void TestFoodSearch::ownFoodsReplacedInPlace()
     QVERIFY(search.match("quokka").isEmpty());
     search.replaceNamesFrom(catalogue.size() + 10, before); // past the end: appended
     QCOMPARE(search.match("zyzzbread"), QList<int>({ int(catalogue.size()) + 1 }));
+}
+
+// The index the build keeps and the program reads back answers as the one made from the names, and goes on to take
+// the own foods after the catalogue as that one does.
+void TestFoodSearch::keptIndexSearchesAsMade()
+{
+    const QStringList catalogue = Catalogue::names();
+    const SearchTerms terms = SearchTerms::load(Bundle::mainBundle());
+    const FoodSearch made(catalogue, terms);
+    QBuffer kept;
+    QVERIFY(kept.open(QIODevice::ReadWrite));
+    QVERIFY(made.write(kept, "key"));
+    kept.seek(0);
+    std::unique_ptr<FoodSearch> read = FoodSearch::read(kept, "key");
+    QVERIFY(read);
+    QCOMPARE(read->size(), made.size());
+    const char *queries[] = { "banana", "cheddar", "oatmeal", "eggs", "courgette", "chiken", "milk chocolate", "x milk",
+        "sugar pea", "orange juice", "b", "" };
+    for (const char *query : queries)
+        QCOMPARE(read->match(query), made.match(query));
+
+    const QStringList own { "Banana bread, mine", "Quokkaberry jam, light", "Courgette fritters" };
+    read->replaceNamesFrom(catalogue.size(), own);
+    const FoodSearch withOwn(catalogue + own, terms);
+    for (const char *query : { "banana bread", "quokka", "jam light", "zucchini", "courgette" })
+        QCOMPARE(read->match(query), withOwn.match(query));
+}
+
+void TestFoodSearch::keptIndexRefused_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("keep"); // bytes kept of the written index; -1 all
+    QTest::addColumn<int>("flip"); // a byte turned over; -1 none
+
+    QTest::addRow("other key") << QByteArray("kez") << -1 << -1;
+    QTest::addRow("longer key") << QByteArray("keys") << -1 << -1;
+    QTest::addRow("nothing") << QByteArray("key") << 0 << -1;
+    QTest::addRow("cut short") << QByteArray("key") << 1000 << -1;
+    QTest::addRow("last byte missing") << QByteArray("key") << -2 << -1;
+    QTest::addRow("not an index") << QByteArray("key") << -1 << 0;
+    QTest::addRow("other version") << QByteArray("key") << -1 << 4;
+    // The top byte of the first array's count, after the magic, three header words and the key: a count larger than
+    // the file.
+    QTest::addRow("count past the end") << QByteArray("key") << -1 << 4 + 12 + 3 + 7;
+}
+
+// Anything but an index written under the same key reads as none, so that the program makes its own.
+void TestFoodSearch::keptIndexRefused()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(int, keep);
+    QFETCH(int, flip);
+    QBuffer written;
+    QVERIFY(written.open(QIODevice::WriteOnly));
+    QVERIFY(FoodSearch(smallCatalogue).write(written, "key"));
+    QByteArray bytes = written.data();
+    if (keep >= 0)
+        bytes.truncate(keep);
+    else if (keep == -2)
+        bytes.chop(1);
+    if (flip >= 0)
+        bytes[flip] = char(~bytes.at(flip));
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QVERIFY(!FoodSearch::read(device, key));
+}
+
+// The build made the index of the catalogue for the program's own resources, and the program reads it.
+void TestFoodSearch::buildKeepsTheCatalogueIndex()
+{
+    std::unique_ptr<FoodSearch> kept = FoodSearch::readCatalogueIndex(Bundle::mainBundle());
+    QVERIFY(kept);
+    QCOMPARE(kept->size(), qsizetype(Catalogue::literalCount));
+    const FoodSearch made(Catalogue::names(), SearchTerms::load(Bundle::mainBundle()));
+    QCOMPARE(kept->match("apple"), made.match("apple"));
+
+    // Terms other than the ones it was made with: not that index.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("search") && QDir(dir.path()).mkpath("tables"));
+    QVERIFY(QFile::copy(Bundle::mainBundle().pathForResource("search-index", "bin", "tables"),
+        dir.filePath("tables/search-index.bin")));
+    QFile names(dir.filePath("search/other-names.txt"));
+    QVERIFY(names.open(QIODevice::WriteOnly));
+    names.write("rocket = arugula\n");
+    names.close();
+    QVERIFY(!FoodSearch::readCatalogueIndex(Bundle(dir.path())));
+}
+
+// Past 65,536 words and names the index holds their numbers in 32 bits, whether they come at once or as own foods
+// after a small catalogue, and keeps them so through its file.
+void TestFoodSearch::moreNamesAndWordsThanSixteenBits()
+{
+    QStringList many;
+    for (int i = 0; i < 70000; ++i)
+        many.append(QStringLiteral("Food w%1, kind k%2").arg(i).arg(i % 7));
+    FoodSearch grown(smallCatalogue);
+    grown.replaceNamesFrom(smallCatalogue.size(), many);
+    const FoodSearch made(smallCatalogue + many);
+    const int last = int(smallCatalogue.size()) + 69999;
+    QCOMPARE(made.match("w69999").value(0), last);
+    QBuffer kept;
+    QVERIFY(kept.open(QIODevice::ReadWrite));
+    QVERIFY(grown.write(kept, "key"));
+    kept.seek(0);
+    const std::unique_ptr<FoodSearch> read = FoodSearch::read(kept, "key");
+    QVERIFY(read);
+    for (const char *query : { "w69999", "w65537 k3", "banana", "cheddar", "k6 w6999" }) {
+        QCOMPARE(grown.match(query), made.match(query));
+        QCOMPARE(read->match(query), made.match(query));
+    }
+    QCOMPARE(made.match("k6 w6999").value(0), int(smallCatalogue.size()) + 6999);
 }
 
 QTEST_GUILESS_MAIN(TestFoodSearch)

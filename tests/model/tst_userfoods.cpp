@@ -321,6 +321,17 @@ void TestUserFoods::nameRefusals_data()
     QTest::addRow("case differs from the catalogue")
         << QStringLiteral("bananas, RAW") << QString()
         << "“bananas, RAW” differs from the catalogue food “Bananas, raw” only in case. Choose another name.";
+    QTest::addRow("case differs from the first catalogue food")
+        << QStringLiteral("ABIYUCH, RAW") << QString()
+        << "“ABIYUCH, RAW” differs from the catalogue food “Abiyuch, raw” only in case. Choose another name.";
+    QTest::addRow("case differs from the last catalogue food")
+        << QStringLiteral("zwieback") << QString()
+        << "“zwieback” differs from the catalogue food “Zwieback” only in case. Choose another name.";
+    // The Kelvin sign folds to "k".
+    QTest::addRow("case differs by a letter that folds to ASCII")
+        << QStringLiteral("\u212Aiwifruit, green, raw") << QString()
+        << "“\u212Aiwifruit, green, raw” differs from the catalogue food “Kiwifruit, green, raw” only in case. Choose "
+           "another name.";
     // Rows that nothing on screen shows.
     QTest::addRow("zero-width space") << QStringLiteral("\u200B") << QString()
                                       << "A food's name needs a character that can be seen.";
