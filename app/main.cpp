@@ -12,6 +12,7 @@
 #include "model/BackupSchedule.h"
 #include "model/Logging.h"
 #include "model/Preferences.h"
+#include "views/DeferredIconStyle.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = CommandLine::run(argc, argv, { QStringLiteral(ND_HISTORY_MODULE_DIR) }))
         return *status;
     QApplication app(argc, argv);
+    QApplication::setStyle(new DeferredIconStyle);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });
 

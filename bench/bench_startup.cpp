@@ -26,7 +26,7 @@ struct Start
 // From fork to the program's "painted" line (or the line of `marker`), with the peak memory it reports there; a
 // negative time when it never printed the line. With addFoods, the program adds three foods through its sheet after
 // its first paint and reports "added".
-Start startOnce(const char *program, const QByteArray &dataHome, bool addFoods = false)
+Start startOnce(const char *program, const QByteArray &dataHome, const char *platform, bool addFoods = false)
 {
     const std::string marker = addFoods ? "added " : "painted ";
     int out[2];
@@ -42,7 +42,7 @@ Start startOnce(const char *program, const QByteArray &dataHome, bool addFoods =
         setenv("XDG_DATA_HOME", dataHome.constData(), 1);
         setenv("XDG_CONFIG_HOME", dataHome.constData(), 1);
         setenv("XDG_RUNTIME_DIR", dataHome.constData(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", platform, 1);
         if (addFoods)
             setenv("ND_PROBE_ADD_FOODS", "1", 1);
         execl(program, program, static_cast<char *>(nullptr));
@@ -85,14 +85,16 @@ void print(const char *name, const std::vector<double> &values)
 // Whole-process start-up to the first painted main window, offscreen: the bare Qt window beside the program on an
 // existing store (ten years of diary), on no store at all, and on a store whose shown day holds 200 entries. The
 // runs alternate, a round at a time in a rotating order, so that a slow spell of the machine falls on all of them;
-// each ratio is the median of the ratios within a round. Prints "<name> <median> <min> <max>" lines.
+// each ratio is the median of the ratios within a round. Prints "<name> <median> <min> <max>" lines. The programs
+// run offscreen unless a platform is named: "xcb" shows their windows on the X server of DISPLAY.
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <nutrient-diary-probe> <bare-window> [rounds]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <nutrient-diary-probe> <bare-window> [rounds] [platform]\n", argv[0]);
         return 2;
     }
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+    const char *platform = argc > 4 ? argv[4] : "offscreen";
 
     QTemporaryDir existingHome;
     QTemporaryDir emptyHome;
@@ -113,22 +115,22 @@ int main(int argc, char **argv)
     const auto run = [&](Kind kind) {
         switch (kind) {
         case Bare:
-            return startOnce(argv[2], emptyHome.path().toLocal8Bit());
+            return startOnce(argv[2], emptyHome.path().toLocal8Bit(), platform);
         case Existing:
-            return startOnce(argv[1], existingHome.path().toLocal8Bit());
+            return startOnce(argv[1], existingHome.path().toLocal8Bit(), platform);
         case Empty:
             // The program writes the shown day at quit: the empty store starts with no file every time.
             QDir(emptyHome.path() + QStringLiteral("/nutrient-diary")).removeRecursively();
-            return startOnce(argv[1], emptyHome.path().toLocal8Bit());
+            return startOnce(argv[1], emptyHome.path().toLocal8Bit(), platform);
         case Added:
             // Three foods added to a new store each time: a second run would find them in the day.
             QDir(addedHome.path() + QStringLiteral("/nutrient-diary")).removeRecursively();
-            return startOnce(argv[1], addedHome.path().toLocal8Bit(), true);
+            return startOnce(argv[1], addedHome.path().toLocal8Bit(), platform, true);
         case LongDay:
         case KindCount:
             break;
         }
-        return startOnce(argv[1], longDayHome.path().toLocal8Bit());
+        return startOnce(argv[1], longDayHome.path().toLocal8Bit(), platform);
     };
 
     // One warm-up round for the file cache.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DailyValues.h"
 
+#include "model/DailyValueLimits.h"
 #include "model/DayStore.h"
 #include "model/PreferenceKeys.h"
 #include "model/Preferences.h"
@@ -106,12 +107,12 @@ QList<std::pair<QString, QCborValue>> DailyValues::stored(bool withPreset) const
 
 void DailyValues::setPreset(const QString &id)
 {
-    m_preset = std::max(0, DailyValuePresets::standard().indexOf(id));
+    m_preset = std::max(0, DailyValueLimits::indexOf(id));
 }
 
 QString DailyValues::presetId() const
 {
-    return DailyValuePresets::standard().id(m_preset);
+    return DailyValueLimits::presetId(m_preset).toString();
 }
 
 std::optional<DailyValuePresets::UpperLimit> DailyValues::upperLimit(int nutrient) const
@@ -123,8 +124,8 @@ bool DailyValues::isAboveUpperLimit(int nutrient, float amount) const
 {
     if (nutrient < 0 || nutrient >= NutrientTable::count)
         return false;
-    const std::optional<DailyValuePresets::UpperLimit> limit = upperLimit(nutrient);
-    return limit && limit->isExceededBy(amount);
+    // From the built table: the mark of every summary row needs no parse of the presets' data.
+    return DailyValueLimits::isExceededBy(m_preset, nutrient, amount);
 }
 
 float DailyValues::fraction(int nutrient, float amount) const

@@ -5,6 +5,7 @@
 #include "app/Sheet.h"
 #include "model/Format.h"
 #include "model/SearchTerms.h"
+#include "views/DeferredIconEngine.h"
 #include "views/FoodListDelegate.h"
 #include "views/ItemRoles.h"
 #include "views/ListKeyForwarder.h"
@@ -46,12 +47,16 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidg
     connect(search, &QLineEdit::textChanged, this, &AddFoodSheet::showCount);
     connect(search, &QLineEdit::returnPressed, this, &AddFoodSheet::requestAdd);
     search->installEventFilter(new ListKeyForwarder(m_ui->foodlist, search));
-    // The field's own clear button, shown while it holds text; QLineEdit's would look its icon up in the theme.
-    auto *clear = search->addAction(QIcon(QStringLiteral(":/icons/edit-clear.png")), QLineEdit::TrailingPosition);
+    // The field's own clear button, shown while it holds text; QLineEdit's would look its icon up in the theme. Its
+    // image is read when the button is first shown.
+    auto *clear
+        = search->addAction(DeferredIconEngine::icon([] { return QIcon(QStringLiteral(":/icons/edit-clear.png")); }),
+            QLineEdit::TrailingPosition);
     clear->setObjectName(QStringLiteral("clearSearchAction"));
     clear->setToolTip(tr("Clear"));
     clear->setVisible(false);
-    connect(search, &QLineEdit::textChanged, clear, [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
+    connect(
+        search, &QLineEdit::textChanged, clear, [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
     connect(clear, &QAction::triggered, search, [search] {
         search->clear();
         search->setFocus(Qt::OtherFocusReason);

@@ -109,6 +109,14 @@ void PreferencesSheet::chooseNutrientInTable(int nutrient)
     m_ui->rdatable->scrollTo(cell);
 }
 
+void PreferencesSheet::setVisible(bool visible)
+{
+    // The chooser's list of changes is made at the first showing, before the sheet takes its size.
+    if (visible)
+        m_presetChooser->fill();
+    QDialog::setVisible(visible);
+}
+
 void PreferencesSheet::dailyValuesChanged(const std::array<float, NutrientTable::count> &values)
 {
     if (m_table)

@@ -42,6 +42,8 @@ public:
     // How many of the values shown differ from the defaults.
     int valuesChangedByReset() const;
 
+    void setVisible(bool visible) override;
+
 signals:
     void setRequested();
     // The user asked for the defaults and confirmed it.

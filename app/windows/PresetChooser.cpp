@@ -37,18 +37,15 @@ PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets,
     , m_source(std::move(presets))
     , m_menu(new QComboBox(this))
     , m_weight(new QLineEdit(this))
-    , m_changes(new QTableWidget(0, 4, this))
     , m_status(new QLabel(this))
     , m_apply(new QPushButton(tr("&Apply Preset"), this))
 {
     m_menu->setObjectName(QStringLiteral("presetmenu"));
     m_weight->setObjectName(QStringLiteral("weightinput"));
-    m_changes->setObjectName(QStringLiteral("presetchanges"));
     m_status->setObjectName(QStringLiteral("presetstatus"));
     m_apply->setObjectName(QStringLiteral("applyPresetButton"));
     m_menu->setAccessibleName(tr("Preset"));
     m_weight->setAccessibleName(tr("Body weight in kg"));
-    m_changes->setAccessibleName(tr("Values that the preset changes"));
     m_status->setAccessibleName(tr("What the preset changes"));
     m_apply->setAccessibleName(tr("Apply the preset"));
     // Replacing every value typed by hand takes a press of this button itself: in a dialog it would otherwise be the
@@ -58,16 +55,6 @@ PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets,
     m_weight->setText(formatFixed(double(DailyValuePresets::defaultBodyWeight), 0));
     m_weight->setMaximumWidth(80);
     m_weight->setToolTip(tr("The amino acids of the life stages follow body weight"));
-
-    m_changes->setHorizontalHeaderLabels({ tr("Nutrient"), tr("Now"), tr("Preset"), tr("Unit") });
-    m_changes->verticalHeader()->hide();
-    m_changes->setSelectionMode(QAbstractItemView::NoSelection);
-    // Up and Down read the list; Tab goes on to Apply Preset.
-    m_changes->setTabKeyNavigation(false);
-    m_changes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_changes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < 4; ++c)
-        m_changes->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,7 +67,7 @@ PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets,
     layout->addWidget(weightLabel, 1, 0);
     layout->addWidget(m_weight, 1, 1);
     layout->addWidget(new QLabel(tr("kg"), this), 1, 2);
-    layout->addWidget(m_changes, 2, 0, 1, 4);
+    // Row 2 holds the list of changes, made with the menu's items.
     layout->addWidget(m_status, 3, 0, 1, 3);
     layout->addWidget(m_apply, 3, 3);
     layout->setColumnStretch(2, 1);
@@ -99,8 +86,24 @@ const DailyValuePresets &PresetChooser::filled() const
     for (int k = 0; k < m_presets->count(); ++k)
         m_menu->addItem(m_presets->name(k));
     m_menu->setCurrentIndex(m_pendingPreset);
-    m_changes->verticalHeader()->setDefaultSectionSize(m_changes->fontMetrics().height() + 4);
     auto *self = const_cast<PresetChooser *>(this);
+    // The list is a table widget of its own model and headers: a start that never opens the preferences makes none.
+    m_changes = new QTableWidget(0, 4, self);
+    m_changes->setObjectName(QStringLiteral("presetchanges"));
+    m_changes->setAccessibleName(tr("Values that the preset changes"));
+    m_changes->setHorizontalHeaderLabels({ tr("Nutrient"), tr("Now"), tr("Preset"), tr("Unit") });
+    m_changes->verticalHeader()->hide();
+    m_changes->setSelectionMode(QAbstractItemView::NoSelection);
+    // Up and Down read the list; Tab goes on to Apply Preset.
+    m_changes->setTabKeyNavigation(false);
+    m_changes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_changes->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        m_changes->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    m_changes->verticalHeader()->setDefaultSectionSize(m_changes->fontMetrics().height() + 4);
+    static_cast<QGridLayout *>(layout())->addWidget(m_changes, 2, 0, 1, 4);
+    // Between the weight and Apply Preset in the tab order, where the chain of focusChain() leaves room for it.
+    setTabOrder(m_weight, m_changes);
     connect(m_menu, &QComboBox::currentIndexChanged, self, &PresetChooser::refresh);
     connect(m_weight, &QLineEdit::textChanged, self, &PresetChooser::refresh);
     self->refresh();
@@ -109,7 +112,7 @@ const DailyValuePresets &PresetChooser::filled() const
 
 QList<QWidget *> PresetChooser::focusChain() const
 {
-    return { m_menu, m_weight, m_changes, m_apply };
+    return { m_menu, m_weight, m_apply };
 }
 
 void PresetChooser::showEvent(QShowEvent *event)

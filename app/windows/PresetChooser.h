@@ -43,7 +43,11 @@ public:
     QTableWidget *changeList() const { return filled(), m_changes; }
     QLabel *statusLabel() const { return filled(), m_status; }
     QPushButton *applyButton() const { return filled(), m_apply; }
-    // The focusable widgets in tab order, left unfilled.
+    // Reads the presets and fills the menu and the list of changes now, before a window that holds the chooser is
+    // first sized for showing.
+    void fill() const { filled(); }
+    // The focusable widgets in tab order, left unfilled; the list of changes, made when filled, goes after the
+    // weight.
     QList<QWidget *> focusChain() const;
 
 signals:
@@ -65,7 +69,7 @@ private:
     DailyValuePresets::Values m_current {};
     QComboBox *m_menu;
     QLineEdit *m_weight;
-    QTableWidget *m_changes;
+    mutable QTableWidget *m_changes = nullptr;
     QLabel *m_status;
     QPushButton *m_apply;
 };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/DailyValueTableModel.h"
 #include "app/windows/PreferencesSheet.h"
 #include "app/windows/PresetChooser.h"
 
 #include "ui_PreferencesSheet.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +44,7 @@ private slots:
     void weight();
     void nothingToApply();
     void returnInTheTableAppliesNothing();
+    void firstShowing();
 };
 
 void TestPresetChooser::listsTheChangesBeforeApplying()
@@ -186,6 +190,43 @@ void TestPresetChooser::returnInTheTableAppliesNothing()
     chooser->applyButton()->setFocus();
     QTest::keyClick(chooser->applyButton(), Qt::Key_Space);
     QCOMPARE(applied.size(), 1);
+}
+
+// The list of changes is made when the sheet first opens: it is laid out with the sheet and sits between the weight and
+// Apply Preset in the tab order; the table of all values opens on the nutrient chosen while the sheet was hidden.
+void TestPresetChooser::firstShowing()
+{
+    QWidget window;
+    PreferencesSheet sheet(&window);
+    DailyValueTableModel values([](int) { return 1.0f; }, [](int, const QString &) { return true; });
+    sheet.setDailyValueTable(&values);
+    for (int i = 0; i < NutrientTable::count; ++i)
+        sheet.ui()->rdamenu->addItem(NutrientTable::name(i));
+    const int last = NutrientTable::count - 1;
+    sheet.ui()->rdamenu->setCurrentIndex(last);
+    window.show();
+    sheet.show();
+    sheet.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+
+    PresetChooser *chooser = sheet.presetChooser();
+    // A preset that scales with body weight, whose weight field takes the keyboard.
+    chooser->setPreset(indexOf(QStringLiteral("women-31-50")));
+    QTableWidget *list = chooser->changeList();
+    QVERIFY(list->isVisible());
+    QVERIFY(list->height() > list->horizontalHeader()->height());
+    QVERIFY(chooser->rect().contains(list->geometry()));
+    chooser->weightInput()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(chooser->weightInput(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chooser->applyButton());
+
+    QTableView *table = sheet.ui()->rdatable;
+    QCOMPARE(table->currentIndex().row(), last);
+    const QRect cell = table->visualRect(table->currentIndex());
+    QVERIFY(!cell.isEmpty());
+    QVERIFY(table->viewport()->rect().contains(cell));
 }
 
 QTEST_MAIN(TestPresetChooser)

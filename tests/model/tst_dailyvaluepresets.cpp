@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/DailyValueLimits.h"
 #include "model/DailyValuePresets.h"
 
 #include <QFile>
@@ -48,6 +49,7 @@ private slots:
     void changesAgainstCurrentValues();
     void upperLimits_data();
     void upperLimits();
+    void builtTableOfLimits();
     void refusesUnsoundData_data();
     void refusesUnsoundData();
 };
@@ -297,6 +299,36 @@ void TestDailyValuePresets::upperLimits()
     QVERIFY2(text.startsWith(QStringLiteral("upper limit %1 ").arg(double(limit))), qPrintable(text));
     if (!countsFood)
         QVERIFY(text.endsWith(upper->note));
+}
+
+// The table the build makes for the summary's mark holds what the data file says, preset by preset.
+void TestDailyValuePresets::builtTableOfLimits()
+{
+    const DailyValuePresets &presets = DailyValuePresets::standard();
+    QCOMPARE(DailyValueLimits::presetCount, presets.count());
+    QCOMPARE(DailyValueLimits::nutrientCount, NutrientTable::count);
+    QCOMPARE(DailyValueLimits::indexOf(u"astronauts"), -1);
+    QCOMPARE(DailyValueLimits::presetId(presets.count()), QStringView());
+    int limits = 0;
+    for (int k = 0; k < presets.count(); ++k) {
+        QCOMPARE(DailyValueLimits::presetId(k), presets.id(k));
+        QCOMPARE(DailyValueLimits::indexOf(presets.id(k)), k);
+        for (int i = 0; i < NutrientTable::count; ++i) {
+            const std::optional<DailyValuePresets::UpperLimit> limit = presets.upperLimit(k, i);
+            const QString where = presets.id(k) + u' ' + NutrientTable::name(i);
+            QVERIFY2(DailyValueLimits::limit(k, i) == (limit ? std::optional<float>(limit->value) : std::nullopt),
+                qPrintable(where));
+            if (!limit)
+                continue;
+            ++limits;
+            QVERIFY2(DailyValueLimits::countsFood(i) == limit->countsFood, qPrintable(where));
+            // At the limit is not above it.
+            QVERIFY2(!DailyValueLimits::isExceededBy(k, i, limit->value), qPrintable(where));
+            QVERIFY2(DailyValueLimits::isExceededBy(k, i, limit->value * 1.01f + 0.01f) == limit->countsFood,
+                qPrintable(where));
+        }
+    }
+    QVERIFY(limits > 0);
 }
 
 void TestDailyValuePresets::refusesUnsoundData_data()
