@@ -220,6 +220,9 @@ bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
     for (const auto &[key, value] : values)
         m_pendingValues.insert(key, value);
     if (saved) {
+        // What the file holds byte for byte already (the last date given again at start, the daily values at quit)
+        // costs no transaction and no sync.
+        forgetWhatIsStored();
         QList<std::pair<QString, QCborValue>> all;
         for (auto it = m_pendingValues.cbegin(); it != m_pendingValues.cend(); ++it)
             all.append({ it.key(), it.value() });

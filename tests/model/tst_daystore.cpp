@@ -21,6 +21,7 @@ private slots:
     void unreadableEntryIsKeptAside();
     void sameFoodTwiceIsKeptAside();
     void failedWriteIsKept();
+    void storedValueIsNotWrittenAgain();
     void busyDayIsNotWrittenOver_data();
     void busyDayIsNotWrittenOver();
 
@@ -145,6 +146,33 @@ void TestDayStore::failedWriteIsKept()
     Preferences other(path);
     QVERIFY(other.open());
     QCOMPARE(other.objectForKey(key).toArray().size(), 2);
+}
+
+// What the file holds byte for byte already is not written again: no transaction, so a full disk cannot fail it.
+void TestDayStore::storedValueIsNotWrittenAgain()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString key = QStringLiteral("2024_03_09");
+    const QByteArray archive = Food(QStringLiteral("Apple"), bundle()).encodeWithCoder();
+    const QCborValue lastDate(QDateTime(QDate(2024, 3, 9), QTime(12, 0), Qt::UTC));
+    Preferences store(path);
+    QVERIFY(store.open());
+    DayStore days(&store, bundle());
+    QVERIFY(days.write({ { QStringLiteral("LastDate"), lastDate } }));
+    QVERIFY(days.saveDay(key, { archive }));
+    QSignalSpy failures(&days, &DayStore::writeFailed);
+
+    FullDisk full;
+    QVERIFY(days.write({ { QStringLiteral("LastDate"), lastDate } }));
+    QVERIFY(days.saveDay(key, { archive }));
+    QVERIFY(!days.hasUnsavedChanges());
+    QCOMPARE(failures.count(), 0);
+    // A value that differs still goes to the file, and fails here.
+    const QCborValue nextDay(QDateTime(QDate(2024, 3, 10), QTime(12, 0), Qt::UTC));
+    QVERIFY(!days.write({ { QStringLiteral("LastDate"), nextDay } }));
+    QCOMPARE(days.unsavedValues(), QStringList { QStringLiteral("LastDate") });
+    QCOMPARE(failures.count(), 1);
 }
 
 void TestDayStore::busyDayIsNotWrittenOver_data()
