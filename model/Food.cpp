@@ -56,8 +56,9 @@ FoodData::FoodData()
 {
 }
 
+template<typename Value>
 qsizetype FoodData::find(
-    const QList<std::pair<QString, float>> &list, const QHash<QString, qsizetype> &index, const QString &label)
+    const QList<std::pair<QString, Value>> &list, const QHash<QString, qsizetype> &index, const QString &label)
 {
     if (!index.isEmpty())
         return index.value(label, -1);
@@ -68,6 +69,19 @@ qsizetype FoodData::find(
     return -1;
 }
 
+template<typename Value>
+void FoodData::appendIndexed(
+    QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, QString label, Value value)
+{
+    list.append({ std::move(label), std::move(value) });
+    if (list.size() == indexFrom) {
+        for (qsizetype i = 0; i < list.size(); ++i)
+            index.insert(list.at(i).first, i);
+    } else if (list.size() > indexFrom) {
+        index.insert(list.constLast().first, list.size() - 1);
+    }
+}
+
 const float *FoodData::unitWeight(const QString &label) const
 {
     const qsizetype at = find(m_units, m_unitIndex, label);
@@ -76,22 +90,27 @@ const float *FoodData::unitWeight(const QString &label) const
 
 void FoodData::setUnitWeight(QString label, float weight, QString shown)
 {
-    if (shown.isNull() || shown == label)
-        m_shownUnits.remove(label);
-    else
-        m_shownUnits.insert(label, std::move(shown));
+    const qsizetype shownAt = find(m_shownUnits, m_shownIndex, label);
+    if (shown.isNull() || shown == label) {
+        if (shownAt >= 0) {
+            m_shownUnits.removeAt(shownAt);
+            m_shownIndex.clear();
+            if (m_shownUnits.size() >= indexFrom) {
+                for (qsizetype i = 0; i < m_shownUnits.size(); ++i)
+                    m_shownIndex.insert(m_shownUnits.at(i).first, i);
+            }
+        }
+    } else if (shownAt >= 0) {
+        m_shownUnits[shownAt].second = std::move(shown);
+    } else {
+        appendIndexed(m_shownUnits, m_shownIndex, label, std::move(shown));
+    }
     const qsizetype at = find(m_units, m_unitIndex, label);
     if (at >= 0) {
         m_units[at].second = weight;
         return;
     }
-    m_units.append({ std::move(label), weight });
-    if (m_units.size() == indexFrom) {
-        for (qsizetype i = 0; i < m_units.size(); ++i)
-            m_unitIndex.insert(m_units.at(i).first, i);
-    } else if (m_units.size() > indexFrom) {
-        m_unitIndex.insert(m_units.constLast().first, m_units.size() - 1);
-    }
+    appendIndexed(m_units, m_unitIndex, std::move(label), weight);
 }
 
 qsizetype FoodData::findOther(const QString &name) const
@@ -107,7 +126,36 @@ qsizetype FoodData::findOther(const QString &name) const
 
 QString FoodData::shownUnit(const QString &label) const
 {
-    return m_shownUnits.value(label, label);
+    const qsizetype at = find(m_shownUnits, m_shownIndex, label);
+    return at < 0 ? label : m_shownUnits.at(at).second;
+}
+
+template<typename Visit>
+void FoodData::forEachText(Visit visit) const
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(m_texts.constData());
+    const qsizetype size = m_texts.size();
+    for (qsizetype at = 0; at < size;) {
+        const quint8 index = bytes[at];
+        quint32 length = bytes[at + 1];
+        qsizetype start = at + 2;
+        if (length == 0xff) {
+            std::memcpy(&length, bytes + start, sizeof length);
+            start += qsizetype(sizeof length);
+        }
+        visit(at, index, std::string_view(m_texts.constData() + start, length));
+        at = start + qsizetype(length);
+    }
+}
+
+void FoodData::dropText(int index)
+{
+    forEachText([&](qsizetype at, quint8 held, std::string_view) {
+        if (held == index) {
+            m_texts[at] = char(deadText);
+            m_deadTexts = true;
+        }
+    });
 }
 
 void FoodData::setNutrient(std::string_view name, std::string_view amount)
@@ -122,26 +170,21 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
             m_otherNutrients[at].second = std::move(text);
             return;
         }
-        m_otherNutrients.append({ std::move(key), std::move(text) });
-        if (m_otherNutrients.size() == indexFrom) {
-            for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
-                m_otherIndex.insert(m_otherNutrients.at(i).first, i);
-        } else if (m_otherNutrients.size() > indexFrom) {
-            m_otherIndex.insert(m_otherNutrients.constLast().first, m_otherNutrients.size() - 1);
-        }
+        appendIndexed(m_otherNutrients, m_otherIndex, std::move(key), std::move(text));
         return;
     }
     const quint64 bit = quint64(1) << index;
-    Span &span = m_spans[size_t(index)];
-    // A text read again (a file read anew after a failed read) takes its old place when it fits, so that the buffer
-    // does not grow with every read.
-    if (!(m_present & bit) || amount.size() > span.length)
-        span.offset = quint32(m_texts.size());
-    span.length = quint32(amount.size());
-    if (span.offset == quint32(m_texts.size()))
-        m_texts.append(amount.data(), qsizetype(amount.size()));
-    else
-        std::memcpy(m_texts.data() + span.offset, amount.data(), amount.size());
+    if (m_present & bit)
+        dropText(index);
+    m_texts.append(char(index));
+    if (amount.size() < 0xff) {
+        m_texts.append(char(amount.size()));
+    } else {
+        const quint32 length = quint32(amount.size());
+        m_texts.append(char(0xff));
+        m_texts.append(reinterpret_cast<const char *>(&length), sizeof length);
+    }
+    m_texts.append(amount.data(), qsizetype(amount.size()));
     m_present |= bit;
     // The per-100-g quotient is rounded to a float before anything scales it by the grams.
     m_perGram[size_t(index)] = utf8FloatValue(amount) / 100.0f;
@@ -161,8 +204,10 @@ void FoodData::removeNutrient(std::string_view name)
             for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
                 m_otherIndex.insert(m_otherNutrients.at(i).first, i);
         }
-    } else
+    } else if (m_present & (quint64(1) << index)) {
         m_present &= ~(quint64(1) << index);
+        dropText(index);
+    }
 }
 
 std::optional<float> FoodData::perGram(int index) const
@@ -185,7 +230,18 @@ std::optional<float> FoodData::perGram(const QString &name) const
 
 void FoodData::squeeze()
 {
+    if (m_deadTexts) {
+        QByteArray live;
+        live.reserve(m_texts.size());
+        forEachText([&](qsizetype at, quint8 index, std::string_view text) {
+            if (index != deadText)
+                live.append(m_texts.constData() + at, qsizetype(text.data() + text.size() - (m_texts.constData() + at)));
+        });
+        m_texts = std::move(live);
+        m_deadTexts = false;
+    }
     m_units.squeeze();
+    m_shownUnits.squeeze();
     m_texts.squeeze();
     m_otherNutrients.squeeze();
 }
@@ -196,13 +252,10 @@ const QHash<QString, QString> &FoodData::nutrients() const
         m_allNutrients.clear();
         for (const auto &[name, text] : m_otherNutrients)
             m_allNutrients.insert(name, text);
-        for (int i = 0; i < NutrientTable::count; ++i) {
-            if (m_present & (quint64(1) << i)) {
-                const Span &span = m_spans[size_t(i)];
-                m_allNutrients.insert(
-                    NutrientTable::name(i), QString::fromUtf8(m_texts.constData() + span.offset, span.length));
-            }
-        }
+        forEachText([&](qsizetype, quint8 index, std::string_view text) {
+            if (index != deadText)
+                m_allNutrients.insert(NutrientTable::name(index), QString::fromUtf8(text.data(), qsizetype(text.size())));
+        });
         m_allNutrientsStale = false;
     }
     return m_allNutrients;
@@ -355,9 +408,10 @@ bool Food::readXML()
     FoodReader reader(m_data);
     m_hasReadXML = reader.readFood(m_bundle, m_name);
     m_ownFood = reader.readOwnFood();
+    // What the read replaced goes, and the buffers give back what they reserved, whether or not it was whole.
+    m_data.squeeze();
     if (m_hasReadXML) {
         m_failedFile.reset();
-        m_data.squeeze();
     } else {
         m_failedFile = std::make_unique<FailedRead>(FailedRead {
             reader.fileStamp(), m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml")) });

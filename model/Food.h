@@ -54,29 +54,36 @@ public:
     void squeeze();
 
 private:
-    struct Span
-    {
-        quint32 offset = 0;
-        quint32 length = 0;
-    };
-
     // Short lists are searched; from this length on a hash finds their names, so that a file of many measures or
     // nutrients reads in linear time. An empty QHash holds no memory: most foods, of a few measures, pay nothing.
     static constexpr qsizetype indexFrom = 16;
-    static qsizetype find(const QList<std::pair<QString, float>> &list, const QHash<QString, qsizetype> &index,
+    template<typename Value>
+    static qsizetype find(const QList<std::pair<QString, Value>> &list, const QHash<QString, qsizetype> &index,
         const QString &label);
+    template<typename Value>
+    static void appendIndexed(
+        QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, QString label, Value value);
+
+    // A text of the table's nutrients in m_texts: its index, its length (one byte, or 0xff and four), its bytes. A
+    // text replaced or removed keeps its place, its index byte marked, until the buffer is squeezed.
+    static constexpr quint8 deadText = 0xff;
+    template<typename Visit>
+    void forEachText(Visit visit) const;
+    void dropText(int index);
 
     QList<std::pair<QString, float>> m_units;
     // Label to its position in m_units, once there are indexFrom of them.
     QHash<QString, qsizetype> m_unitIndex;
-    // The labels whose shown form differs, to it.
-    QHash<QString, QString> m_shownUnits;
+    // The labels whose shown form differs, with it; few foods have any (a hash would hold some 2 KB for one).
+    QList<std::pair<QString, QString>> m_shownUnits;
+    QHash<QString, qsizetype> m_shownIndex;
 
-    // The table's nutrients: which are present, their per-gram amounts, and their texts side by side in one buffer.
+    // The table's nutrients: which are present, their per-gram amounts, and their texts one after another in one
+    // buffer (an array of places for 61 texts would take more than the texts).
     quint64 m_present = 0;
     std::array<float, NutrientTable::count> m_perGram {};
-    std::array<Span, NutrientTable::count> m_spans {};
     QByteArray m_texts;
+    bool m_deadTexts = false;
     // Names outside the table with their texts, in the order read, and the positions by name once there are
     // indexFrom of them.
     QList<std::pair<QString, QString>> m_otherNutrients;
