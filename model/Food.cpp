@@ -5,12 +5,15 @@
 #include "model/FoodArchive.h"
 #include "model/FoodReader.h"
 
+#include <QMutex>
 #include <QSemaphore>
+#include <QSet>
 #include <QStringView>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -31,6 +34,36 @@ float utf8FloatValue(std::string_view text)
         buffer[i] = char16_t(uchar(text[i]));
     }
     return floatValue(QStringView(buffer, qsizetype(text.size())));
+}
+
+// The shortest text that reads back as the number, with ".0" after a whole one: how the data files write nearly all
+// their amounts. Its length, or 0 where it cannot be written.
+size_t plainText(float value, char (&out)[32])
+{
+    const auto [end, error] = std::to_chars(out, out + sizeof out - 2, value);
+    if (error != std::errc())
+        return 0;
+    char *last = end;
+    if (std::none_of(out, end, [](char c) { return c == '.' || c == 'e' || c == 'n' || c == 'i'; })) {
+        *last++ = '.';
+        *last++ = '0';
+    }
+    return size_t(last - out);
+}
+
+// Names and labels that many foods' files repeat ("Water", "1 cup"): one copy, shared by every food that reads one.
+// Bounded, so that files of names of their own cannot grow it without end; files are read on several threads.
+QString sharedText(QString text)
+{
+    static QMutex mutex;
+    static QSet<QString> texts;
+    constexpr qsizetype limit = 4096;
+    const QMutexLocker lock(&mutex);
+    if (const auto it = texts.constFind(text); it != texts.cend())
+        return *it;
+    if (texts.size() < limit)
+        texts.insert(text);
+    return text;
 }
 
 // The table's names as UTF-8, for the reader's names, which come as UTF-8.
@@ -90,6 +123,7 @@ const float *FoodData::unitWeight(const QString &label) const
 
 void FoodData::setUnitWeight(QString label, float weight, QString shown)
 {
+    label = sharedText(std::move(label));
     const qsizetype shownAt = find(m_shownUnits, m_shownIndex, label);
     if (shown.isNull() || shown == label) {
         if (shownAt >= 0) {
@@ -101,9 +135,9 @@ void FoodData::setUnitWeight(QString label, float weight, QString shown)
             }
         }
     } else if (shownAt >= 0) {
-        m_shownUnits[shownAt].second = std::move(shown);
+        m_shownUnits[shownAt].second = sharedText(std::move(shown));
     } else {
-        appendIndexed(m_shownUnits, m_shownIndex, label, std::move(shown));
+        appendIndexed(m_shownUnits, m_shownIndex, label, sharedText(std::move(shown)));
     }
     const qsizetype at = find(m_units, m_unitIndex, label);
     if (at >= 0) {
@@ -163,7 +197,7 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
     m_allNutrientsStale = true;
     const int index = tableIndex(name);
     if (index < 0) {
-        QString key = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        QString key = sharedText(QString::fromUtf8(name.data(), qsizetype(name.size())));
         QString text = QString::fromUtf8(amount.data(), qsizetype(amount.size()));
         const qsizetype at = findOther(key);
         if (at >= 0) {
@@ -174,8 +208,18 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
         return;
     }
     const quint64 bit = quint64(1) << index;
-    if (m_present & bit)
+    if ((m_present & bit) && !(m_plainText & bit))
         dropText(index);
+    m_present |= bit;
+    const float per100 = utf8FloatValue(amount);
+    m_per100[size_t(index)] = per100;
+    char plain[32];
+    const size_t plainLength = plainText(per100, plain);
+    if (plainLength == amount.size() && std::memcmp(plain, amount.data(), plainLength) == 0) {
+        m_plainText |= bit;
+        return;
+    }
+    m_plainText &= ~bit;
     m_texts.append(char(index));
     if (amount.size() < 0xff) {
         m_texts.append(char(amount.size()));
@@ -185,9 +229,6 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
         m_texts.append(reinterpret_cast<const char *>(&length), sizeof length);
     }
     m_texts.append(amount.data(), qsizetype(amount.size()));
-    m_present |= bit;
-    // The per-100-g quotient is rounded to a float before anything scales it by the grams.
-    m_perGram[size_t(index)] = utf8FloatValue(amount) / 100.0f;
 }
 
 void FoodData::removeNutrient(std::string_view name)
@@ -204,9 +245,11 @@ void FoodData::removeNutrient(std::string_view name)
             for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
                 m_otherIndex.insert(m_otherNutrients.at(i).first, i);
         }
-    } else if (m_present & (quint64(1) << index)) {
-        m_present &= ~(quint64(1) << index);
-        dropText(index);
+    } else if (const quint64 bit = quint64(1) << index; m_present & bit) {
+        if (!(m_plainText & bit))
+            dropText(index);
+        m_present &= ~bit;
+        m_plainText &= ~bit;
     }
 }
 
@@ -214,7 +257,8 @@ std::optional<float> FoodData::perGram(int index) const
 {
     if (index < 0 || index >= NutrientTable::count || !(m_present & (quint64(1) << index)))
         return std::nullopt;
-    return m_perGram[size_t(index)];
+    // The per-100-g quotient is rounded to a float before anything scales it by the grams.
+    return m_per100[size_t(index)] / 100.0f;
 }
 
 std::optional<float> FoodData::perGram(const QString &name) const
@@ -256,6 +300,13 @@ const QHash<QString, QString> &FoodData::nutrients() const
             if (index != deadText)
                 m_allNutrients.insert(NutrientTable::name(index), QString::fromUtf8(text.data(), qsizetype(text.size())));
         });
+        for (int i = 0; i < NutrientTable::count; ++i) {
+            if (m_plainText & (quint64(1) << i)) {
+                char plain[32];
+                m_allNutrients.insert(NutrientTable::name(i),
+                    QString::fromLatin1(plain, qsizetype(plainText(m_per100[size_t(i)], plain))));
+            }
+        }
         m_allNutrientsStale = false;
     }
     return m_allNutrients;

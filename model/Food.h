@@ -78,10 +78,13 @@ private:
     QList<std::pair<QString, QString>> m_shownUnits;
     QHash<QString, qsizetype> m_shownIndex;
 
-    // The table's nutrients: which are present, their per-gram amounts, and their texts one after another in one
-    // buffer (an array of places for 61 texts would take more than the texts).
+    // The table's nutrients: which are present, their amounts in 100 g as read, and their texts. Nearly every text
+    // in the data files is the shortest one that reads back as its number ("275.0", "0.021"): such a text is made
+    // again from the number when asked for and only its bit is kept. The others lie one after another in one buffer
+    // (an array of places for 61 texts would take more than the texts).
     quint64 m_present = 0;
-    std::array<float, NutrientTable::count> m_perGram {};
+    quint64 m_plainText = 0;
+    std::array<float, NutrientTable::count> m_per100 {};
     QByteArray m_texts;
     bool m_deadTexts = false;
     // Names outside the table with their texts, in the order read, and the positions by name once there are

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Bundle.h"
 #include "model/Catalogue.h"
+#include "model/FloatValue.h"
 #include "model/Food.h"
 #include "model/FoodArchive.h"
 #include "model/FoodReader.h"
@@ -92,6 +93,8 @@ private slots:
     void allNutrientsMatchEachByName();
     void allNutrientsOfRealFoods();
     void textsReadAgainReplaceTheOld();
+    void nutrientTextsAsRead_data();
+    void nutrientTextsAsRead();
     void readingManyAtOnce();
     void readerTellsWhy_data();
     void readerTellsWhy();
@@ -817,6 +820,47 @@ void TestFood::textsReadAgainReplaceTheOld()
             { QStringLiteral("Protein"), QStringLiteral("300") } }));
     QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Lycopene")), 300.0f);
     QCOMPARE(food.getAmountsOfNutrients()[size_t(NutrientTable::indexOf(QStringLiteral("Protein")))], 300.0f);
+}
+
+void TestFood::nutrientTextsAsRead_data()
+{
+    // Texts that the shortest form of their number gives again, and texts that it does not.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("later");
+    QTest::addRow("plain") << QByteArray("275.0") << QByteArray("0.0060");
+    QTest::addRow("trailing zero") << QByteArray("0.0060") << QByteArray("0.021");
+    QTest::addRow("whole without point") << QByteArray("5") << QByteArray("5.0");
+    QTest::addRow("negative zero") << QByteArray("-0.0") << QByteArray("0.0");
+    QTest::addRow("exponent") << QByteArray("1e-05") << QByteArray("1.0E-5");
+    QTest::addRow("small") << QByteArray("0.00001") << QByteArray("1.5");
+    QTest::addRow("blank before") << QByteArray(" 3.5") << QByteArray("3.5");
+    QTest::addRow("more digits than a float") << QByteArray("123456789.0") << QByteArray("0.1");
+    QTest::addRow("plus sign") << QByteArray("+2.0") << QByteArray("2.0");
+    QTest::addRow("not a number") << QByteArray("n/a") << QByteArray("");
+    QTest::addRow("long") << QByteArray(300, '7') << QByteArray("7.0");
+}
+
+void TestFood::nutrientTextsAsRead()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, later);
+    const auto file = [](const QByteArray &amount) {
+        return "<food><nutrient name=\"Energy\" amount=\"" + amount + "\"/><nutrient name=\"Iron\" amount=\"0.0090\"/>"
+            + "<nutrient name=\"Water\" amount=\"" + amount + "\"/><nutrient name=\"Protein\" amount=\"12.5\"/></food>";
+    };
+    FoodData data;
+    const int energy = NutrientTable::indexOf(QStringLiteral("Energy"));
+    for (const QByteArray &amount : { text, later }) {
+        QVERIFY(FoodReader(data).readBytes(file(amount)));
+        data.squeeze();
+        const QString read = QString::fromUtf8(amount);
+        QCOMPARE(data.nutrients().value(QStringLiteral("Energy")), read);
+        QCOMPARE(data.nutrients().value(QStringLiteral("Water")), read);
+        QCOMPARE(data.nutrients().value(QStringLiteral("Iron")), QStringLiteral("0.0090"));
+        QCOMPARE(data.nutrients().value(QStringLiteral("Protein")), QStringLiteral("12.5"));
+        QCOMPARE(data.nutrients().size(), 4);
+        QCOMPARE(bits(data.perGram(energy).value()), bits(floatValue(read) / 100.0f));
+    }
 }
 
 void TestFood::readerTellsWhy_data()
