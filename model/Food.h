@@ -125,6 +125,12 @@ public:
     // in the amounts. Nothing is known of a food whose file cannot be read.
     quint64 knownNutrients();
     QStringList getUnitNames();
+    // The units of getUnitNames() with their weights, the file read first as it does.
+    const QList<std::pair<QString, float>> &unitsAsRead()
+    {
+        ensureRead();
+        return m_data.units();
+    }
     // A unit label as a person reads it (FoodData::shownUnit), for the food's data as read so far.
     QString shownUnit(const QString &label) const { return m_data.shownUnit(label); }
     void setUnit(const QString &label, qint32 index, bool adapt);
