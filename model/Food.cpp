@@ -89,7 +89,7 @@ FoodData::FoodData()
 {
 }
 
-template<typename Value>
+template <typename Value>
 qsizetype FoodData::find(
     const QList<std::pair<QString, Value>> &list, const QHash<QString, qsizetype> &index, const QString &label)
 {
@@ -102,7 +102,7 @@ qsizetype FoodData::find(
     return -1;
 }
 
-template<typename Value>
+template <typename Value>
 void FoodData::appendIndexed(
     QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, QString label, Value value)
 {
@@ -164,8 +164,7 @@ QString FoodData::shownUnit(const QString &label) const
     return at < 0 ? label : m_shownUnits.at(at).second;
 }
 
-template<typename Visit>
-void FoodData::forEachText(Visit visit) const
+template <typename Visit> void FoodData::forEachText(Visit visit) const
 {
     const auto *bytes = reinterpret_cast<const uchar *>(m_texts.constData());
     const qsizetype size = m_texts.size();
@@ -279,7 +278,8 @@ void FoodData::squeeze()
         live.reserve(m_texts.size());
         forEachText([&](qsizetype at, quint8 index, std::string_view text) {
             if (index != deadText)
-                live.append(m_texts.constData() + at, qsizetype(text.data() + text.size() - (m_texts.constData() + at)));
+                live.append(
+                    m_texts.constData() + at, qsizetype(text.data() + text.size() - (m_texts.constData() + at)));
         });
         m_texts = std::move(live);
         m_deadTexts = false;
@@ -298,7 +298,8 @@ const QHash<QString, QString> &FoodData::nutrients() const
             m_allNutrients.insert(name, text);
         forEachText([&](qsizetype, quint8 index, std::string_view text) {
             if (index != deadText)
-                m_allNutrients.insert(NutrientTable::name(index), QString::fromUtf8(text.data(), qsizetype(text.size())));
+                m_allNutrients.insert(
+                    NutrientTable::name(index), QString::fromUtf8(text.data(), qsizetype(text.size())));
         });
         for (int i = 0; i < NutrientTable::count; ++i) {
             if (m_plainText & (quint64(1) << i)) {

@@ -57,18 +57,17 @@ private:
     // Short lists are searched; from this length on a hash finds their names, so that a file of many measures or
     // nutrients reads in linear time. An empty QHash holds no memory: most foods, of a few measures, pay nothing.
     static constexpr qsizetype indexFrom = 16;
-    template<typename Value>
-    static qsizetype find(const QList<std::pair<QString, Value>> &list, const QHash<QString, qsizetype> &index,
-        const QString &label);
-    template<typename Value>
+    template <typename Value>
+    static qsizetype find(
+        const QList<std::pair<QString, Value>> &list, const QHash<QString, qsizetype> &index, const QString &label);
+    template <typename Value>
     static void appendIndexed(
         QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, QString label, Value value);
 
     // A text of the table's nutrients in m_texts: its index, its length (one byte, or 0xff and four), its bytes. A
     // text replaced or removed keeps its place, its index byte marked, until the buffer is squeezed.
     static constexpr quint8 deadText = 0xff;
-    template<typename Visit>
-    void forEachText(Visit visit) const;
+    template <typename Visit> void forEachText(Visit visit) const;
     void dropText(int index);
 
     QList<std::pair<QString, float>> m_units;

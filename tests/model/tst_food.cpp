@@ -400,8 +400,7 @@ void TestFood::decodeLayouts_data()
                                    << 2.5f << "g" << 1;
     QTest::addRow("half amount") << archive(a, QByteArray::fromHex("f94000"), g, "\x01") << true << "a" << 2.0f << "g"
                                  << 1;
-    QTest::addRow("empty unit") << archive(a, two, QByteArray::fromHex("60"), "\x01") << true << "a" << 2.0f << ""
-                                << 1;
+    QTest::addRow("empty unit") << archive(a, two, QByteArray::fromHex("60"), "\x01") << true << "a" << 2.0f << "" << 1;
     QTest::addRow("null unit") << archive(a, two, QByteArray::fromHex("f6"), "\x01") << true << "a" << 2.0f << noUnit
                                << 1;
     QTest::addRow("empty name") << archive(QByteArray::fromHex("60"), two, g, "\x01") << true << "" << 2.0f << "g" << 1;
@@ -423,8 +422,8 @@ void TestFood::decodeLayouts_data()
                                         << 0.0f << "" << 0;
     QTest::addRow("overlong UTF-8") << archive(QByteArray::fromHex("62c1a1"), two, g, "\x01") << false << "" << 0.0f
                                     << "" << 0;
-    QTest::addRow("name longer than the bytes") << archive(QByteArray::fromHex("7801"), two, g, "\x01") << false << ""
-                                                << 0.0f << "" << 0;
+    QTest::addRow("name longer than the bytes")
+        << archive(QByteArray::fromHex("7801"), two, g, "\x01") << false << "" << 0.0f << "" << 0;
     QTest::addRow("trailing byte") << archive(a, two, g, "\x01") + '\0' << false << "" << 0.0f << "" << 0;
 }
 
