@@ -74,7 +74,9 @@ void StaticTextDelegate::drawText(QPainter *painter, const QStyleOptionViewItem 
     painter->save();
     painter->setFont(opt.font);
     painter->setPen(color);
-    painter->setClipRect(opt.rect, Qt::IntersectClip);
+    // Only a text that reaches outside its cell needs the clip, which costs about as much as drawing a short text.
+    if (!QRectF(opt.rect).contains(QRectF(QPointF(x, y), size)))
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
     painter->drawStaticText(QPointF(x, y), text);
     painter->restore();
 }
