@@ -22,19 +22,6 @@
 
 namespace {
 
-// Numbers in the data files are plain ASCII; anything else goes through the UTF-16 reading.
-float utf8FloatValue(std::string_view text)
-{
-    char16_t buffer[64];
-    if (text.size() > std::size(buffer))
-        return floatValue(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (uchar(text[i]) >= 0x80)
-            return floatValue(QString::fromUtf8(text.data(), qsizetype(text.size())));
-        buffer[i] = char16_t(uchar(text[i]));
-    }
-    return floatValue(QStringView(buffer, qsizetype(text.size())));
-}
 
 // The shortest text that reads back as the number, with ".0" after a whole one: how the data files write nearly all
 // their amounts. Its length, or 0 where it cannot be written.
@@ -210,7 +197,7 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
     if ((m_present & bit) && !(m_plainText & bit))
         dropText(index);
     m_present |= bit;
-    const float per100 = utf8FloatValue(amount);
+    const float per100 = floatValue(amount);
     m_per100[size_t(index)] = per100;
     char plain[32];
     const size_t plainLength = plainText(per100, plain);
