@@ -104,6 +104,10 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString &error, FoodR
         if (got <= 0)
             break;
         length += got;
+        // All the bytes that fstat counted, in fewer than were asked for: the end of the file, without the read
+        // that would say so (a file of 10,000 entries' foods is read 10,000 times).
+        if (length == qsizetype(status.st_size) && length < capacity)
+            break;
     }
     ::close(fd);
     bytes.truncate(length);
