@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // The shortest text that reads back as the number, with ".0" after a whole one: how the data files write nearly all
 // their amounts. Its length, or 0 where it cannot be written.
 size_t plainText(float value, char (&out)[32])
@@ -173,9 +172,25 @@ void FoodData::dropText(int index)
     forEachText([&](qsizetype at, quint8 held, std::string_view) {
         if (held == index) {
             m_texts[at] = char(deadText);
-            m_deadTexts = true;
+            ++m_deadTexts;
         }
     });
+    // A file that gives one nutrient many times must still read in linear time: the buffer never holds more than 61
+    // dead texts beside its 61 live ones at most, so that a look through it passes at most 122.
+    if (m_deadTexts > NutrientTable::count)
+        compactTexts();
+}
+
+void FoodData::compactTexts()
+{
+    QByteArray live;
+    live.reserve(m_texts.size());
+    forEachText([&](qsizetype at, quint8 index, std::string_view text) {
+        if (index != deadText)
+            live.append(m_texts.constData() + at, qsizetype(text.data() + text.size() - (m_texts.constData() + at)));
+    });
+    m_texts = std::move(live);
+    m_deadTexts = 0;
 }
 
 void FoodData::setNutrient(std::string_view name, std::string_view amount)
@@ -260,17 +275,8 @@ std::optional<float> FoodData::perGram(const QString &name) const
 
 void FoodData::squeeze()
 {
-    if (m_deadTexts) {
-        QByteArray live;
-        live.reserve(m_texts.size());
-        forEachText([&](qsizetype at, quint8 index, std::string_view text) {
-            if (index != deadText)
-                live.append(
-                    m_texts.constData() + at, qsizetype(text.data() + text.size() - (m_texts.constData() + at)));
-        });
-        m_texts = std::move(live);
-        m_deadTexts = false;
-    }
+    if (m_deadTexts > 0)
+        compactTexts();
     m_units.squeeze();
     m_shownUnits.squeeze();
     m_texts.squeeze();

@@ -69,6 +69,7 @@ private:
     static constexpr quint8 deadText = 0xff;
     template <typename Visit> void forEachText(Visit visit) const;
     void dropText(int index);
+    void compactTexts();
 
     QList<std::pair<QString, float>> m_units;
     // Label to its position in m_units, once there are indexFrom of them.
@@ -85,7 +86,8 @@ private:
     quint64 m_plainText = 0;
     std::array<float, NutrientTable::count> m_per100 {};
     QByteArray m_texts;
-    bool m_deadTexts = false;
+    // Texts replaced or removed, not yet squeezed out.
+    int m_deadTexts = 0;
     // Names outside the table with their texts, in the order read, and the positions by name once there are
     // indexFrom of them.
     QList<std::pair<QString, QString>> m_otherNutrients;

@@ -95,6 +95,7 @@ private slots:
     void textsReadAgainReplaceTheOld();
     void nutrientTextsAsRead_data();
     void nutrientTextsAsRead();
+    void nutrientGivenManyTimes();
     void readingManyAtOnce();
     void readerTellsWhy_data();
     void readerTellsWhy();
@@ -860,6 +861,23 @@ void TestFood::nutrientTextsAsRead()
         QCOMPARE(data.nutrients().size(), 4);
         QCOMPARE(bits(data.perGram(energy).value()), bits(floatValue(read) / 100.0f));
     }
+}
+
+void TestFood::nutrientGivenManyTimes()
+{
+    // Each later text replaces the one before; the replaced ones are dropped from the buffer as they pile up.
+    QByteArray file = "<food><nutrient name=\"Iron\" amount=\"0.0090\"/>";
+    for (int k = 0; k < 300; ++k)
+        file += "<nutrient name=\"Energy\" amount=\"" + QByteArray::number(k) + (k % 3 ? ".0" : "") + "\"/>";
+    file += "<nutrient name=\"Protein\" amount=\"12.50\"/></food>";
+    FoodData data;
+    QVERIFY(FoodReader(data).readBytes(file));
+    QCOMPARE(data.nutrients().value(QStringLiteral("Energy")), QStringLiteral("299.0"));
+    QCOMPARE(data.nutrients().value(QStringLiteral("Iron")), QStringLiteral("0.0090"));
+    QCOMPARE(data.nutrients().value(QStringLiteral("Protein")), QStringLiteral("12.50"));
+    QCOMPARE(data.nutrients().size(), 3);
+    data.squeeze();
+    QCOMPARE(data.nutrients().value(QStringLiteral("Iron")), QStringLiteral("0.0090"));
 }
 
 void TestFood::readerTellsWhy_data()
