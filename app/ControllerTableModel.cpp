@@ -19,6 +19,7 @@ ControllerTableModel::ControllerTableModel(AppDelegate *controller, QStringList 
 
 void ControllerTableModel::reloadData()
 {
+    cellsWillReload();
     const int rows = int(m_controller->numberOfRowsInTableView(m_table));
     if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);
@@ -96,6 +97,7 @@ void ControllerTableModel::reloadRow(int row)
 {
     if (row < 0 || row >= m_rows)
         return;
+    cellsWillReload();
     const QList<int> roles = paintedRoles();
     if (m_reported.size() == qsizetype(m_rows) * columnCount()) {
         for (int column = 0; column < columnCount(); ++column)

@@ -32,6 +32,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 protected:
+    // Called as a reload begins, before any cell is asked for: what a model works out from the controller's state
+    // is stale from here on.
+    virtual void cellsWillReload() { }
     // The roles that the delegates paint a cell from; a cell is announced when one of them changed.
     virtual QList<int> paintedRoles() const { return { Qt::DisplayRole }; }
     bool isValidCell(const QModelIndex &index) const { return index.isValid() && index.row() < m_rows; }

@@ -17,10 +17,15 @@ QString LogTableModel::unitTitle(int row) const
     if (row < 0 || row >= int(m_controller->foods.size()))
         return {};
     Food &entry = *m_controller->foods[size_t(row)];
-    const QStringList names = entry.getUnitNames();
-    const qsizetype shown = names.lastIndexOf(entry.curunit());
+    // The unit names as getUnitNames() lists them, looked through without making the list: every cell of a long day
+    // asks at each reload.
+    const QList<std::pair<QString, float>> &units = entry.unitsAsRead();
+    const QString curunit = entry.curunit();
+    qsizetype shown = units.size() - 1;
+    while (shown >= 0 && units.at(shown).first != curunit)
+        --shown;
     // The unit as a person reads it: "½ cup" for the stored "0 cup".
-    return entry.shownUnit(shown >= 0 ? names.at(shown) : names.value(0));
+    return entry.shownUnit(shown >= 0 ? units.at(shown).first : units.value(0).first);
 }
 
 QVariant LogTableModel::data(const QModelIndex &index, int role) const

@@ -9,12 +9,13 @@
 NutrientTableModel::NutrientTableModel(AppDelegate *controller, QObject *parent)
     : ControllerTableModel(controller, ColumnId::nutrientColumns(), parent)
 {
-    // Every change of the day or of the selection reloads the cells.
-    const auto stale = [this] { m_coverageStale = true; };
-    connect(this, &QAbstractItemModel::dataChanged, this, stale);
-    connect(this, &QAbstractItemModel::rowsInserted, this, stale);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, stale);
-    connect(this, &QAbstractItemModel::modelReset, this, stale);
+}
+
+void NutrientTableModel::cellsWillReload()
+{
+    // Every change of the day or of the selection reloads the cells: the coverage is worked out once per reload,
+    // not again after each run of changed rows that the reload announces.
+    m_coverageStale = true;
 }
 
 QList<int> NutrientTableModel::selectedEntries() const

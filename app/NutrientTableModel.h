@@ -31,6 +31,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 protected:
+    void cellsWillReload() override;
     QList<int> paintedRoles() const override
     {
         return { Qt::DisplayRole, ItemRole::Fraction, ItemRole::AboveUpperLimit };

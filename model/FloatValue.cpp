@@ -8,19 +8,34 @@
 #include <string>
 #include <string_view>
 
-float floatValue(QStringView text)
+namespace {
+
+char16_t unitOf(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t unitOf(char c)
+{
+    // A byte of a multi-byte UTF-8 sequence is none of the ASCII characters that a number is made of, as the UTF-16
+    // unit of the character it belongs to is none of them either.
+    return char16_t(uchar(c));
+}
+
+// The reading, over UTF-16 units or UTF-8 bytes alike.
+template <typename Text> float readFloat(const Text &text)
 {
     qsizetype i = 0;
-    const qsizetype n = text.size();
+    const qsizetype n = qsizetype(text.size());
     while (i < n
-        && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\n' || text[i] == u'\r' || text[i] == u'\v'
-            || text[i] == u'\f'))
+        && (unitOf(text[i]) == u' ' || unitOf(text[i]) == u'\t' || unitOf(text[i]) == u'\n' || unitOf(text[i]) == u'\r'
+            || unitOf(text[i]) == u'\v' || unitOf(text[i]) == u'\f'))
         ++i;
 
-    const bool negative = i < n && text[i] == u'-';
-    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+    const bool negative = i < n && unitOf(text[i]) == u'-';
+    if (i < n && (unitOf(text[i]) == u'+' || unitOf(text[i]) == u'-'))
         ++i;
-    auto isDigit = [&](qsizetype k) { return k < n && text[k] >= u'0' && text[k] <= u'9'; };
+    auto isDigit = [&](qsizetype k) { return k < n && unitOf(text[k]) >= u'0' && unitOf(text[k]) <= u'9'; };
 
     // The number is one run of the text from here on, the sign aside: digits, a point, more digits, an exponent.
     const qsizetype begin = i;
@@ -29,7 +44,7 @@ float floatValue(QStringView text)
         ++i;
         digits = true;
     }
-    if (i < n && text[i] == u'.') {
+    if (i < n && unitOf(text[i]) == u'.') {
         qsizetype k = i + 1;
         while (isDigit(k))
             ++k;
@@ -42,9 +57,9 @@ float floatValue(QStringView text)
         return 0.0f;
 
     // An exponent counts only when at least one digit follows the "e" and its sign.
-    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    if (i < n && (unitOf(text[i]) == u'e' || unitOf(text[i]) == u'E')) {
         qsizetype k = i + 1;
-        if (k < n && (text[k] == u'+' || text[k] == u'-'))
+        if (k < n && (unitOf(text[k]) == u'+' || unitOf(text[k]) == u'-'))
             ++k;
         if (isDigit(k)) {
             while (isDigit(k))
@@ -66,7 +81,7 @@ float floatValue(QStringView text)
     if (negative)
         *out++ = '-';
     for (qsizetype k = begin; k < i; ++k)
-        *out++ = char(text[k].unicode());
+        *out++ = char(unitOf(text[k]));
 
     const char *first = number;
     const char *last = number + length;
@@ -109,6 +124,18 @@ float floatValue(QStringView text)
     if (!nonZero || magnitude <= 0)
         return negative ? -0.0f : 0.0f;
     return negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+}
+
+} // namespace
+
+float floatValue(QStringView text)
+{
+    return readFloat(text);
+}
+
+float floatValue(std::string_view text)
+{
+    return readFloat(text);
 }
 
 std::optional<float> typedFloatValue(QStringView text)

@@ -5,12 +5,15 @@
 #include "model/FoodArchive.h"
 #include "model/FoodReader.h"
 
+#include <QMutex>
 #include <QSemaphore>
+#include <QSet>
 #include <QStringView>
 #include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -19,18 +22,34 @@
 
 namespace {
 
-// Numbers in the data files are plain ASCII; anything else goes through the UTF-16 reading.
-float utf8FloatValue(std::string_view text)
+// The shortest text that reads back as the number, with ".0" after a whole one: how the data files write nearly all
+// their amounts. Its length, or 0 where it cannot be written.
+size_t plainText(float value, char (&out)[32])
 {
-    char16_t buffer[64];
-    if (text.size() > std::size(buffer))
-        return floatValue(QString::fromUtf8(text.data(), qsizetype(text.size())));
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (uchar(text[i]) >= 0x80)
-            return floatValue(QString::fromUtf8(text.data(), qsizetype(text.size())));
-        buffer[i] = char16_t(uchar(text[i]));
+    const auto [end, error] = std::to_chars(out, out + sizeof out - 2, value);
+    if (error != std::errc())
+        return 0;
+    char *last = end;
+    if (std::none_of(out, end, [](char c) { return c == '.' || c == 'e' || c == 'n' || c == 'i'; })) {
+        *last++ = '.';
+        *last++ = '0';
     }
-    return floatValue(QStringView(buffer, qsizetype(text.size())));
+    return size_t(last - out);
+}
+
+// Names and labels that many foods' files repeat ("Water", "1 cup"): one copy, shared by every food that reads one.
+// Bounded, so that files of names of their own cannot grow it without end; files are read on several threads.
+QString sharedText(QString text)
+{
+    static QMutex mutex;
+    static QSet<QString> texts;
+    constexpr qsizetype limit = 4096;
+    const QMutexLocker lock(&mutex);
+    if (const auto it = texts.constFind(text); it != texts.cend())
+        return *it;
+    if (texts.size() < limit)
+        texts.insert(text);
+    return text;
 }
 
 // The table's names as UTF-8, for the reader's names, which come as UTF-8.
@@ -56,8 +75,9 @@ FoodData::FoodData()
 {
 }
 
+template <typename Value>
 qsizetype FoodData::find(
-    const QList<std::pair<QString, float>> &list, const QHash<QString, qsizetype> &index, const QString &label)
+    const QList<std::pair<QString, Value>> &list, const QHash<QString, qsizetype> &index, const QString &label)
 {
     if (!index.isEmpty())
         return index.value(label, -1);
@@ -68,6 +88,19 @@ qsizetype FoodData::find(
     return -1;
 }
 
+template <typename Value>
+void FoodData::appendIndexed(
+    QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, QString label, Value value)
+{
+    list.append({ std::move(label), std::move(value) });
+    if (list.size() == indexFrom) {
+        for (qsizetype i = 0; i < list.size(); ++i)
+            index.insert(list.at(i).first, i);
+    } else if (list.size() > indexFrom) {
+        index.insert(list.constLast().first, list.size() - 1);
+    }
+}
+
 const float *FoodData::unitWeight(const QString &label) const
 {
     const qsizetype at = find(m_units, m_unitIndex, label);
@@ -76,22 +109,28 @@ const float *FoodData::unitWeight(const QString &label) const
 
 void FoodData::setUnitWeight(QString label, float weight, QString shown)
 {
-    if (shown.isNull() || shown == label)
-        m_shownUnits.remove(label);
-    else
-        m_shownUnits.insert(label, std::move(shown));
+    label = sharedText(std::move(label));
+    const qsizetype shownAt = find(m_shownUnits, m_shownIndex, label);
+    if (shown.isNull() || shown == label) {
+        if (shownAt >= 0) {
+            m_shownUnits.removeAt(shownAt);
+            m_shownIndex.clear();
+            if (m_shownUnits.size() >= indexFrom) {
+                for (qsizetype i = 0; i < m_shownUnits.size(); ++i)
+                    m_shownIndex.insert(m_shownUnits.at(i).first, i);
+            }
+        }
+    } else if (shownAt >= 0) {
+        m_shownUnits[shownAt].second = sharedText(std::move(shown));
+    } else {
+        appendIndexed(m_shownUnits, m_shownIndex, label, sharedText(std::move(shown)));
+    }
     const qsizetype at = find(m_units, m_unitIndex, label);
     if (at >= 0) {
         m_units[at].second = weight;
         return;
     }
-    m_units.append({ std::move(label), weight });
-    if (m_units.size() == indexFrom) {
-        for (qsizetype i = 0; i < m_units.size(); ++i)
-            m_unitIndex.insert(m_units.at(i).first, i);
-    } else if (m_units.size() > indexFrom) {
-        m_unitIndex.insert(m_units.constLast().first, m_units.size() - 1);
-    }
+    appendIndexed(m_units, m_unitIndex, std::move(label), weight);
 }
 
 qsizetype FoodData::findOther(const QString &name) const
@@ -107,7 +146,51 @@ qsizetype FoodData::findOther(const QString &name) const
 
 QString FoodData::shownUnit(const QString &label) const
 {
-    return m_shownUnits.value(label, label);
+    const qsizetype at = find(m_shownUnits, m_shownIndex, label);
+    return at < 0 ? label : m_shownUnits.at(at).second;
+}
+
+template <typename Visit> void FoodData::forEachText(Visit visit) const
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(m_texts.constData());
+    const qsizetype size = m_texts.size();
+    for (qsizetype at = 0; at < size;) {
+        const quint8 index = bytes[at];
+        quint32 length = bytes[at + 1];
+        qsizetype start = at + 2;
+        if (length == 0xff) {
+            std::memcpy(&length, bytes + start, sizeof length);
+            start += qsizetype(sizeof length);
+        }
+        visit(at, index, std::string_view(m_texts.constData() + start, length));
+        at = start + qsizetype(length);
+    }
+}
+
+void FoodData::dropText(int index)
+{
+    forEachText([&](qsizetype at, quint8 held, std::string_view) {
+        if (held == index) {
+            m_texts[at] = char(deadText);
+            ++m_deadTexts;
+        }
+    });
+    // A file that gives one nutrient many times must still read in linear time: the buffer never holds more than 61
+    // dead texts beside its 61 live ones at most, so that a look through it passes at most 122.
+    if (m_deadTexts > NutrientTable::count)
+        compactTexts();
+}
+
+void FoodData::compactTexts()
+{
+    QByteArray live;
+    live.reserve(m_texts.size());
+    forEachText([&](qsizetype at, quint8 index, std::string_view text) {
+        if (index != deadText)
+            live.append(m_texts.constData() + at, qsizetype(text.data() + text.size() - (m_texts.constData() + at)));
+    });
+    m_texts = std::move(live);
+    m_deadTexts = 0;
 }
 
 void FoodData::setNutrient(std::string_view name, std::string_view amount)
@@ -115,36 +198,38 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
     m_allNutrientsStale = true;
     const int index = tableIndex(name);
     if (index < 0) {
-        QString key = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        QString key = sharedText(QString::fromUtf8(name.data(), qsizetype(name.size())));
         QString text = QString::fromUtf8(amount.data(), qsizetype(amount.size()));
         const qsizetype at = findOther(key);
         if (at >= 0) {
             m_otherNutrients[at].second = std::move(text);
             return;
         }
-        m_otherNutrients.append({ std::move(key), std::move(text) });
-        if (m_otherNutrients.size() == indexFrom) {
-            for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
-                m_otherIndex.insert(m_otherNutrients.at(i).first, i);
-        } else if (m_otherNutrients.size() > indexFrom) {
-            m_otherIndex.insert(m_otherNutrients.constLast().first, m_otherNutrients.size() - 1);
-        }
+        appendIndexed(m_otherNutrients, m_otherIndex, std::move(key), std::move(text));
         return;
     }
     const quint64 bit = quint64(1) << index;
-    Span &span = m_spans[size_t(index)];
-    // A text read again (a file read anew after a failed read) takes its old place when it fits, so that the buffer
-    // does not grow with every read.
-    if (!(m_present & bit) || amount.size() > span.length)
-        span.offset = quint32(m_texts.size());
-    span.length = quint32(amount.size());
-    if (span.offset == quint32(m_texts.size()))
-        m_texts.append(amount.data(), qsizetype(amount.size()));
-    else
-        std::memcpy(m_texts.data() + span.offset, amount.data(), amount.size());
+    if ((m_present & bit) && !(m_plainText & bit))
+        dropText(index);
     m_present |= bit;
-    // The per-100-g quotient is rounded to a float before anything scales it by the grams.
-    m_perGram[size_t(index)] = utf8FloatValue(amount) / 100.0f;
+    const float per100 = floatValue(amount);
+    m_per100[size_t(index)] = per100;
+    char plain[32];
+    const size_t plainLength = plainText(per100, plain);
+    if (plainLength == amount.size() && std::memcmp(plain, amount.data(), plainLength) == 0) {
+        m_plainText |= bit;
+        return;
+    }
+    m_plainText &= ~bit;
+    m_texts.append(char(index));
+    if (amount.size() < 0xff) {
+        m_texts.append(char(amount.size()));
+    } else {
+        const quint32 length = quint32(amount.size());
+        m_texts.append(char(0xff));
+        m_texts.append(reinterpret_cast<const char *>(&length), sizeof length);
+    }
+    m_texts.append(amount.data(), qsizetype(amount.size()));
 }
 
 void FoodData::removeNutrient(std::string_view name)
@@ -161,15 +246,20 @@ void FoodData::removeNutrient(std::string_view name)
             for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
                 m_otherIndex.insert(m_otherNutrients.at(i).first, i);
         }
-    } else
-        m_present &= ~(quint64(1) << index);
+    } else if (const quint64 bit = quint64(1) << index; m_present & bit) {
+        if (!(m_plainText & bit))
+            dropText(index);
+        m_present &= ~bit;
+        m_plainText &= ~bit;
+    }
 }
 
 std::optional<float> FoodData::perGram(int index) const
 {
     if (index < 0 || index >= NutrientTable::count || !(m_present & (quint64(1) << index)))
         return std::nullopt;
-    return m_perGram[size_t(index)];
+    // The per-100-g quotient is rounded to a float before anything scales it by the grams.
+    return m_per100[size_t(index)] / 100.0f;
 }
 
 std::optional<float> FoodData::perGram(const QString &name) const
@@ -185,7 +275,10 @@ std::optional<float> FoodData::perGram(const QString &name) const
 
 void FoodData::squeeze()
 {
+    if (m_deadTexts > 0)
+        compactTexts();
     m_units.squeeze();
+    m_shownUnits.squeeze();
     m_texts.squeeze();
     m_otherNutrients.squeeze();
 }
@@ -196,11 +289,16 @@ const QHash<QString, QString> &FoodData::nutrients() const
         m_allNutrients.clear();
         for (const auto &[name, text] : m_otherNutrients)
             m_allNutrients.insert(name, text);
-        for (int i = 0; i < NutrientTable::count; ++i) {
-            if (m_present & (quint64(1) << i)) {
-                const Span &span = m_spans[size_t(i)];
+        forEachText([&](qsizetype, quint8 index, std::string_view text) {
+            if (index != deadText)
                 m_allNutrients.insert(
-                    NutrientTable::name(i), QString::fromUtf8(m_texts.constData() + span.offset, span.length));
+                    NutrientTable::name(index), QString::fromUtf8(text.data(), qsizetype(text.size())));
+        });
+        for (int i = 0; i < NutrientTable::count; ++i) {
+            if (m_plainText & (quint64(1) << i)) {
+                char plain[32];
+                m_allNutrients.insert(NutrientTable::name(i),
+                    QString::fromLatin1(plain, qsizetype(plainText(m_per100[size_t(i)], plain))));
             }
         }
         m_allNutrientsStale = false;
@@ -355,9 +453,10 @@ bool Food::readXML()
     FoodReader reader(m_data);
     m_hasReadXML = reader.readFood(m_bundle, m_name);
     m_ownFood = reader.readOwnFood();
+    // What the read replaced goes, and the buffers give back what they reserved, whether or not it was whole.
+    m_data.squeeze();
     if (m_hasReadXML) {
         m_failedFile.reset();
-        m_data.squeeze();
     } else {
         m_failedFile = std::make_unique<FailedRead>(FailedRead {
             reader.fileStamp(), m_bundle.resourcePath(m_name, QStringLiteral("xml"), QStringLiteral("Database.xml")) });

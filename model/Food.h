@@ -54,29 +54,40 @@ public:
     void squeeze();
 
 private:
-    struct Span
-    {
-        quint32 offset = 0;
-        quint32 length = 0;
-    };
-
     // Short lists are searched; from this length on a hash finds their names, so that a file of many measures or
     // nutrients reads in linear time. An empty QHash holds no memory: most foods, of a few measures, pay nothing.
     static constexpr qsizetype indexFrom = 16;
-    static qsizetype find(const QList<std::pair<QString, float>> &list, const QHash<QString, qsizetype> &index,
-        const QString &label);
+    template <typename Value>
+    static qsizetype find(
+        const QList<std::pair<QString, Value>> &list, const QHash<QString, qsizetype> &index, const QString &label);
+    template <typename Value>
+    static void appendIndexed(
+        QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, QString label, Value value);
+
+    // A text of the table's nutrients in m_texts: its index, its length (one byte, or 0xff and four), its bytes. A
+    // text replaced or removed keeps its place, its index byte marked, until the buffer is squeezed.
+    static constexpr quint8 deadText = 0xff;
+    template <typename Visit> void forEachText(Visit visit) const;
+    void dropText(int index);
+    void compactTexts();
 
     QList<std::pair<QString, float>> m_units;
     // Label to its position in m_units, once there are indexFrom of them.
     QHash<QString, qsizetype> m_unitIndex;
-    // The labels whose shown form differs, to it.
-    QHash<QString, QString> m_shownUnits;
+    // The labels whose shown form differs, with it; few foods have any (a hash would hold some 2 KB for one).
+    QList<std::pair<QString, QString>> m_shownUnits;
+    QHash<QString, qsizetype> m_shownIndex;
 
-    // The table's nutrients: which are present, their per-gram amounts, and their texts side by side in one buffer.
+    // The table's nutrients: which are present, their amounts in 100 g as read, and their texts. Nearly every text
+    // in the data files is the shortest one that reads back as its number ("275.0", "0.021"): such a text is made
+    // again from the number when asked for and only its bit is kept. The others lie one after another in one buffer
+    // (an array of places for 61 texts would take more than the texts).
     quint64 m_present = 0;
-    std::array<float, NutrientTable::count> m_perGram {};
-    std::array<Span, NutrientTable::count> m_spans {};
+    quint64 m_plainText = 0;
+    std::array<float, NutrientTable::count> m_per100 {};
     QByteArray m_texts;
+    // Texts replaced or removed, not yet squeezed out.
+    int m_deadTexts = 0;
     // Names outside the table with their texts, in the order read, and the positions by name once there are
     // indexFrom of them.
     QList<std::pair<QString, QString>> m_otherNutrients;
@@ -115,6 +126,12 @@ public:
     // in the amounts. Nothing is known of a food whose file cannot be read.
     quint64 knownNutrients();
     QStringList getUnitNames();
+    // The units of getUnitNames() with their weights, the file read first as it does.
+    const QList<std::pair<QString, float>> &unitsAsRead()
+    {
+        ensureRead();
+        return m_data.units();
+    }
     // A unit label as a person reads it (FoodData::shownUnit), for the food's data as read so far.
     QString shownUnit(const QString &label) const { return m_data.shownUnit(label); }
     void setUnit(const QString &label, qint32 index, bool adapt);

@@ -43,21 +43,10 @@ const char *attributeValue(const char **attributes, const char *name)
     return nullptr;
 }
 
-// Numbers in the data files are plain ASCII; anything else goes through the UTF-16 reading.
-float asciiFloatValue(const char *text)
+// An attribute's number, read from its UTF-8 bytes; no attribute reads as an empty text.
+float attributeFloatValue(const char *text)
 {
-    if (!text)
-        return floatValue(QStringView());
-    char16_t buffer[64];
-    qsizetype length = 0;
-    for (; text[length] && length < qsizetype(std::size(buffer)); ++length) {
-        if (uchar(text[length]) >= 0x80)
-            return floatValue(QString::fromUtf8(text));
-        buffer[length] = char16_t(uchar(text[length]));
-    }
-    if (text[length])
-        return floatValue(QString::fromUtf8(text));
-    return floatValue(QStringView(buffer, length));
+    return floatValue(text ? std::string_view(text) : std::string_view());
 }
 
 FoodReader::FileStamp stampOfStatus(const struct stat &status)
@@ -115,6 +104,10 @@ bool readWholeFile(const QString &path, QByteArray &bytes, QString &error, FoodR
         if (got <= 0)
             break;
         length += got;
+        // All the bytes that fstat counted, in fewer than were asked for: the end of the file, without the read
+        // that would say so (a file of 10,000 entries' foods is read 10,000 times).
+        if (length == qsizetype(status.st_size) && length < capacity)
+            break;
     }
     ::close(fd);
     bytes.truncate(length);
@@ -224,11 +217,11 @@ void FoodReader::startElement(void *userData, const char *elementName, const cha
         const char *grams = attributeValue(attributes, "grams");
         const char *amount = attributeValue(attributes, "amount");
         const char *name = attributeValue(attributes, "name");
-        const float value = asciiFloatValue(amount);
+        const float value = attributeFloatValue(amount);
         const QString unitName = name ? QString::fromUtf8(name) : QString();
         // Only a part measure reads otherwise than its label; most are whole and need no second text.
         const bool whole = !std::isfinite(value) || value == std::trunc(value);
-        reader->m_data.setUnitWeight(measureLabel(value, unitName), asciiFloatValue(grams),
+        reader->m_data.setUnitWeight(measureLabel(value, unitName), attributeFloatValue(grams),
             whole ? QString() : formatMeasureAmount(double(value)) + u' ' + unitName);
         return;
     }

@@ -582,8 +582,11 @@ int Preferences::readBusyTimeout() const
 
 void Preferences::registerDefaults(const QCborMap &defaults)
 {
-    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it)
-        m_defaults.insert(it.key(), it.value());
+    for (auto it = defaults.constBegin(); it != defaults.constEnd(); ++it) {
+        // Only a text key can be asked for.
+        if (it.key().isString())
+            m_defaults.insert(it.key().toString(), it.value());
+    }
 }
 
 QCborValue Preferences::objectForKey(const QString &key, bool *ok) const
@@ -597,7 +600,13 @@ QCborValue Preferences::objectForKey(const QString &key, bool *ok) const
 
 bool Preferences::boolForKey(const QString &key, bool *ok) const
 {
-    const QCborValue value = objectForKey(key, ok);
+    const std::optional<QByteArray> bytes = storedBytes(key, ok);
+    // A switch is stored as CBOR's true or false, a byte of its own: the tables ask for one per cell they show, and
+    // it is read without a decoder.
+    if (bytes && bytes->size() == 1 && (uchar(bytes->front()) == 0xf5 || uchar(bytes->front()) == 0xf4))
+        return uchar(bytes->front()) == 0xf5;
+    const std::optional<QCborValue> stored = bytes ? decode(*bytes) : std::nullopt;
+    const QCborValue value = stored ? *stored : m_defaults.value(key);
     switch (value.type()) {
     case QCborValue::True:
         return true;

@@ -172,7 +172,8 @@ private:
     QString m_blockedReason;
     bool m_permissionsChecked = false;
     std::function<void()> m_afterCommit;
-    QCborMap m_defaults;
+    // By key, for the lookups of every table cell that asks for a switch that was never stored.
+    QHash<QString, QCborValue> m_defaults;
     // Stored bytes per key, or nullopt for a key known to have no stored value.
     mutable QHash<QString, std::optional<QByteArray>> m_cache;
 };

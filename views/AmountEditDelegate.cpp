@@ -7,7 +7,7 @@
 QWidget *AmountEditDelegate::createEditor(
     QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget *editor = StaticTextDelegate::createEditor(parent, option, index);
     if (auto *line = qobject_cast<QLineEdit *>(editor))
         line->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return editor;
@@ -35,5 +35,5 @@ bool AmountEditDelegate::eventFilter(QObject *object, QEvent *event)
             }
         }
     }
-    return QStyledItemDelegate::eventFilter(object, event);
+    return StaticTextDelegate::eventFilter(object, event);
 }

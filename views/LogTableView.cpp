@@ -2,6 +2,7 @@
 #include "views/LogTableView.h"
 
 #include "views/AmountEditDelegate.h"
+#include "views/StaticTextDelegate.h"
 #include "views/UnitPopupDelegate.h"
 
 #include <QHeaderView>
@@ -18,6 +19,8 @@ LogTableView::LogTableView(QWidget *parent)
 {
     // Tab moves on to the window's next control instead of walking the cells.
     setTabKeyNavigation(false);
+    // An edit repaints its row: the row's texts are drawn as laid out before, not shaped again.
+    setItemDelegate(new StaticTextDelegate(this));
     m_emptyText = tr("Press Ctrl+N or click Add Food to log what you ate");
 }
 

@@ -14,9 +14,11 @@ const QStaticText &StaticTextDelegate::staticText(const QString &text, const QFo
 {
     if (font != m_font) {
         m_texts.clear();
+        m_fitted.clear();
         m_font = font;
     }
-    // Summary texts are few (names, "%.0f %" and amounts), but amounts change with every edit: bound the cache.
+    // Summary texts are few (names, "%.0f %" and amounts), but amounts change with every edit and a long day has
+    // many names: bound the cache.
     if (m_texts.size() > 4096)
         m_texts.clear();
     auto it = m_texts.find(text);
@@ -30,6 +32,19 @@ const QStaticText &StaticTextDelegate::staticText(const QString &text, const QFo
     return it.value();
 }
 
+QString StaticTextDelegate::fitted(const QString &text, const QStyleOptionViewItem &opt, int width) const
+{
+    if (m_fitted.size() > 4096)
+        m_fitted.clear();
+    Fitted &fit = m_fitted[text];
+    if (fit.width != width || fit.mode != opt.textElideMode) {
+        fit.width = width;
+        fit.mode = opt.textElideMode;
+        fit.text = QFontMetrics(opt.font).elidedText(text, opt.textElideMode, width);
+    }
+    return fit.text;
+}
+
 void StaticTextDelegate::drawText(QPainter *painter, const QStyleOptionViewItem &opt, const QColor &color) const
 {
     if (opt.text.isEmpty())
@@ -39,7 +54,10 @@ void StaticTextDelegate::drawText(QPainter *painter, const QStyleOptionViewItem 
     // The margin the style's own item text keeps on either side.
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
-    const QStaticText &text = staticText(opt.text, opt.font);
+    const QStaticText *laidOut = &staticText(opt.text, opt.font);
+    if (laidOut->size().width() > area.width() && opt.textElideMode != Qt::ElideNone)
+        laidOut = &staticText(fitted(opt.text, opt, area.width()), opt.font);
+    const QStaticText &text = *laidOut;
     const QSizeF size = text.size();
     const Qt::Alignment align = QStyle::visualAlignment(opt.direction, opt.displayAlignment);
     qreal x = area.left();
@@ -56,7 +74,9 @@ void StaticTextDelegate::drawText(QPainter *painter, const QStyleOptionViewItem 
     painter->save();
     painter->setFont(opt.font);
     painter->setPen(color);
-    painter->setClipRect(opt.rect, Qt::IntersectClip);
+    // Only a text that reaches outside its cell needs the clip, which costs about as much as drawing a short text.
+    if (!QRectF(opt.rect).contains(QRectF(QPointF(x, y), size)))
+        painter->setClipRect(opt.rect, Qt::IntersectClip);
     painter->drawStaticText(QPointF(x, y), text);
     painter->restore();
 }

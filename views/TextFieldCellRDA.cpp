@@ -67,13 +67,22 @@ void TextFieldCellRDA::drawWithFrame(
 
     // An amount above the upper limit gets a mark at the cell's right edge, and its text moves left of it.
     if (index.data(ItemRole::AboveUpperLimit).toBool()) {
-        const qreal markWidth = opt.fontMetrics.horizontalAdvance(upperLimitMark()) + 6;
+        // The mark is laid out once, as the texts are.
+        const QStaticText &mark = staticText(upperLimitMark(), opt.font);
+        if (m_markFont != opt.font || m_markAdvance < 0) {
+            m_markFont = opt.font;
+            m_markAdvance = opt.fontMetrics.horizontalAdvance(upperLimitMark());
+        }
+        const qreal markWidth = m_markAdvance + 6;
         const QRectF markRect(frame.right() + 1 - markWidth, frame.y(), markWidth, frame.height());
         opt.rect.setRight(opt.rect.right() - int(markWidth));
         const bool overBar = bar.right() > markRect.left();
         painter->setPen(overBar && textColor.lightness() > 128 ? QColor(Qt::black) : textColor);
         painter->setFont(opt.font);
-        painter->drawText(markRect, Qt::AlignCenter, upperLimitMark());
+        const QSizeF markSize = mark.size();
+        painter->drawStaticText(QPointF(markRect.x() + (markRect.width() - markSize.width()) / 2,
+                                    markRect.y() + (markRect.height() - markSize.height()) / 2),
+            mark);
     }
 
     if (barWidth > 0.0 && textColor.lightness() > 128) {

@@ -4,6 +4,7 @@
 #include "views/StaticTextDelegate.h"
 
 #include <QColor>
+#include <QFont>
 
 // The nutrient summary's amount cell: a bar from the left edge whose width and colour follow the daily-value
 // fraction, then the cell's text on top. One delegate serves the whole column: each row's fraction comes from its
@@ -39,4 +40,7 @@ private:
     float m_percent = 0.0f;
     bool m_drawsBackground = false;
     QColor m_backgroundColor;
+    // The upper-limit mark's advance in the font it was last measured in.
+    mutable QFont m_markFont;
+    mutable int m_markAdvance = -1;
 };

@@ -3,6 +3,7 @@
 #include "views/ItemRoles.h"
 #include "views/LogTableView.h"
 #include "views/MenuItemUnit.h"
+#include "views/StaticTextDelegate.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
 
@@ -117,6 +118,8 @@ private slots:
 
     void foodListTagsStayInSight();
     void emptyLogSaysWhatToDo();
+    void longTextIsElided_data();
+    void longTextIsElided();
 
 private:
     QStandardItemModel m_model;
@@ -490,6 +493,45 @@ void TestViews::viewOpensMenuAtCell()
 
     QCOMPARE(opened, 1);
     QCOMPARE(menuPos, view.viewport()->mapToGlobal(rect.bottomLeft()));
+}
+
+void TestViews::longTextIsElided_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addRow("right") << int(Qt::ElideRight);
+    QTest::addRow("middle") << int(Qt::ElideMiddle);
+}
+
+void TestViews::longTextIsElided()
+{
+    // A name wider than its cell shows as the view's own items show it, elided to the cell, and a second paint of it
+    // (its elided form kept) is the same; the same text in a wide cell shows whole.
+    QFETCH(int, mode);
+    const QString name = u"Cereals, oats, regular and quick, not fortified, dry, with a name longer than its cell"_qs;
+    StaticTextDelegate delegate;
+    QStandardItemModel model(1, 1);
+    model.setItem(0, new QStandardItem(name));
+    const auto paint = [&](const QString &text, int width) {
+        model.item(0)->setText(text);
+        QImage image(width, Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option = cellOption(image.rect());
+        option.textElideMode = Qt::TextElideMode(mode);
+        delegate.paint(&painter, option, model.index(0, 0));
+        return image;
+    };
+    const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const int narrow = 160;
+    const QString elided
+        = QFontMetrics(QApplication::font()).elidedText(name, Qt::TextElideMode(mode), narrow - 2 * margin);
+    QVERIFY(elided != name && elided.contains(QChar(0x2026)));
+    const QImage cut = paint(name, narrow);
+    QCOMPARE(cut, paint(elided, narrow));
+    QCOMPARE(paint(name, narrow), cut);
+    // Whole where it fits: not the elided form.
+    const QImage whole = paint(name, 2000);
+    QVERIFY(whole.copy(0, 0, narrow, Height) != paint(elided, 2000).copy(0, 0, narrow, Height));
 }
 
 QTEST_MAIN(TestViews)

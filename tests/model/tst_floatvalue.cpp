@@ -56,6 +56,9 @@ void TestFloatValue::reading_data()
     QTest::addRow("huge negative exponent") << QStringLiteral("-1e-99999999999999999999") << -0.0f;
     QTest::addRow("zero with huge exponent") << QStringLiteral("0e99999999999") << 0.0f;
     QTest::addRow("non-ASCII digit") << QStringLiteral("\u0665") << 0.0f;
+    QTest::addRow("no-break space before") << QStringLiteral("\u00a012") << 0.0f;
+    QTest::addRow("wide digit after") << QStringLiteral("1\uff12") << 1.0f;
+    QTest::addRow("letter beyond ASCII after") << QStringLiteral("12.5\u00e9") << 12.5f;
 }
 
 void TestFloatValue::reading()
@@ -64,6 +67,10 @@ void TestFloatValue::reading()
     QFETCH(float, expected);
     // Bits, so that -0 and 0 differ and no fuzzy comparison hides a rounding fault.
     QCOMPARE(std::bit_cast<quint32>(floatValue(text)), std::bit_cast<quint32>(expected));
+    // The same of the text's UTF-8 bytes, as a data file gives them.
+    const QByteArray utf8 = text.toUtf8();
+    QCOMPARE(std::bit_cast<quint32>(floatValue(std::string_view(utf8.constData(), size_t(utf8.size())))),
+        std::bit_cast<quint32>(expected));
 }
 
 QTEST_GUILESS_MAIN(TestFloatValue)

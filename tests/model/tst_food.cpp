@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Bundle.h"
 #include "model/Catalogue.h"
+#include "model/FloatValue.h"
 #include "model/Food.h"
+#include "model/FoodArchive.h"
 #include "model/FoodReader.h"
 #include "model/NutrientTable.h"
 
@@ -69,6 +71,10 @@ private slots:
     void archiveRoundTrip_data();
     void archiveRoundTrip();
     void archiveKeyOrder();
+    void archiveBytesAsCborWritesThem_data();
+    void archiveBytesAsCborWritesThem();
+    void decodeLayouts_data();
+    void decodeLayouts();
     void decodeValues_data();
     void decodeValues();
     void decodeRefusesNonFoods_data();
@@ -87,6 +93,9 @@ private slots:
     void allNutrientsMatchEachByName();
     void allNutrientsOfRealFoods();
     void textsReadAgainReplaceTheOld();
+    void nutrientTextsAsRead_data();
+    void nutrientTextsAsRead();
+    void nutrientGivenManyTimes();
     void readingManyAtOnce();
     void readerTellsWhy_data();
     void readerTellsWhy();
@@ -326,6 +335,116 @@ void TestFood::archiveKeyOrder()
         QList<QCborStreamReader::Type>({ QCborStreamReader::String, QCborStreamReader::Float,
             QCborStreamReader::SimpleType, QCborStreamReader::UnsignedInteger }));
     QVERIFY(QCborValue::fromCbor(archive).toMap().value(QStringLiteral("unit")).isNull());
+}
+
+void TestFood::archiveBytesAsCborWritesThem_data()
+{
+    archiveRoundTrip_data();
+    // Each length and number at the edge of a longer head, names beyond ASCII and a lone surrogate.
+    for (const int length : { 23, 24, 255, 256, 65535, 65536 })
+        QTest::addRow("name of %d bytes", length) << QString(length, u'n') << 1.0f << QStringLiteral("g") << 0;
+    QTest::addRow("two-byte characters") << QString(20, u'ä') << 1.0f << QString(12, u'é') << 1;
+    QTest::addRow("lone surrogate") << QString(QChar(0xd800)) + u'a' << 1.0f << QStringLiteral("g") << 0;
+    QTest::addRow("NaN") << QStringLiteral("a") << std::numeric_limits<float>::quiet_NaN() << QStringLiteral("g") << 0;
+    QTest::addRow("infinite") << QStringLiteral("a") << std::numeric_limits<float>::infinity() << QString() << 0;
+    for (const qint32 index : { 23, 24, 255, 256, 65535, 65536, -24, -25, -256, -257, -65537 })
+        QTest::addRow("index %d", index) << QStringLiteral("a") << 2.0f << QStringLiteral("1 cup") << index;
+}
+
+void TestFood::archiveBytesAsCborWritesThem()
+{
+    QFETCH(QString, name);
+    QFETCH(float, amount);
+    QFETCH(QString, unit);
+    QFETCH(qint32, index);
+
+    Food food(name, fixtures());
+    food.setCuramount(amount);
+    food.setCurunit(unit);
+    food.setCurunitidx(index);
+    const QByteArray archive = food.encodeWithCoder();
+    QCOMPARE(archive.toHex(), FoodArchive::encodeAsCborMap(food).toHex());
+    const std::unique_ptr<Food> decoded = Food::initWithCoder(archive, fixtures());
+    QVERIFY(decoded);
+    QCOMPARE(decoded->name(), QString::fromUtf8(name.toUtf8()));
+    QCOMPARE(decoded->curunit().isNull(), unit.isNull());
+    QCOMPARE(decoded->curunitidx(), index);
+    // What is read back is written back as it was (an amount that is not finite reads as 0).
+    if (std::isfinite(amount))
+        QCOMPARE(decoded->encodeWithCoder().toHex(), archive.toHex());
+}
+
+void TestFood::decodeLayouts_data()
+{
+    // The program's own layout with each field in another form than it writes, which a reader takes as well.
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<bool>("food");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<float>("amount");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<qint32>("index");
+    const QByteArray name = QByteArray::fromHex("a4646e616d65");
+    const QByteArray amount = QByteArray::fromHex("66616d6f756e74");
+    const QByteArray two = QByteArray::fromHex("fa40000000");
+    const QByteArray unit = QByteArray::fromHex("64756e6974");
+    const QByteArray index = QByteArray::fromHex("67756e6974696478");
+    const QByteArray a = QByteArray::fromHex("6161");
+    const QByteArray g = QByteArray::fromHex("6167");
+    const auto archive = [&](const QByteArray &n, const QByteArray &amt, const QByteArray &u, const QByteArray &i) {
+        return name + n + amount + amt + unit + u + index + i;
+    };
+    const QString noUnit;
+    QTest::addRow("as written") << archive(a, two, g, "\x01") << true << "a" << 2.0f << "g" << 1;
+    QTest::addRow("long length form") << archive(QByteArray::fromHex("780161"), two, g, QByteArray::fromHex("1801"))
+                                      << true << "a" << 2.0f << "g" << 1;
+    QTest::addRow("double amount") << archive(a, QByteArray::fromHex("fb4004000000000000"), g, "\x01") << true << "a"
+                                   << 2.5f << "g" << 1;
+    QTest::addRow("half amount") << archive(a, QByteArray::fromHex("f94000"), g, "\x01") << true << "a" << 2.0f << "g"
+                                 << 1;
+    QTest::addRow("empty unit") << archive(a, two, QByteArray::fromHex("60"), "\x01") << true << "a" << 2.0f << "" << 1;
+    QTest::addRow("null unit") << archive(a, two, QByteArray::fromHex("f6"), "\x01") << true << "a" << 2.0f << noUnit
+                               << 1;
+    QTest::addRow("empty name") << archive(QByteArray::fromHex("60"), two, g, "\x01") << true << "" << 2.0f << "g" << 1;
+    QTest::addRow("UTF-8 name") << archive(QByteArray::fromHex("62c3a4"), two, g, "\x01") << true << "ä" << 2.0f << "g"
+                                << 1;
+    QTest::addRow("index beyond qint64") << archive(a, two, g, QByteArray::fromHex("1bffffffffffffffff")) << true << "a"
+                                         << 2.0f << "g" << 0;
+    QTest::addRow("index below qint64") << archive(a, two, g, QByteArray::fromHex("3bffffffffffffffff")) << true << "a"
+                                        << 2.0f << "g" << 0;
+    QTest::addRow("index beyond qint32") << archive(a, two, g, QByteArray::fromHex("1b0000010000000000")) << true << "a"
+                                         << 2.0f << "g" << std::numeric_limits<qint32>::max();
+    QTest::addRow("index below qint32") << archive(a, two, g, QByteArray::fromHex("3b0000010000000000")) << true << "a"
+                                        << 2.0f << "g" << std::numeric_limits<qint32>::min();
+    QTest::addRow("amount beyond float") << archive(a, QByteArray::fromHex("fa7f800000"), g, "\x01") << true << "a"
+                                         << 0.0f << "g" << 1;
+    QTest::addRow("invalid UTF-8 name") << archive(QByteArray::fromHex("61ff"), two, g, "\x01") << false << "" << 0.0f
+                                        << "" << 0;
+    QTest::addRow("surrogate in UTF-8") << archive(QByteArray::fromHex("63eda080"), two, g, "\x01") << false << ""
+                                        << 0.0f << "" << 0;
+    QTest::addRow("overlong UTF-8") << archive(QByteArray::fromHex("62c1a1"), two, g, "\x01") << false << "" << 0.0f
+                                    << "" << 0;
+    QTest::addRow("name longer than the bytes")
+        << archive(QByteArray::fromHex("7801"), two, g, "\x01") << false << "" << 0.0f << "" << 0;
+    QTest::addRow("trailing byte") << archive(a, two, g, "\x01") + '\0' << false << "" << 0.0f << "" << 0;
+}
+
+void TestFood::decodeLayouts()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(bool, food);
+    const std::unique_ptr<Food> decoded = Food::initWithCoder(archive, fixtures());
+    QCOMPARE(bool(decoded), food);
+    if (!decoded)
+        return;
+    QFETCH(QString, name);
+    QFETCH(float, amount);
+    QFETCH(QString, unit);
+    QFETCH(qint32, index);
+    QCOMPARE(decoded->name(), name);
+    QCOMPARE(bits(decoded->curamount()), bits(amount));
+    QCOMPARE(decoded->curunit().isNull(), unit.isNull());
+    QCOMPARE(decoded->curunit(), unit);
+    QCOMPARE(decoded->curunitidx(), index);
 }
 
 void TestFood::decodeValues_data()
@@ -701,6 +820,64 @@ void TestFood::textsReadAgainReplaceTheOld()
             { QStringLiteral("Protein"), QStringLiteral("300") } }));
     QCOMPARE(food.getAmountOfNutrient(QStringLiteral("Lycopene")), 300.0f);
     QCOMPARE(food.getAmountsOfNutrients()[size_t(NutrientTable::indexOf(QStringLiteral("Protein")))], 300.0f);
+}
+
+void TestFood::nutrientTextsAsRead_data()
+{
+    // Texts that the shortest form of their number gives again, and texts that it does not.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("later");
+    QTest::addRow("plain") << QByteArray("275.0") << QByteArray("0.0060");
+    QTest::addRow("trailing zero") << QByteArray("0.0060") << QByteArray("0.021");
+    QTest::addRow("whole without point") << QByteArray("5") << QByteArray("5.0");
+    QTest::addRow("negative zero") << QByteArray("-0.0") << QByteArray("0.0");
+    QTest::addRow("exponent") << QByteArray("1e-05") << QByteArray("1.0E-5");
+    QTest::addRow("small") << QByteArray("0.00001") << QByteArray("1.5");
+    QTest::addRow("blank before") << QByteArray(" 3.5") << QByteArray("3.5");
+    QTest::addRow("more digits than a float") << QByteArray("123456789.0") << QByteArray("0.1");
+    QTest::addRow("plus sign") << QByteArray("+2.0") << QByteArray("2.0");
+    QTest::addRow("not a number") << QByteArray("n/a") << QByteArray("");
+    QTest::addRow("long") << QByteArray(300, '7') << QByteArray("7.0");
+}
+
+void TestFood::nutrientTextsAsRead()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, later);
+    const auto file = [](const QByteArray &amount) {
+        return "<food><nutrient name=\"Energy\" amount=\"" + amount + "\"/><nutrient name=\"Iron\" amount=\"0.0090\"/>"
+            + "<nutrient name=\"Water\" amount=\"" + amount + "\"/><nutrient name=\"Protein\" amount=\"12.5\"/></food>";
+    };
+    FoodData data;
+    const int energy = NutrientTable::indexOf(QStringLiteral("Energy"));
+    for (const QByteArray &amount : { text, later }) {
+        QVERIFY(FoodReader(data).readBytes(file(amount)));
+        data.squeeze();
+        const QString read = QString::fromUtf8(amount);
+        QCOMPARE(data.nutrients().value(QStringLiteral("Energy")), read);
+        QCOMPARE(data.nutrients().value(QStringLiteral("Water")), read);
+        QCOMPARE(data.nutrients().value(QStringLiteral("Iron")), QStringLiteral("0.0090"));
+        QCOMPARE(data.nutrients().value(QStringLiteral("Protein")), QStringLiteral("12.5"));
+        QCOMPARE(data.nutrients().size(), 4);
+        QCOMPARE(bits(data.perGram(energy).value()), bits(floatValue(read) / 100.0f));
+    }
+}
+
+void TestFood::nutrientGivenManyTimes()
+{
+    // Each later text replaces the one before; the replaced ones are dropped from the buffer as they pile up.
+    QByteArray file = "<food><nutrient name=\"Iron\" amount=\"0.0090\"/>";
+    for (int k = 0; k < 300; ++k)
+        file += "<nutrient name=\"Energy\" amount=\"" + QByteArray::number(k) + (k % 3 ? ".0" : "") + "\"/>";
+    file += "<nutrient name=\"Protein\" amount=\"12.50\"/></food>";
+    FoodData data;
+    QVERIFY(FoodReader(data).readBytes(file));
+    QCOMPARE(data.nutrients().value(QStringLiteral("Energy")), QStringLiteral("299.0"));
+    QCOMPARE(data.nutrients().value(QStringLiteral("Iron")), QStringLiteral("0.0090"));
+    QCOMPARE(data.nutrients().value(QStringLiteral("Protein")), QStringLiteral("12.50"));
+    QCOMPARE(data.nutrients().size(), 3);
+    data.squeeze();
+    QCOMPARE(data.nutrients().value(QStringLiteral("Iron")), QStringLiteral("0.0090"));
 }
 
 void TestFood::readerTellsWhy_data()
