@@ -83,8 +83,9 @@ void PreferencesSheet::setDailyValueTable(DailyValueTableModel *model)
 {
     m_table = model;
     QTableView *table = m_ui->rdatable;
-    table->setModel(model);
+    // Hidden before the model comes: a shown row header measures the label of each of the 61 rows to size itself.
     table->verticalHeader()->hide();
+    table->setModel(model);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::NameColumn, QHeaderView::Stretch);
     table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
