@@ -88,8 +88,6 @@ void PreferencesSheet::setDailyValueTable(DailyValueTableModel *model)
     table->setModel(model);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::NameColumn, QHeaderView::Stretch);
-    table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::UnitColumn, QHeaderView::ResizeToContents);
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
         if (!current.isValid() || current.row() == m_ui->rdamenu->currentIndex())
             return;
@@ -113,8 +111,13 @@ void PreferencesSheet::chooseNutrientInTable(int nutrient)
 void PreferencesSheet::setVisible(bool visible)
 {
     // The chooser's list of changes is made at the first showing, before the sheet takes its size.
-    if (visible)
+    if (visible) {
         m_presetChooser->fill();
+        // The value and unit columns fit their 61 rows' texts, measured when the sheet is first shown, not at start.
+        QHeaderView *header = m_ui->rdatable->horizontalHeader();
+        header->setSectionResizeMode(DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(DailyValueTableModel::UnitColumn, QHeaderView::ResizeToContents);
+    }
     QDialog::setVisible(visible);
 }
 

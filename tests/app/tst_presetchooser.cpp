@@ -227,6 +227,13 @@ void TestPresetChooser::firstShowing()
     const QRect cell = table->visualRect(table->currentIndex());
     QVERIFY(!cell.isEmpty());
     QVERIFY(table->viewport()->rect().contains(cell));
+    // The value and unit columns, measured at this first showing, are as wide as their widest text, the name column
+    // takes the rest.
+    const QAbstractItemView *view = table;
+    for (int column : { int(DailyValueTableModel::ValueColumn), int(DailyValueTableModel::UnitColumn) }) {
+        QCOMPARE(table->columnWidth(column),
+            std::max(view->sizeHintForColumn(column), table->horizontalHeader()->sectionSizeHint(column)));
+    }
 }
 
 QTEST_MAIN(TestPresetChooser)
