@@ -5,6 +5,8 @@
 #include "app/ColumnIds.h"
 #include "model/Format.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHash>
 
 #include <algorithm>
@@ -17,10 +19,25 @@ ControllerTableModel::ControllerTableModel(AppDelegate *controller, QStringList 
 {
 }
 
+namespace {
+// A day's entries shown at once, not one entry added: their digests wait until the rows have been painted.
+constexpr int deferredDigestRows = 1;
+
+QEvent::Type takeLaterEvent()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+} // namespace
+
 void ControllerTableModel::reloadData()
 {
     cellsWillReload();
     const int rows = int(m_controller->numberOfRowsInTableView(m_table));
+    const int oldRows = m_rows;
+    // Rows just inserted are painted from the model whatever their digests; a new day leaves the digests of its rows
+    // to just after its first paint, and a reload before that announces those rows again.
+    const bool deferNew = rows - oldRows > deferredDigestRows;
     if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);
         m_rows = rows;
@@ -48,11 +65,17 @@ void ControllerTableModel::reloadData()
     };
     for (int row = 0; row < m_rows; ++row) {
         bool changed = false;
-        for (int column = 0; column < columns; ++column) {
-            if (takeCell(row, column, roles)) {
-                changed = true;
-                firstColumn = std::min(firstColumn, column);
-                lastColumn = std::max(lastColumn, column);
+        if (deferNew && row >= oldRows) {
+            changed = true;
+            firstColumn = 0;
+            lastColumn = columns - 1;
+        } else {
+            for (int column = 0; column < columns; ++column) {
+                if (takeCell(row, column, roles)) {
+                    changed = true;
+                    firstColumn = std::min(firstColumn, column);
+                    lastColumn = std::max(lastColumn, column);
+                }
             }
         }
         if (changed && firstRow < 0)
@@ -65,6 +88,28 @@ void ControllerTableModel::reloadData()
     // A reload that changed nothing is still told to those who follow the model; one cell repaints for it.
     if (!announced && m_rows > 0)
         emit dataChanged(index(0, 0), index(0, 0));
+    if (deferNew && !m_takeLaterPosted) {
+        m_takeLaterPosted = true;
+        // After the view's update request, which is posted at low priority as well.
+        QCoreApplication::postEvent(this, new QEvent(takeLaterEvent()), Qt::LowEventPriority);
+    }
+}
+
+bool ControllerTableModel::event(QEvent *event)
+{
+    if (event->type() != takeLaterEvent())
+        return QAbstractTableModel::event(event);
+    m_takeLaterPosted = false;
+    if (m_reported.size() != qsizetype(m_rows) * columnCount())
+        return true;
+    const QList<int> roles = paintedRoles();
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (m_reported[qsizetype(row) * columnCount() + column] == 0)
+                takeCell(row, column, roles);
+        }
+    }
+    return true;
 }
 
 bool ControllerTableModel::takeCell(int row, int column, const QList<int> &roles)

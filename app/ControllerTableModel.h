@@ -41,6 +41,8 @@ protected:
     // The controller's value of a cell, numbers as whole numbers.
     QVariant cellValue(const QModelIndex &index) const;
     static QVariant alignment(const QString &column);
+    // Takes the digests that a reload of many new rows left for later.
+    bool event(QEvent *event) override;
 
     AppDelegate *m_controller;
     const QTableView *m_table = nullptr;
@@ -54,4 +56,5 @@ private:
     // A 64-bit digest of each cell's painted values as last reported, row by row: a day of 10,000 entries keeps
     // 8 bytes a cell, not the values themselves.
     QList<quint64> m_reported;
+    bool m_takeLaterPosted = false;
 };

@@ -7,6 +7,7 @@
 #include "views/UnitPopupDelegate.h"
 
 #include <QApplication>
+#include <QCborArray>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
@@ -116,6 +117,8 @@ private slots:
     void amountEdit_data();
     void amountEdit();
     void amountEditAnnouncesOnlyWhatChanged();
+    void addOnNewDayAnnouncesItsRow_data();
+    void addOnNewDayAnnouncesItsRow();
     void amountThatOverflowsIgnored_data();
     void amountThatOverflowsIgnored();
     void amountEditClearsSelection();
@@ -255,6 +258,44 @@ void TestLogEditing::amountEditAnnouncesOnlyWhatChanged()
         if (!announced.contains(row))
             QCOMPARE(after.at(row), before.at(row));
     }
+}
+
+void TestLogEditing::addOnNewDayAnnouncesItsRow_data()
+{
+    QTest::addColumn<bool>("painted");
+    QTest::addRow("after the day was painted") << true;
+    QTest::addRow("before the day was painted") << false;
+}
+
+// A day's entries shown at once, then one more added: once the day has been painted, the new row alone is
+// announced; before that, the day's rows may be announced again, but the new one is among them.
+void TestLogEditing::addOnNewDayAnnouncesItsRow()
+{
+    QFETCH(bool, painted);
+
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    const QDateTime day(QDate(2021, 3, 4), QTime(12, 0));
+    QCborArray record;
+    for (const char *name : { "Apple", "Bread", "Cheese", "Egg" })
+        record.append(Food(QString::fromLatin1(name), DiaryFixture::bundle()).encodeWithCoder());
+    QVERIFY(f.store->setObjectForKey(record, AppDelegate::dayKey(day)));
+    c.setDate(day);
+    QCOMPARE(c.logModel()->rowCount(), 4);
+    if (painted)
+        QCoreApplication::processEvents();
+    QSignalSpy log(c.logModel(), &QAbstractItemModel::dataChanged);
+    f.add({ "Milk" });
+
+    QCOMPARE(f.names(), QStringList({ "Apple", "Bread", "Cheese", "Egg", "Milk" }));
+    QSet<int> announced;
+    for (const QList<QVariant> &signal : std::as_const(log)) {
+        for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row(); ++row)
+            announced.insert(row);
+    }
+    QVERIFY(announced.contains(4));
+    if (painted)
+        QCOMPARE(announced, QSet<int>({ 4 }));
 }
 
 void TestLogEditing::amountEditClearsSelection()
