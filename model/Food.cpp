@@ -4,15 +4,13 @@
 #include "model/FloatValue.h"
 #include "model/FoodArchive.h"
 #include "model/FoodReader.h"
+#include "model/Parallel.h"
 
 #include <QMutex>
-#include <QSemaphore>
 #include <QSet>
 #include <QStringView>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -424,28 +422,7 @@ void Food::readXMLOfEach(const std::vector<Food *> &foods)
             unread.push_back(food);
     }
     // A file takes some 25 to 40 us: a helper thread pays for its waking from about 16 files on.
-    constexpr qsizetype perThread = 16;
-    const qsizetype count = qsizetype(unread.size());
-    std::atomic<qsizetype> next { 0 };
-    const auto work = [&] {
-        for (qsizetype i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;)
-            unread[size_t(i)]->readXML();
-    };
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const qsizetype helpers = std::min<qsizetype>({ count / perThread, pool->maxThreadCount() - 1, 7 });
-    // Only helpers that start at once are waited for; the caller reads whatever they do not get to.
-    QSemaphore finished;
-    int started = 0;
-    for (qsizetype k = 0; k < helpers; ++k) {
-        if (!pool->tryStart([&] {
-                work();
-                finished.release();
-            }))
-            break;
-        ++started;
-    }
-    work();
-    finished.acquire(started);
+    Parallel::forEach(qsizetype(unread.size()), 16, [&](qsizetype i) { unread[size_t(i)]->readXML(); });
 }
 
 bool Food::readXML()
