@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Bundle.h"
-#include "model/DailyValuePresets.h"
-#include "model/DailyValues.h"
-#include "model/DayStore.h"
-#include "model/DayTotals.h"
-#include "model/Food.h"
-#include "model/NutrientTable.h"
-#include "model/UserFoods.h"
+#include "model/food/Bundle.h"
+#include "model/day/DailyValuePresets.h"
+#include "model/day/DailyValues.h"
+#include "model/store/DayStore.h"
+#include "model/day/DayTotals.h"
+#include "model/food/Food.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/UserFoods.h"
 
 #include <QByteArray>
 #include <QCborArray>

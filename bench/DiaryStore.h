@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Catalogue.h"
-#include "model/DayStore.h"
-#include "model/Food.h"
-#include "model/Preferences.h"
+#include "model/food/Catalogue.h"
+#include "model/store/DayStore.h"
+#include "model/food/Food.h"
+#include "model/store/Preferences.h"
 
 #include <QCborArray>
 #include <QDate>

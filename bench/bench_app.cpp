@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "bench/DiaryStore.h"
-#include "model/Catalogue.h"
+#include "model/food/Catalogue.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/NutrientRanking.h"
-#include "model/NutrientTable.h"
-#include "model/NutrientValues.h"
-#include "model/SearchTerms.h"
+#include "model/food/Bundle.h"
+#include "model/search/NutrientRanking.h"
+#include "model/food/NutrientTable.h"
+#include "model/food/NutrientValues.h"
+#include "model/search/SearchTerms.h"
 
 #include <benchmark/benchmark.h>
 

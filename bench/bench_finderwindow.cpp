@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FoodsRichInTableModel.h"
+#include "app/models/FoodsRichInTableModel.h"
 #include "app/windows/FoodsRichInWindow.h"
-#include "model/Bundle.h"
-#include "model/NutrientRanking.h"
-#include "model/NutrientValues.h"
-#include "model/SearchTerms.h"
+#include "model/food/Bundle.h"
+#include "model/search/NutrientRanking.h"
+#include "model/food/NutrientValues.h"
+#include "model/search/SearchTerms.h"
 
 #include <QApplication>
 #include <QImage>

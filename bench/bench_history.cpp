@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/DiaryStore.h"
-#include "model/CsvExport.h"
-#include "model/DiaryExport.h"
-#include "model/History.h"
-#include "model/StoreReader.h"
+#include "model/exchange/CsvExport.h"
+#include "model/exchange/DiaryExport.h"
+#include "model/day/History.h"
+#include "model/store/StoreReader.h"
 
 #include <QFile>
 #include <QFileInfo>

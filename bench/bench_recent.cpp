@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/DiaryStore.h"
-#include "model/RecentFoods.h"
+#include "model/search/RecentFoods.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

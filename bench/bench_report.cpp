@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/DiaryStore.h"
-#include "model/History.h"
-#include "model/ReportFigures.h"
-#include "model/StoreReader.h"
+#include "model/day/History.h"
+#include "model/report/ReportFigures.h"
+#include "model/store/StoreReader.h"
 #include "views/ReportChart.h"
 #include "views/ReportDocument.h"
 

@@ -28,7 +28,7 @@ else()
 endif()
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from resources/catalogue.txt; do not edit.
-#include \"model/Catalogue.h\"
+#include \"model/food/Catalogue.h\"
 
 namespace Catalogue {
 extern const char16_t literalText[] = ${names};

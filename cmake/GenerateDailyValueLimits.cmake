@@ -54,7 +54,7 @@ foreach(i RANGE ${lastNutrient})
 endforeach()
 file(WRITE "${OUTPUT}.tmp"
 "// Generated from resources/daily-values.json; do not edit.
-#include \"model/DailyValueLimits.h\"
+#include \"model/day/DailyValueLimits.h\"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Bundle.h"
+#include "model/food/Bundle.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,10 +3,10 @@
 //   history-screenshot OUTPUT.png [light|dark] [nutrient...]
 // Runs on any platform plugin (offscreen will do); the store lies in a temporary folder.
 #include "app/AppDelegate.h"
-#include "app/HistoryFeed.h"
-#include "app/windows/HistoryWindow.h"
-#include "model/Food.h"
-#include "model/Preferences.h"
+#include "app/history/HistoryFeed.h"
+#include "app/history/HistoryWindow.h"
+#include "model/food/Food.h"
+#include "model/store/Preferences.h"
 
 #include "ui_HistoryWindow.h"
 

@@ -2,8 +2,8 @@
 // import-usda <usda_sr24 folder> <resources folder>
 // Copies each kept food file, bytes unchanged, to <resources>/Database.xml/<file name>.xml (Bundle::fileNameOf) and
 // writes <resources>/catalogue.txt.
-#include "model/Bundle.h"
-#include "model/Catalogue.h"
+#include "model/food/Bundle.h"
+#include "model/food/Catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 // Writes a made-up but realistic diary: DAYS days up to yesterday, nine entries a day from everyday foods, a day now
 // and then without anything logged, and the daily values of a life-stage preset for a body weight of 62 kg.
 //   made-up-diary STORE.sqlite3 [DAYS] [PRESET-ID]
-#include "model/DailyValuePresets.h"
-#include "model/Food.h"
-#include "model/PreferenceKeys.h"
-#include "model/Preferences.h"
+#include "model/day/DailyValuePresets.h"
+#include "model/food/Food.h"
+#include "model/store/PreferenceKeys.h"
+#include "model/store/Preferences.h"
 
 #include <QCborArray>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // make-nutrient-values <resources folder> <output file>
 // Reads every food of <resources>/catalogue.txt from <resources>/Database.xml, as the program reads a food, and
 // writes the compact nutrient table (NutrientValues) in catalogue order. The build runs it.
-#include "model/Bundle.h"
-#include "model/Food.h"
-#include "model/FoodReader.h"
-#include "model/NutrientValues.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
+#include "model/food/FoodReader.h"
+#include "model/food/NutrientValues.h"
 
 #include <QCoreApplication>
 #include <QDir>

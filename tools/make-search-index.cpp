@@ -3,10 +3,10 @@
 // Indexes the catalogue built into the program with the search terms of <resources>/search, as the add-food sheet
 // would at its first keystroke, and writes the index (FoodSearch::write) under the key that the program checks
 // before it reads it. The build runs it.
-#include "model/Bundle.h"
-#include "model/Catalogue.h"
-#include "model/FoodSearch.h"
-#include "model/SearchTerms.h"
+#include "model/food/Bundle.h"
+#include "model/food/Catalogue.h"
+#include "model/search/FoodSearch.h"
+#include "model/search/SearchTerms.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // search-query [-n count] <query>...
 // Prints the first hits of each query in the built-in catalogue, as the add-food sheet lists them.
-#include "model/Bundle.h"
-#include "model/Catalogue.h"
-#include "model/FoodSearch.h"
+#include "model/food/Bundle.h"
+#include "model/food/Catalogue.h"
+#include "model/search/FoodSearch.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/HistoryChart.h"
 
-#include "model/NutrientCoverage.h"
+#include "model/day/NutrientCoverage.h"
 
 #include <QDateTimeAxis>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/ReportFigures.h"
+#include "model/report/ReportFigures.h"
 #include "views/ReportChart.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/BodyWeight.h"
-#include "model/WeightTrend.h"
+#include "model/day/BodyWeight.h"
+#include "model/day/WeightTrend.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/DayNoteCommand.h"
 
-#include "app/DayNoteActions.h"
+#include "app/actions/DayNoteActions.h"
 
 #include <utility>
 

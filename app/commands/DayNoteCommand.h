@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/commands/DiaryUndo.h"
-#include "model/DayNotes.h"
+#include "model/store/DayNotes.h"
 
 #include <QDate>
 

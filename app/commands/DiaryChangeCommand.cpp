@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/DiaryChangeCommand.h"
 
-#include "app/DiaryFileActions.h"
+#include "app/actions/DiaryFileActions.h"
 
 #include <utility>
 

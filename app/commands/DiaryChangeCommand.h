@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/commands/DiaryUndo.h"
-#include "model/DiaryChange.h"
+#include "model/exchange/DiaryChange.h"
 
 class DiaryFileActions;
 

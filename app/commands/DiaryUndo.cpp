@@ -2,12 +2,12 @@
 #include "app/commands/DiaryUndo.h"
 
 #include "app/AppDelegate.h"
-#include "app/NutrientTableModel.h"
-#include "model/DayRecord.h"
-#include "model/DayStore.h"
-#include "model/PreferenceKeys.h"
-#include "model/Preferences.h"
-#include "model/SettingsTable.h"
+#include "app/models/NutrientTableModel.h"
+#include "model/day/DayRecord.h"
+#include "model/store/DayStore.h"
+#include "model/store/PreferenceKeys.h"
+#include "model/store/Preferences.h"
+#include "model/store/SettingsTable.h"
 
 #include <QAction>
 #include <QApplication>

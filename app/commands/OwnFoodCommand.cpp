@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commands/OwnFoodCommand.h"
 
-#include "app/OwnFoodActions.h"
+#include "app/actions/OwnFoodActions.h"
 
 #include <utility>
 

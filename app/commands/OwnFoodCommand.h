@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/commands/DiaryUndo.h"
-#include "model/Preferences.h"
+#include "model/store/Preferences.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/AddFoodSheet.h"
 
-#include "app/FoodListController.h"
-#include "app/Sheet.h"
-#include "model/Format.h"
-#include "model/SearchTerms.h"
+#include "app/models/FoodListController.h"
+#include "app/windows/Sheet.h"
+#include "model/base/Format.h"
+#include "model/search/SearchTerms.h"
 #include "views/DeferredIconEngine.h"
 #include "views/FoodListDelegate.h"
 #include "views/ItemRoles.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Bundle.h"
-#include "model/FoodPreview.h"
+#include "model/food/Bundle.h"
+#include "model/food/FoodPreview.h"
 
 #include <QDialog>
 #include <memory>

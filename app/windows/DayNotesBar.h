@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/BodyWeight.h"
+#include "model/day/BodyWeight.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>

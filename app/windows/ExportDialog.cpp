@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/ExportDialog.h"
 
-#include "app/ExportCommand.h"
-#include "app/HistorySource.h"
-#include "model/DiaryExport.h"
-#include "model/History.h"
-#include "model/Preferences.h"
+#include "app/cli/ExportCommand.h"
+#include "app/history/HistorySource.h"
+#include "model/exchange/DiaryExport.h"
+#include "model/day/History.h"
+#include "model/store/Preferences.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/HistorySource.h"
-#include "model/Bundle.h"
-#include "model/CsvExport.h"
+#include "app/history/HistorySource.h"
+#include "model/food/Bundle.h"
+#include "model/exchange/CsvExport.h"
 
 #include <QDate>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/FoodEditor.h"
 
-#include "app/Sheet.h"
+#include "app/windows/Sheet.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/UserFoods.h"
+#include "model/store/UserFoods.h"
 
 #include <QDialog>
 #include <QList>

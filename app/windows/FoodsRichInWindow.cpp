@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/FoodsRichInWindow.h"
 
-#include "app/FoodsRichInTableModel.h"
-#include "model/Format.h"
+#include "app/models/FoodsRichInTableModel.h"
+#include "model/base/Format.h"
 #include "views/ListKeyForwarder.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/NutrientRanking.h"
-#include "model/NutrientTable.h"
+#include "model/search/NutrientRanking.h"
+#include "model/food/NutrientTable.h"
 
 #include <QDate>
 #include <QWidget>

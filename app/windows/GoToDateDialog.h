@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/DateParser.h"
+#include "model/base/DateParser.h"
 
 #include <QDate>
 #include <QDialog>

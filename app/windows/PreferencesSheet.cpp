@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/PreferencesSheet.h"
 
-#include "app/DailyValueTableModel.h"
-#include "app/Sheet.h"
+#include "app/models/DailyValueTableModel.h"
+#include "app/windows/Sheet.h"
 #include "app/windows/PresetChooser.h"
-#include "model/SettingsTable.h"
+#include "model/store/SettingsTable.h"
 
 #include "ui_PreferencesSheet.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/NutrientTable.h"
+#include "model/food/NutrientTable.h"
 
 #include <QDialog>
 #include <QHash>

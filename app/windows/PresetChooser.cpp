@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/PresetChooser.h"
 
-#include "model/FloatValue.h"
-#include "model/Format.h"
+#include "model/base/FloatValue.h"
+#include "model/base/Format.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/DailyValuePresets.h"
+#include "model/day/DailyValuePresets.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/RecipeEditor.h"
 
-#include "app/FoodListController.h"
-#include "app/Sheet.h"
+#include "app/models/FoodListController.h"
+#include "app/windows/Sheet.h"
 #include "app/windows/FoodEditor.h"
-#include "model/Food.h"
-#include "model/Format.h"
+#include "model/food/Food.h"
+#include "model/base/Format.h"
 #include "views/FoodListDelegate.h"
 #include "views/ListKeyForwarder.h"
 

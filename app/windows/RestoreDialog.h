@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/Backups.h"
+#include "model/store/Backups.h"
 
 #include <QDate>
 #include <QDialog>

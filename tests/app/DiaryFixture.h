@@ -2,12 +2,12 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "app/LogTableModel.h"
-#include "app/NutrientTableModel.h"
-#include "model/Bundle.h"
-#include "model/DayStore.h"
-#include "model/Food.h"
-#include "model/Preferences.h"
+#include "app/models/LogTableModel.h"
+#include "app/models/NutrientTableModel.h"
+#include "model/food/Bundle.h"
+#include "model/store/DayStore.h"
+#include "model/food/Food.h"
+#include "model/store/Preferences.h"
 
 #include <QCborArray>
 #include <QItemSelectionModel>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
-#include "app/FoodListController.h"
+#include "app/models/FoodListController.h"
 #include "app/windows/AddFoodSheet.h"
-#include "model/Catalogue.h"
-#include "model/DayStore.h"
-#include "model/SearchTerms.h"
+#include "model/food/Catalogue.h"
+#include "model/store/DayStore.h"
+#include "model/search/SearchTerms.h"
 #include "views/ItemRoles.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // done, and maybe the one it was doing, and nothing else. Set ND_SEED to replay a failure.
 #include "DiaryFixture.h"
 
-#include "model/FloatValue.h"
+#include "model/base/FloatValue.h"
 
 #include <QElapsedTimer>
 #include <QMap>

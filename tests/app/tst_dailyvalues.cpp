@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/DailyValueTableModel.h"
+#include "app/models/DailyValueTableModel.h"
 #include "app/windows/PreferencesSheet.h"
 #include "app/windows/PresetChooser.h"
-#include "model/PreferenceKeys.h"
+#include "model/store/PreferenceKeys.h"
 #include "views/ItemRoles.h"
 #include "views/TextFieldCellRDA.h"
 

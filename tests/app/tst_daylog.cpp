@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/LogTableModel.h"
-#include "app/NutrientTableModel.h"
-#include "model/Catalogue.h"
-#include "model/DayStore.h"
+#include "app/models/LogTableModel.h"
+#include "app/models/NutrientTableModel.h"
+#include "model/food/Catalogue.h"
+#include "model/store/DayStore.h"
 
 #include <QAbstractItemModelTester>
 #include <QCborMap>

@@ -3,12 +3,12 @@
 // shown in the history.
 #include "DiaryFixture.h"
 
-#include "app/HistoryFeed.h"
+#include "app/history/HistoryFeed.h"
 #include "app/windows/DayNotesBar.h"
-#include "app/windows/DayNotesHistory.h"
-#include "app/windows/HistoryWindow.h"
+#include "app/history/DayNotesHistory.h"
+#include "app/history/HistoryWindow.h"
 #include "app/windows/PresetChooser.h"
-#include "model/PreferenceKeys.h"
+#include "model/store/PreferenceKeys.h"
 #include "views/WeightChart.h"
 
 #include <QAction>

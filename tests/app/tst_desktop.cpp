@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/WindowState.h"
+#include "app/desktop/WindowState.h"
 
 #include <QAccessible>
 #include <QAction>

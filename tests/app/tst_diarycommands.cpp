@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Backups.h"
-#include "model/Bundle.h"
-#include "model/Food.h"
-#include "model/Preferences.h"
+#include "model/store/Backups.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
+#include "model/store/Preferences.h"
 
 #include "StoreHolder.h"
 

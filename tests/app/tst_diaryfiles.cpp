@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DiaryFileActions.h"
+#include "app/actions/DiaryFileActions.h"
 #include "app/commands/DiaryUndo.h"
-#include "model/Backups.h"
-#include "model/CsvExport.h"
-#include "model/NutrientTable.h"
+#include "model/store/Backups.h"
+#include "model/exchange/CsvExport.h"
+#include "model/food/NutrientTable.h"
 
 #include "DiaryFixture.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
-#include "model/Bundle.h"
-#include "model/Catalogue.h"
-#include "model/Food.h"
-#include "model/NutrientTable.h"
-#include "model/Preferences.h"
-#include "model/UserFoods.h"
+#include "model/food/Bundle.h"
+#include "model/food/Catalogue.h"
+#include "model/food/Food.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/Preferences.h"
+#include "model/store/UserFoods.h"
 
 #include <QCborArray>
 #include <QDir>

@@ -3,13 +3,13 @@
 // that multiplies the weight, where an entry starts and where the cursor goes after a refused duplicate.
 #include "DiaryFixture.h"
 
-#include "app/ColumnIds.h"
-#include "app/FoodListController.h"
-#include "app/OwnFoodActions.h"
+#include "app/models/ColumnIds.h"
+#include "app/models/FoodListController.h"
+#include "app/actions/OwnFoodActions.h"
 #include "app/windows/RecipeEditor.h"
-#include "model/NutrientTable.h"
-#include "model/PreferenceKeys.h"
-#include "model/UserFoods.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/PreferenceKeys.h"
+#include "model/store/UserFoods.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FocusKeeper.h"
+#include "app/desktop/FocusKeeper.h"
 
 #include <QApplication>
 #include <QDialog>

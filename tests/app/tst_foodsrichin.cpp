@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/FoodListController.h"
-#include "app/FoodsRichInTableModel.h"
-#include "app/OwnFoodActions.h"
+#include "app/models/FoodListController.h"
+#include "app/models/FoodsRichInTableModel.h"
+#include "app/actions/OwnFoodActions.h"
 #include "app/windows/FoodsRichInWindow.h"
-#include "model/NutrientRanking.h"
-#include "model/UserFoods.h"
+#include "model/search/NutrientRanking.h"
+#include "model/store/UserFoods.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FoodsRichInTableModel.h"
+#include "app/models/FoodsRichInTableModel.h"
 #include "app/windows/FoodsRichInWindow.h"
-#include "model/FoodSearch.h"
-#include "model/NutrientValues.h"
+#include "model/search/FoodSearch.h"
+#include "model/food/NutrientValues.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/DiaryFolder.h"
+#include "app/desktop/DiaryFolder.h"
 #include "app/windows/KeyboardShortcutsWindow.h"
 #include "views/LogTableView.h"
 

@@ -3,9 +3,9 @@
 // and where Tab goes.
 #include "DiaryFixture.h"
 
-#include "app/FoodListController.h"
-#include "app/HistoryFeed.h"
-#include "app/HistoryMenu.h"
+#include "app/models/FoodListController.h"
+#include "app/history/HistoryFeed.h"
+#include "app/history/HistoryMenu.h"
 #include "app/windows/FoodEditor.h"
 #include "app/windows/GoToDateDialog.h"
 #include "app/windows/KeyboardShortcutsWindow.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "model/DayStore.h"
+#include "model/store/DayStore.h"
 
 #include <QDateEdit>
 #include <ctime>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/FoodListController.h"
+#include "app/models/FoodListController.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/ColumnIds.h"
-#include "app/FoodListController.h"
-#include "app/OwnFoodActions.h"
+#include "app/models/ColumnIds.h"
+#include "app/models/FoodListController.h"
+#include "app/actions/OwnFoodActions.h"
 #include "app/commands/DiaryUndo.h"
 #include "app/windows/FoodEditor.h"
 #include "app/windows/RecipeEditor.h"
-#include "model/Format.h"
-#include "model/NutrientTable.h"
-#include "model/UserFoods.h"
+#include "model/base/Format.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/UserFoods.h"
 #include "views/ItemRoles.h"
 #include "views/MenuItemUnit.h"
 

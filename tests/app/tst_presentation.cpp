@@ -2,7 +2,7 @@
 // Both tables' cells, the bar and unit cell wiring, the add-food sheet and the daily-value editor.
 #include "DiaryFixture.h"
 
-#include "app/FoodListController.h"
+#include "app/models/FoodListController.h"
 #include "views/ItemRoles.h"
 #include "views/MenuItemUnit.h"
 #include "views/TextFieldCellRDA.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/DailyValueTableModel.h"
+#include "app/models/DailyValueTableModel.h"
 #include "app/windows/PreferencesSheet.h"
 #include "app/windows/PresetChooser.h"
 

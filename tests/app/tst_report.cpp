@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/HistoryTableModel.h"
-#include "model/Bundle.h"
-#include "model/DailyValuePresets.h"
-#include "model/Food.h"
-#include "model/History.h"
-#include "model/NutrientTable.h"
-#include "model/PreferenceKeys.h"
-#include "model/Preferences.h"
-#include "model/StoreReader.h"
+#include "app/history/HistoryTableModel.h"
+#include "model/food/Bundle.h"
+#include "model/day/DailyValuePresets.h"
+#include "model/food/Food.h"
+#include "model/day/History.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/PreferenceKeys.h"
+#include "model/store/Preferences.h"
+#include "model/store/StoreReader.h"
 
 #include <QCborArray>
 #include <QDir>

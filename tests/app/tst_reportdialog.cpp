@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windows/ReportDialog.h"
-#include "model/Food.h"
-#include "model/NutrientTable.h"
-#include "model/Preferences.h"
-#include "model/StoreReader.h"
+#include "app/history/ReportDialog.h"
+#include "model/food/Food.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/Preferences.h"
+#include "model/store/StoreReader.h"
 
 #include <QApplication>
 #include <QCborArray>

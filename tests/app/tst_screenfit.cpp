@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ScreenFit.h"
+#include "app/desktop/ScreenFit.h"
 
 #include <QScreen>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OtherUser.h"
 #include "ProgramHome.h"
-#include "app/SingleInstance.h"
-#include "model/Preferences.h"
+#include "app/desktop/SingleInstance.h"
+#include "model/store/Preferences.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up against a diary that cannot be read now, may never be read by this program, or whose lock is in the way;
 // and signals while a start-up message is open.
-#include "app/SingleInstance.h"
-#include "app/StoreGate.h"
-#include "model/DayStore.h"
-#include "model/Preferences.h"
+#include "app/desktop/SingleInstance.h"
+#include "app/desktop/StoreGate.h"
+#include "model/store/DayStore.h"
+#include "model/store/Preferences.h"
 
 #include "BoxAnswer.h"
 #include "OtherUser.h"

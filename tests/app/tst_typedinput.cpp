@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "model/FloatValue.h"
+#include "model/base/FloatValue.h"
 #include "views/MenuItemUnit.h"
 
 #include <QComboBox>

@@ -3,9 +3,9 @@
 #include "DiaryFixture.h"
 #include "FullDisk.h"
 
-#include "app/FoodListController.h"
+#include "app/models/FoodListController.h"
 #include "app/commands/DiaryUndo.h"
-#include "model/DailyValuePresets.h"
+#include "model/day/DailyValuePresets.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
 

@@ -2,7 +2,7 @@
 // What the window says about what it shows: a refused duplicate, a day that is not today, what the summary totals.
 #include "DiaryFixture.h"
 
-#include "app/FoodListController.h"
+#include "app/models/FoodListController.h"
 
 #include "views/LogTableView.h"
 #include "views/MenuItemUnit.h"

@@ -5,7 +5,7 @@
 #include "StoreHolder.h"
 
 #include "app/windows/MainWindow.h"
-#include "model/DayStore.h"
+#include "model/store/DayStore.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 //   day YYYY-MM-DD | add NAME | select ROW... | remove ROW | amount ROW TEXT | unit ROW INDEX | copy ROW | paste
 //   dump (prints the shown day's entries) | quit
 #include "app/AppDelegate.h"
-#include "app/FoodListController.h"
-#include "model/Preferences.h"
+#include "app/models/FoodListController.h"
+#include "model/store/Preferences.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An entries CSV, as a user may hand the import any file: whatever parses must plan into records that read back as
 // exactly the entries the plan counts, each food once a day.
-#include "model/Bundle.h"
-#include "model/DiaryChange.h"
-#include "model/EntryImport.h"
+#include "model/food/Bundle.h"
+#include "model/exchange/DiaryChange.h"
+#include "model/exchange/EntryImport.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A stored day-log entry: whatever decodes as a food must encode to an archive that decodes to the same food.
-#include "model/Bundle.h"
-#include "model/Food.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
 
 #include <bit>
 #include <cstdint>

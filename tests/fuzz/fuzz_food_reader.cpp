@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A food's data file made of the input bytes, read and queried as the day log does.
 #include "FuzzScratch.h"
-#include "model/Bundle.h"
-#include "model/Food.h"
-#include "model/NutrientTable.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
+#include "model/food/NutrientTable.h"
 
 #include <QFile>
 

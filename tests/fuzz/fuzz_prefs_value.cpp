@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A stored value of any bytes, read back through the typed getters.
 #include "FuzzScratch.h"
-#include "model/Preferences.h"
+#include "model/store/Preferences.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/BackupSchedule.h"
-#include "model/Backups.h"
-#include "model/Bundle.h"
-#include "model/Food.h"
-#include "model/Preferences.h"
+#include "model/store/BackupSchedule.h"
+#include "model/store/Backups.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
+#include "model/store/Preferences.h"
 
 #include "FullDisk.h"
 #include "StoreHolder.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/Food.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A body weight as typed and shown, and its trend.
-#include "model/BodyWeight.h"
-#include "model/WeightTrend.h"
+#include "model/day/BodyWeight.h"
+#include "model/day/WeightTrend.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/ClipboardText.h"
-#include "model/Food.h"
+#include "model/day/ClipboardText.h"
+#include "model/food/Food.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/CsvExport.h"
-#include "model/DiaryExport.h"
-#include "model/Food.h"
-#include "model/History.h"
-#include "model/NutrientTable.h"
-#include "model/Preferences.h"
-#include "model/StoreReader.h"
+#include "model/food/Bundle.h"
+#include "model/exchange/CsvExport.h"
+#include "model/exchange/DiaryExport.h"
+#include "model/food/Food.h"
+#include "model/day/History.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/Preferences.h"
+#include "model/store/StoreReader.h"
 
 #include "FullDisk.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/DailyValueLimits.h"
-#include "model/DailyValuePresets.h"
+#include "model/day/DailyValueLimits.h"
+#include "model/day/DailyValuePresets.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/DailyValues.h"
-#include "model/DayStore.h"
-#include "model/Preferences.h"
+#include "model/day/DailyValues.h"
+#include "model/store/DayStore.h"
+#include "model/store/Preferences.h"
 
 #include <QTemporaryDir>
 #include <QTest>

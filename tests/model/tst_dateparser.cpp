@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/DateParser.h"
+#include "model/base/DateParser.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The weight and note of each day: table days, the upgrade of a version-2 store that brings it, and DayNotes over it.
-#include "model/DayNotes.h"
-#include "model/Preferences.h"
-#include "model/StoreFile.h"
+#include "model/store/DayNotes.h"
+#include "model/store/Preferences.h"
+#include "model/store/StoreFile.h"
 
 #include <QDir>
 #include <QFile>

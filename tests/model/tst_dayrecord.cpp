@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/DayRecord.h"
-#include "model/Food.h"
+#include "model/day/DayRecord.h"
+#include "model/food/Food.h"
 
 #include <QCborArray>
 #include <QCborMap>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FullDisk.h"
 #include "StoreHolder.h"
-#include "model/DayStore.h"
-#include "model/Preferences.h"
+#include "model/store/DayStore.h"
+#include "model/store/Preferences.h"
 
 #include <QCborArray>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/DayTotals.h"
-#include "model/Food.h"
+#include "model/day/DayTotals.h"
+#include "model/food/Food.h"
 
 #include <QTest>
 

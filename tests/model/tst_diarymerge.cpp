@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/DiaryChange.h"
-#include "model/DiaryFile.h"
-#include "model/DiaryMerge.h"
-#include "model/Food.h"
-#include "model/FoodArchive.h"
-#include "model/Preferences.h"
-#include "model/UserFoods.h"
+#include "model/food/Bundle.h"
+#include "model/exchange/DiaryChange.h"
+#include "model/store/DiaryFile.h"
+#include "model/exchange/DiaryMerge.h"
+#include "model/food/Food.h"
+#include "model/food/FoodArchive.h"
+#include "model/store/Preferences.h"
+#include "model/store/UserFoods.h"
 
 #include <QCborArray>
 #include <QCborMap>

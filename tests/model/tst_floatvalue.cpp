@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/FloatValue.h"
+#include "model/base/FloatValue.h"
 
 #include <QTest>
 

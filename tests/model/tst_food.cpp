@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/Catalogue.h"
-#include "model/FloatValue.h"
-#include "model/Food.h"
-#include "model/FoodArchive.h"
-#include "model/FoodReader.h"
-#include "model/NutrientTable.h"
+#include "model/food/Bundle.h"
+#include "model/food/Catalogue.h"
+#include "model/base/FloatValue.h"
+#include "model/food/Food.h"
+#include "model/food/FoodArchive.h"
+#include "model/food/FoodReader.h"
+#include "model/food/NutrientTable.h"
 
 #include <QCborMap>
 #include <QCborStreamReader>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/Catalogue.h"
-#include "model/FoodSearch.h"
+#include "model/food/Bundle.h"
+#include "model/food/Catalogue.h"
+#include "model/search/FoodSearch.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Format.h"
+#include "model/base/Format.h"
 
 #include <QTest>
 #include <clocale>

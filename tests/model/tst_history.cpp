@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/DayStore.h"
-#include "model/Food.h"
-#include "model/History.h"
-#include "model/NutrientTable.h"
-#include "model/Preferences.h"
-#include "model/StoreReader.h"
+#include "model/food/Bundle.h"
+#include "model/store/DayStore.h"
+#include "model/food/Food.h"
+#include "model/day/History.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/Preferences.h"
+#include "model/store/StoreReader.h"
 
 #include <QCborArray>
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/Food.h"
-#include "model/NutrientCoverage.h"
-#include "model/NutrientTable.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
+#include "model/day/NutrientCoverage.h"
+#include "model/food/NutrientTable.h"
 
 #include <QDir>
 #include <QFile>

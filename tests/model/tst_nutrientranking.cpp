@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/Catalogue.h"
-#include "model/Food.h"
-#include "model/FoodReader.h"
-#include "model/FoodSearch.h"
-#include "model/NutrientRanking.h"
-#include "model/NutrientTable.h"
-#include "model/NutrientValues.h"
-#include "model/Preferences.h"
-#include "model/UserFoods.h"
+#include "model/food/Bundle.h"
+#include "model/food/Catalogue.h"
+#include "model/food/Food.h"
+#include "model/food/FoodReader.h"
+#include "model/search/FoodSearch.h"
+#include "model/search/NutrientRanking.h"
+#include "model/food/NutrientTable.h"
+#include "model/food/NutrientValues.h"
+#include "model/store/Preferences.h"
+#include "model/store/UserFoods.h"
 
 #include <QDir>
 #include <QFile>

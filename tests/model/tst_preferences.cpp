@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Preferences.h"
+#include "model/store/Preferences.h"
 
 #include "StoreHolder.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/DayStore.h"
-#include "model/Food.h"
-#include "model/Preferences.h"
-#include "model/RecentFoods.h"
+#include "model/store/DayStore.h"
+#include "model/food/Food.h"
+#include "model/store/Preferences.h"
+#include "model/search/RecentFoods.h"
 
 #include <QCborArray>
 #include <QCborMap>

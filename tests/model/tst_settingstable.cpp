@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Preferences.h"
-#include "model/SettingsTable.h"
+#include "model/store/Preferences.h"
+#include "model/store/SettingsTable.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Preferences.h"
-#include "model/StoreFile.h"
-#include "model/StoreReader.h"
+#include "model/store/Preferences.h"
+#include "model/store/StoreFile.h"
+#include "model/store/StoreReader.h"
 
 #include <QCborValue>
 #include <QDir>

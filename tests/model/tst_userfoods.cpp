@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Bundle.h"
-#include "model/FloatValue.h"
-#include "model/Food.h"
-#include "model/NutrientTable.h"
-#include "model/Preferences.h"
-#include "model/UserFoods.h"
+#include "model/food/Bundle.h"
+#include "model/base/FloatValue.h"
+#include "model/food/Food.h"
+#include "model/food/NutrientTable.h"
+#include "model/store/Preferences.h"
+#include "model/store/UserFoods.h"
 
 #include <QCborArray>
 #include <QFile>

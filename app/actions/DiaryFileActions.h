@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/store/Backups.h"
+#include "model/store/DayStore.h"
+#include "model/exchange/DiaryChange.h"
+#include "model/exchange/DiaryMerge.h"
+#include "model/exchange/EntryImport.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DiaryUndo;
+class OwnFoodActions;
+class Preferences;
+class QMenu;
+class QAction;
+class QWidget;
+class UserFoods;
+
+// The diary as files: File ▸ Import… (an entries export read back), File ▸ Merge Diary… (another diary file) and
+// File ▸ Restore From Backup…. An import or a merge is shown first, then made as one change that one undo takes back;
+// a restore keeps the diary as it was as today's copy and reads the store again.
+class DiaryFileActions : public QObject
+{
+    Q_OBJECT
+public:
+    // What it needs of the running program: the shown day (its key, and its record as the log holds it), a way to
+    // show a day's entries afresh, to write what is still in memory, and to read the whole store again after a
+    // restore, showing the given day.
+    struct Diary
+    {
+        std::function<QString()> shownDayKey;
+        std::function<QList<QByteArray>()> shownRecord;
+        std::function<void(std::vector<DayStore::Entry>)> showEntries;
+        std::function<void()> storeShownDay;
+        std::function<void(QDate)> reloadStore;
+    };
+
+    DiaryFileActions(UserFoods &foods, OwnFoodActions *ownFoods, DayStore *days, DiaryUndo *undo, QWidget *window,
+        Diary diary, QObject *parent);
+
+    // The three commands, put in the File menu before `before`.
+    void addTo(QMenu *file, QAction *before);
+
+    // What an import or a merge of the file would do, with the days as the program holds them; nullopt, with
+    // *error, when the file cannot be taken.
+    std::optional<EntryImport::Preview> previewImport(const QString &path, QString *error) const;
+    std::optional<DiaryMerge::Preview> previewMerge(const QString &path, QString *error) const;
+    // Makes the change and records it for undo under the name.
+    bool apply(const DiaryChange &change, const QString &name);
+    // Writes the state after the change, or the one before it (undo), and shows the shown day as it is then.
+    bool write(const DiaryChange &change, bool after);
+    // Puts the copy in the diary's place after a copy of the diary as it is; reads the store again and shows the
+    // copy's last day with entries.
+    Backups::Result restore(const QString &copyPath);
+
+public slots:
+    void importEntries();
+    void mergeDiary();
+    void restoreFromBackup();
+
+signals:
+    void statusMessage(const QString &message);
+
+private:
+    QByteArray record(const QString &key, QString *error) const;
+    // Asks with the preview; true when the user goes ahead.
+    bool confirm(
+        const QString &title, const QString &summary, const QStringList &details, const QString &action, bool anything);
+
+    UserFoods &m_foods;
+    OwnFoodActions *m_ownFoods;
+    DayStore *m_days;
+    Preferences *m_store;
+    DiaryUndo *m_undo;
+    QWidget *m_window;
+    Diary m_diary;
+};

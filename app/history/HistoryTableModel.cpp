@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/HistoryTableModel.h"
+
+#include "views/ItemRoles.h"
+
+#include <QFont>
+#include <limits>
+
+namespace {
+
+// Half the daily value or less on average: the rows that stand out as low.
+constexpr float lowFraction = 0.5f;
+
+} // namespace
+
+HistoryTableModel::HistoryTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_names(NutrientTable::names())
+    , m_units(NutrientTable::units())
+{
+}
+
+void HistoryTableModel::setHistory(const History &history, const std::array<float, NutrientTable::count> &dailyValues)
+{
+    m_average = history.averages();
+    m_dailyValue = dailyValues;
+    m_logged = history.loggedDays();
+    m_coverage = history.coverage();
+    for (int i = 0; i < NutrientTable::count; ++i)
+        m_daysReached[size_t(i)] = dailyValues[size_t(i)] > 0.0f ? history.daysAtOrAbove(i, dailyValues[size_t(i)]) : 0;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
+int HistoryTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : NutrientTable::count;
+}
+
+int HistoryTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const size_t n = size_t(index.row());
+    const float average = m_average[n];
+    const float dailyValue = m_dailyValue[n];
+    const bool hasTarget = dailyValue > 0.0f;
+    const float fraction = hasTarget ? average / dailyValue : 0.0f;
+    const bool low = hasTarget && m_logged > 0 && fraction < lowFraction;
+    constexpr double last = std::numeric_limits<double>::infinity();
+    const bool figure = index.column() == AverageColumn || index.column() == PercentColumn;
+    const bool unknown = figure && m_logged > 0 && m_coverage.hasUnknown(index.row());
+    const QString mark = unknown ? NutrientCoverage::mark() : QString();
+
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case NutrientColumn:
+            return m_names.at(qsizetype(n));
+        case AverageColumn:
+            return m_logged > 0
+                ? QStringLiteral("%1 %2").arg(double(average), 0, 'f', 2).arg(m_units.at(qsizetype(n))) + mark
+                : QStringLiteral("\u2013");
+        case PercentColumn:
+            return hasTarget && m_logged > 0 ? QStringLiteral("%1 %").arg(double(fraction) * 100.0, 0, 'f', 0) + mark
+                                             : QStringLiteral("\u2013");
+        case DaysColumn:
+            return hasTarget && m_logged > 0 ? tr("%1 of %2").arg(m_daysReached[n]).arg(m_logged)
+                                             : QStringLiteral("\u2013");
+        }
+        break;
+    case SortRole:
+        switch (index.column()) {
+        case NutrientColumn:
+            return index.row();
+        case AverageColumn:
+            return double(average);
+        case PercentColumn:
+            return hasTarget ? double(fraction) : last;
+        case DaysColumn:
+            return hasTarget ? double(m_daysReached[n]) : last;
+        }
+        break;
+    case ItemRole::Fraction:
+        if (index.column() == PercentColumn)
+            return hasTarget && m_logged > 0 ? fraction : 0.0f;
+        break;
+    case Qt::FontRole:
+        if (low && (index.column() == NutrientColumn || index.column() == PercentColumn)) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        break;
+    case Qt::TextAlignmentRole:
+        if (index.column() != NutrientColumn)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    case Qt::ToolTipRole: {
+        QString tip;
+        if (!hasTarget)
+            tip = tr("%1 has no daily value").arg(m_names.at(qsizetype(n)));
+        else if (low)
+            tip = tr("%1: on average under half of the daily value of %2 %3")
+                      .arg(m_names.at(qsizetype(n)))
+                      .arg(double(dailyValue))
+                      .arg(m_units.at(qsizetype(n)));
+        else
+            tip = tr("Daily value: %1 %2").arg(double(dailyValue)).arg(m_units.at(qsizetype(n)));
+        // The average counts what the data does not give as 0.
+        if (unknown)
+            tip = m_coverage.description(index.row(), tr("the period's weight")) + u'\n' + tip;
+        return tip;
+    }
+    }
+    return {};
+}
+
+QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NutrientColumn:
+        return tr("Nutrient");
+    case AverageColumn:
+        return tr("Average");
+    case PercentColumn:
+        return tr("% of daily value");
+    case DaysColumn:
+        return tr("Days at or above");
+    }
+    return {};
+}

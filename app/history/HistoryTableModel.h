@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/day/History.h"
+#include "model/food/NutrientTable.h"
+
+#include <QAbstractTableModel>
+#include <array>
+
+// All 61 nutrients over a period: the average of the logged days, its share of the daily value, and on how many
+// logged days the total reached the daily value. An average that counts entries whose data has no value for the
+// nutrient carries NutrientCoverage::mark(), and its tool tip tells how many. Numbers sort by value; nutrients without
+// a daily value sort last.
+class HistoryTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { NutrientColumn, AverageColumn, PercentColumn, DaysColumn, ColumnCount };
+    // The number a column sorts by.
+    static constexpr int SortRole = Qt::UserRole + 20;
+
+    explicit HistoryTableModel(QObject *parent = nullptr);
+
+    // Takes the period's figures; an empty history shows every nutrient with nothing logged.
+    void setHistory(const History &history, const std::array<float, NutrientTable::count> &dailyValues);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    float average(int nutrient) const { return m_average.at(size_t(nutrient)); }
+    float dailyValue(int nutrient) const { return m_dailyValue.at(size_t(nutrient)); }
+    qsizetype loggedDays() const { return m_logged; }
+    // How much of the period's entries have no value for each nutrient; its averages are marked where any has none.
+    const NutrientCoverage &coverage() const { return m_coverage; }
+
+private:
+    std::array<float, NutrientTable::count> m_average {};
+    std::array<float, NutrientTable::count> m_dailyValue {};
+    std::array<qsizetype, NutrientTable::count> m_daysReached {};
+    qsizetype m_logged = 0;
+    NutrientCoverage m_coverage;
+    QStringList m_names;
+    QStringList m_units;
+};

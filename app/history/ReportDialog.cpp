@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/history/ReportDialog.h"
+
+#include "model/exchange/CsvExport.h"
+#include "model/day/History.h"
+#include "model/search/NutrientRanking.h"
+#include "views/ReportChart.h"
+#include "views/ReportDocument.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int periodDays[] = { 7, 30, 90 };
+
+} // namespace
+
+ReportDialog::ReportDialog(Input input, QWidget *parent)
+    : QDialog(parent)
+    , m_input(std::move(input))
+{
+    setWindowTitle(tr("Report"));
+    m_period = new QComboBox(this);
+    m_period->setObjectName(u"periodCombo"_qs);
+    m_period->addItems({ tr("Last 7 days"), tr("Last 30 days"), tr("Last 90 days"), tr("Chosen days") });
+    m_from = new QDateEdit(this);
+    m_from->setObjectName(u"fromEdit"_qs);
+    m_to = new QDateEdit(this);
+    m_to->setObjectName(u"toEdit"_qs);
+    for (QDateEdit *edit : { m_from, m_to }) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(u"yyyy-MM-dd"_qs);
+        connect(edit, &QDateEdit::dateChanged, this, [this, edit](QDate day) {
+            if (m_updating)
+                return;
+            // The other end follows, so that the range never runs backwards.
+            m_updating = true;
+            if (edit == m_from && day > m_to->date())
+                m_to->setDate(day);
+            if (edit == m_to && day < m_from->date())
+                m_from->setDate(day);
+            m_updating = false;
+            updateSummary();
+        });
+    }
+    m_from->setAccessibleName(tr("First day"));
+    m_to->setAccessibleName(tr("Last day"));
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(u"summaryLabel"_qs);
+    m_summary->setWordWrap(true);
+
+    auto *range = new QHBoxLayout;
+    range->addWidget(m_from);
+    auto *toLabel = new QLabel(tr("&to"), this);
+    toLabel->setBuddy(m_to);
+    range->addWidget(toLabel);
+    range->addWidget(m_to);
+    range->addStretch();
+    auto *form = new QFormLayout;
+    auto *periodLabel = new QLabel(tr("&Period:"), this);
+    periodLabel->setBuddy(m_period);
+    form->addRow(periodLabel, m_period);
+    auto *fromLabel = new QLabel(tr("&Days:"), this);
+    fromLabel->setBuddy(m_from);
+    form->addRow(fromLabel, range);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_save = buttons->addButton(tr("&Save PDF\u2026"), QDialogButtonBox::AcceptRole);
+    m_save->setObjectName(u"saveButton"_qs);
+    m_save->setDefault(true);
+    m_print = buttons->addButton(tr("&Print\u2026"), QDialogButtonBox::ActionRole);
+    m_print->setObjectName(u"printButton"_qs);
+    connect(m_save, &QPushButton::clicked, this, &ReportDialog::saveAs);
+    connect(m_print, &QPushButton::clicked, this, &ReportDialog::printWithDialog);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ReportDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *note
+        = new QLabel(tr("Two pages to take to a dietitian or a doctor: every nutrient's average against its daily "
+                        "value and upper limit, the lowest, the foods that gave most, and energy per day."),
+            this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addLayout(form);
+    layout->addWidget(m_summary);
+    layout->addStretch();
+    layout->addWidget(buttons);
+    setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 64);
+
+    connect(m_period, &QComboBox::currentIndexChanged, this, &ReportDialog::periodChanged);
+    m_period->setCurrentIndex(Last30);
+    periodChanged();
+}
+
+ReportDialog::~ReportDialog() = default;
+
+void ReportDialog::setPeriod(Period period)
+{
+    m_period->setCurrentIndex(period);
+}
+
+void ReportDialog::setRange(QDate from, QDate to)
+{
+    m_updating = true;
+    m_period->setCurrentIndex(Chosen);
+    m_from->setDate(from);
+    m_to->setDate(std::max(from, to));
+    m_updating = false;
+    updateSummary();
+}
+
+QDate ReportDialog::from() const
+{
+    return m_from->date();
+}
+
+QDate ReportDialog::to() const
+{
+    return m_to->date();
+}
+
+void ReportDialog::periodChanged()
+{
+    const int period = m_period->currentIndex();
+    const bool chosen = period == Chosen;
+    m_from->setEnabled(chosen);
+    m_to->setEnabled(chosen);
+    if (!chosen && !m_updating) {
+        const QDate today = QDate::currentDate();
+        m_updating = true;
+        m_to->setDate(today);
+        m_from->setDate(today.addDays(1 - periodDays[period]));
+        m_updating = false;
+    }
+    updateSummary();
+}
+
+void ReportDialog::updateSummary()
+{
+    const qint64 days = from().daysTo(to()) + 1;
+    QList<DayValue> values;
+    QString error;
+    if (!m_input.read || !m_input.read(from(), to(), values, &error)) {
+        m_summary->setText(tr("The diary could not be read: %1").arg(error));
+        m_save->setEnabled(false);
+        m_print->setEnabled(false);
+        return;
+    }
+    // A day that is only a stored empty record logs nothing; counting its entries needs no food data.
+    History history { Bundle(QString()) };
+    history.load(from(), to(), values);
+    m_summary->setText(tr("%1 to %2: %3 of %4 days logged.")
+                           .arg(from().toString(Qt::ISODate), to().toString(Qt::ISODate))
+                           .arg(history.loggedDays())
+                           .arg(days));
+    m_save->setEnabled(true);
+    m_print->setEnabled(true);
+}
+
+std::optional<ReportDocument> ReportDialog::document(QString *error) const
+{
+    QList<DayValue> values;
+    QString why;
+    if (!m_input.read || !m_input.read(from(), to(), values, &why)) {
+        if (error)
+            *error = tr("The diary could not be read: %1").arg(why);
+        return std::nullopt;
+    }
+    History history(m_input.bundle);
+    history.load(from(), to(), values);
+    ReportDocument document(ReportFigures(history, m_input.dailyValues, m_input.preset), QDate::currentDate());
+    document.setChartPainter(&ReportChart::paint);
+    document.setChartedNutrients(m_input.charted);
+    document.setRichFoods([](int nutrient) { return NutrientRanking::everydayFoodsRichIn(nutrient, 3); });
+    return document;
+}
+
+bool ReportDialog::savePdf(const QString &path, QString *error) const
+{
+    const std::optional<ReportDocument> report = document(error);
+    return report
+        && CsvExport::save(path, report->pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale())), error);
+}
+
+bool ReportDialog::print(QPagedPaintDevice *device, QString *error) const
+{
+    const std::optional<ReportDocument> report = document(error);
+    if (!report)
+        return false;
+    report->paint(device);
+    return true;
+}
+
+void ReportDialog::setUpPrinter(QPrinter &printer)
+{
+    printer.setPageLayout(ReportDocument::pageLayout(ReportDocument::pageSizeFor(ReportDocument::paperLocale())));
+    printer.setDocName(tr("Nutrient report"));
+}
+
+void ReportDialog::saveAs()
+{
+    QString path = QFileDialog::getSaveFileName(this, tr("Save Report"),
+        QDir::home().filePath(u"nutrient-report-%1.pdf"_qs.arg(to().toString(Qt::ISODate))), tr("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u".pdf"_qs;
+    QString error;
+    if (!savePdf(path, &error)) {
+        QMessageBox::warning(this, tr("Save Report"), error);
+        return;
+    }
+    accept();
+}
+
+void ReportDialog::printWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Report"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    if (!print(&printer, &error)) {
+        QMessageBox::warning(this, tr("Print Report"), error);
+        return;
+    }
+    accept();
+}

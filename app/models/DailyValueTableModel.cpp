@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/models/DailyValueTableModel.h"
+
+#include "model/base/Format.h"
+#include "model/food/NutrientTable.h"
+
+#include <utility>
+
+DailyValueTableModel::DailyValueTableModel(ValueOf valueOf, Edit edit, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_valueOf(std::move(valueOf))
+    , m_edit(std::move(edit))
+{
+}
+
+void DailyValueTableModel::valuesChanged()
+{
+    emit dataChanged(index(0, ValueColumn), index(NutrientTable::count - 1, ValueColumn));
+}
+
+int DailyValueTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : NutrientTable::count;
+}
+
+int DailyValueTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant DailyValueTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row();
+    if (role == Qt::TextAlignmentRole && index.column() == ValueColumn)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    switch (index.column()) {
+    case NameColumn:
+        return NutrientTable::name(row);
+    case ValueColumn:
+        return formatFixed(double(m_valueOf(row)), 2);
+    case UnitColumn:
+        return NutrientTable::unit(row);
+    default:
+        return {};
+    }
+}
+
+bool DailyValueTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != ValueColumn)
+        return false;
+    const bool taken = m_edit(index.row(), value.toString());
+    // Refused or not, the cell shows the value as it is now, as the value field does.
+    emit dataChanged(index, index);
+    return taken;
+}
+
+Qt::ItemFlags DailyValueTableModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() == ValueColumn)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+QVariant DailyValueTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NameColumn:
+        return tr("Nutrient");
+    case ValueColumn:
+        return tr("Daily value");
+    case UnitColumn:
+        return tr("Unit");
+    default:
+        return {};
+    }
+}

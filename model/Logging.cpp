@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/Logging.h"
-
-Q_LOGGING_CATEGORY(lcDiary, "nutrientdiary", QtInfoMsg)

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/day/DailyValuePresets.h"
+#include "model/food/NutrientTable.h"
+
+#include <QCborArray>
+#include <QCborValue>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+#include <utility>
+
+class DayStore;
+class StoreReader;
+
+// The daily values ("RDAs": 61 targets in nutrient order) held in the controller's own array, and the preset whose
+// upper limits the days are held against ("DailyValuePreset"): how they are read, what is written back, and what
+// is kept when the stored values cannot be read.
+class DailyValues
+{
+    Q_DECLARE_TR_FUNCTIONS(DailyValues)
+public:
+    using Values = std::array<float, NutrientTable::count>;
+
+    explicit DailyValues(Values &targets);
+
+    // The built-in values, in nutrient order.
+    static QList<int> defaultList();
+    static Values defaults();
+
+    // Reads the stored values and preset through the day store's file. Values that are absent give the defaults;
+    // damaged ones give the defaults and are kept aside first (through the day store) before anything is written
+    // over them; values that cannot be read now give the defaults and are never written over this run. Returns
+    // what the user should be told, or a null string.
+    QString load(DayStore &days);
+    // Reads them as a reader beside the program finds them: values that are absent or damaged give the defaults,
+    // and nothing is kept aside. False, with the reader's errorString(), when the store cannot be read.
+    bool read(StoreReader &reader);
+    // The stored values could not be read: the defaults shown must not replace them.
+    bool isUnread() const { return m_unread; }
+
+    // The values back to the defaults.
+    void reset();
+    // The values as stored: an array of 61 numbers.
+    QCborArray list() const;
+    // What a write of the values carries: "RDAs", and the preset too when asked; nothing of "RDAs" while they are
+    // unread.
+    QList<std::pair<QString, QCborValue>> stored(bool withPreset = false) const;
+
+    // The preset in force, an index of DailyValuePresets::standard() (0, the built-in one, unless another applies).
+    int preset() const { return m_preset; }
+    void setPreset(int preset) { m_preset = std::max(0, preset); }
+    // By its stored id; an id no preset has gives the built-in one.
+    void setPreset(const QString &id);
+    QString presetId() const;
+
+    std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const;
+    // Whether an amount of the nutrient is above the preset's upper limit (one that counts food).
+    bool isAboveUpperLimit(int nutrient, float amount) const;
+    // The amount's fraction of the nutrient's target; 0 where the target is not above 0.
+    float fraction(int nutrient, float amount) const;
+
+private:
+    Values &m_targets;
+    int m_preset = 0;
+    bool m_unread = false;
+};

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/exchange/DiaryMerge.h"
+
+#include "model/food/Food.h"
+#include "model/food/FoodArchive.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborStreamReader>
+#include <QCborValue>
+#include <QHash>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace {
+
+const Bundle &noFiles()
+{
+    static const Bundle bundle(QStringLiteral("/nonexistent"));
+    return bundle;
+}
+
+// The archive under its new name when its food was renamed; unchanged otherwise.
+QByteArray renamedArchive(const QByteArray &archive, const QHash<QString, QString> &renamed)
+{
+    std::unique_ptr<Food> food = FoodArchive::decode(archive, noFiles());
+    if (!food || !renamed.contains(food->name()))
+        return archive;
+    food->setName(renamed.value(food->name()));
+    return FoodArchive::encode(*food);
+}
+
+// A recipe whose ingredients include renamed foods names them anew.
+QByteArray renamedRecipe(const QByteArray &recipe, const QHash<QString, QString> &renamed)
+{
+    QCborStreamReader reader(recipe);
+    const QCborValue value = QCborValue::fromCbor(reader);
+    if (reader.lastError() != QCborError::NoError || !value.isMap())
+        return recipe;
+    QCborMap map = value.toMap();
+    QCborArray ingredients;
+    bool changed = false;
+    for (const QCborValue &ingredient : map.value(QLatin1StringView("ingredients")).toArray()) {
+        if (!ingredient.isByteArray()) {
+            ingredients.append(ingredient);
+            continue;
+        }
+        const QByteArray archive = renamedArchive(ingredient.toByteArray(), renamed);
+        changed = changed || archive != ingredient.toByteArray();
+        ingredients.append(archive);
+    }
+    if (!changed)
+        return recipe;
+    map.insert(QLatin1StringView("ingredients"), ingredients);
+    return map.toCborValue().toCbor(QCborValue::UseFloat);
+}
+
+} // namespace
+
+QByteArray DiaryMerge::renamedXml(const QByteArray &xml, const QString &name)
+{
+    QXmlStreamReader reader(xml);
+    QByteArray out;
+    QXmlStreamWriter writer(&out);
+    bool root = true;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.hasError())
+            return xml;
+        if (reader.isStartElement() && root) {
+            root = false;
+            writer.writeStartElement(reader.name().toString());
+            for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                if (attribute.name() != u"name")
+                    writer.writeAttribute(attribute.name().toString(), attribute.value().toString());
+            }
+            writer.writeAttribute(QStringLiteral("name"), name);
+        } else if (!reader.isStartDocument() && !reader.isEndDocument()) {
+            writer.writeCurrentToken(reader);
+        }
+    }
+    return out;
+}
+
+DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
+{
+    Preview preview;
+    QHash<QString, const Preferences::FoodRow *> here;
+    for (const Preferences::FoodRow &row : diary.foods)
+        here.insert(row.name, &row);
+    QSet<QString> taken(here.keyBegin(), here.keyEnd());
+    for (const Preferences::FoodRow &row : other.foods())
+        taken.insert(row.name);
+    auto isCatalogue = [&diary](const QString &name) {
+        return !diary.bundle.pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")).isNull();
+    };
+
+    // First the names: a recipe of the other diary may hold a food renamed after it in name order.
+    QHash<QString, QString> renamed;
+    QList<const Preferences::FoodRow *> added;
+    for (const Preferences::FoodRow &row : other.foods()) {
+        const auto mine = here.constFind(row.name);
+        if (mine != here.cend() && (*mine)->xml == row.xml && (*mine)->recipe == row.recipe)
+            continue;
+        added.append(&row);
+        if (mine == here.cend() && !isCatalogue(row.name))
+            continue;
+        QString name;
+        for (int n = 2;; ++n) {
+            name = QStringLiteral("%1 (%2)").arg(row.name).arg(n);
+            if (!taken.contains(name) && !isCatalogue(name))
+                break;
+        }
+        taken.insert(name);
+        renamed.insert(row.name, name);
+        preview.renamedFoods.append({ row.name, name });
+    }
+    for (const Preferences::FoodRow *row : added) {
+        Preferences::FoodRow copy = *row;
+        if (renamed.contains(row->name)) {
+            copy.name = renamed.value(row->name);
+            copy.xml = renamedXml(row->xml, copy.name);
+        }
+        if (copy.recipe)
+            copy.recipe = renamedRecipe(*copy.recipe, renamed);
+        preview.addedFoods.append(copy.name);
+        preview.change.addedFoods.append(std::move(copy));
+    }
+
+    for (auto it = other.days().cbegin(); it != other.days().cend(); ++it) {
+        const QList<DiaryChange::Entry> theirs = DiaryChange::entriesOf(it.value());
+        if (theirs.isEmpty())
+            continue;
+        const QByteArray record = diary.record ? diary.record(it.key()) : QByteArray();
+        bool readable = true;
+        QSet<QString> names;
+        for (const DiaryChange::Entry &entry : DiaryChange::entriesOf(record, &readable))
+            names.insert(entry.name);
+        // A day that does not read here is left for the user to see to; nothing is written over it.
+        if (!readable)
+            continue;
+        QList<QByteArray> archives;
+        for (const DiaryChange::Entry &entry : theirs) {
+            const QString name = renamed.value(entry.name, entry.name);
+            if (names.contains(name)) {
+                ++preview.entriesHere;
+                continue;
+            }
+            names.insert(name);
+            archives.append(renamedArchive(entry.archive, renamed));
+        }
+        if (archives.isEmpty())
+            continue;
+        const std::optional<QByteArray> after = DiaryChange::appended(record, archives);
+        if (!after)
+            continue;
+        // A day this diary shows but logs nothing on is new to it as well.
+        const bool newDay = names.size() == archives.size();
+        ++(newDay ? preview.newDays : preview.extendedDays);
+        if (newDay)
+            preview.newDayEntries += int(archives.size());
+        preview.entries += int(archives.size());
+        preview.change.days.append(
+            { it.key(), record.isEmpty() ? std::nullopt : std::optional<QByteArray>(record), *after });
+    }
+    return preview;
+}
+
+QString DiaryMerge::summary(const Preview &preview)
+{
+    if (preview.change.isEmpty())
+        return QStringLiteral("Nothing to merge: this diary already has every day, entry and food of the other.");
+    const auto entries = [](int n) { return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n); };
+    const auto days = [](int n) { return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n); };
+    QStringList lines;
+    if (preview.newDays > 0)
+        lines << QStringLiteral("%1 that only the other diary has, with %2.")
+                     .arg(days(preview.newDays), entries(preview.newDayEntries));
+    if (preview.extendedDays > 0)
+        lines << QStringLiteral("%1 more on %2 that both diaries have.")
+                     .arg(entries(preview.entries - preview.newDayEntries), days(preview.extendedDays));
+    if (preview.entriesHere > 0)
+        lines << QStringLiteral("%1 of the other diary %2 here already.")
+                     .arg(entries(preview.entriesHere), preview.entriesHere == 1 ? u"is" : u"are");
+    if (!preview.addedFoods.isEmpty())
+        lines << QStringLiteral("Own foods of the other diary: %1.").arg(preview.addedFoods.join(QStringLiteral(", ")));
+    for (const auto &[from, to] : preview.renamedFoods)
+        lines << QStringLiteral("“%1” differs from yours and is added as “%2”.").arg(from, to);
+    return lines.join(u'\n');
+}

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/day/DailyValuePresets.h"
+#include "model/day/History.h"
+#include "model/food/NutrientTable.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+// The figures of a printed report over a period: per nutrient its average over the logged days against the daily
+// value and the upper limit, the foods that gave most of it, and the nutrients furthest below their daily values.
+// Computed from the same reading of the diary as the history window, so that both show the same numbers.
+class ReportFigures
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportFigures)
+public:
+    using Targets = std::array<float, NutrientTable::count>;
+
+    struct Nutrient
+    {
+        float average = 0.0f;
+        // 0 where the nutrient has no daily value.
+        float dailyValue = 0.0f;
+        // The average over the daily value; 0 without a daily value.
+        float fraction = 0.0f;
+        qsizetype daysAtOrAbove = 0;
+        std::optional<DailyValuePresets::UpperLimit> upperLimit;
+        // The logged days above a limit that counts food; 0 for any other.
+        qsizetype daysAboveLimit = 0;
+        // The share (0 to 1) of the period's grams whose food data has a value for the nutrient; 1 when nothing is
+        // logged.
+        float knownShare = 1.0f;
+        // Some entry's data has no value for it: the average counts that as 0.
+        bool hasUnknown = false;
+
+        bool hasDailyValue() const { return dailyValue > 0.0f; }
+        // Under half of the period's food weight has a value: a low average then says little about the intake.
+        bool mostlyUnknown() const { return knownShare < 0.5f; }
+    };
+
+    // A food's part in a nutrient's intake over the period.
+    struct Source
+    {
+        QString food;
+        double amount = 0.0;
+        // Of everything logged of the nutrient in the period, 0 to 1.
+        double share = 0.0;
+    };
+
+    // What the daily values in force are: the preset last applied when the values still are its own.
+    struct DailyValuesInForce
+    {
+        // Empty when the values are no preset's.
+        QString presetName;
+        // The body weight that the preset's figures were scaled for, where some are.
+        std::optional<float> bodyWeight;
+    };
+
+    // Nutrients below this fraction of the daily value are shown as low, as in the history window.
+    static constexpr float lowFraction = 0.5f;
+    // The nutrients shown as furthest below their daily values.
+    static constexpr int lowestCount = 5;
+
+    ReportFigures() = default;
+    // The upper limits are the preset's; a preset of -1 has none.
+    ReportFigures(const History &history, const Targets &dailyValues, int preset,
+        const DailyValuePresets &presets = DailyValuePresets::standard());
+
+    QDate from() const { return m_from; }
+    QDate to() const { return m_to; }
+    qsizetype daysInRange() const { return m_daysInRange; }
+    qsizetype loggedDays() const { return m_loggedDays; }
+    const Nutrient &nutrient(int n) const { return m_nutrients.at(size_t(n)); }
+    const DailyValuesInForce &dailyValuesInForce() const { return m_inForce; }
+
+    // The nutrients with a daily value whose average is furthest below it, lowest first (ties in table order);
+    // none reaching it, and none whose data is mostly unknown. Empty when nothing is logged.
+    QList<int> lowest(int count = lowestCount) const;
+    // The foods that gave most of the nutrient over the period, most first (ties by name), at most count of them.
+    QList<Source> topSources(int nutrient, int count) const { return topSources(m_foods, nutrient, count); }
+    static QList<Source> topSources(const QList<HistoryFood> &foods, int nutrient, int count);
+    // The nutrient's total on each logged day, in date order.
+    QList<std::pair<QDate, float>> dailyTotals(int nutrient) const;
+
+    // Which preset the values are, for the head of the report.
+    static DailyValuesInForce inForce(const Targets &dailyValues, int preset, const DailyValuePresets &presets);
+
+private:
+    QDate m_from;
+    QDate m_to;
+    qsizetype m_daysInRange = 0;
+    qsizetype m_loggedDays = 0;
+    std::array<Nutrient, NutrientTable::count> m_nutrients {};
+    DailyValuesInForce m_inForce;
+    QList<HistoryDay> m_days;
+    QList<HistoryFood> m_foods;
+};

@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/store/Backups.h"
+
+#include "model/store/DiaryFile.h"
+#include "model/store/SqliteStatement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A copy in the making: "<target>.partial-<pid>", with what SQLite keeps beside it while it works.
+const QLatin1StringView partialMark(".partial-");
+const char *const sideSuffixes[] = { "", "-journal", "-wal", "-shm" };
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+void removeWithSides(const QString &path)
+{
+    for (const char *suffix : sideSuffixes)
+        ::unlink(QFile::encodeName(path + QLatin1String(suffix)).constData());
+}
+
+void syncPath(const QString &path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The first thing PRAGMA quick_check finds, or "ok".
+QString quickCheck(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    QString answer;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        answer = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+    } else {
+        SqliteStatement check(db, "PRAGMA quick_check");
+        if (check.ok() && check.step() == SQLITE_ROW)
+            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)));
+        else
+            answer = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    sqlite3_close_v2(db);
+    return answer;
+}
+
+// Copies with the online backup API a few pages at a time, so that a long copy can report and be stopped; a writer
+// in another connection makes it start again, which the step loop absorbs.
+QString runBackup(sqlite3 *destination, sqlite3 *source, const Backups::Progress &progress, int pagesPerStep)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(destination, "main", source, "main");
+    if (!backup)
+        return QString::fromUtf8(sqlite3_errmsg(destination));
+    int rc = SQLITE_OK;
+    int waits = 0;
+    bool stopped = false;
+    while (true) {
+        rc = sqlite3_backup_step(backup, pagesPerStep);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            // Another program holds the diary for a moment: wait as long as its own writes would.
+            if (++waits > 250)
+                break;
+            sqlite3_sleep(20);
+            continue;
+        }
+        if (rc != SQLITE_OK && rc != SQLITE_DONE)
+            break;
+        const int total = sqlite3_backup_pagecount(backup);
+        if (progress && !progress(total - sqlite3_backup_remaining(backup), total) && rc != SQLITE_DONE) {
+            stopped = true;
+            break;
+        }
+        if (rc == SQLITE_DONE)
+            break;
+    }
+    sqlite3_backup_finish(backup);
+    if (stopped)
+        return QStringLiteral("the copy was stopped");
+    if (rc != SQLITE_DONE) {
+        const int code = sqlite3_errcode(destination);
+        return QString::fromUtf8(code != SQLITE_OK ? sqlite3_errmsg(destination) : sqlite3_errstr(rc));
+    }
+    return {};
+}
+
+bool makeFolder(const QString &folder, QString *error)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        *error = QStringLiteral("could not create the folder %1: %2").arg(folder, systemError(errno));
+        return false;
+    }
+    ::chmod(name.constData(), 0700);
+    return true;
+}
+
+} // namespace
+
+Backups::Backups(QString storePath)
+    : m_store(std::move(storePath))
+{
+}
+
+QDate Backups::today() const
+{
+    return (m_clock ? m_clock() : QDateTime::currentDateTime()).date();
+}
+
+QString Backups::folder() const
+{
+    return QFileInfo(m_store).absolutePath() + QStringLiteral("/backups");
+}
+
+QString Backups::fileName(QDate day)
+{
+    return QStringLiteral("diary-%1.sqlite3").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QDate Backups::dayOfFile(const QString &name)
+{
+    static const QRegularExpression shape(QStringLiteral("^diary-([0-9]{4})-([0-9]{2})-([0-9]{2})\\.sqlite3$"));
+    const QRegularExpressionMatch match = shape.match(name);
+    if (!match.hasMatch())
+        return QDate();
+    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+}
+
+Backups::Result Backups::copy(const QString &target, const Progress &progress) const
+{
+    Result result;
+    auto fail = [&](const QString &why) {
+        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(target, why);
+        return result;
+    };
+    const QFileInfo store(m_store);
+    if (!store.isFile() || store.size() == 0) {
+        result.diaryFault = true;
+        return fail(QStringLiteral("there is no diary at %1 yet").arg(m_store));
+    }
+
+    const QString partial = target + partialMark + QString::number(::getpid());
+    removeWithSides(partial);
+    const int fd = ::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return fail(systemError(errno));
+    ::fchmod(fd, 0600);
+    ::close(fd);
+
+    sqlite3 *source = nullptr;
+    sqlite3 *destination = nullptr;
+    QString error;
+    if (sqlite3_open_v2(QFile::encodeName(m_store).constData(), &source, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        error = QString::fromUtf8(source ? sqlite3_errmsg(source) : "out of memory");
+        result.diaryFault = true;
+    } else if (sqlite3_open_v2(QFile::encodeName(partial).constData(), &destination, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
+        error = QString::fromUtf8(destination ? sqlite3_errmsg(destination) : "out of memory");
+    } else {
+        // A reader never checkpoints the diary; the file is made whole and synced once, at the end.
+        sqlite3_db_config(source, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(source, 5000);
+        sqlite3_exec(destination, "PRAGMA journal_mode=OFF", nullptr, nullptr, nullptr);
+        sqlite3_exec(destination, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        error = runBackup(destination, source, progress, 256);
+        const int code = sqlite3_errcode(destination) & 0xff;
+        result.diaryFault = !error.isEmpty() && (code == SQLITE_NOTADB || code == SQLITE_CORRUPT);
+    }
+    sqlite3_close_v2(source);
+    sqlite3_close_v2(destination);
+    if (!error.isEmpty()) {
+        removeWithSides(partial);
+        return fail(error);
+    }
+    syncPath(partial, O_RDONLY);
+
+    const QString check = quickCheck(partial);
+    if (check != u"ok") {
+        removeWithSides(partial);
+        result.diaryFault = true;
+        return fail(QStringLiteral("the copy failed its check (%1) and was removed").arg(check));
+    }
+    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int saved = errno;
+        removeWithSides(partial);
+        return fail(systemError(saved));
+    }
+    syncPath(QFileInfo(target).absolutePath(), O_RDONLY | O_DIRECTORY);
+    result.ok = true;
+    result.path = target;
+    return result;
+}
+
+Backups::Result Backups::copyTo(const QString &target, const Progress &progress) const
+{
+    return copy(target, progress);
+}
+
+Backups::Result Backups::backUp(const Progress &progress) const
+{
+    const QString target = folder() + u'/' + fileName(today());
+    const QFileInfo store(m_store);
+    if (!store.isFile() || store.size() == 0)
+        return copy(target, progress);
+    QString error;
+    if (!makeFolder(folder(), &error)) {
+        Result result;
+        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(target, error);
+        return result;
+    }
+    removePartials();
+    const Result result = copy(target, progress);
+    if (result.ok)
+        prune();
+    return result;
+}
+
+QStringList Backups::removePartials() const
+{
+    QStringList removed;
+    const QDir dir(folder());
+    for (const QString &name : dir.entryList({ QStringLiteral("diary-*.sqlite3.partial-*") }, QDir::Files)) {
+        // Another process may be making a copy right now (the backup command beside the program).
+        const QString tail = name.mid(name.indexOf(partialMark) + partialMark.size());
+        const pid_t pid = pid_t(tail.section(u'-', 0, 0).toLongLong());
+        if (pid > 0 && pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM))
+            continue;
+        if (QFile::remove(dir.filePath(name)))
+            removed << dir.filePath(name);
+    }
+    return removed;
+}
+
+QList<QDate> Backups::copies() const
+{
+    QList<QDate> days;
+    for (const QString &name : QDir(folder()).entryList({ QStringLiteral("diary-*.sqlite3") }, QDir::Files)) {
+        const QDate day = dayOfFile(name);
+        if (day.isValid())
+            days.append(day);
+    }
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
+QList<QDate> Backups::kept(const QList<QDate> &copies, QDate today)
+{
+    if (copies.isEmpty())
+        return {};
+    QSet<QDate> keep;
+    keep.insert(*std::max_element(copies.cbegin(), copies.cend()));
+    const QDate firstDaily = today.addDays(-13);
+    const QDate firstMonthly = QDate(today.year(), today.month(), 1).addMonths(-11);
+    QMap<int, QDate> newestOfMonth;
+    QMap<int, QDate> newestOfYear;
+    for (QDate day : copies) {
+        if (day >= firstDaily)
+            keep.insert(day);
+        QDate &newest = day >= firstMonthly ? newestOfMonth[day.year() * 12 + day.month()] : newestOfYear[day.year()];
+        if (!newest.isValid() || day > newest)
+            newest = day;
+    }
+    for (QDate day : newestOfMonth)
+        keep.insert(day);
+    for (QDate day : newestOfYear)
+        keep.insert(day);
+    QList<QDate> list(keep.cbegin(), keep.cend());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+QStringList Backups::prune() const
+{
+    const QList<QDate> all = copies();
+    const QList<QDate> keep = kept(all, today());
+    QStringList removed;
+    for (QDate day : all) {
+        if (keep.contains(day))
+            continue;
+        const QString path = folder() + u'/' + fileName(day);
+        if (QFile::remove(path))
+            removed << path;
+    }
+    return removed;
+}
+
+Backups::Copy Backups::inspect(const QString &path)
+{
+    DiaryFile file;
+    file.read(path);
+    Copy copy;
+    copy.path = path;
+    copy.date = dayOfFile(QFileInfo(path).fileName());
+    copy.daysLogged = file.daysLogged();
+    copy.lastLoggedDay = file.lastLoggedDay();
+    copy.ownFoods = file.ownFoods();
+    copy.schemaVersion = file.schemaVersion();
+    copy.refusal = file.refusal();
+    return copy;
+}
+
+QList<Backups::Copy> Backups::list() const
+{
+    QList<Copy> list;
+    const QList<QDate> days = copies();
+    for (auto it = days.crbegin(); it != days.crend(); ++it)
+        list.append(inspect(folder() + u'/' + fileName(*it)));
+    return list;
+}
+
+Backups::Result Backups::restore(const QString &copyPath) const
+{
+    Result result;
+    auto fail = [&](const QString &why) {
+        result.error = QStringLiteral("Could not restore %1: %2").arg(copyPath, why);
+        return result;
+    };
+    DiaryFile file;
+    file.read(copyPath);
+    if (const QString refusal = file.refusal(); !refusal.isNull())
+        return fail(refusal);
+    QString error;
+    sqlite3 *source = DiaryFile::openInMemory(copyPath, &error);
+    if (!source)
+        return fail(error);
+
+    // The diary as it is goes first into a copy of its own: a restore is never the end of anything.
+    const QFileInfo store(m_store);
+    if (store.isFile() && store.size() > 0) {
+        const Result before = backUp();
+        if (!before.ok) {
+            sqlite3_close_v2(source);
+            return fail(QStringLiteral("the diary could not be backed up first, so it was left as it is. %1")
+                            .arg(before.error));
+        }
+        result.path = before.path;
+    } else if (!makeFolder(store.absolutePath(), &error)) {
+        sqlite3_close_v2(source);
+        return fail(error);
+    }
+
+    sqlite3 *destination = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    if (sqlite3_open_v2(QFile::encodeName(m_store).constData(), &destination, flags, nullptr) != SQLITE_OK) {
+        error = QString::fromUtf8(destination ? sqlite3_errmsg(destination) : "out of memory");
+    } else {
+        sqlite3_busy_timeout(destination, 5000);
+        sqlite3_exec(destination, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(destination, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        // One step: the whole copy in one transaction of the diary, which a reader beside it sees at once or not.
+        error = runBackup(destination, source, {}, -1);
+    }
+    sqlite3_close_v2(destination);
+    sqlite3_close_v2(source);
+    ::chmod(QFile::encodeName(m_store).constData(), 0600);
+    if (!error.isEmpty())
+        return fail(error);
+    result.ok = true;
+    return result;
+}

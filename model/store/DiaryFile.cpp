@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/store/DiaryFile.h"
+
+#include "model/store/DayStore.h"
+#include "model/exchange/DiaryChange.h"
+#include "model/store/SqliteStatement.h"
+#include "model/store/StoreFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace {
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+        sqlite3_column_bytes(statement, column));
+}
+
+QByteArray columnBlob(sqlite3_stmt *statement, int column)
+{
+    return QByteArray(
+        static_cast<const char *>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column));
+}
+
+bool hasTable(sqlite3 *db, const char *name)
+{
+    SqliteStatement query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    sqlite3_bind_text(query.get(), 1, name, -1, SQLITE_STATIC);
+    return query.ok() && query.step() == SQLITE_ROW && sqlite3_column_int64(query.get(), 0) > 0;
+}
+
+} // namespace
+
+sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error)
+{
+    auto fail = [&](const QString &why) -> sqlite3 * {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return fail(QStringLiteral("out of memory"));
+    }
+    if (bytes.isEmpty())
+        return db;
+    auto *image = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
+    if (!image) {
+        sqlite3_close_v2(db);
+        return fail(QStringLiteral("out of memory"));
+    }
+    std::memcpy(image, bytes.constData(), size_t(bytes.size()));
+    // A copy of a WAL store says so in its header; in memory there is no journal beside it, so it is read as a
+    // store of one file.
+    if (bytes.size() >= 100 && std::memcmp(image, "SQLite format 3", 16) == 0 && image[18] == 2 && image[19] == 2)
+        image[18] = image[19] = 1;
+    const int rc = sqlite3_deserialize(db, "main", image, sqlite3_int64(bytes.size()), sqlite3_int64(bytes.size()),
+        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return fail(QStringLiteral("cannot read %1: %2").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
+    }
+    return db;
+}
+
+bool DiaryFile::read(const QString &path)
+{
+    *this = DiaryFile();
+    m_path = path;
+    // Its newest changes may still be in the journal, which only the program that wrote it may fold in.
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0) {
+        m_error
+            = QStringLiteral("%1 is in use by a program, or was not closed: its journal %1-wal is beside it").arg(path);
+        return false;
+    }
+    sqlite3 *db = openInMemory(path, &m_error);
+    if (!db)
+        return false;
+
+    // Random bytes and a text file show up here, at the first read of the header.
+    {
+        SqliteStatement check(db, "PRAGMA quick_check");
+        if (!check.ok()) {
+            m_check = QString::fromUtf8(sqlite3_errmsg(db));
+            m_notDatabase = (check.rc() & 0xff) == SQLITE_NOTADB;
+        } else {
+            QStringList found;
+            while (check.step() == SQLITE_ROW && found.size() < 3)
+                found << columnText(check.get(), 0);
+            if (check.rc() != SQLITE_ROW && check.rc() != SQLITE_DONE)
+                found << QString::fromUtf8(sqlite3_errmsg(db));
+            m_check = found.isEmpty() ? QStringLiteral("no answer") : found.join(QStringLiteral("; "));
+        }
+    }
+    if (!passesCheck()) {
+        sqlite3_close_v2(db);
+        return true;
+    }
+    {
+        SqliteStatement version(db, "PRAGMA user_version");
+        if (version.ok() && version.step() == SQLITE_ROW)
+            m_version = int(sqlite3_column_int64(version.get(), 0));
+    }
+    // The store's own judge: a diary of this program, of an older version, empty, of a newer one, or none.
+    const StoreFile::Kind kind = StoreFile::classify(db);
+    m_isDiary = StoreFile::isDiary(kind) || kind == StoreFile::Kind::Newer;
+    if (m_isDiary && hasTable(db, "prefs")) {
+        SqliteStatement select(db, "SELECT key, value FROM prefs WHERE key >= '0' AND key <= ':' ORDER BY key");
+        const bool prepared = select.ok();
+        while (prepared && select.step() == SQLITE_ROW) {
+            const QString key = columnText(select.get(), 0);
+            if (DayStore::isDayKey(key))
+                m_days.insert(key, columnBlob(select.get(), 1));
+        }
+    }
+    if (m_isDiary && hasTable(db, "foods")) {
+        SqliteStatement select(db, "SELECT name, xml, recipe, hidden FROM foods ORDER BY name");
+        const bool prepared = select.ok();
+        while (prepared && select.step() == SQLITE_ROW) {
+            Preferences::FoodRow row;
+            row.name = columnText(select.get(), 0);
+            row.xml = columnBlob(select.get(), 1);
+            if (sqlite3_column_type(select.get(), 2) != SQLITE_NULL)
+                row.recipe = columnBlob(select.get(), 2);
+            row.hidden = sqlite3_column_int64(select.get(), 3) != 0;
+            m_foods.append(std::move(row));
+        }
+    }
+    sqlite3_close_v2(db);
+    return true;
+}
+
+QString DiaryFile::refusal() const
+{
+    if (!m_error.isEmpty())
+        return m_error;
+    if (m_notDatabase || (passesCheck() && !m_isDiary))
+        return QStringLiteral("it is not a diary of this program");
+    if (!passesCheck())
+        return QStringLiteral("it fails the database check (%1)").arg(m_check);
+    if (!m_isDiary)
+        return QStringLiteral("it is not a diary of this program");
+    if (m_version > StoreFile::schemaVersion)
+        return QStringLiteral("it was written by a newer version of the program (version %1; this one reads up to %2)")
+            .arg(m_version)
+            .arg(StoreFile::schemaVersion);
+    return {};
+}
+
+int DiaryFile::daysLogged() const
+{
+    int days = 0;
+    for (const QByteArray &record : m_days) {
+        if (!DiaryChange::entriesOf(record).isEmpty())
+            ++days;
+    }
+    return days;
+}
+
+QDate DiaryFile::lastLoggedDay() const
+{
+    QDate last;
+    for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
+        const QDate day = DayStore::dayOfKey(it.key());
+        if (day.isValid() && day > last && !DiaryChange::entriesOf(it.value()).isEmpty())
+            last = day;
+    }
+    return last;
+}
+
+int DiaryFile::ownFoods() const
+{
+    int count = 0;
+    for (const Preferences::FoodRow &row : m_foods) {
+        if (!row.hidden)
+            ++count;
+    }
+    return count;
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "model/store/Preferences.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <optional>
+
+struct sqlite3;
+
+// Another diary file read whole, without changing it or anything beside it: a backup copy, or a diary from another
+// computer. The file is read into memory and examined there, so that a copy in a read-only folder, or one that a
+// sync program is replacing, is never written to.
+class DiaryFile
+{
+public:
+    // False, with error(), when the file cannot be read at all; a file that is no diary reads, and says so.
+    bool read(const QString &path);
+    QString path() const { return m_path; }
+    QString error() const { return m_error; }
+
+    // PRAGMA user_version.
+    int schemaVersion() const { return m_version; }
+    // "ok", or what PRAGMA quick_check found first.
+    QString check() const { return m_check; }
+    bool passesCheck() const { return m_check == u"ok"; }
+    // A store of this program: its table prefs is there (a store of no tables counts as an empty diary).
+    bool isDiary() const { return m_isDiary; }
+    // Why the file cannot take the diary's place, or a null string when it can.
+    QString refusal() const;
+
+    // Each day key's stored record; keys that are not day keys are left out.
+    const QMap<QString, QByteArray> &days() const { return m_days; }
+    const QList<Preferences::FoodRow> &foods() const { return m_foods; }
+    // The days whose record logs at least one entry, and the last of them.
+    int daysLogged() const;
+    QDate lastLoggedDay() const;
+    int ownFoods() const;
+
+    // A connection to the file's bytes in memory (read-only), for a copy into another database; null, with *error,
+    // when the file cannot be read. The caller closes it.
+    static sqlite3 *openInMemory(const QString &path, QString *error);
+
+private:
+    QString m_path;
+    QString m_error;
+    int m_version = 0;
+    QString m_check;
+    bool m_isDiary = false;
+    bool m_notDatabase = false;
+    QMap<QString, QByteArray> m_days;
+    QList<Preferences::FoodRow> m_foods;
+};

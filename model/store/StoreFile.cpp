@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/store/StoreFile.h"
+
+#include "model/store/SqliteStatement.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+const char *const StoreFile::sideSuffixes[3] = { "-wal", "-shm", "-journal" };
+
+namespace {
+
+// The layout, step by step; each is safe to run on a store that had it already.
+struct Step
+{
+    int version;
+    const char *sql;
+};
+const Step steps[] = {
+    { 1, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID" },
+    { 2,
+        "CREATE TABLE IF NOT EXISTS foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, "
+        "hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID" },
+    { 3, "CREATE TABLE IF NOT EXISTS days (day TEXT PRIMARY KEY NOT NULL, weight REAL, note TEXT) WITHOUT ROWID" },
+};
+
+// The columns each table of ours must have, in order, from the version that brought it.
+struct Table
+{
+    int version;
+    const char *name;
+    QStringList columns;
+};
+const QList<Table> &tables()
+{
+    static const QList<Table> list {
+        { 1, "prefs", { QStringLiteral("key"), QStringLiteral("value") } },
+        { 2, "foods",
+            { QStringLiteral("name"), QStringLiteral("xml"), QStringLiteral("recipe"), QStringLiteral("hidden") } },
+        { 3, "days", { QStringLiteral("day"), QStringLiteral("weight"), QStringLiteral("note") } },
+    };
+    return list;
+}
+
+// The column names of a table, in order (none when it does not exist); nullopt when they could not be read.
+std::optional<QStringList> columnNames(sqlite3 *db, const char *table, StoreFile::Kind *kind)
+{
+    SqliteStatement columns(db, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+    if (!columns.ok()) {
+        *kind = StoreFile::kindForError(columns.rc());
+        return std::nullopt;
+    }
+    sqlite3_bind_text(columns.get(), 1, table, -1, SQLITE_STATIC);
+    QStringList names;
+    while (columns.step() == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(columns.get(), 0)));
+    if (columns.rc() != SQLITE_DONE) {
+        *kind = StoreFile::kindForError(columns.rc());
+        return std::nullopt;
+    }
+    return names;
+}
+
+bool exec(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace
+
+StoreFile::Kind StoreFile::kindForError(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Kind::Busy;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Kind::Unreadable;
+    default:
+        return Kind::Failed;
+    }
+}
+
+StoreFile::Kind StoreFile::classify(sqlite3 *db)
+{
+    SqliteStatement version(db, "PRAGMA user_version");
+    if (!version.ok() || version.step() != SQLITE_ROW)
+        return kindForError(version.rc());
+    const qint64 userVersion = sqlite3_column_int64(version.get(), 0);
+
+    SqliteStatement objects(db, "SELECT count(*) FROM sqlite_master");
+    if (!objects.ok() || objects.step() != SQLITE_ROW)
+        return kindForError(objects.rc());
+    if (userVersion == 0 && sqlite3_column_int64(objects.get(), 0) == 0)
+        return Kind::Empty;
+
+    bool missing = false;
+    for (const Table &table : tables()) {
+        Kind failed = Kind::Unreadable;
+        const std::optional<QStringList> columns = columnNames(db, table.name, &failed);
+        if (!columns)
+            return failed;
+        // The first table tells a diary from any other database; a later one may be missing (the steps make it),
+        // but one of another shape is no table of ours.
+        if (columns->isEmpty() && table.version > 1) {
+            missing = true;
+            continue;
+        }
+        if (*columns != table.columns)
+            return Kind::Foreign;
+        if (table.version == 1 && userVersion > schemaVersion)
+            return Kind::Newer;
+        if (table.version == 1 && userVersion < 1)
+            return Kind::Foreign;
+    }
+    return missing || userVersion < schemaVersion ? Kind::NeedsUpgrade : Kind::Ours;
+}
+
+bool StoreFile::hasHotJournal(const QString &path)
+{
+    const QFileInfo journal(path + QStringLiteral("-journal"));
+    return journal.isFile() && journal.size() > 0;
+}
+
+bool StoreFile::hasSideFiles(const QString &path)
+{
+    for (const char *suffix : sideSuffixes) {
+        const QFileInfo side(path + QLatin1String(suffix));
+        if (side.exists() || side.isSymLink())
+            return true;
+    }
+    return false;
+}
+
+StoreFile::Kind StoreFile::judge(const QString &path, int busyTimeoutMs, QString *why, bool leaveNothing)
+{
+    const QByteArray file = QFile::encodeName(path);
+    // Without a -wal beside it, nothing the file holds is elsewhere: it can be read as a file no one changes, which
+    // takes no locks and makes no -shm.
+    const bool untouched = leaveNothing && !hasSideFiles(path);
+    const QByteArray name = untouched ? QUrl::fromLocalFile(path).toEncoded() + "?immutable=1" : file;
+    auto attempt = [&](int flags) {
+        sqlite3 *db = nullptr;
+        Kind kind = Kind::Failed;
+        int rc = SQLITE_OK;
+        if (sqlite3_open_v2(name.constData(), &db, flags | (untouched ? SQLITE_OPEN_URI : 0), nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(db, busyTimeoutMs);
+            // Without the checkpoint on close, so a file that is not ours is left byte for byte.
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            kind = classify(db);
+            rc = sqlite3_extended_errcode(db);
+        } else {
+            rc = sqlite3_errcode(db);
+            kind = kindForError(rc);
+        }
+        if (why)
+            *why = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close_v2(db);
+        return std::pair(kind, rc);
+    };
+    const auto [kind, rc] = attempt(SQLITE_OPEN_READONLY);
+    if (kind != Kind::Failed || (rc & 0xff) != SQLITE_READONLY || !hasHotJournal(path))
+        return kind;
+    // Only the user's own file is written to: a rollback puts back the pages the dead writer had changed.
+    struct stat info;
+    if (::stat(file.constData(), &info) != 0 || info.st_uid != ::geteuid() || ::access(file.constData(), W_OK) != 0)
+        return kind;
+    return attempt(SQLITE_OPEN_READWRITE).first;
+}
+
+bool StoreFile::upgrade(sqlite3 *db)
+{
+    for (const Step &step : steps) {
+        if (!exec(db, step.sql))
+            return false;
+    }
+    return exec(db, QByteArray("PRAGMA user_version = " + QByteArray::number(schemaVersion)).constData());
+}
+
+bool StoreFile::moveAside(const QString &path, const QString &target, QString *error)
+{
+    QList<std::pair<QByteArray, QByteArray>> moves { { QFile::encodeName(path), QFile::encodeName(target) } };
+    for (const char *suffix : sideSuffixes) {
+        const QString from = path + QLatin1String(suffix);
+        if (QFileInfo::exists(from) || QFileInfo(from).isSymLink())
+            moves.append({ QFile::encodeName(from), QFile::encodeName(target + QLatin1String(suffix)) });
+    }
+    // The side files first and the store last: should one rename fail, those done are undone, and all stays.
+    for (qsizetype k = moves.size() - 1; k >= 0; --k) {
+        if (::rename(moves[k].first.constData(), moves[k].second.constData()) == 0)
+            continue;
+        const int saved = errno;
+        for (qsizetype done = moves.size() - 1; done > k; --done)
+            ::rename(moves[done].second.constData(), moves[done].first.constData());
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(saved));
+        return false;
+    }
+    return true;
+}
