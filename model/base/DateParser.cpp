@@ -45,6 +45,15 @@ std::optional<QDate> dated(int year, int month, int day)
 
 } // namespace
 
+std::optional<QDate> DateParser::isoDate(const QString &text)
+{
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+}
+
 DateParser::DateParser(const QLocale &locale)
 {
     // "dd/MM/yyyy", "M/d/yy", "yyyy-MM-dd": the order of d and M is the locale's order of day and month.

@@ -24,6 +24,9 @@ public:
     // The day that `text` names, or nothing when it names none.
     std::optional<QDate> parse(const QString &text, QDate today) const;
 
+    // A day written exactly YYYY-MM-DD, as files and command lines give it, or nothing.
+    static std::optional<QDate> isoDate(const QString &text);
+
     // Whether the locale writes the day before the month.
     bool dayFirst() const { return m_dayFirst; }
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exchange/EntryImport.h"
 
-#include "model/store/DayStore.h"
+#include "model/base/DateParser.h"
 #include "model/base/FloatValue.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 #include "model/food/FoodSource.h"
+#include "model/store/DayStore.h"
 #include "model/store/UserFoods.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -93,18 +93,6 @@ std::optional<float> number(const QByteArray &cell)
     if (cell.isEmpty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;
-}
-
-std::optional<QDate> date(const QByteArray &cell)
-{
-    static const QRegularExpression shape(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
-    const QString text = QString::fromUtf8(cell);
-    if (!shape.match(text).hasMatch())
-        return std::nullopt;
-    const QDate day = QDate::fromString(text, Qt::ISODate);
-    if (!day.isValid())
-        return std::nullopt;
-    return day;
 }
 
 // The weight of one unit that makes `amount` of it weigh exactly `grams`, as the food computes it (weight × amount in
@@ -232,7 +220,7 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(const QByteArray &csv,
         Row row;
         row.line = record.line;
         row.given = given;
-        const std::optional<QDate> day = date(record.cells[0]);
+        const std::optional<QDate> day = DateParser::isoDate(QString::fromUtf8(record.cells[0]));
         if (!day)
             return fail(QStringLiteral("line %1: \"%2\" is not a date of the form YYYY-MM-DD")
                             .arg(record.line)
