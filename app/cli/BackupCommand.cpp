@@ -1,72 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/cli/BackupCommand.h"
+// `nutrient-diary backup`: a checked copy of the diary, into backups/ beside it (today's copy, and the keeping rule
+// after it) or into FILE, without a window or a display, also while the program runs.
+#include "app/cli/Command.h"
 
-#include "app/cli/CommandLine.h"
-
-#include "app/cli/ExportCommand.h"
 #include "model/store/Backups.h"
-#include "model/store/Preferences.h"
-
-#include <QCommandLineParser>
-#include <QCoreApplication>
 
 #include <cstdio>
-#include <cstring>
 
-namespace BackupCommand {
+namespace CommandLine {
 namespace {
 
-using CommandLine::exitStore;
-using CommandLine::exitUsage;
-
-int fail(int status, const QString &message)
+// The copy's path on standard output.
+int run(const Invocation &invocation)
 {
-    return CommandLine::fail("backup", status, message);
-}
-
-} // namespace
-
-QString usage()
-{
-    return QStringLiteral("Usage: nutrient-diary backup [--output FILE]\n"
-                          "Makes a checked copy of the diary: today's copy in the backups folder beside it (older\n"
-                          "copies are then thinned out: the last 14 days, one a month for a year, one a year before),\n"
-                          "or FILE. The program may be running meanwhile.\n");
-}
-
-int run(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
-    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
-    parser.addOptions({ output, help });
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    if (!parser.parse(app.arguments()))
-        return fail(exitUsage, parser.errorText() + QStringLiteral(" (see --help)"));
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(usage()), stdout);
-        return 0;
-    }
-    if (parser.positionalArguments() != QStringList { QStringLiteral("backup") })
-        return fail(exitUsage,
-            QStringLiteral("unexpected argument \"%1\" (see --help)").arg(parser.positionalArguments().value(1)));
-    if (parser.values(output).size() > 1)
-        return fail(exitUsage, QStringLiteral("--output is given more than once"));
-
-    const QString store = Preferences::defaultPath();
-    const QString target = parser.value(output);
-    if (parser.isSet(output) && (target.isEmpty() || target == u"-"))
-        return fail(exitUsage, QStringLiteral("--output needs a file name"));
-    if (parser.isSet(output) && ExportCommand::isPartOfStore(target, store))
-        return fail(exitUsage, QStringLiteral("cannot write %1: it is the diary itself").arg(target));
-
-    const Backups backups(store);
-    const Backups::Result result = parser.isSet(output) ? backups.copyTo(target) : backups.backUp();
+    const Backups backups(invocation.store);
+    const Backups::Result result = invocation.output.isEmpty() ? backups.backUp() : backups.copyTo(invocation.output);
     if (!result.ok)
-        return fail(result.diaryFault ? exitStore : exitUsage, result.error);
+        return invocation.fail(result.diaryFault ? exitStore : exitUsage, result.error);
     std::printf("%s\n", qPrintable(result.path));
     return 0;
 }
 
-} // namespace BackupCommand
+} // namespace
+
+// The command's row in the table of commands (CommandLine.cpp). Every row has this shape, the fields of Command.h in
+// their order, as the rows of a table do.
+Command backupCommand()
+{
+    return {
+        .name = QStringLiteral("backup"),
+        .arguments = QStringLiteral("[--output FILE]"),
+        .summary = QStringLiteral("a checked copy of the diary, into backups/ beside it or into FILE"),
+        .help
+        = QStringLiteral("Usage: nutrient-diary backup [--output FILE]\n"
+                         "Makes a checked copy of the diary: today's copy in the backups folder beside it (older\n"
+                         "copies are then thinned out: the last 14 days, one a month for a year, one a year before),\n"
+                         "or FILE. The program may be running meanwhile.\n"),
+        .output = Output::File,
+        .run = run,
+    };
+}
+
+} // namespace CommandLine

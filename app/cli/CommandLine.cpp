@@ -1,38 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/CommandLine.h"
 
-#include "app/cli/BackupCommand.h"
-#include "app/cli/ExportCommand.h"
-#include "app/cli/MergeCommand.h"
-#include "app/cli/ReportCommand.h"
-
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 namespace CommandLine {
-namespace {
 
-constexpr std::array table {
-    Command { "export",
-        "[--entries | --totals [--known] [--include-empty]] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]",
-        "write the diary as CSV",
-        [](int argc, char **argv, const Program &) { return ExportCommand::run(argc, argv); } },
-    Command { "report", "[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]",
-        "write the period's intake against the daily values as a PDF",
-        [](int argc, char **argv, const Program &program) {
-            return ReportCommand::run(argc, argv, program.historyModuleDir);
-        } },
-    Command { "backup", "[--output FILE]", "a checked copy of the diary, into backups/ beside it or into FILE",
-        [](int argc, char **argv, const Program &) { return BackupCommand::run(argc, argv); } },
-    Command { "merge", "FILE", "take the days and foods of another diary into this one",
-        [](int argc, char **argv, const Program &) { return MergeCommand::run(argc, argv); } },
-};
+// Each command's row, made in its own file (app/cli/ExportCommand.cpp for export). To add a command: write
+// app/cli/NameCommand.cpp with a function that returns its Command (name, usage, help, options and run; Command.h
+// says what each field does and what the skeleton does with it), declare that function here and put it in the
+// table. The program's usage, the dispatch and each command's --help follow from the row.
+Command exportCommand();
+Command reportCommand();
+Command backupCommand();
+Command mergeCommand();
+
+const QList<Command> &commands()
+{
+    static const QList<Command> table { exportCommand(), reportCommand(), backupCommand(), mergeCommand() };
+    return table;
+}
+
+namespace {
 
 // The options that Qt's application objects take for themselves, and whether a value follows. A session manager
 // restarts the program with -session; the screenshot script passes -platform.
@@ -113,9 +107,9 @@ int usageError(const QString &message)
 int unknownWord(const QString &word)
 {
     QString message = QStringLiteral("unknown command \"%1\"").arg(word);
-    for (const Command &command : table) {
-        if (distance(word, QString::fromLatin1(command.name)) <= 2) {
-            message += QStringLiteral(" (did you mean \"%1\"?)").arg(QString::fromLatin1(command.name));
+    for (const Command &command : commands()) {
+        if (distance(word, command.name) <= 2) {
+            message += QStringLiteral(" (did you mean \"%1\"?)").arg(command.name);
             break;
         }
     }
@@ -123,17 +117,6 @@ int unknownWord(const QString &word)
 }
 
 } // namespace
-
-std::span<const Command> commands()
-{
-    return table;
-}
-
-int fail(const char *command, int status, const QString &message)
-{
-    std::fprintf(stderr, "nutrient-diary %s: %s\n", command, qPrintable(message));
-    return status;
-}
 
 QString usage()
 {
@@ -144,10 +127,8 @@ QString usage()
                                   "front.\n"
                                   "\n"
                                   "Commands (each without a window or a display; COMMAND --help tells more):\n");
-    for (const Command &command : table)
-        text += QStringLiteral("  %1 %2\n      %3\n")
-                    .arg(QString::fromLatin1(command.name), QString::fromLatin1(command.arguments),
-                        QString::fromLatin1(command.summary));
+    for (const Command &command : commands())
+        text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.arguments, command.summary);
     text += QStringLiteral("\n"
                            "Options:\n"
                            "  -h, --help     show this help\n"
@@ -159,10 +140,10 @@ std::optional<int> run(int argc, char **argv, const Program &program)
 {
     if (argc < 2)
         return std::nullopt;
-    const std::string_view first(argv[1]);
-    for (const Command &command : table) {
+    const QString first = QString::fromLocal8Bit(argv[1]);
+    for (const Command &command : commands()) {
         if (first == command.name)
-            return command.run(argc, argv, program);
+            return execute(command, argc, argv, program);
     }
     for (int at = 1; at < argc; ++at) {
         const std::string_view argument(argv[at]);
@@ -183,11 +164,12 @@ std::optional<int> run(int argc, char **argv, const Program &program)
             at += length - 1;
             continue;
         }
+        const QString word = QString::fromLocal8Bit(argv[at]);
         const auto named = std::find_if(
-            table.cbegin(), table.cend(), [&](const Command &command) { return argument == command.name; });
-        if (named != table.cend())
-            return usageError(QStringLiteral("the command \"%1\" comes first").arg(QString::fromLatin1(named->name)));
-        return unknownWord(QString::fromLocal8Bit(argv[at]));
+            commands().cbegin(), commands().cend(), [&](const Command &command) { return word == command.name; });
+        if (named != commands().cend())
+            return usageError(QStringLiteral("the command \"%1\" comes first").arg(named->name));
+        return unknownWord(word);
     }
     return std::nullopt;
 }

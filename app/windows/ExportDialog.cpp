@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/ExportDialog.h"
 
-#include "app/cli/ExportCommand.h"
+#include "app/cli/Command.h"
 #include "app/history/HistorySource.h"
-#include "model/exchange/DiaryExport.h"
 #include "model/day/History.h"
+#include "model/exchange/DiaryExport.h"
 #include "model/store/Preferences.h"
 
 #include <QApplication>
@@ -133,7 +133,7 @@ CsvExport::Options ExportDialog::options() const
 
 bool ExportDialog::exportTo(const QString &path, QString *error)
 {
-    if (ExportCommand::isPartOfStore(path, m_days.storePath())) {
+    if (CommandLine::isPartOfStore(path, m_days.storePath())) {
         if (error)
             *error = tr("%1 is the diary itself or one of its own files.").arg(path);
         return false;
