@@ -129,31 +129,22 @@ std::optional<DiaryMerge::Preview> DiaryFileActions::previewMerge(const QString 
 
 bool DiaryFileActions::write(const DiaryChange &change, bool after)
 {
-    bool written = true;
-    if (after) {
-        for (const Preferences::FoodRow &row : change.addedFoods)
-            written = m_ownFoods->restoreFood(QString(), row) && written;
-    }
-    QList<std::pair<QString, QCborValue>> values;
-    const QString shown = m_diary.shownDayKey ? m_diary.shownDayKey() : QString();
-    std::optional<QCborValue> shownRecord;
-    for (const DiaryChange::Day &day : change.days) {
-        const std::optional<QCborValue> value
-            = DayRecord::decodeValue(after ? day.after : day.before.value_or(QByteArray()));
-        const QCborValue record = value && value->isArray() ? *value : QCborValue(QCborArray());
-        values.append({ day.key, record });
-        if (day.key == shown)
-            shownRecord = record;
-    }
-    // One transaction for the days; what does not reach the file stays in memory for the next write.
-    written = m_days->write(values) && written;
-    if (shownRecord)
-        m_diary.showEntries(DayRecord::decode(*shownRecord, m_foods.bundle()).entries);
-    if (!after) {
-        for (const Preferences::FoodRow &row : change.addedFoods)
-            written = m_ownFoods->restoreFood(row.name, std::nullopt) && written;
-    }
-    return written;
+    DiaryChange::Diary diary { *m_days, m_foods };
+    // Through the own-food actions, which show each food in the sheet and tell of it.
+    diary.restoreFood = [this](const QString &current, const std::optional<Preferences::FoodRow> &row) {
+        return m_ownFoods->restoreFood(current, row);
+    };
+    diary.daysWritten = [this, &change, after] {
+        const QString shown = m_diary.shownDayKey ? m_diary.shownDayKey() : QString();
+        for (const DiaryChange::Day &day : change.days) {
+            if (day.key == shown) {
+                m_diary.showEntries(DayRecord::decode(day.record(after), m_foods.bundle()).entries);
+                break;
+            }
+        }
+    };
+    // A failed write has told why through the store's or the own foods' signal.
+    return change.write(diary, after);
 }
 
 bool DiaryFileActions::apply(const DiaryChange &change, const QString &name)
@@ -172,46 +163,78 @@ bool DiaryFileActions::confirm(
     return preview.exec() == QDialog::Accepted && anything;
 }
 
-void DiaryFileActions::importEntries()
+namespace {
+
+// What the confirmation of a change lists, and what is said once it is made, for each kind of file.
+QString summaryOf(const EntryImport::Preview &preview)
 {
-    const QString path = QFileDialog::getOpenFileName(
-        m_window, tr("Import Entries"), QDir::homePath(), tr("Exported entries (*.csv);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    const std::optional<EntryImport::Preview> preview = previewImport(path, &error);
-    if (!preview) {
-        QMessageBox::warning(m_window, tr("Import"), error);
-        return;
-    }
+    return EntryImport::summary(preview);
+}
+
+QString summaryOf(const DiaryMerge::Preview &preview)
+{
+    return DiaryMerge::summary(preview);
+}
+
+QStringList detailsOf(const EntryImport::Preview &preview)
+{
     QStringList details;
-    for (const EntryImport::Skipped &skipped : preview->skipped)
-        details << tr("Left out: %1, %2 (line %3): %4")
+    for (const EntryImport::Skipped &skipped : preview.skipped)
+        details << DiaryFileActions::tr("Left out: %1, %2 (line %3): %4")
                        .arg(QLocale().toString(skipped.row.date, QLocale::ShortFormat), skipped.row.food)
                        .arg(skipped.row.line)
                        .arg(skipped.reason);
-    if (!confirm(tr("Import"), EntryImport::summary(*preview), details, tr("Import"), !preview->change.isEmpty()))
+    return details;
+}
+
+QStringList detailsOf(const DiaryMerge::Preview &)
+{
+    return {};
+}
+
+QString doneOf(const EntryImport::Preview &preview, const QString &)
+{
+    return DiaryFileActions::tr("Imported %n entries.", nullptr, preview.entries);
+}
+
+QString doneOf(const DiaryMerge::Preview &, const QString &path)
+{
+    return DiaryFileActions::tr("Merged %1.").arg(QFileInfo(path).fileName());
+}
+
+} // namespace
+
+template <typename Preview>
+void DiaryFileActions::takeFile(
+    const FileCommand &command, std::optional<Preview> (DiaryFileActions::*preview)(const QString &, QString *) const)
+{
+    const QString path = QFileDialog::getOpenFileName(m_window, command.dialogTitle, QDir::homePath(), command.filter);
+    if (path.isEmpty())
         return;
-    apply(preview->change, tr("Import"));
-    emit statusMessage(tr("Imported %n entries.", nullptr, preview->entries));
+    QString error;
+    const std::optional<Preview> previewed = (this->*preview)(path, &error);
+    if (!previewed) {
+        QMessageBox::warning(m_window, command.title, error);
+        return;
+    }
+    if (!confirm(
+            command.title, summaryOf(*previewed), detailsOf(*previewed), command.action, !previewed->change.isEmpty()))
+        return;
+    // A failed write has told why; the change is not reported as made.
+    if (apply(previewed->change, command.title))
+        emit statusMessage(doneOf(*previewed, path));
+}
+
+void DiaryFileActions::importEntries()
+{
+    takeFile({ tr("Import Entries"), tr("Exported entries (*.csv);;All files (*)"), tr("Import"), tr("Import") },
+        &DiaryFileActions::previewImport);
 }
 
 void DiaryFileActions::mergeDiary()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        m_window, tr("Merge Diary"), QDir::homePath(), tr("Diaries (*.sqlite3);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    const std::optional<DiaryMerge::Preview> preview = previewMerge(path, &error);
-    if (!preview) {
-        QMessageBox::warning(m_window, tr("Merge Diary"), error);
-        return;
-    }
-    if (!confirm(tr("Merge Diary"), DiaryMerge::summary(*preview), {}, tr("Merge"), !preview->change.isEmpty()))
-        return;
-    apply(preview->change, tr("Merge Diary"));
-    emit statusMessage(tr("Merged %1.").arg(QFileInfo(path).fileName()));
+    takeFile({ tr("Merge Diary"), tr("Diaries (*.sqlite3);;All files (*)"), tr("Merge Diary"), tr("Merge") },
+        &DiaryFileActions::previewMerge);
 }
 
 Backups::Result DiaryFileActions::restore(const QString &copyPath)

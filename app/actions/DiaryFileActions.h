@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/store/Backups.h"
-#include "model/store/DayStore.h"
 #include "model/exchange/DiaryChange.h"
 #include "model/exchange/DiaryMerge.h"
 #include "model/exchange/EntryImport.h"
+#include "model/store/Backups.h"
+#include "model/store/DayStore.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -53,9 +53,11 @@ public:
     // *error, when the file cannot be taken.
     std::optional<EntryImport::Preview> previewImport(const QString &path, QString *error) const;
     std::optional<DiaryMerge::Preview> previewMerge(const QString &path, QString *error) const;
-    // Makes the change and records it for undo under the name.
+    // Makes the change and records it for undo under the name; false when a write failed (then told through the
+    // store's or the own foods' writeFailed).
     bool apply(const DiaryChange &change, const QString &name);
-    // Writes the state after the change, or the one before it (undo), and shows the shown day as it is then.
+    // Writes the state after the change, or the one before it (undo), through DiaryChange::write(), and shows the
+    // shown day as it is then.
     bool write(const DiaryChange &change, bool after);
     // Puts the copy in the diary's place after a copy of the diary as it is; reads the store again and shows the
     // copy's last day with entries.
@@ -70,6 +72,19 @@ signals:
     void statusMessage(const QString &message);
 
 private:
+    // A command that takes a file: its file dialog, and the title of its messages and of its undo.
+    struct FileCommand
+    {
+        QString dialogTitle;
+        QString filter;
+        QString title;
+        QString action;
+    };
+    // Asks for the file, shows what taking it would change (through the preview) or why it cannot be taken, and
+    // makes the change when the user goes ahead.
+    template <typename Preview>
+    void takeFile(const FileCommand &command,
+        std::optional<Preview> (DiaryFileActions::*preview)(const QString &path, QString *error) const);
     QByteArray record(const QString &key, QString *error) const;
     // Asks with the preview; true when the user goes ahead.
     bool confirm(

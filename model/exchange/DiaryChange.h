@@ -4,9 +4,14 @@
 #include "model/store/Preferences.h"
 
 #include <QByteArray>
+#include <QCborValue>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class DayStore;
+class UserFoods;
 
 // A change of many days and own foods at once, as an import or a merge makes it: each day's record before and after,
 // and the own foods it adds. It is applied as one step and undone as one.
@@ -18,6 +23,10 @@ struct DiaryChange
         // The stored record before the change; none when the day had no record.
         std::optional<QByteArray> before;
         QByteArray after;
+
+        // The record written for the day before or after the change: no record, or one that does not read, is an
+        // empty one.
+        QCborValue record(bool after) const;
     };
 
     // One entry of a stored record: its name and its archive as stored.
@@ -32,10 +41,28 @@ struct DiaryChange
 
     bool isEmpty() const { return days.isEmpty() && addedFoods.isEmpty(); }
 
-    // Writes the added foods, then every day's record after the change. False, with *error, when a write failed.
-    bool apply(Preferences &store, QString *error = nullptr) const;
-    // Puts every day back as it was and removes the added foods. A day that had no record is left with an empty one.
-    bool revert(Preferences &store, QString *error = nullptr) const;
+    // What a change is written to: the days through the diary's one write path, which keeps what does not reach the
+    // file for its next write, and the own foods.
+    struct Diary
+    {
+        DayStore &days;
+        UserFoods &foods;
+        // How an own food is written; UserFoods::restoreRow() unless given (the window's own-food actions, which also
+        // show the change, wrap it). The food named `current` (none: empty) gives way to `row` (none: it goes); false
+        // when not written, with the foods' errorString().
+        std::function<bool(const QString &current, const std::optional<Preferences::FoodRow> &row)> restoreFood = {};
+        // Told once the days have gone to the day store, written or kept for its next write.
+        std::function<void()> daysWritten = {};
+    };
+
+    // The one way a change reaches the diary, from the window and from the command line. After: the added foods,
+    // then every day's record after the change, in one write. Before (undo): every day as it was, then the added
+    // foods removed; a day that had no record is left with an empty one. The first write that fails stops the rest,
+    // so that no day logs an own food that is not stored: false, with *error.
+    bool write(const Diary &diary, bool after, QString *error = nullptr) const;
+    // The same over a store alone, as the command line has it.
+    bool apply(Preferences &store, QString *error = nullptr) const { return write(store, true, error); }
+    bool revert(Preferences &store, QString *error = nullptr) const { return write(store, false, error); }
 
     // The entries of a stored record as the day log loads them: elements that are food archives, a later entry of a
     // name already seen left out. A value that is no record has none; *readable tells it apart from an empty day.
@@ -43,4 +70,7 @@ struct DiaryChange
     // The stored record with the archives appended after its own elements (kept as they are); nullopt when the stored
     // value is no record to append to. Empty bytes are a day without a record.
     static std::optional<QByteArray> appended(const QByteArray &record, const QList<QByteArray> &archives);
+
+private:
+    bool write(Preferences &store, bool after, QString *error) const;
 };

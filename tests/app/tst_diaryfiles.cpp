@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/actions/DiaryFileActions.h"
 #include "app/commands/DiaryUndo.h"
-#include "model/store/Backups.h"
 #include "model/exchange/CsvExport.h"
 #include "model/food/NutrientTable.h"
+#include "model/store/Backups.h"
 
 #include "DiaryFixture.h"
+#include "FullDisk.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSignalSpy>
 #include <QUndoStack>
 
 namespace {
@@ -32,6 +34,22 @@ void writeDiary(const QString &path, const QList<std::pair<QString, QStringList>
     QVERIFY(store.setObjectsForKeys(values));
 }
 
+// An export of today's entries: Apple of the catalogue and a food of someone's own, 250 kcal each.
+QString writeEntries(const QTemporaryDir &dir)
+{
+    QByteArray csv = CsvExport::header(CsvExport::Kind::Entries);
+    QByteArray values;
+    for (int i = 0; i < NutrientTable::count; ++i)
+        values += i == 0 ? ",250" : ",0";
+    const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toLatin1();
+    csv += date + ",Apple,100,g,100" + values + '\n' + date + ",Grandma's soup,250,,250" + values + '\n';
+    const QString path = dir.filePath(QStringLiteral("entries.csv"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        return QString();
+    return path;
+}
+
 } // namespace
 
 // Import, merge and restore in the running program: the shown day follows, one undo takes an import or a merge back,
@@ -45,6 +63,8 @@ private slots:
     void mergeIntoTheShownDay();
     void importThenUndo();
     void restoreShowsTheCopysLastDay();
+    void importWhoseFoodIsNotStoredChangesNoDay();
+    void mergeNotWrittenIsKeptForTheNextWrite();
 
 private:
     DiaryFileActions *actions() const { return m_f->controller->findChild<DiaryFileActions *>(); }
@@ -97,17 +117,8 @@ void TestDiaryFiles::mergeIntoTheShownDay()
 void TestDiaryFiles::importThenUndo()
 {
     m_f->add({ QStringLiteral("Apple") });
-    QByteArray csv = CsvExport::header(CsvExport::Kind::Entries);
-    QByteArray values;
-    for (int i = 0; i < NutrientTable::count; ++i)
-        values += i == 0 ? ",250" : ",0";
-    const QByteArray date = QDate::currentDate().toString(Qt::ISODate).toLatin1();
-    csv += date + ",Apple,100,g,100" + values + '\n' + date + ",Grandma's soup,250,,250" + values + '\n';
-    const QString path = m_f->dir.filePath(QStringLiteral("entries.csv"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(csv);
-    file.close();
+    const QString path = writeEntries(m_f->dir);
+    QVERIFY(!path.isEmpty());
 
     QString error;
     const std::optional<EntryImport::Preview> preview = actions()->previewImport(path, &error);
@@ -151,6 +162,56 @@ void TestDiaryFiles::restoreShowsTheCopysLastDay()
         QStringList({ QStringLiteral("Egg"), QStringLiteral("Milk") }));
     // Nothing of the day shown before the restore was written into the restored diary.
     QVERIFY(m_f->onDisk(today()).isUndefined());
+}
+
+// A food of the import that cannot be stored stops the change before any day: no day logs a food the diary lacks,
+// now or after the next write.
+void TestDiaryFiles::importWhoseFoodIsNotStoredChangesNoDay()
+{
+    m_f->add({ QStringLiteral("Cheese") });
+    const QString path = writeEntries(m_f->dir);
+    QVERIFY(!path.isEmpty());
+    QString error;
+    const std::optional<EntryImport::Preview> preview = actions()->previewImport(path, &error);
+    QVERIFY2(preview, qPrintable(error));
+    QCOMPARE(preview->newFoods, QStringList { QStringLiteral("Grandma's soup") });
+    QSignalSpy failed(m_f->controller.get(), &AppDelegate::storeWriteFailed);
+
+    auto disk = std::make_unique<FullDisk>();
+    QVERIFY(!actions()->apply(preview->change, QStringLiteral("Import")));
+    disk.reset();
+    QVERIFY(!failed.isEmpty());
+    QCOMPARE(m_f->names(), QStringList { QStringLiteral("Cheese") });
+    QVERIFY(!m_f->controller->userFoods()->contains(QStringLiteral("Grandma's soup")));
+    m_f->controller->storeShownDay();
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(today())), QStringList { QStringLiteral("Cheese") });
+    QCOMPARE(m_f->store->foodRows().size(), 0);
+}
+
+// Days that cannot be written now are the change all the same: shown, kept for the next write, and undone as one.
+void TestDiaryFiles::mergeNotWrittenIsKeptForTheNextWrite()
+{
+    m_f->add({ QStringLiteral("Bread") });
+    const QString other = m_f->dir.filePath(QStringLiteral("laptop.sqlite3"));
+    writeDiary(other, { { today(), { QStringLiteral("Egg") } }, { yesterday(), { QStringLiteral("Milk") } } });
+    QString error;
+    const std::optional<DiaryMerge::Preview> preview = actions()->previewMerge(other, &error);
+    QVERIFY2(preview, qPrintable(error));
+    QSignalSpy failed(m_f->controller.get(), &AppDelegate::storeWriteFailed);
+
+    auto disk = std::make_unique<FullDisk>();
+    QVERIFY(!actions()->apply(preview->change, QStringLiteral("Merge Diary")));
+    disk.reset();
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(m_f->names(), QStringList({ QStringLiteral("Bread"), QStringLiteral("Egg") }));
+    QVERIFY(m_f->onDisk(yesterday()).isUndefined());
+    QVERIFY(m_f->controller->dayStore()->write());
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(today())), m_f->names());
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList { QStringLiteral("Milk") });
+
+    undoStack()->undo();
+    QCOMPARE(m_f->names(), QStringList { QStringLiteral("Bread") });
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList());
 }
 
 QTEST_MAIN(TestDiaryFiles)
