@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/PresetChooser.h"
 
-#include "model/base/FloatValue.h"
 #include "model/base/Format.h"
+#include "model/day/BodyWeight.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -47,6 +47,9 @@ PresetChooser::PresetChooser(std::function<const DailyValuePresets &()> presets,
     m_menu->setAccessibleName(tr("Preset"));
     m_weight->setAccessibleName(tr("Body weight in kg"));
     m_status->setAccessibleName(tr("What the preset changes"));
+    // Why a weight is refused may take two lines; the sheet keeps its width as the user types.
+    m_status->setWordWrap(true);
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_apply->setAccessibleName(tr("Apply the preset"));
     // Replacing every value typed by hand takes a press of this button itself: in a dialog it would otherwise be the
     // default that a Return in the table of daily values, or in the weight field, presses.
@@ -143,17 +146,15 @@ void PresetChooser::setPreset(int preset)
     m_menu->setCurrentIndex(preset);
 }
 
-std::optional<float> PresetChooser::bodyWeight() const
+std::optional<float> PresetChooser::bodyWeight(QString *error) const
 {
-    const std::optional<float> kg = typedFloatValue(m_weight->text());
-    if (!kg || !DailyValuePresets::isBodyWeight(*kg))
-        return std::nullopt;
-    return kg;
+    // Read as the day's weight field reads it; this field is in kilograms unless the text names its unit.
+    return BodyWeight::parse(m_weight->text(), BodyWeight::Unit::Kilograms, error);
 }
 
 void PresetChooser::offerBodyWeight(std::optional<float> kilograms)
 {
-    if (kilograms && DailyValuePresets::isBodyWeight(*kilograms))
+    if (kilograms && BodyWeight::isBodyWeight(*kilograms))
         m_weight->setText(formatFixed(std::round(double(*kilograms) * 10.0) / 10.0, 1));
 }
 
@@ -193,9 +194,12 @@ void PresetChooser::refresh()
     }
     if (preset() < 0)
         m_status->setText(QString());
-    else if (weightMissing())
-        m_status->setText(tr("Type a body weight in kg"));
-    else if (changes.isEmpty())
+    else if (weightMissing()) {
+        // A weight refused says why; an empty field asks for one.
+        QString refusal;
+        bodyWeight(&refusal);
+        m_status->setText(refusal.isEmpty() ? tr("Type a body weight in kg") : refusal);
+    } else if (changes.isEmpty())
         m_status->setText(tr("No value changes"));
     else if (changes.size() == 1)
         m_status->setText(tr("1 value changes"));

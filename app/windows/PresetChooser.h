@@ -29,8 +29,8 @@ public:
 
     int preset() const;
     void setPreset(int preset);
-    // The typed weight in kg, or none where it is not one.
-    std::optional<float> bodyWeight() const;
+    // The typed weight in kg, or none where it is not one (with *error where something typed is refused).
+    std::optional<float> bodyWeight(QString *error = nullptr) const;
     // The latest weight logged in the diary, in kg: the weight field takes it.
     void offerBodyWeight(std::optional<float> kilograms);
     // What the values would be, and what of them would change; empty where the preset cannot apply yet.

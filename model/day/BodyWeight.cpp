@@ -51,9 +51,21 @@ std::optional<float> BodyWeight::parse(const QString &text, Unit unit, QString *
     bool ok = false;
     const double value = number.toDouble(&ok);
     const double kilograms = unit == Unit::Pounds ? value * kilogramsPerPound : value;
-    if (!ok || !std::isfinite(kilograms) || kilograms <= 0.0 || kilograms > 1000.0)
-        return refuse(tr("%1 is not a body weight").arg(trimmed));
+    if (!ok || !isBodyWeight(kilograms)) {
+        // The bounds in the unit of the text, in whole units that are themselves inside.
+        const double perUnit = unit == Unit::Pounds ? kilogramsPerPound : 1.0;
+        return refuse(tr("%1 is outside what a person weighs: type a weight from %2 to %3 %4")
+                          .arg(trimmed)
+                          .arg(std::ceil(lightest / perUnit))
+                          .arg(std::floor(heaviest / perUnit))
+                          .arg(symbol(unit)));
+    }
     return float(kilograms);
+}
+
+bool BodyWeight::isBodyWeight(double kilograms)
+{
+    return std::isfinite(kilograms) && kilograms >= lightest && kilograms <= heaviest;
 }
 
 double BodyWeight::inUnit(float kilograms, Unit unit)

@@ -3,10 +3,10 @@
 // shown in the history.
 #include "DiaryFixture.h"
 
-#include "app/history/HistoryFeed.h"
-#include "app/windows/DayNotesBar.h"
 #include "app/history/DayNotesHistory.h"
+#include "app/history/HistoryFeed.h"
 #include "app/history/HistoryWindow.h"
+#include "app/windows/DayNotesBar.h"
 #include "app/windows/PresetChooser.h"
 #include "model/store/PreferenceKeys.h"
 #include "views/WeightChart.h"
@@ -62,6 +62,7 @@ private slots:
     void typedWithTheKeyboard();
     void undoOfBoth();
     void belongsToItsDay();
+    void refusedWeightKeepsTheDay_data();
     void refusedWeightKeepsTheDay();
     void presetsOfferTheLatestWeight();
     void historyShowsWeightsAndNotes();
@@ -205,16 +206,38 @@ void TestDayNotesUi::belongsToItsDay()
     QCOMPARE(m_bar->noteText(), u"ate out"_qs);
 }
 
+void TestDayNotesUi::refusedWeightKeepsTheDay_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("words") << u"seventy"_qs << u"\"seventy\" is not a weight: type a number such as 71.4"_qs;
+    // What no one weighs, though it reads as a number.
+    QTest::addRow("a tenth of a gram") << u"0,0001"_qs
+                                       << u"0,0001 is outside what a person weighs: type a weight from 2 to 650 kg"_qs;
+    QTest::addRow("half a kilogram") << u".5"_qs
+                                     << u".5 is outside what a person weighs: type a weight from 2 to 650 kg"_qs;
+    QTest::addRow("over 650 kg") << u"1000.1"_qs
+                                 << u"1000.1 is outside what a person weighs: type a weight from 2 to 650 kg"_qs;
+    QTest::addRow("in pounds") << u"1500 lb"_qs
+                               << u"1500 lb is outside what a person weighs: type a weight from 5 to 1433 lb"_qs;
+}
+
+// Typed as the user types it, then Return: the status bar says why, and nothing is kept or recorded for undo.
 void TestDayNotesUi::refusedWeightKeepsTheDay()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     AppDelegate &c = *m_fixture->controller;
     QUndoStack *stack = c.findChild<QUndoStack *>();
     const int base = stack->count();
-    m_bar->weightInput()->setText(u"seventy"_qs);
-    emit m_bar->weightInput()->editingFinished();
+    c.window()->show();
+    QVERIFY(QTest::qWaitForWindowActive(c.window()));
+    tabFromTheDate(c);
+    QCOMPARE(QApplication::focusWidget(), m_bar->weightInput());
+    QTest::keyClicks(m_bar->weightInput(), typed);
+    QTest::keyClick(m_bar->weightInput(), Qt::Key_Return);
     QCOMPARE(m_bar->weightText(), QString());
-    QVERIFY2(c.window()->statusBar()->currentMessage().contains(u"is not a weight"_qs),
-        qPrintable(c.window()->statusBar()->currentMessage()));
+    QCOMPARE(c.window()->statusBar()->currentMessage(), message);
     QVERIFY(!rowOnDisk(*m_fixture, day));
     QCOMPARE(stack->count(), base);
 }

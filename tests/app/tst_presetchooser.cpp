@@ -91,36 +91,61 @@ void TestPresetChooser::weight_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("applies");
     QTest::addColumn<float>("histidine");
+    // What the status says where the preset cannot apply.
+    QTest::addColumn<QString>("status");
     QTest::addRow("70") << "women-19-30"
-                        << "70" << true << 0.98f;
+                        << "70" << true << 0.98f << QString();
+    // Read as the day's weight field reads it: 71.4 kg, 14 mg of histidine per kg.
+    QTest::addRow("decimal comma") << "women-19-30"
+                                   << "71,4" << true << 1.0f << QString();
     QTest::addRow("with its unit") << "women-19-30"
-                                   << "55.5 kg" << true << 0.78f;
+                                   << "55.5 kg" << true << 0.78f << QString();
     QTest::addRow("empty") << "women-19-30"
-                           << "" << false << 0.0f;
+                           << "" << false << 0.0f << "Type a body weight in kg";
     QTest::addRow("words") << "women-19-30"
-                           << "heavy" << false << 0.0f;
+                           << "heavy" << false << 0.0f << "\"heavy\" is not a weight: type a number such as 71.4";
     QTest::addRow("negative") << "women-19-30"
-                              << "-60" << false << 0.0f;
+                              << "-60" << false << 0.0f << "\"-60\" is not a weight: type a number such as 71.4";
     QTest::addRow("infinite") << "women-19-30"
-                              << "inf" << false << 0.0f;
+                              << "inf" << false << 0.0f << "\"inf\" is not a weight: type a number such as 71.4";
+    QTest::addRow("no one weighs it") << "women-19-30"
+                                      << "0,5" << false << 0.0f
+                                      << "0,5 is outside what a person weighs: type a weight from 2 to 650 kg";
     QTest::addRow("pregnancy needs none") << "pregnancy-19-30"
-                                          << "" << true << 0.0f;
+                                          << "" << true << 0.0f << QString();
 }
 
+// Typed into the field as the user types it.
 void TestPresetChooser::weight()
 {
     QFETCH(QString, preset);
     QFETCH(QString, typed);
     QFETCH(bool, applies);
     QFETCH(float, histidine);
+    QFETCH(QString, status);
     PresetChooser chooser(DailyValuePresets::standard());
     chooser.setCurrentValues(defaults());
     chooser.setPreset(indexOf(preset));
-    chooser.weightInput()->setText(typed);
-    QCOMPARE(chooser.applyButton()->isEnabled(), applies);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    const QImage before = chooser.grab().toImage();
+    const int width = chooser.sizeHint().width();
     QCOMPARE(chooser.weightInput()->isEnabled(), DailyValuePresets::standard().usesBodyWeight(indexOf(preset)));
+    if (chooser.weightInput()->isEnabled()) {
+        chooser.weightInput()->selectAll();
+        QTest::keyClick(chooser.weightInput(), Qt::Key_Backspace);
+        QTest::keyClicks(chooser.weightInput(), typed);
+        QCOMPARE(chooser.weightInput()->text(), typed);
+    } else {
+        // A field the user cannot type into, emptied all the same.
+        chooser.weightInput()->setText(typed);
+    }
+    QCOMPARE(chooser.applyButton()->isEnabled(), applies);
     if (!applies) {
-        QCOMPARE(chooser.statusLabel()->text(), QStringLiteral("Type a body weight in kg"));
+        QCOMPARE(chooser.statusLabel()->text(), status);
+        // Shown in place of the changes, in the width the chooser had.
+        QVERIFY(chooser.grab().toImage() != before);
+        QCOMPARE(chooser.sizeHint().width(), width);
         QCOMPARE(chooser.changeList()->rowCount(), 0);
         QSignalSpy applied(&chooser, &PresetChooser::applyRequested);
         QTest::mouseClick(chooser.applyButton(), Qt::LeftButton);

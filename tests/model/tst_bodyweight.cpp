@@ -27,14 +27,16 @@ void TestBodyWeight::parse_data()
     QTest::addColumn<int>("unit");
     // 0: no weight and no error; -1: refused.
     QTest::addColumn<double>("kilograms");
+    // The refusal, where the row checks it.
+    QTest::addColumn<QString>("message");
     const int kg = int(BodyWeight::Unit::Kilograms);
     const int lb = int(BodyWeight::Unit::Pounds);
     const double pound = BodyWeight::kilogramsPerPound;
     // The same texts read alike whatever the locale's decimal point.
     for (const char *locale : { "de_DE", "en_US" }) {
-        auto row = [&](const char *text, int unit, double kilograms) {
-            QTest::addRow("%s: \"%s\" %s", locale, text, unit == kg ? "kg" : "lb")
-                << QString::fromLatin1(locale) << QString::fromUtf8(text) << unit << kilograms;
+        auto row = [&](const char *text, int unit, double kilograms, const char *message = "") {
+            QTest::addRow("%s: \"%s\" %s", locale, text, unit == kg ? "kg" : "lb") << QString::fromLatin1(
+                locale) << QString::fromUtf8(text) << unit << kilograms << QString::fromUtf8(message);
         };
         row("71,4", kg, 71.4);
         row("71.4", kg, 71.4);
@@ -44,7 +46,19 @@ void TestBodyWeight::parse_data()
         row("157,5 LB", kg, 157.5 * pound);
         row("157", lb, 157 * pound);
         row("71.4 kg", lb, 71.4);
-        row(".5", kg, 0.5);
+        // What a person weighs: 2 to 650 kg, in the unit of the text.
+        row("2", kg, 2);
+        row("650", kg, 650);
+        row("4,5 lb", kg, 4.5 * pound);
+        row("1433", lb, 1433 * pound);
+        row("1,9", kg, -1, "1,9 is outside what a person weighs: type a weight from 2 to 650 kg");
+        row("650.1", kg, -1, "650.1 is outside what a person weighs: type a weight from 2 to 650 kg");
+        row(".5", kg, -1, ".5 is outside what a person weighs: type a weight from 2 to 650 kg");
+        row("0,0001", kg, -1);
+        row("1000.1", kg, -1);
+        row("4.4", lb, -1, "4.4 is outside what a person weighs: type a weight from 5 to 1433 lb");
+        row("1434 lb", kg, -1, "1434 lb is outside what a person weighs: type a weight from 5 to 1433 lb");
+        row("seventy", kg, -1, "\"seventy\" is not a weight: type a number such as 71.4");
         row("", kg, 0);
         row("   ", lb, 0);
         row("1.234,5", kg, -1);
@@ -53,7 +67,6 @@ void TestBodyWeight::parse_data()
         row("0", kg, -1);
         row("1001", kg, -1);
         row("2500 lb", kg, -1);
-        row("seventy", kg, -1);
         row("71 st", kg, -1);
         row("1e2", kg, -1);
     }
@@ -65,6 +78,7 @@ void TestBodyWeight::parse()
     QFETCH(QString, text);
     QFETCH(int, unit);
     QFETCH(double, kilograms);
+    QFETCH(QString, message);
     QLocale::setDefault(QLocale(locale));
     QString error = u"stale"_qs;
     const std::optional<float> parsed = BodyWeight::parse(text, BodyWeight::Unit(unit), &error);
@@ -79,6 +93,8 @@ void TestBodyWeight::parse()
     } else {
         QVERIFY(!parsed);
         QVERIFY(!error.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(error, message);
     }
 }
 
