@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/FoodEditor.h"
 
-#include "app/windows/Sheet.h"
+#include "app/windows/LineField.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -20,12 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString shown(float value)
-{
-    // Six significant digits: a value that the reading rule gives back as its float neighbour shows as typed.
-    return QString::number(double(value), 'g', 6);
-}
 
 QLineEdit *numberField(const QString &objectName, const QString &accessibleName, QWidget *parent)
 {
@@ -54,22 +45,10 @@ const std::array<int, 7> &FoodEditor::labelNutrients()
 }
 
 FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *parent)
-    : QDialog(parent)
-    , m_foods(foods)
-    , m_editing(editing)
+    : OwnFoodEditorOf(foods, editing, QStringLiteral("foodeditor"), tr("New Food"), tr("Edit Food"),
+        tr("e.g. Oat bar, own brand"), parent)
 {
-    setObjectName(QStringLiteral("foodeditor"));
-    setWindowTitle(editing.isEmpty() ? tr("New Food") : tr("Edit Food"));
-    makeSheet(this, parent);
-    auto *layout = new QVBoxLayout(this);
-
-    auto *form = new QFormLayout;
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("nameField"));
-    m_name->setAccessibleName(tr("Name"));
-    m_name->setPlaceholderText(tr("e.g. Oat bar, own brand"));
-    form->addRow(tr("&Name:"), m_name);
-
+    QVBoxLayout *layout = mainLayout();
     // The basis of the amounts: a serving as the label states it, or 100 g.
     auto *basis = new QWidget(this);
     auto *basisLayout = new QHBoxLayout(basis);
@@ -79,10 +58,7 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
     m_servingAmount = numberField(QStringLiteral("servingAmount"), tr("Serving amount"), basis);
     m_servingAmount->setText(QStringLiteral("1"));
     m_servingAmount->setMaximumWidth(40);
-    m_servingName = new QLineEdit(basis);
-    m_servingName->setObjectName(QStringLiteral("servingName"));
-    m_servingName->setAccessibleName(tr("Serving name"));
-    m_servingName->setPlaceholderText(tr("bar, slice, cup"));
+    m_servingName = lineField(QStringLiteral("servingName"), tr("Serving name"), tr("bar, slice, cup"), basis);
     m_servingGrams = numberField(QStringLiteral("servingGrams"), tr("Serving weight in grams"), basis);
     m_per100 = new QRadioButton(tr("100 &g"), basis);
     m_per100->setObjectName(QStringLiteral("per100Button"));
@@ -98,8 +74,7 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
     for (QWidget *field : { static_cast<QWidget *>(m_servingAmount), static_cast<QWidget *>(m_servingName),
              static_cast<QWidget *>(m_servingGrams) })
         connect(m_perServing, &QRadioButton::toggled, field, &QWidget::setEnabled);
-    form->addRow(tr("Amounts in:"), basis);
-    layout->addLayout(form);
+    nameForm()->addRow(tr("Amounts in:"), basis);
 
     const auto addNutrient = [this](QGridLayout *grid, int nutrient, int row, int column) {
         auto *label = new QLabel(NutrientTable::name(nutrient), this);
@@ -185,21 +160,7 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
             m_measures->removeRow(m_measures->currentRow());
     });
 
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("messageLabel"));
-    m_message->setWordWrap(true);
-    m_message->setStyleSheet(QStringLiteral("color: #b00020"));
-    m_message->hide();
-    layout->addWidget(m_message);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    // Not every desktop's standard texts carry access keys.
-    buttons->button(QDialogButtonBox::Save)->setText(tr("&Save"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &FoodEditor::save);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    addMessageAndButtons();
 
     if (!editing.isEmpty()) {
         if (const std::optional<UserFoods::FoodInput> food = foods.foodInput(editing))
@@ -236,14 +197,6 @@ void FoodEditor::addMeasureRow(const QString &amount, const QString &name, const
     m_measures->setItem(row, 0, new QTableWidgetItem(amount));
     m_measures->setItem(row, 1, new QTableWidgetItem(name));
     m_measures->setItem(row, 2, new QTableWidgetItem(grams));
-}
-
-void FoodEditor::refuse(const QString &message, QWidget *field)
-{
-    m_message->setText(message);
-    m_message->show();
-    if (field)
-        field->setFocus(Qt::OtherFocusReason);
 }
 
 bool FoodEditor::readInput(UserFoods::FoodInput &food)
@@ -303,74 +256,7 @@ bool FoodEditor::readInput(UserFoods::FoodInput &food)
     return true;
 }
 
-void FoodEditor::save()
+QString FoodEditor::refusal(const UserFoods::FoodInput &food) const
 {
-    UserFoods::FoodInput food;
-    if (!readInput(food))
-        return;
-    const QString refusal = m_foods.foodRefusal(food, m_editing);
-    if (!refusal.isNull()) {
-        refuse(refusal, m_foods.nameRefusal(food.name, m_editing).isNull() ? nullptr : m_name);
-        return;
-    }
-    QString replacing = m_editing;
-    QString name = food.name;
-    QString why;
-    if (!confirmChangeOfUsedFood(this, m_foods, m_editing, name, replacing, why)) {
-        if (!why.isNull())
-            refuse(why, m_name);
-        return;
-    }
-    food.name = name;
-    m_name->setText(name);
-    m_message->hide();
-    m_input = food;
-    m_replacing = replacing;
-    accept();
-}
-
-bool FoodEditor::confirmChangeOfUsedFood(
-    QWidget *parent, const UserFoods &foods, const QString &editing, QString &name, QString &replacing, QString &why)
-{
-    const int days = editing.isEmpty() ? 0 : foods.daysLogging(editing);
-    const QStringList recipes = editing.isEmpty() ? QStringList() : foods.recipesHolding(editing);
-    if (days == 0 && recipes.isEmpty())
-        return true;
-    const bool renamed = name != editing;
-    QMessageBox box(QMessageBox::Question, parent->windowTitle(), QString(), QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("usedFoodBox"));
-    const QString used
-        = days == 1 ? tr("“%1” is used on 1 day").arg(editing) : tr("“%1” is used on %2 days").arg(editing).arg(days);
-    if (renamed) {
-        box.setText(tr("%1, so it keeps its name. Save these values as a new food named “%2”?")
-                        .arg(days > 0 ? used : tr("“%1” is in a recipe").arg(editing), name));
-    } else if (days > 0) {
-        box.setText(tr("%1: they will show the new values.").arg(used));
-    } else {
-        box.setText(tr("“%1” is in the recipe %2, which keeps the values it was saved with.")
-                        .arg(editing, recipes.join(tr(", "))));
-    }
-    QPushButton *saveButton = renamed ? nullptr : box.addButton(tr("&Save"), QMessageBox::AcceptRole);
-    QPushButton *newButton = box.addButton(renamed ? tr("Save as &New Food") : tr("Save as &New Food…"),
-        renamed ? QMessageBox::AcceptRole : QMessageBox::ActionRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(saveButton ? saveButton : newButton);
-    box.exec();
-    if (saveButton && box.clickedButton() == saveButton)
-        return true;
-    if (box.clickedButton() != newButton)
-        return false;
-    if (!renamed) {
-        bool ok = false;
-        const QString typed = QInputDialog::getText(parent, tr("Save as New Food"), tr("Name of the new food:"),
-            QLineEdit::Normal, tr("%1 (new)").arg(editing), &ok);
-        if (!ok)
-            return false;
-        why = foods.nameRefusal(typed);
-        if (!why.isNull())
-            return false;
-        name = typed.trimmed();
-    }
-    replacing.clear();
-    return true;
+    return m_foods.foodRefusal(food, m_editing);
 }

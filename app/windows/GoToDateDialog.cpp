@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/GoToDateDialog.h"
 
+#include "app/windows/LineField.h"
 #include "app/windows/Sheet.h"
 
 #include <QDialogButtonBox>
@@ -24,10 +25,7 @@ GoToDateDialog::GoToDateDialog(QDate today, QDate first, QDate last, QWidget *pa
         makeSheet(this, parent);
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
-    m_field = new QLineEdit(this);
-    m_field->setObjectName(QStringLiteral("dateField"));
-    m_field->setAccessibleName(tr("Day to show"));
-    m_field->setPlaceholderText(tr("10 Nov, 10/11, yesterday, -3"));
+    m_field = lineField(QStringLiteral("dateField"), tr("Day to show"), tr("10 Nov, 10/11, yesterday, -3"), this);
     m_field->setClearButtonEnabled(true);
     form->addRow(tr("&Day:"), m_field);
     m_shows = new QLabel(this);

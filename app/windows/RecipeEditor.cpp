@@ -2,16 +2,15 @@
 #include "app/windows/RecipeEditor.h"
 
 #include "app/models/FoodListController.h"
-#include "app/windows/Sheet.h"
 #include "app/windows/FoodEditor.h"
-#include "model/food/Food.h"
+#include "app/windows/LineField.h"
 #include "model/base/Format.h"
+#include "model/food/Food.h"
 #include "views/FoodListDelegate.h"
 #include "views/ListKeyForwarder.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,11 +28,6 @@ namespace {
 
 enum Column { NameColumn, AmountColumn, UnitColumn, GramsColumn, ColumnCount };
 
-QString shown(float value)
-{
-    return QString::number(double(value), 'g', 6);
-}
-
 QTableWidgetItem *readOnlyItem(const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *item = new QTableWidgetItem(text);
@@ -46,32 +40,17 @@ QTableWidgetItem *readOnlyItem(const QString &text, Qt::Alignment alignment = Qt
 
 RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const QStringList &content,
     const QSet<QString> &own, bool adaptAmount, QWidget *parent)
-    : QDialog(parent)
-    , m_foods(foods)
-    , m_editing(editing)
+    : OwnFoodEditorOf(foods, editing, QStringLiteral("recipeeditor"), tr("New Recipe"), tr("Edit Recipe"),
+        tr("e.g. Banana porridge"), parent)
     , m_adapt(adaptAmount)
 {
-    setObjectName(QStringLiteral("recipeeditor"));
-    setWindowTitle(editing.isEmpty() ? tr("New Recipe") : tr("Edit Recipe"));
-    makeSheet(this, parent);
-    auto *layout = new QVBoxLayout(this);
-
-    auto *form = new QFormLayout;
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("nameField"));
-    m_name->setAccessibleName(tr("Name"));
-    m_name->setPlaceholderText(tr("e.g. Banana porridge"));
-    form->addRow(tr("&Name:"), m_name);
-    layout->addLayout(form);
 
     auto *splitter = new QSplitter(this);
     auto *searchPane = new QWidget(splitter);
     auto *searchLayout = new QVBoxLayout(searchPane);
     searchLayout->setContentsMargins(0, 0, 0, 0);
-    m_search = new QLineEdit(searchPane);
-    m_search->setObjectName(QStringLiteral("searchfield"));
-    m_search->setAccessibleName(tr("Search the foods"));
-    m_search->setPlaceholderText(tr("Search foods, e.g. banana"));
+    m_search
+        = lineField(QStringLiteral("searchfield"), tr("Search the foods"), tr("Search foods, e.g. banana"), searchPane);
     m_search->setClearButtonEnabled(true);
     m_foodlist = new QListView(searchPane);
     m_foodlist->setObjectName(QStringLiteral("foodlist"));
@@ -116,10 +95,7 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_servings->setObjectName(QStringLiteral("servingsField"));
     m_servings->setAccessibleName(tr("Servings"));
     m_servings->setMaximumWidth(90);
-    m_cooked = new QLineEdit(recipePane);
-    m_cooked->setObjectName(QStringLiteral("cookedWeightField"));
-    m_cooked->setAccessibleName(tr("Cooked weight in grams"));
-    m_cooked->setPlaceholderText(tr("optional"));
+    m_cooked = lineField(QStringLiteral("cookedWeightField"), tr("Cooked weight in grams"), tr("optional"), recipePane);
     m_cooked->setMaximumWidth(90);
     m_cooked->setToolTip(tr("The weight of the whole dish once cooked: cooking adds or takes away water. Left empty, "
                             "the dish weighs what its ingredients weigh."));
@@ -149,21 +125,8 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     splitter->addWidget(recipePane);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
-    layout->addWidget(splitter, 1);
-
-    m_message = new QLabel(this);
-    m_message->setObjectName(QStringLiteral("messageLabel"));
-    m_message->setWordWrap(true);
-    m_message->setStyleSheet(QStringLiteral("color: #b00020"));
-    m_message->hide();
-    layout->addWidget(m_message);
-
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttons"));
-    // Not every desktop's standard texts carry access keys.
-    buttons->button(QDialogButtonBox::Save)->setText(tr("&Save"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
-    layout->addWidget(buttons);
+    mainLayout()->addWidget(splitter, 1);
+    addMessageAndButtons();
 
     connect(m_search, &QLineEdit::textChanged, m_list, &FoodListController::setFilterString);
     m_search->installEventFilter(new ListKeyForwarder(m_foodlist, m_search));
@@ -184,8 +147,6 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
         });
     connect(m_servings, &QLineEdit::textChanged, this, &RecipeEditor::updateTotals);
     connect(m_cooked, &QLineEdit::textChanged, this, &RecipeEditor::updateTotals);
-    connect(buttons, &QDialogButtonBox::accepted, this, &RecipeEditor::save);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     if (!editing.isEmpty()) {
         if (const std::optional<UserFoods::RecipeInput> recipe = foods.recipeInput(editing)) {
@@ -326,7 +287,12 @@ void RecipeEditor::removeIngredient()
     updateTotals();
 }
 
-bool RecipeEditor::readInput(UserFoods::RecipeInput &recipe, bool report)
+bool RecipeEditor::readInput(UserFoods::RecipeInput &recipe)
+{
+    return readFields(recipe, true);
+}
+
+bool RecipeEditor::readFields(UserFoods::RecipeInput &recipe, bool report)
 {
     QString error;
     recipe.name = m_name->text().trimmed();
@@ -355,7 +321,7 @@ bool RecipeEditor::readInput(UserFoods::RecipeInput &recipe, bool report)
 void RecipeEditor::updateTotals()
 {
     UserFoods::RecipeInput recipe;
-    const bool valid = readInput(recipe, false);
+    const bool valid = readFields(recipe, false);
     const UserFoods::RecipeTotals totals = m_foods.recipeTotals(recipe);
     const bool servings = valid && recipe.servings > 0.0f;
     m_totals->setItem(0, 0, readOnlyItem(formatFixed(double(totals.weight), 0), Qt::AlignRight | Qt::AlignVCenter));
@@ -373,36 +339,7 @@ void RecipeEditor::updateTotals()
     }
 }
 
-void RecipeEditor::refuse(const QString &message, QWidget *field)
+QString RecipeEditor::refusal(const UserFoods::RecipeInput &recipe) const
 {
-    m_message->setText(message);
-    m_message->show();
-    if (field)
-        field->setFocus(Qt::OtherFocusReason);
-}
-
-void RecipeEditor::save()
-{
-    UserFoods::RecipeInput recipe;
-    if (!readInput(recipe, true))
-        return;
-    const QString refusal = m_foods.recipeRefusal(recipe, m_editing);
-    if (!refusal.isNull()) {
-        refuse(refusal, m_foods.nameRefusal(recipe.name, m_editing).isNull() ? nullptr : m_name);
-        return;
-    }
-    QString replacing = m_editing;
-    QString name = recipe.name;
-    QString why;
-    if (!FoodEditor::confirmChangeOfUsedFood(this, m_foods, m_editing, name, replacing, why)) {
-        if (!why.isNull())
-            refuse(why, m_name);
-        return;
-    }
-    recipe.name = name;
-    m_name->setText(name);
-    m_message->hide();
-    m_input = recipe;
-    m_replacing = replacing;
-    accept();
+    return m_foods.recipeRefusal(recipe, m_editing);
 }

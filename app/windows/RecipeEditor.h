@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/store/UserFoods.h"
+#include "app/windows/OwnFoodEditor.h"
 
-#include <QDialog>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -21,7 +20,7 @@ class QTableWidget;
 // A recipe: ingredients found with the add-food sheet's search, each with an amount and a unit as in the day log;
 // the number of servings and, optionally, the weight of the cooked dish. The totals and the values of one serving
 // follow every change. Save checks the recipe and accepts only one that can be stored; the caller stores input().
-class RecipeEditor : public QDialog
+class RecipeEditor : public OwnFoodEditorOf<UserFoods::RecipeInput>
 {
     Q_OBJECT
 public:
@@ -31,14 +30,8 @@ public:
         bool adaptAmount, QWidget *parent);
     ~RecipeEditor() override;
 
-    const UserFoods::RecipeInput &input() const { return m_input; }
-    QString replacing() const { return m_replacing; }
-
     // Adds a food to the ingredients at 100 g; a food already among them is not added twice.
     void addIngredient(const QString &name);
-
-public slots:
-    void save();
 
 protected:
     // Return adds the search's best match, or ends the typing of an amount; it never saves a recipe half made.
@@ -51,24 +44,20 @@ private:
     void amountEdited(int row, int column);
     void unitChosen(int row, int index);
     void removeIngredient();
-    bool readInput(UserFoods::RecipeInput &recipe, bool report);
+    bool readInput(UserFoods::RecipeInput &recipe) override;
+    // Reads the fields; `report` shows a refusal, where the totals only need to know that the recipe reads.
+    bool readFields(UserFoods::RecipeInput &recipe, bool report);
+    QString refusal(const UserFoods::RecipeInput &recipe) const override;
     void updateTotals();
-    void refuse(const QString &message, QWidget *field = nullptr);
 
-    const UserFoods &m_foods;
-    QString m_editing;
-    QString m_replacing;
     bool m_adapt;
-    UserFoods::RecipeInput m_input;
     std::vector<std::unique_ptr<Food>> m_ingredients;
     FoodListController *m_list = nullptr;
-    QLineEdit *m_name = nullptr;
     QLineEdit *m_search = nullptr;
     QListView *m_foodlist = nullptr;
     QTableWidget *m_table = nullptr;
     QLineEdit *m_servings = nullptr;
     QLineEdit *m_cooked = nullptr;
     QTableWidget *m_totals = nullptr;
-    QLabel *m_message = nullptr;
     bool m_filling = false;
 };
