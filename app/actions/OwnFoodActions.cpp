@@ -27,23 +27,23 @@ OwnFoodActions::OwnFoodActions(UserFoods &foods, Preferences *store, DiaryUndo *
 
 bool OwnFoodActions::saveFood(const UserFoods::FoodInput &food, const QString &editing)
 {
-    const auto before = editing.isEmpty() ? std::nullopt : m_foods.row(editing);
-    if (!m_foods.saveFood(food, editing))
-        return false;
-    m_undo->record(new OwnFoodCommand(
-        m_undo, this, before ? tr("Edit Food") : tr("New Food"), before, m_foods.row(food.name.trimmed())));
-    changed(food.name.trimmed(), editing);
-    return true;
+    return record(food.name, editing, tr("New Food"), tr("Edit Food"), [&] { return m_foods.saveFood(food, editing); });
 }
 
 bool OwnFoodActions::saveRecipe(const UserFoods::RecipeInput &recipe, const QString &editing)
 {
+    return record(
+        recipe.name, editing, tr("New Recipe"), tr("Edit Recipe"), [&] { return m_foods.saveRecipe(recipe, editing); });
+}
+
+bool OwnFoodActions::record(const QString &name, const QString &editing, const QString &newText,
+    const QString &editText, const std::function<bool()> &store)
+{
     const auto before = editing.isEmpty() ? std::nullopt : m_foods.row(editing);
-    if (!m_foods.saveRecipe(recipe, editing))
+    if (!store())
         return false;
-    m_undo->record(new OwnFoodCommand(
-        m_undo, this, before ? tr("Edit Recipe") : tr("New Recipe"), before, m_foods.row(recipe.name.trimmed())));
-    changed(recipe.name.trimmed(), editing);
+    m_undo->record(new OwnFoodCommand(m_undo, this, before ? editText : newText, before, m_foods.row(name.trimmed())));
+    changed(name.trimmed(), editing);
     return true;
 }
 
@@ -94,12 +94,7 @@ void OwnFoodActions::newRecipe()
 void OwnFoodActions::openFoodEditor(const QString &name)
 {
     auto *editor = new FoodEditor(m_foods, name, editorParent());
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::accepted, this, [this, editor] {
-        if (!saveFood(editor->input(), editor->replacing()))
-            QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.errorString());
-    });
-    editor->open();
+    openEditor(editor, [this, editor] { return saveFood(editor->input(), editor->replacing()); });
 }
 
 void OwnFoodActions::openRecipeEditor(const QString &name)
@@ -109,9 +104,14 @@ void OwnFoodActions::openRecipeEditor(const QString &name)
     own.removeAll(name);
     auto *editor = new RecipeEditor(m_foods, name, m_catalogue + own, QSet<QString>(own.cbegin(), own.cend()),
         m_store->boolForKey(PreferenceKey::RecalculateAmount), editorParent());
+    openEditor(editor, [this, editor] { return saveRecipe(editor->input(), editor->replacing()); });
+}
+
+void OwnFoodActions::openEditor(QDialog *editor, const std::function<bool()> &save)
+{
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::accepted, this, [this, editor] {
-        if (!saveRecipe(editor->input(), editor->replacing()))
+    connect(editor, &QDialog::accepted, this, [this, save] {
+        if (!save())
             QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.errorString());
     });
     editor->open();

@@ -12,6 +12,7 @@
 
 class AddFoodSheet;
 class DiaryUndo;
+class QDialog;
 class QWidget;
 
 // The user's own foods and recipes: the menu commands open the editors and ask before a deletion; each change is one
@@ -54,6 +55,12 @@ private:
     // An editor of a new food (no name) or of the named one, which saves when accepted.
     void openFoodEditor(const QString &name);
     void openRecipeEditor(const QString &name);
+    // Opens an editor, deleted once closed; when it is accepted, `save` stores its input, and a failure is said.
+    void openEditor(QDialog *editor, const std::function<bool()> &save);
+    // Stores a food or a recipe (the new one named `name`) by `store`, and records it for undo under the text for a
+    // new food or for an edit.
+    bool record(const QString &name, const QString &editing, const QString &newText, const QString &editText,
+        const std::function<bool()> &store);
     void changed(const QString &name, const QString &before);
 
     UserFoods &m_foods;
