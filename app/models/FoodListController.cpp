@@ -96,32 +96,25 @@ QList<int> FoodListController::contentIndexes(const QStringList &names) const
 
 void FoodListController::setRecentObjects(const QStringList &names)
 {
-    const QList<int> recent = contentIndexes(names);
-    if (recent == m_recent)
-        return;
-    if (m_filtered) {
-        m_recent = recent;
-        return;
-    }
-    const QStringList selected = selectedObjects();
-    beginResetModel();
-    m_recent = recent;
-    endResetModel();
-    setSelectedObjects(selected);
+    setHeadList(m_recent, contentIndexes(names), !m_filtered);
 }
 
 void FoodListController::setStarterObjects(const QStringList &names)
 {
-    const QList<int> starters = contentIndexes(names);
-    if (starters == m_starters)
+    setHeadList(m_starters, contentIndexes(names), !m_filtered && m_recent.isEmpty());
+}
+
+void FoodListController::setHeadList(QList<int> &list, const QList<int> &rows, bool shown)
+{
+    if (rows == list)
         return;
-    if (m_filtered || !m_recent.isEmpty()) {
-        m_starters = starters;
+    if (!shown) {
+        list = rows;
         return;
     }
     const QStringList selected = selectedObjects();
     beginResetModel();
-    m_starters = starters;
+    list = rows;
     endResetModel();
     setSelectedObjects(selected);
 }

@@ -65,6 +65,9 @@ private:
     const QList<int> &headRows() const { return m_recent.isEmpty() ? m_starters : m_recent; }
     int recentRows() const { return m_filtered ? 0 : int(headRows().size()); }
     QList<int> contentIndexes(const QStringList &names) const;
+    // Replaces the recent foods or the starters; `shown` says whether the list shows them now, and so resets (keeping
+    // the selection).
+    void setHeadList(QList<int> &list, const QList<int> &rows, bool shown);
     // How many names the content starts with that are the built-in catalogue's, in its order; 0 when it does not
     // start with the whole catalogue.
     qsizetype catalogueRows() const;
