@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/ReportDialog.h"
 
-#include "model/exchange/CsvExport.h"
+#include "app/windows/DayRangeEdits.h"
 #include "model/day/History.h"
+#include "model/exchange/CsvExport.h"
 #include "model/search/NutrientRanking.h"
 #include "views/ReportChart.h"
 #include "views/ReportDocument.h"
@@ -36,39 +37,20 @@ ReportDialog::ReportDialog(Input input, QWidget *parent)
     m_period = new QComboBox(this);
     m_period->setObjectName(u"periodCombo"_qs);
     m_period->addItems({ tr("Last 7 days"), tr("Last 30 days"), tr("Last 90 days"), tr("Chosen days") });
-    m_from = new QDateEdit(this);
-    m_from->setObjectName(u"fromEdit"_qs);
-    m_to = new QDateEdit(this);
-    m_to->setObjectName(u"toEdit"_qs);
-    for (QDateEdit *edit : { m_from, m_to }) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(u"yyyy-MM-dd"_qs);
-        connect(edit, &QDateEdit::dateChanged, this, [this, edit](QDate day) {
-            if (m_updating)
-                return;
-            // The other end follows, so that the range never runs backwards.
-            m_updating = true;
-            if (edit == m_from && day > m_to->date())
-                m_to->setDate(day);
-            if (edit == m_to && day < m_from->date())
-                m_from->setDate(day);
-            m_updating = false;
+    auto *dayRange = new DayRangeEdits(this);
+    m_from = dayRange->from();
+    m_to = dayRange->to();
+    // A change of period sets both ends, and the summary follows once both are set.
+    connect(dayRange, &DayRangeEdits::changed, this, [this] {
+        if (!m_updating)
             updateSummary();
-        });
-    }
-    m_from->setAccessibleName(tr("First day"));
-    m_to->setAccessibleName(tr("Last day"));
+    });
     m_summary = new QLabel(this);
     m_summary->setObjectName(u"summaryLabel"_qs);
     m_summary->setWordWrap(true);
 
     auto *range = new QHBoxLayout;
-    range->addWidget(m_from);
-    auto *toLabel = new QLabel(tr("&to"), this);
-    toLabel->setBuddy(m_to);
-    range->addWidget(toLabel);
-    range->addWidget(m_to);
-    range->addStretch();
+    dayRange->addTo(range);
     auto *form = new QFormLayout;
     auto *periodLabel = new QLabel(tr("&Period:"), this);
     periodLabel->setBuddy(m_period);

@@ -3,6 +3,7 @@
 
 #include "app/cli/Command.h"
 #include "app/history/HistorySource.h"
+#include "app/windows/DayRangeEdits.h"
 #include "model/day/History.h"
 #include "model/exchange/DiaryExport.h"
 #include "model/store/Preferences.h"
@@ -41,35 +42,19 @@ ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *pa
         m_kind->addItem(DiaryExport::label(format.kind), int(format.kind));
     m_range = new QCheckBox(tr("&Only the days from"), this);
     m_range->setObjectName(u"rangeCheck"_qs);
-    m_from = new QDateEdit(QDate::currentDate().addDays(-29), this);
-    m_from->setObjectName(u"fromEdit"_qs);
-    m_to = new QDateEdit(QDate::currentDate(), this);
-    m_to->setObjectName(u"toEdit"_qs);
+    auto *dayRange = new DayRangeEdits(this);
+    m_from = dayRange->from();
+    m_to = dayRange->to();
+    m_to->setDate(QDate::currentDate());
+    m_from->setDate(QDate::currentDate().addDays(-29));
     for (QDateEdit *edit : { m_from, m_to }) {
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(u"yyyy-MM-dd"_qs);
         edit->setEnabled(false);
         connect(m_range, &QCheckBox::toggled, edit, &QWidget::setEnabled);
     }
-    m_from->setAccessibleName(tr("First day"));
-    m_to->setAccessibleName(tr("Last day"));
-    connect(m_from, &QDateEdit::dateChanged, this, [this](QDate day) {
-        if (day > m_to->date())
-            m_to->setDate(day);
-    });
-    connect(m_to, &QDateEdit::dateChanged, this, [this](QDate day) {
-        if (day < m_from->date())
-            m_from->setDate(day);
-    });
 
     auto *range = new QHBoxLayout;
     range->addWidget(m_range);
-    range->addWidget(m_from);
-    auto *toLabel = new QLabel(tr("&to"), this);
-    toLabel->setBuddy(m_to);
-    range->addWidget(toLabel);
-    range->addWidget(m_to);
-    range->addStretch();
+    dayRange->addTo(range);
 
     m_known = new QCheckBox(tr("Add the share of each day's weight whose data &knows each nutrient"), this);
     m_known->setObjectName(u"knownCheck"_qs);

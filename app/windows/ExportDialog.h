@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/history/HistorySource.h"
-#include "model/food/Bundle.h"
 #include "model/exchange/CsvExport.h"
+#include "model/food/Bundle.h"
 
 #include <QDate>
 #include <QDialog>
