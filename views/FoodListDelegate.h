@@ -11,6 +11,7 @@ class FoodListDelegate : public QStyledItemDelegate
 public:
     explicit FoodListDelegate(QObject *parent = nullptr);
 
+    // Painting is all it changes, as for StaticTextDelegate: sizes, editing and clicks stay the base class's.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
     // The tags' texts.

@@ -296,19 +296,16 @@ void HistoryChart::keyPressEvent(QKeyEvent *event)
         QChartView::keyPressEvent(event);
         return;
     }
+    // The arrows step a day, the page keys a week.
+    constexpr std::pair<int, int> steps[]
+        = { { Qt::Key_Left, -1 }, { Qt::Key_Right, 1 }, { Qt::Key_PageUp, -7 }, { Qt::Key_PageDown, 7 } };
+    for (const auto &[key, days] : steps) {
+        if (event->key() == key) {
+            setCursorDay(m_cursor.addDays(days));
+            return;
+        }
+    }
     switch (event->key()) {
-    case Qt::Key_Left:
-        setCursorDay(m_cursor.addDays(-1));
-        return;
-    case Qt::Key_Right:
-        setCursorDay(m_cursor.addDays(1));
-        return;
-    case Qt::Key_PageUp:
-        setCursorDay(m_cursor.addDays(-7));
-        return;
-    case Qt::Key_PageDown:
-        setCursorDay(m_cursor.addDays(7));
-        return;
     case Qt::Key_Home:
         setCursorDay(m_from);
         return;

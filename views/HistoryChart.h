@@ -48,9 +48,11 @@ public:
     QImage image();
 
 signals:
+    // The request WeightChart makes too: the history window shows the day that either chart asks for.
     void dayActivated(QDate day);
 
 protected:
+    // The chart owns its keys and its mouse, as each view class here does (LogTableView the log's).
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

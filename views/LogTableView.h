@@ -41,6 +41,7 @@ public:
     static bool startsEdit(const QKeyEvent *event);
 
 protected:
+    // The log owns its keys and clicks, as each view class here does (HistoryChart the chart's).
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // A name or unit cut by its column shows whole in the tool tip.

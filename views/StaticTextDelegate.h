@@ -14,6 +14,7 @@ class StaticTextDelegate : public QStyledItemDelegate
 public:
     explicit StaticTextDelegate(QObject *parent = nullptr);
 
+    // Painting is all it changes, as for FoodListDelegate: sizes, editing and clicks stay the base class's.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:

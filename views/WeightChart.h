@@ -38,9 +38,12 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
+    // The request HistoryChart makes too: the history window shows the day that either chart asks for.
     void dayActivated(QDate day);
 
 protected:
+    // The chart paints itself and owns its mouse, as each view class here owns its events (HistoryChart the other
+    // chart's).
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -31,6 +31,8 @@ void HistoryTableModel::setHistory(const History &history, const std::array<floa
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
+// Qt's table-model overrides, in the shape that each of the program's table models gives them: they share Qt's
+// interface, not logic, and a common base would take no more than the column count from them.
 int HistoryTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : NutrientTable::count;
@@ -120,6 +122,7 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
+// The columns' titles, in the one switch that each table model has: every model names its own columns.
 QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)

@@ -15,6 +15,8 @@ void TopSourcesModel::setSources(const QList<HistoryFood> &foods, int nutrient)
     endResetModel();
 }
 
+// Qt's table-model overrides, in the shape that each of the program's table models gives them: they share Qt's
+// interface, not logic, and a common base would take no more than the column count from them.
 int TopSourcesModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_sources.size());
@@ -53,6 +55,7 @@ QVariant TopSourcesModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
+// The columns' titles, in the one switch that each table model has: every model names its own columns.
 QVariant TopSourcesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)

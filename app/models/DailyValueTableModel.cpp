@@ -18,6 +18,8 @@ void DailyValueTableModel::valuesChanged()
     emit dataChanged(index(0, ValueColumn), index(NutrientTable::count - 1, ValueColumn));
 }
 
+// Qt's table-model overrides, in the shape that each of the program's table models gives them: they share Qt's
+// interface, not logic, and a common base would take no more than the column count from them.
 int DailyValueTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : NutrientTable::count;
@@ -67,6 +69,7 @@ Qt::ItemFlags DailyValueTableModel::flags(const QModelIndex &index) const
     return flags;
 }
 
+// The columns' titles, in the one switch that each table model has: every model names its own columns.
 QVariant DailyValueTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)

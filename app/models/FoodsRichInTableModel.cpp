@@ -42,6 +42,8 @@ const NutrientRanking::Food *FoodsRichInTableModel::foodAt(int row) const
     return &m_ranking->foods().at(size_t(m_rows.at(row).food));
 }
 
+// Qt's table-model overrides, in the shape that each of the program's table models gives them: they share Qt's
+// interface, not logic, and a common base would take no more than the column count from them.
 int FoodsRichInTableModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
@@ -80,6 +82,7 @@ QVariant FoodsRichInTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
+// The columns' titles, in the one switch that each table model has: every model names its own columns.
 QVariant FoodsRichInTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)

@@ -10,6 +10,7 @@
 
 QList<std::pair<QString, QString>> KeyboardShortcutsWindow::rows()
 {
+    // One row a key or a set of keys, with what it does: the table is data, so its rows look alike.
     return {
         { tr("Ctrl+N"),
             tr("Add Food…: type to search the catalogue, Up/Down to pick (the food's values show beside the list), "
