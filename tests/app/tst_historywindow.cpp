@@ -349,6 +349,13 @@ void TestHistoryWindow::keyboardReachesEveryControl()
     QCOMPARE(m_fixture->controller->curdate.date(), today.addDays(-5));
     QTest::keyClick(ui->chart, Qt::Key_End);
     QCOMPARE(ui->chart->cursorDay(), today);
+    // The page keys step a week.
+    window->setPeriod(HistoryWindow::Last30);
+    QTest::keyClick(ui->chart, Qt::Key_Home);
+    QTest::keyClick(ui->chart, Qt::Key_PageDown);
+    QCOMPARE(ui->chart->cursorDay(), today.addDays(-22));
+    QTest::keyClick(ui->chart, Qt::Key_PageUp);
+    QCOMPARE(ui->chart->cursorDay(), today.addDays(-29));
 }
 
 void TestHistoryWindow::longRangeOnAThread()
