@@ -23,12 +23,6 @@ public:
     // The food that the input replaces: the one edited, or none when it is saved as a new food.
     QString replacing() const { return m_replacing; }
 
-    // Before changing a food that days log (or that a recipe holds): says so, and offers to save under a new name
-    // instead. False when the change is called off; `why` then holds a refusal of the new name, if that was the
-    // cause. On true, `name` and `replacing` say what to store: replacing is cleared for a new food.
-    static bool confirmChangeOfUsedFood(QWidget *parent, const UserFoods &foods, const QString &editing, QString &name,
-        QString &replacing, QString &why);
-
 public slots:
     // Checks what was typed; accepts the dialog only with an input that can be stored.
     virtual void save() = 0;
@@ -59,6 +53,12 @@ protected:
     QLabel *m_message = nullptr;
 
 private:
+    // Before changing a food that days log (or that a recipe holds): says so, and offers to save under a new name
+    // instead. False when the change is called off; `why` then holds a refusal of the new name, if that was the
+    // cause. On true, `name` and `replacing` say what to store: replacing is cleared for a new food.
+    static bool confirmChangeOfUsedFood(QWidget *parent, const UserFoods &foods, const QString &editing, QString &name,
+        QString &replacing, QString &why);
+
     QVBoxLayout *m_layout = nullptr;
     QFormLayout *m_form = nullptr;
     QString m_replacing;

@@ -44,7 +44,6 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
         tr("e.g. Banana porridge"), parent)
     , m_adapt(adaptAmount)
 {
-
     auto *splitter = new QSplitter(this);
     auto *searchPane = new QWidget(splitter);
     auto *searchLayout = new QVBoxLayout(searchPane);
