@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WindowLayout.h"
 
-#include "app/desktop/AfterFirstPaint.h"
 #include "app/AppDelegate.h"
-#include "app/models/DailyValueTableModel.h"
 #include "app/actions/DayNoteActions.h"
 #include "app/actions/DiaryFileActions.h"
-#include "app/models/FoodListController.h"
 #include "app/actions/FoodsRichInActions.h"
-#include "app/models/LogTableModel.h"
-#include "app/models/NutrientTableModel.h"
 #include "app/actions/OwnFoodActions.h"
 #include "app/commands/DiaryUndo.h"
+#include "app/desktop/AfterFirstPaint.h"
+#include "app/models/DailyValueTableModel.h"
+#include "app/models/FoodListController.h"
+#include "app/models/LogTableModel.h"
+#include "app/models/NutrientTableModel.h"
 #include "app/windows/AddFoodSheet.h"
 #include "app/windows/DayNotesBar.h"
 #include "app/windows/MainWindow.h"
 #include "app/windows/PreferencesSheet.h"
 #include "app/windows/PresetChooser.h"
 #include "model/day/ClipboardText.h"
-#include "model/store/DayStore.h"
 #include "model/food/NutrientTable.h"
+#include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
@@ -147,6 +147,7 @@ void WindowLayout::connectActions()
     connect(c, &AppDelegate::duplicateRefused, window, &MainWindow::noteDuplicate);
     connect(c, &AppDelegate::dayShown, window, &MainWindow::showDay);
     connect(c, &AppDelegate::dayShown, m_dayNotes, [this](QDate day) { m_dayNotes->showDay(day); });
+    connect(c, &AppDelegate::storeReloaded, m_dayNotes, &DayNoteActions::reload);
     connect(m_dayNotes, &DayNoteActions::writeFailed, c, &AppDelegate::storeWriteFailed);
     connect(m_dayNotes, &DayNoteActions::statusMessage, window, &MainWindow::showStatus);
     connect(m_dayNotes->bar(), &DayNotesBar::done, c->logtable, [c] { c->logtable->setFocus(Qt::OtherFocusReason); });

@@ -2,15 +2,15 @@
 #include "app/AppDelegate.h"
 #include "app/cli/CommandLine.h"
 #include "app/desktop/FocusKeeper.h"
-#include "app/history/HistoryFeed.h"
-#include "app/history/HistoryMenu.h"
 #include "app/desktop/SignalQuitter.h"
 #include "app/desktop/SingleInstance.h"
 #include "app/desktop/StoreGate.h"
 #include "app/desktop/WindowState.h"
+#include "app/history/HistoryFeed.h"
+#include "app/history/HistoryMenu.h"
 #include "app/windows/MainWindow.h"
-#include "model/store/BackupSchedule.h"
 #include "model/base/Logging.h"
+#include "model/store/BackupSchedule.h"
 #include "model/store/Preferences.h"
 #include "views/DeferredIconStyle.h"
 
@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QTableView>
 #include <QTimer>
+
+#include <csignal>
 
 namespace {
 
@@ -60,6 +62,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Nutrient Diary"));
     QApplication::setApplicationVersion(QStringLiteral(ND_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("nutrient-diary"));
+    // Past the file size limit (ulimit -f) a write then fails with EFBIG, which every writer reports and cleans up
+    // after, instead of a signal that ends the program without a word and leaves its temporary file.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Before any GUI object: the commands, --help and --version run without a display.
     if (const std::optional<int> status = CommandLine::run(argc, argv, { QStringLiteral(ND_HISTORY_MODULE_DIR) }))
         return *status;
@@ -132,8 +137,6 @@ int main(int argc, char *argv[])
     BackupSchedule backupSchedule(&backups, &store);
     QObject::connect(&app, &QApplication::aboutToQuit, &backupSchedule, &BackupSchedule::quitting);
     QObject::connect(&backupSchedule, &BackupSchedule::backupFailed, &controller, &AppDelegate::statusMessage);
-    // After a restore, today's copy holds the diary as it was: later changes of the day do not replace it.
-    QObject::connect(&controller, &AppDelegate::storeReloaded, &backupSchedule, &BackupSchedule::holdToday);
     // What the last write could not save is told, unless a signal ended the program and no one is there to read it.
     QObject::connect(&app, &QApplication::aboutToQuit, controller.window(), [&controller, &quitter] {
         if (auto *window = qobject_cast<MainWindow *>(controller.window()); window && !quitter.quitRequested())

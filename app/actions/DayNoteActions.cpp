@@ -46,6 +46,13 @@ void DayNoteActions::commitTyped()
     noteEdited(m_bar->noteText());
 }
 
+void DayNoteActions::reload()
+{
+    m_notes.load();
+    emit latestWeightChanged(m_notes.latestWeight());
+    refresh();
+}
+
 void DayNoteActions::refresh()
 {
     const DayNotes::Day day = m_day.isValid() ? m_notes.day(DayStore::dayKey(m_day)) : DayNotes::Day();

@@ -34,6 +34,8 @@ public:
     void restoreDay(QDate day, const DayNotes::Day &state);
     // Saves what the bar holds now, as leaving the fields would.
     void commitTyped();
+    // Another diary took the store's place (a restore): its weights and notes are read, and the bar shows them.
+    void reload();
 
 signals:
     void writeFailed(const QString &message);

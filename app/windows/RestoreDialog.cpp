@@ -95,15 +95,15 @@ void RestoreDialog::selectionChanged()
     else if (!copy->refusal.isNull())
         m_reason->setText(tr("This copy cannot be restored: %1.").arg(copy->refusal));
     else
-        m_reason->setText(tr("Restoring first keeps the diary as it is now as today's copy."));
+        m_reason->setText(tr("Restoring first keeps the diary as it is now as a copy of its own."));
 }
 
 QString RestoreDialog::confirmation(const Backups::Copy &copy) const
 {
-    return tr("Restore the copy of %1?\n\nYour diary as it is now is first saved as today's copy (%2), which you can "
-              "restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its "
-              "last day with entries.")
-        .arg(dateText(copy.date), Backups::fileName(m_today))
+    return tr("Restore the copy of %1?\n\nYour diary as it is now is first saved as a copy of its own in the backups "
+              "folder, which you can restore in turn. Then the copy of %1 takes its place, with %2 logged days, and "
+              "the window shows its last day with entries.")
+        .arg(dateText(copy.date))
         .arg(copy.daysLogged);
 }
 

@@ -44,17 +44,9 @@ void BackupSchedule::quitting()
         backUp();
 }
 
-void BackupSchedule::holdToday()
-{
-    m_held = m_lastTried = m_backups->today();
-    m_changed = false;
-}
-
 void BackupSchedule::backUp()
 {
     m_lastTried = m_backups->today();
-    if (m_lastTried == m_held)
-        return;
     const Backups::Result result = m_backups->backUp();
     if (result.ok) {
         m_changed = false;

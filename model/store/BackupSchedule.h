@@ -26,8 +26,6 @@ public:
     void setDelay(int milliseconds) { m_delayMs = milliseconds; }
     // The program is quitting.
     void quitting();
-    // Today's copy is the diary as it was before a restore: no copy takes its place until tomorrow.
-    void holdToday();
     // Something changed since the last copy.
     bool hasChanges() const { return m_changed; }
 
@@ -46,6 +44,5 @@ private:
     bool m_changed = false;
     bool m_failureReported = false;
     bool m_queued = false;
-    QDate m_held;
     int m_delayMs = 1500;
 };

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,12 +105,59 @@ QString runBackup(sqlite3 *destination, sqlite3 *source, const Backups::Progress
     return {};
 }
 
+// The page size of an existing diary, or 0.
+int pageSizeOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() == 0)
+        return 0;
+    sqlite3 *db = nullptr;
+    int size = 0;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_busy_timeout(db, 5000);
+        // The header is read at the first query; until then the page size is the default.
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        SqliteStatement query(db, "PRAGMA page_size");
+        if (query.ok() && query.step() == SQLITE_ROW)
+            size = sqlite3_column_int(query.get(), 0);
+    }
+    sqlite3_close_v2(db);
+    return size;
+}
+
+// A rename that never replaces a file already at the target.
+int renameToNewName(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    if (::link(from.constData(), to.constData()) != 0)
+        return -1;
+    ::unlink(from.constData());
+    return 0;
+}
+
+// Which of a day's copies lists first: the latest, then the before-restore copies from the latest, then the first.
+int rankInDay(const QString &name)
+{
+    if (name.contains(QLatin1String("-before-restore-")))
+        return 1;
+    return name.endsWith(QLatin1String("-first.sqlite3")) ? 2 : 0;
+}
+
 bool makeFolder(const QString &folder, QString *error)
 {
-    if (QFileInfo(folder).isDir())
-        return true;
-    QDir().mkpath(QFileInfo(folder).absolutePath());
     const QByteArray name = QFile::encodeName(folder);
+    if (QFileInfo(folder).isDir()) {
+        // Made by someone else, or by hand, open to others: copies of the diary are the user's alone.
+        struct stat st = {};
+        if (::stat(name.constData(), &st) == 0 && (st.st_mode & 077) != 0)
+            ::chmod(name.constData(), st.st_mode & 0700);
+        return true;
+    }
+    QDir().mkpath(QFileInfo(folder).absolutePath());
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
         *error = QStringLiteral("could not create the folder %1: %2").arg(folder, systemError(errno));
         return false;
@@ -125,9 +173,14 @@ Backups::Backups(QString storePath)
 {
 }
 
+QDateTime Backups::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTime();
+}
+
 QDate Backups::today() const
 {
-    return (m_clock ? m_clock() : QDateTime::currentDateTime()).date();
+    return now().date();
 }
 
 QString Backups::folder() const
@@ -140,16 +193,29 @@ QString Backups::fileName(QDate day)
     return QStringLiteral("diary-%1.sqlite3").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
+QString Backups::firstFileName(QDate day)
+{
+    return QStringLiteral("diary-%1-first.sqlite3").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString Backups::beforeRestoreFileName(const QDateTime &time)
+{
+    return QStringLiteral("diary-%1-before-restore-%2.sqlite3")
+        .arg(time.date().toString(QStringLiteral("yyyy-MM-dd")), time.time().toString(QStringLiteral("HHmmss")));
+}
+
 QDate Backups::dayOfFile(const QString &name)
 {
-    static const QRegularExpression shape(QStringLiteral("^diary-([0-9]{4})-([0-9]{2})-([0-9]{2})\\.sqlite3$"));
+    // A before-restore copy of a second that has one already takes a number after its time.
+    static const QRegularExpression shape(QStringLiteral(
+        "^diary-([0-9]{4})-([0-9]{2})-([0-9]{2})(-first|-before-restore-[0-9]{6}(-[0-9]+)?)?\\.sqlite3$"));
     const QRegularExpressionMatch match = shape.match(name);
     if (!match.hasMatch())
         return QDate();
     return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
 }
 
-Backups::Result Backups::copy(const QString &target, const Progress &progress) const
+Backups::Result Backups::copy(const QString &target, const Progress &progress, bool newNameOnly) const
 {
     Result result;
     auto fail = [&](const QString &why) {
@@ -203,7 +269,9 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress) c
         result.diaryFault = true;
         return fail(QStringLiteral("the copy failed its check (%1) and was removed").arg(check));
     }
-    if (::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
+    const QByteArray from = QFile::encodeName(partial);
+    const QByteArray to = QFile::encodeName(target);
+    if ((newNameOnly ? renameToNewName(from, to) : ::rename(from.constData(), to.constData())) != 0) {
         const int saved = errno;
         removeWithSides(partial);
         return fail(systemError(saved));
@@ -254,53 +322,73 @@ QStringList Backups::removePartials() const
     return removed;
 }
 
-QList<QDate> Backups::copies() const
+QStringList Backups::files() const
 {
-    QList<QDate> days;
+    QStringList names;
     for (const QString &name : QDir(folder()).entryList({ QStringLiteral("diary-*.sqlite3") }, QDir::Files)) {
-        const QDate day = dayOfFile(name);
-        if (day.isValid())
-            days.append(day);
+        if (dayOfFile(name).isValid())
+            names.append(name);
     }
-    std::sort(days.begin(), days.end());
-    return days;
+    return names;
 }
 
-QList<QDate> Backups::kept(const QList<QDate> &copies, QDate today)
+QList<QDate> Backups::copies() const
 {
-    if (copies.isEmpty())
-        return {};
-    QSet<QDate> keep;
-    keep.insert(*std::max_element(copies.cbegin(), copies.cend()));
-    const QDate firstDaily = today.addDays(-13);
-    const QDate firstMonthly = QDate(today.year(), today.month(), 1).addMonths(-11);
-    QMap<int, QDate> newestOfMonth;
-    QMap<int, QDate> newestOfYear;
-    for (QDate day : copies) {
-        if (day >= firstDaily)
-            keep.insert(day);
-        QDate &newest = day >= firstMonthly ? newestOfMonth[day.year() * 12 + day.month()] : newestOfYear[day.year()];
-        if (!newest.isValid() || day > newest)
-            newest = day;
-    }
-    for (QDate day : newestOfMonth)
-        keep.insert(day);
-    for (QDate day : newestOfYear)
-        keep.insert(day);
-    QList<QDate> list(keep.cbegin(), keep.cend());
+    QSet<QDate> days;
+    for (const QString &name : files())
+        days.insert(dayOfFile(name));
+    QList<QDate> list(days.cbegin(), days.cend());
     std::sort(list.begin(), list.end());
     return list;
 }
 
+QList<QDate> Backups::kept(const QList<QDate> &copies, QDate today)
+{
+    QList<QDate> days = copies;
+    std::sort(days.begin(), days.end(), std::greater<>());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    QList<QDate> keep;
+    QList<QDate> rest;
+    int daily = 0;
+    // By rank, newest first: a clock that jumps ahead adds one day, and ages nothing.
+    for (QDate day : std::as_const(days)) {
+        if (day > today)
+            keep.append(day);
+        else if (daily < 14 && ++daily)
+            keep.append(day);
+        else
+            rest.append(day);
+    }
+    QSet<int> months;
+    QSet<int> years;
+    for (QDate day : std::as_const(rest)) {
+        const int month = day.year() * 12 + day.month();
+        if (months.size() < 12 || months.contains(month)) {
+            if (!months.contains(month)) {
+                months.insert(month);
+                keep.append(day);
+            }
+        } else if (!years.contains(day.year())) {
+            years.insert(day.year());
+            keep.append(day);
+        }
+    }
+    std::sort(keep.begin(), keep.end());
+    return keep;
+}
+
 QStringList Backups::prune() const
 {
-    const QList<QDate> all = copies();
-    const QList<QDate> keep = kept(all, today());
+    const QStringList names = files();
+    QList<QDate> days;
+    for (const QString &name : names)
+        days.append(dayOfFile(name));
+    const QList<QDate> keep = kept(days, today());
     QStringList removed;
-    for (QDate day : all) {
-        if (keep.contains(day))
+    for (const QString &name : names) {
+        if (keep.contains(dayOfFile(name)))
             continue;
-        const QString path = folder() + u'/' + fileName(day);
+        const QString path = folder() + u'/' + name;
         if (QFile::remove(path))
             removed << path;
     }
@@ -324,10 +412,19 @@ Backups::Copy Backups::inspect(const QString &path)
 
 QList<Backups::Copy> Backups::list() const
 {
+    QStringList names = files();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const QDate dayA = dayOfFile(a);
+        const QDate dayB = dayOfFile(b);
+        if (dayA != dayB)
+            return dayA > dayB;
+        if (rankInDay(a) != rankInDay(b))
+            return rankInDay(a) < rankInDay(b);
+        return a > b;
+    });
     QList<Copy> list;
-    const QList<QDate> days = copies();
-    for (auto it = days.crbegin(); it != days.crend(); ++it)
-        list.append(inspect(folder() + u'/' + fileName(*it)));
+    for (const QString &name : std::as_const(names))
+        list.append(inspect(folder() + u'/' + name));
     return list;
 }
 
@@ -342,15 +439,17 @@ Backups::Result Backups::restore(const QString &copyPath) const
     file.read(copyPath);
     if (const QString refusal = file.refusal(); !refusal.isNull())
         return fail(refusal);
+    // Everything that could stop the copy from taking the diary's place is settled before anything is replaced: the
+    // copy is read, and brought to the diary's page size, which a diary in WAL mode cannot change.
     QString error;
-    sqlite3 *source = DiaryFile::openInMemory(copyPath, &error);
+    sqlite3 *source = DiaryFile::openInMemory(copyPath, &error, pageSizeOf(m_store));
     if (!source)
         return fail(error);
 
     // The diary as it is goes first into a copy of its own: a restore is never the end of anything.
     const QFileInfo store(m_store);
     if (store.isFile() && store.size() > 0) {
-        const Result before = backUp();
+        const Result before = backUpBeforeRestore();
         if (!before.ok) {
             sqlite3_close_v2(source);
             return fail(QStringLiteral("the diary could not be backed up first, so it was left as it is. %1")
@@ -379,5 +478,31 @@ Backups::Result Backups::restore(const QString &copyPath) const
     if (!error.isEmpty())
         return fail(error);
     result.ok = true;
+    return result;
+}
+
+Backups::Result Backups::backUpBeforeRestore() const
+{
+    const QString name = beforeRestoreFileName(now());
+    Result result;
+    QString error;
+    if (!makeFolder(folder(), &error)) {
+        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(folder() + u'/' + name, error);
+        return result;
+    }
+    removePartials();
+    // Two restores within a second keep both copies.
+    for (int again = 1; again < 100; ++again) {
+        QString target = folder() + u'/' + name;
+        if (again > 1)
+            target.insert(target.size() - int(sizeof ".sqlite3") + 1, QStringLiteral("-%1").arg(again));
+        if (QFileInfo::exists(target))
+            continue;
+        result = copy(target, {}, true);
+        if (result.ok || !QFileInfo::exists(target))
+            break;
+    }
+    if (result.ok)
+        prune();
     return result;
 }

@@ -10,11 +10,13 @@
 
 struct sqlite3;
 
-// The copies of the diary in backups/ beside it, one a day as diary-YYYY-MM-DD.sqlite3 (folder 0700, files 0600).
-// Each is made with SQLite's online backup API, so the program may be writing meanwhile; it is written under a
-// temporary name, checked with PRAGMA quick_check and only then given its name, so that an interrupted copy is never
-// taken for one. Kept: the last 14 days, the newest of each of the last 12 calendar months, the newest of each year
-// before; never the newest copy.
+// The copies of the diary in backups/ beside it (folder 0700, files 0600): diary-YYYY-MM-DD.sqlite3, the day's latest;
+// diary-YYYY-MM-DD-first.sqlite3, the diary before the day's first change; diary-YYYY-MM-DD-before-restore-HHMMSS
+// .sqlite3, the diary as a restore found it, never replaced. Each is made with SQLite's online backup API, so the
+// program may be writing meanwhile; it is written under a temporary name, checked with PRAGMA quick_check and only
+// then given its name, so that an interrupted copy is never taken for one. Kept by rank, a day's copies together: the
+// 14 newest days that have a copy, then the newest day of each of the 12 months before them, then the newest day of
+// each year before those; a day after today (a clock that was once ahead) is kept and takes no rank.
 class Backups
 {
 public:
@@ -28,7 +30,9 @@ public:
     QString storePath() const { return m_store; }
     QString folder() const;
     static QString fileName(QDate day);
-    // The day of a copy's file name, or a null date for any other name.
+    static QString firstFileName(QDate day);
+    static QString beforeRestoreFileName(const QDateTime &time);
+    // The day of a copy's file name (any of the three), or a null date for any other name.
     static QDate dayOfFile(const QString &name);
 
     struct Result
@@ -51,8 +55,10 @@ public:
     // Removes what an interrupted copy left in the folder; returns the files removed.
     QStringList removePartials() const;
 
-    // The days of the copies, in date order.
+    // The days that have a copy, in date order.
     QList<QDate> copies() const;
+    // The file names of every copy, of any day.
+    QStringList files() const;
     // The copies that the keeping rule keeps of these, on that day.
     static QList<QDate> kept(const QList<QDate> &copies, QDate today);
     // Removes the copies the rule does not keep; returns the files removed.
@@ -74,13 +80,17 @@ public:
     QList<Copy> list() const;
     static Copy inspect(const QString &path);
 
-    // Puts the copy in the diary's place in one transaction, after a copy of the diary as it is (today's, whose path
-    // the result gives). The program's store must be opened again afterwards. Refused, with the reason, for a copy
-    // that fails its check, is no diary or is of a newer version; nothing is changed then.
+    // Puts the copy in the diary's place in one transaction, after a copy of the diary as it is (a before-restore copy
+    // of its own, whose path the result gives). The program's store must be opened again afterwards. Refused, with
+    // the reason, for a copy that fails its check, is no diary, is of a newer version or cannot be put in the diary's
+    // place; nothing is changed then.
     Result restore(const QString &copyPath) const;
 
 private:
-    Result copy(const QString &target, const Progress &progress) const;
+    // Into the target; a new name only is taken without replacing a file of that name.
+    Result copy(const QString &target, const Progress &progress, bool newNameOnly = false) const;
+    QDateTime now() const;
+    Result backUpBeforeRestore() const;
 
     QString m_store;
     Clock m_clock;

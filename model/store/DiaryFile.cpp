@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/store/DiaryFile.h"
 
-#include "model/store/DayStore.h"
+#include "model/base/InputFile.h"
 #include "model/exchange/DiaryChange.h"
+#include "model/store/DayStore.h"
 #include "model/store/SqliteStatement.h"
 #include "model/store/StoreFile.h"
 
@@ -36,19 +37,94 @@ bool hasTable(sqlite3 *db, const char *name)
 
 } // namespace
 
-sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error)
+namespace {
+
+// The copy's tables, indexes and rows, and its version, in a new database of the given page size: a diary in WAL
+// mode takes a copy through the backup API only of its own page size.
+sqlite3 *withPageSize(sqlite3 *copy, int pageSize, QString *error)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        *error = QStringLiteral("out of memory");
+        return nullptr;
+    }
+    QStringList statements { QStringLiteral("PRAGMA page_size = %1").arg(pageSize), QStringLiteral("BEGIN") };
+    int version = 0;
+    {
+        SqliteStatement query(copy, "PRAGMA user_version");
+        if (query.ok() && query.step() == SQLITE_ROW)
+            version = sqlite3_column_int(query.get(), 0);
+    }
+    // Tables first, so that their indexes, triggers and views find them.
+    SqliteStatement schema(copy,
+        "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+        "ORDER BY type <> 'table', rowid");
+    QStringList tables;
+    while (schema.ok() && schema.step() == SQLITE_ROW) {
+        statements << columnText(schema.get(), 2);
+        if (columnText(schema.get(), 0) == u"table")
+            tables << columnText(schema.get(), 1);
+    }
+    QString failure;
+    for (const QString &statement : std::as_const(statements)) {
+        if (sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            failure = QString::fromUtf8(sqlite3_errmsg(db));
+            break;
+        }
+    }
+    for (const QString &table : std::as_const(tables)) {
+        if (!failure.isEmpty())
+            break;
+        const QString quoted = u'"' + QString(table).replace(u'"', QStringLiteral("\"\"")) + u'"';
+        SqliteStatement read(copy, QStringLiteral("SELECT * FROM %1").arg(quoted).toUtf8().constData());
+        const int columns = sqlite3_column_count(read.get());
+        QStringList marks;
+        for (int c = 1; c <= columns; ++c)
+            marks << QStringLiteral("?%1").arg(c);
+        SqliteStatement write(
+            db, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(quoted, marks.join(u',')).toUtf8().constData());
+        if (!read.ok() || !write.ok()) {
+            failure = QString::fromUtf8(sqlite3_errmsg(read.ok() ? db : copy));
+            break;
+        }
+        while (read.step() == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c)
+                sqlite3_bind_value(write.get(), c + 1, sqlite3_column_value(read.get(), c));
+            if (write.step() != SQLITE_DONE) {
+                failure = QString::fromUtf8(sqlite3_errmsg(db));
+                break;
+            }
+            sqlite3_reset(write.get());
+        }
+    }
+    if (failure.isEmpty()) {
+        const QByteArray finish = QStringLiteral("PRAGMA user_version = %1; COMMIT").arg(version).toUtf8();
+        if (sqlite3_exec(db, finish.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            failure = QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    if (!failure.isEmpty()) {
+        sqlite3_close_v2(db);
+        *error = QStringLiteral("its pages could not be brought to this diary's size: %1").arg(failure);
+        return nullptr;
+    }
+    return db;
+}
+
+} // namespace
+
+sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error, int pageSize)
 {
     auto fail = [&](const QString &why) -> sqlite3 * {
         if (error)
             *error = why;
         return nullptr;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+    QString reason;
+    const std::optional<QByteArray> read = InputFile::read(path, &reason);
+    if (!read)
+        return fail(QStringLiteral("cannot read %1: %2").arg(path, reason));
+    const QByteArray &bytes = *read;
 
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -72,6 +148,23 @@ sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error)
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         return fail(QStringLiteral("cannot read %1: %2").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
+    }
+    if (pageSize > 0) {
+        int own = 0;
+        {
+            // The header is read at the first query; until then the page size is the default.
+            sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            SqliteStatement query(db, "PRAGMA page_size");
+            if (query.ok() && query.step() == SQLITE_ROW)
+                own = sqlite3_column_int(query.get(), 0);
+        }
+        if (own != pageSize) {
+            sqlite3 *resized = withPageSize(db, pageSize, &reason);
+            sqlite3_close_v2(db);
+            if (!resized)
+                return fail(QStringLiteral("cannot read %1: %2").arg(path, reason));
+            db = resized;
+        }
     }
     return db;
 }

@@ -41,9 +41,9 @@ public:
     QDate lastLoggedDay() const;
     int ownFoods() const;
 
-    // A connection to the file's bytes in memory (read-only), for a copy into another database; null, with *error,
-    // when the file cannot be read. The caller closes it.
-    static sqlite3 *openInMemory(const QString &path, QString *error);
+    // A connection to the file's bytes in memory, for a copy into another database; null, with *error, when the file
+    // cannot be read. Given a page size, the copy is brought to it. The caller closes it.
+    static sqlite3 *openInMemory(const QString &path, QString *error, int pageSize = 0);
 
 private:
     QString m_path;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/actions/DiaryFileActions.h"
 #include "app/commands/DiaryUndo.h"
+#include "app/windows/DayNotesBar.h"
 #include "model/exchange/CsvExport.h"
 #include "model/food/NutrientTable.h"
 #include "model/store/Backups.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -65,6 +67,7 @@ private slots:
     void restoreShowsTheCopysLastDay();
     void importWhoseFoodIsNotStoredChangesNoDay();
     void mergeNotWrittenIsKeptForTheNextWrite();
+    void restoreShowsTheCopysWeightAndNote();
 
 private:
     DiaryFileActions *actions() const { return m_f->controller->findChild<DiaryFileActions *>(); }
@@ -154,8 +157,12 @@ void TestDiaryFiles::restoreShowsTheCopysLastDay()
     QCOMPARE(m_f->controller->curdate.date(), QDate(2026, 1, 5));
     QCOMPARE(m_f->names(), QStringList { QStringLiteral("Cheese") });
     QVERIFY(!undoStack()->canUndo());
-    // Today's copy is the diary as it was, the day's entries in it.
-    QCOMPARE(result.path, backups.folder() + u'/' + Backups::fileName(QDate::currentDate()));
+    // The diary as it was is a copy of its own, the day's entries in it.
+    QVERIFY2(
+        QFileInfo(result.path)
+            .fileName()
+            .startsWith(QStringLiteral("diary-%1-before-restore-").arg(QDate::currentDate().toString(Qt::ISODate))),
+        qPrintable(result.path));
     Preferences before(result.path);
     QVERIFY(before.open());
     QCOMPARE(DiaryFixture::recordNames(before.objectForKey(today())),
@@ -212,6 +219,44 @@ void TestDiaryFiles::mergeNotWrittenIsKeptForTheNextWrite()
     undoStack()->undo();
     QCOMPARE(m_f->names(), QStringList { QStringLiteral("Bread") });
     QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList());
+// The day bar reads the restored diary: what it shows and what a typed weight is stored with are the copy's.
+void TestDiaryFiles::restoreShowsTheCopysWeightAndNote()
+{
+    const QString day = DayStore::dayKey(QDate(2026, 1, 5));
+    writeDiary(m_f->storePath(), { { day, { QStringLiteral("Cheese") } } });
+    {
+        Preferences store(m_f->storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setDayRow({ day, 70.0f, QStringLiteral("the copy's note") }));
+    }
+    const Backups backups(m_f->storePath());
+    const QString copy = backups.folder() + QStringLiteral("/diary-2026-01-06.sqlite3");
+    QDir().mkpath(backups.folder());
+    QVERIFY(backups.copyTo(copy).ok);
+    {
+        Preferences store(m_f->storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setDayRow({ day, 80.0f, QStringLiteral("the replaced diary's note") }));
+    }
+    m_f->controller->reloadStore(QDate(2026, 1, 5));
+    auto *bar = m_f->controller->window()->findChild<DayNotesBar *>();
+    QVERIFY(bar);
+    QCOMPARE(bar->noteText(), QStringLiteral("the replaced diary's note"));
+
+    const Backups::Result result = actions()->restore(copy);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(m_f->controller->curdate.date(), QDate(2026, 1, 5));
+    QCOMPARE(bar->noteText(), QStringLiteral("the copy's note"));
+    QCOMPARE(bar->weightText(), BodyWeight::format(70.0f, bar->unit()));
+
+    bar->weightInput()->setText(BodyWeight::format(71.0f, bar->unit()));
+    emit bar->weightEdited(bar->weightText());
+    Preferences after(m_f->storePath());
+    QVERIFY(after.open());
+    const QList<Preferences::DayRow> rows = after.dayRows();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows[0].weight && qAbs(*rows[0].weight - 71.0f) < 0.1f);
+    QCOMPARE(rows[0].note, QStringLiteral("the copy's note"));
 }
 
 QTEST_MAIN(TestDiaryFiles)

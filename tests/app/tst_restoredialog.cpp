@@ -79,7 +79,7 @@ void TestRestoreDialog::confirmsThenRequests()
     dialog.show();
     dialog.findChild<QTableWidget *>()->selectRow(2);
     const QString text = dialog.confirmation(*dialog.selected());
-    QVERIFY2(text.contains(QStringLiteral("first saved as today's copy (diary-2026-03-05.sqlite3)")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("first saved as a copy of its own in the backups folder")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("takes its place, with 80 logged days")), qPrintable(text));
     QSignalSpy requested(&dialog, &RestoreDialog::restoreRequested);
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/store/BackupSchedule.h"
-#include "model/store/Backups.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
+#include "model/store/BackupSchedule.h"
+#include "model/store/Backups.h"
 #include "model/store/Preferences.h"
 
 #include "FullDisk.h"
@@ -90,6 +90,11 @@ private slots:
 
     void copyIsCheckedAndPrivate();
     void keepingRuleOver800Days();
+    void keptByRank();
+    void twoRestoresInOneDay();
+    void restoreOfAnotherPageSize();
+    void restoreRefusesSpecialFiles_data();
+    void restoreRefusesSpecialFiles();
     void failedCheckRemovesTheCopy();
     void cannotWrite_data();
     void cannotWrite();
@@ -133,6 +138,9 @@ void TestBackups::writeDiary(const QList<std::pair<QString, QStringList>> &days,
 void TestBackups::copyIsCheckedAndPrivate()
 {
     writeDiary({ { QStringLiteral("2026_03_01"), { QStringLiteral("Bananas, raw") } } });
+    // A folder that is there already, open to everyone, is made the user's alone.
+    QVERIFY(QDir().mkpath(folder()));
+    QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0777), 0);
     Backups backups(storePath());
     backups.setClock([this] { return noon(m_today); });
     // The program writes on while the copy is made: the copy is still one consistent state of the diary.
@@ -178,14 +186,14 @@ void TestBackups::keepingRuleOver800Days()
     QCOMPARE(today, QDate(2026, 3, 10));
 
     QList<QDate> expected;
-    // The newest of each year before the last twelve months: 2024's last day, and 2025's last before April.
-    expected << QDate(2024, 12, 31) << QDate(2025, 3, 31);
-    // The newest of each of the last twelve months, April 2025 to February 2026.
-    for (QDate month(2025, 4, 1); month < QDate(2026, 3, 1); month = month.addMonths(1))
-        expected << month.addMonths(1).addDays(-1);
-    // The last 14 days.
+    // The 14 newest days, then the newest of each of the 12 months before them (February 2026, whose newest
+    // remaining day is the 24th, back to March 2025), then the newest of each year before those.
     for (QDate day(2026, 2, 25); day <= today; day = day.addDays(1))
         expected << day;
+    expected << QDate(2026, 2, 24);
+    for (QDate month(2025, 3, 1); month < QDate(2026, 2, 1); month = month.addMonths(1))
+        expected << month.addMonths(1).addDays(-1);
+    expected << QDate(2025, 2, 28) << QDate(2024, 12, 31);
     std::sort(expected.begin(), expected.end());
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
     QCOMPARE(backups.copies(), expected);
@@ -198,9 +206,174 @@ void TestBackups::keepingRuleOver800Days()
     backups.prune();
     QVERIFY(other.exists());
 
-    // The newest copy stays however old it is.
+    // However old, copies are kept by their rank.
     QCOMPARE(Backups::kept({ QDate(2019, 5, 1), QDate(2019, 5, 20) }, QDate(2026, 1, 1)),
-        QList<QDate> { QDate(2019, 5, 20) });
+        QList<QDate>({ QDate(2019, 5, 1), QDate(2019, 5, 20) }));
+}
+
+// A clock far ahead for one run removes no more than one day more would; a copy dated after today takes no rank and
+// is never removed; a day's first and before-restore copies go and stay with it.
+void TestBackups::keptByRank()
+{
+    writeDiary({});
+    QDir().mkpath(folder());
+    auto make = [this](const QString &name) {
+        QFile copy(folder() + u'/' + name);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+    };
+    QList<QDate> days;
+    // Fourteen days of March 2026, and the last day of each of the ten months before February.
+    for (int d = 1; d <= 14; ++d)
+        days << QDate(2026, 3, d);
+    for (int m = 1; m <= 10; ++m)
+        days << QDate(2026, 3, 1).addMonths(-m).addDays(-1);
+    for (QDate day : std::as_const(days))
+        make(Backups::fileName(day));
+    make(Backups::firstFileName(QDate(2026, 3, 14)));
+    make(Backups::beforeRestoreFileName(QDateTime(QDate(2026, 3, 1), QTime(9, 30, 5))));
+    make(Backups::firstFileName(QDate(2026, 1, 15)));
+    const QStringList before = Backups(storePath()).files();
+    QCOMPARE(before.size(), 27);
+
+    Backups backups(storePath());
+    QDate today(2039, 3, 15);
+    backups.setClock([&today] { return noon(today); });
+    const Backups::Result ahead = backups.backUp();
+    QVERIFY2(ahead.ok, qPrintable(ahead.error));
+    // The copy of 2039 takes the first rank; 1 March is then the newest of its month beyond the 14 days, so every
+    // copy stays, but for 15 January's first copy, whose day is not the newest of January.
+    QStringList expected = before;
+    expected.removeOne(Backups::firstFileName(QDate(2026, 1, 15)));
+    expected << Backups::fileName(QDate(2039, 3, 15));
+    expected.sort();
+    QCOMPARE(backups.files(), expected);
+
+    // The clock is right again: the copy of 2039 stays, and takes no rank from the days that are.
+    today = QDate(2026, 3, 15);
+    QVERIFY(backups.backUp().ok);
+    expected << Backups::fileName(today);
+    expected.sort();
+    QCOMPARE(backups.files(), expected);
+    today = QDate(2026, 3, 16);
+    QVERIFY(backups.backUp().ok);
+    // 2 March leaves the 14 days, and 1 March (with its before-restore copy) is no longer March's newest beyond them.
+    expected << Backups::fileName(today);
+    expected.removeOne(Backups::fileName(QDate(2026, 3, 1)));
+    expected.removeOne(Backups::beforeRestoreFileName(QDateTime(QDate(2026, 3, 1), QTime(9, 30, 5))));
+    expected.sort();
+    QCOMPARE(backups.files(), expected);
+    QVERIFY(Backups::kept({ QDate(2030, 1, 1) }, QDate(2026, 1, 1)).contains(QDate(2030, 1, 1)));
+}
+
+// Each restore keeps the diary as it found it in a file of its own, whatever is backed up after: every earlier state
+// is still in a file at the end of the day.
+void TestBackups::twoRestoresInOneDay()
+{
+    writeDiary({ { QStringLiteral("2026_03_01"), { QStringLiteral("Bananas, raw") } } });
+    Backups backups(storePath());
+    QTime time(9, 0);
+    backups.setClock([this, &time] { return QDateTime(m_today, time); });
+    const QString copyA = m_dir->filePath(QStringLiteral("a.sqlite3"));
+    QVERIFY(backups.copyTo(copyA).ok);
+    writeDiary({ { QStringLiteral("2026_03_02"), { QStringLiteral("Apples, raw") } } }, 0);
+    const QString copyB = m_dir->filePath(QStringLiteral("b.sqlite3"));
+    QVERIFY(backups.copyTo(copyB).ok);
+    writeDiary({ { QStringLiteral("2026_03_04"), { QStringLiteral("Cheese, feta") } } }, 0);
+    const auto state0 = prefsRows(storePath());
+    QVERIFY(backups.backUp().ok);
+
+    const Backups::Result first = backups.restore(copyA);
+    QVERIFY2(first.ok, qPrintable(first.error));
+    const auto state1 = prefsRows(storePath());
+    QVERIFY(backups.backUp().ok);
+    // Within the same second as well.
+    const Backups::Result second = backups.restore(copyB);
+    QVERIFY2(second.ok, qPrintable(second.error));
+    const auto state2 = prefsRows(storePath());
+    QVERIFY(backups.backUp().ok);
+    const Backups::Result third = backups.restore(copyA);
+    QVERIFY2(third.ok, qPrintable(third.error));
+    QVERIFY(backups.backUp().ok);
+
+    QCOMPARE(QFileInfo(first.path).fileName(), QStringLiteral("diary-2026-03-04-before-restore-090000.sqlite3"));
+    QCOMPARE(QFileInfo(second.path).fileName(), QStringLiteral("diary-2026-03-04-before-restore-090000-2.sqlite3"));
+    QCOMPARE(prefsRows(first.path), state0);
+    QCOMPARE(prefsRows(second.path), state1);
+    QCOMPARE(prefsRows(third.path), state2);
+    QList<QList<std::pair<QString, QByteArray>>> inFiles;
+    for (const Backups::Copy &copy : backups.list())
+        inFiles << prefsRows(copy.path);
+    QCOMPARE(backups.list().size(), 4);
+    for (const auto &state : { state0, state1, state2 })
+        QVERIFY(inFiles.contains(state));
+    QCOMPARE(backups.list().constFirst().path, folder() + QStringLiteral("/diary-2026-03-04.sqlite3"));
+    for (const Backups::Copy &copy : backups.list())
+        QCOMPARE(copy.refusal, QString());
+}
+
+// A copy made with pages of 1,024 bytes goes into a diary of 4,096, checked before anything is replaced.
+void TestBackups::restoreOfAnotherPageSize()
+{
+    writeDiary({ { QStringLiteral("2026_03_01"), { QStringLiteral("Bananas, raw") } } });
+    const QString copy = m_dir->filePath(QStringLiteral("small-pages.sqlite3"));
+    Backups backups(storePath());
+    backups.setClock([this] { return noon(m_today); });
+    QVERIFY(backups.copyTo(copy).ok);
+    exec(copy, "PRAGMA journal_mode = DELETE; PRAGMA page_size = 1024; VACUUM");
+    {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(copy).constData(), &db), SQLITE_OK);
+        sqlite3_stmt *query = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &query, nullptr);
+        QCOMPARE(sqlite3_step(query), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(query, 0), 1024);
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+    }
+    const auto then = prefsRows(copy);
+    writeDiary({ { QStringLiteral("2026_03_04"), { QStringLiteral("Apples, raw") } } }, 0);
+    Preferences program(storePath());
+    QVERIFY(program.open());
+
+    const Backups::Result result = backups.restore(copy);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(prefsRows(storePath()), then);
+    QCOMPARE(Backups::inspect(storePath()).refusal, QString());
+    QVERIFY(program.open());
+    QVERIFY2(program.setObjectForKey(record({ QStringLiteral("Apples, raw") }), QStringLiteral("2026_03_05")),
+        qPrintable(program.errorString()));
+}
+
+void TestBackups::restoreRefusesSpecialFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("link to /dev/zero") << QStringLiteral("zero");
+    QTest::addRow("FIFO") << QStringLiteral("fifo");
+    QTest::addRow("folder") << QStringLiteral("folder");
+}
+
+// A name in backups/ that is no regular file is refused at once: nothing reads a device without end or waits on a
+// FIFO.
+void TestBackups::restoreRefusesSpecialFiles()
+{
+    QFETCH(QString, kind);
+    writeDiary({ { QStringLiteral("2026_03_01"), { QStringLiteral("Bananas, raw") } } });
+    QVERIFY(QDir().mkpath(folder()));
+    const QString path = folder() + QStringLiteral("/diary-2026-03-02.sqlite3");
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == u"zero")
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    else if (kind == u"fifo")
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(path));
+    const QByteArray diary = contents(storePath());
+    Backups backups(storePath());
+    QCOMPARE(Backups::inspect(path).refusal, QStringLiteral("cannot read %1: it is not a regular file").arg(path));
+    const Backups::Result result = backups.restore(path);
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(QStringLiteral("it is not a regular file")), qPrintable(result.error));
+    QCOMPARE(contents(storePath()), diary);
 }
 
 void TestBackups::failedCheckRemovesTheCopy()
@@ -355,15 +528,6 @@ void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
     QCOMPARE(made.size(), 0);
     again.quitting();
     QCOMPARE(made.size(), 1);
-
-    // After a restore today's copy is the diary as it was before: nothing replaces it that day, the next day does.
-    const QByteArray held = contents(made.last());
-    again.holdToday();
-    again.storeWritten();
-    QCoreApplication::processEvents();
-    again.quitting();
-    QCOMPARE(made.size(), 1);
-    QCOMPARE(contents(made.last()), held);
     m_today = m_today.addDays(1);
     again.storeWritten();
     QCoreApplication::processEvents();
@@ -419,7 +583,7 @@ void TestBackups::restoreGoodCopy()
     m_today = QDate(2026, 3, 5);
     const Backups::Result result = backups.restore(copy);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.path, folder() + QStringLiteral("/diary-2026-03-05.sqlite3"));
+    QCOMPARE(result.path, folder() + QStringLiteral("/diary-2026-03-05-before-restore-120000.sqlite3"));
     QCOMPARE(prefsRows(storePath()), then);
     QCOMPARE(prefsRows(result.path), now);
     QVERIFY(program.open());
@@ -427,7 +591,7 @@ void TestBackups::restoreGoodCopy()
     QVERIFY2(program.setObjectForKey(record({ QStringLiteral("Apples, raw") }), QStringLiteral("2026_03_05")),
         qPrintable(program.errorString()));
 
-    // Today's own copy can be put back too: it is read before the diary's copy takes its name.
+    // The copy that the restore made can be put back in turn.
     const auto restored = prefsRows(storePath());
     const Backups::Result again = backups.restore(result.path);
     QVERIFY2(again.ok, qPrintable(again.error));
