@@ -219,6 +219,8 @@ void TestDiaryFiles::mergeNotWrittenIsKeptForTheNextWrite()
     undoStack()->undo();
     QCOMPARE(m_f->names(), QStringList { QStringLiteral("Bread") });
     QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList());
+}
+
 // The day bar reads the restored diary: what it shows and what a typed weight is stored with are the copy's.
 void TestDiaryFiles::restoreShowsTheCopysWeightAndNote()
 {
