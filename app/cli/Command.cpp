@@ -2,6 +2,7 @@
 #include "app/cli/Command.h"
 
 #include "model/base/DateParser.h"
+#include "model/base/WholeFile.h"
 #include "model/store/Preferences.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ QString readOutput(Invocation &invocation)
     // Writing there would destroy what is being read, or have SQLite take the file for a journal to replay.
     if (isPartOfStore(path, invocation.store))
         return QStringLiteral("cannot write %1: it is the diary itself or one of its own files").arg(path);
+    if (const QString why = WholeFile::refusal(path); !why.isNull())
+        return QStringLiteral("cannot write %1: %2").arg(path, why);
     invocation.output = path;
     return QString();
 }

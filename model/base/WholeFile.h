@@ -27,6 +27,12 @@ public:
 
     // The bytes as the whole file; false, with the reason, when any step failed.
     static bool write(const QString &path, const QByteArray &bytes, QString *reason);
+
+    // Why no output may be written at the path, or a null string. Only a regular file is replaced, or a new name
+    // taken: never a device, a FIFO or a folder. A link on the way is followed as the kernel's protected_symlinks
+    // rule has it: when the user owns it, or when it lies outside a world-writable sticky folder (/tmp) and the
+    // folder's owner owns it too; so another user's link in /tmp never turns a report into the user's ~/.bashrc.
+    static QString refusal(const QString &path);
     using QIODevice::write;
 
 protected:

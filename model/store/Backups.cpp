@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/store/Backups.h"
 
+#include "model/base/WholeFile.h"
 #include "model/store/DiaryFile.h"
 #include "model/store/SqliteStatement.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +33,28 @@ const char *const sideSuffixes[] = { "", "-journal", "-wal", "-shm" };
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The name beside the target that a copy is made under: a file name as long as the folder allows keeps its own
+// name's beginning, shortened to leave room for the mark (and SQLite's "-journal" while it works).
+QString partialName(const QString &target)
+{
+    const QFileInfo info(target);
+    const QByteArray mark = QByteArray(partialMark.data(), partialMark.size()) + QByteArray::number(::getpid());
+    long longest = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    if (longest <= 0)
+        longest = NAME_MAX;
+    const qsizetype room = qsizetype(longest) - mark.size() - qsizetype(std::strlen("-journal"));
+    QByteArray name = QFile::encodeName(info.fileName());
+    if (name.size() > room) {
+        name.truncate(qMax<qsizetype>(room, 1));
+        // Not in the middle of a character.
+        while (name.size() > 1 && (uchar(name.back()) & 0xc0) == 0x80)
+            name.chop(1);
+        if (!name.isEmpty() && uchar(name.back()) >= 0xc0)
+            name.chop(1);
+    }
+    return info.absolutePath() + u'/' + QFile::decodeName(name + mark);
 }
 
 void removeWithSides(const QString &path)
@@ -228,7 +252,7 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress, b
         return fail(QStringLiteral("there is no diary at %1 yet").arg(m_store));
     }
 
-    const QString partial = target + partialMark + QString::number(::getpid());
+    const QString partial = partialName(target);
     removeWithSides(partial);
     const int fd = ::open(QFile::encodeName(partial).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
@@ -284,6 +308,11 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress, b
 
 Backups::Result Backups::copyTo(const QString &target, const Progress &progress) const
 {
+    if (const QString why = WholeFile::refusal(target); !why.isNull()) {
+        Result result;
+        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(target, why);
+        return result;
+    }
     return copy(target, progress);
 }
 
