@@ -15,6 +15,7 @@ namespace {
 
 const QString known = QStringLiteral("known");
 const QString includeEmpty = QStringLiteral("include-empty");
+const QString exact = QStringLiteral("exact");
 
 // The formats asked for; the first of all is the default.
 QList<const DiaryExport::Format *> asked(const Invocation &invocation)
@@ -54,6 +55,7 @@ int run(const Invocation &invocation)
     DiaryExport::Options options;
     options.known = invocation.isSet(known);
     options.includeEmpty = invocation.isSet(includeEmpty);
+    options.exact = invocation.isSet(exact);
 
     StoreReader reader(invocation.store);
     QHash<QString, QByteArray> ownFoods;
@@ -102,21 +104,23 @@ Command exportCommand()
     QList<Option> options;
     for (const DiaryExport::Format &format : DiaryExport::formats())
         options.append({ QString::fromLatin1(format.option) });
-    options << Option { known } << Option { includeEmpty };
+    options << Option { known } << Option { includeEmpty } << Option { exact };
     return {
         .name = QStringLiteral("export"),
         .arguments = QStringLiteral(
-            "[--entries | --totals [--known] [--include-empty]] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]"),
+            "[--entries | --totals [--known] [--include-empty]] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD] "
+            "[--output FILE]"),
         .summary = QStringLiteral("write the diary as CSV"),
         .help = QStringLiteral(
-            "Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output "
-            "FILE]\n"
-            "       nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]\n"
+            "Usage: nutrient-diary export [--entries | --totals] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
+            "                             [--output FILE]\n"
+            "       nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...\n"
             "Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per\n"
             "day that logs something (--totals; --include-empty: also the days only looked at, whose record is\n"
             "empty). --known adds per nutrient the share of the day's grams whose food data has a value for it.\n"
             "Every stored day unless --from or --to limit them; standard output unless --output names a file,\n"
-            "which is then written whole or not at all. The program may be running meanwhile.\n"),
+            "which is then written whole or not at all. The program may be running meanwhile. Numbers have at most\n"
+            "six significant digits; --exact writes each as the shortest text that reads back as the stored value.\n"),
         .options = options,
         .dates = true,
         .output = Output::FileOrStandardOutput,

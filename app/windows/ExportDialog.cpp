@@ -60,6 +60,10 @@ ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *pa
     m_known->setObjectName(u"knownCheck"_qs);
     m_empty = new QCheckBox(tr("Add the days only &looked at, without entries"), this);
     m_empty->setObjectName(u"emptyCheck"_qs);
+    m_exact = new QCheckBox(tr("Write every number e&xactly as stored (up to nine digits)"), this);
+    m_exact->setObjectName(u"exactCheck"_qs);
+    m_exact->setToolTip(tr("Without it, numbers have at most six significant digits, as single precision means "
+                           "them: 138.9 rather than 138.90001."));
     const auto totalsOnly = [this] {
         const bool totals = kind() == CsvExport::Kind::Totals;
         m_known->setEnabled(totals);
@@ -75,6 +79,7 @@ ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *pa
     form->addRow(tr("Days:"), range);
     form->addRow(QString(), m_known);
     form->addRow(QString(), m_empty);
+    form->addRow(QString(), m_exact);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     // Not every desktop's standard texts carry access keys.
@@ -113,6 +118,7 @@ CsvExport::Options ExportDialog::options() const
     CsvExport::Options options;
     options.known = m_known->isEnabled() && m_known->isChecked();
     options.includeEmpty = m_empty->isEnabled() && m_empty->isChecked();
+    options.exact = m_exact->isChecked();
     return options;
 }
 
@@ -182,6 +188,8 @@ bool ExportDialog::exportTo(const QString &path, QString *error)
     }
     if (!job->written && error)
         *error = job->error;
+    if (job->written)
+        emit saved(path);
     return job->written;
 }
 

@@ -36,6 +36,10 @@ public:
     // Asks where, then writes; a failure is said in a message box.
     void accept() override;
 
+signals:
+    // The file was written whole, at `path`.
+    void saved(const QString &path);
+
 private:
     HistorySource m_days;
     Bundle m_bundle;
@@ -45,5 +49,6 @@ private:
     QDateEdit *m_to;
     QCheckBox *m_known;
     QCheckBox *m_empty;
+    QCheckBox *m_exact = nullptr;
     int m_progressDelay = 400;
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/History.h"
 
-#include "model/day/DayRecord.h"
-#include "model/store/DayStore.h"
-#include "model/day/DayTotals.h"
 #include "model/base/Parallel.h"
+#include "model/day/DayRecord.h"
+#include "model/day/DayTotals.h"
+#include "model/store/DayStore.h"
 
 #include <QCborArray>
 #include <QCborValue>
@@ -86,7 +86,9 @@ QList<HistoryEntry> History::entriesOf(const QList<Archived> &archived)
         Food &f = food(a.name);
         f.setCuramount(a.amount);
         f.setCurunit(a.unit);
-        HistoryEntry entry { a.name, a.amount, a.unit, f.getGrams(), f.getAmountsOfNutrients(), f.knownNutrients() };
+        const float grams = f.getGrams();
+        HistoryEntry entry { a.name, a.amount, a.unit, a.unit.isNull() ? QString() : f.shownUnit(a.unit), grams,
+            f.getAmountsOfNutrients(), f.knownNutrients() };
         // As in the day log, an entry whose grams or amounts are not all finite (a record stored before such amounts
         // were refused) counts 0, so that the rest of its day still adds up.
         if (!DayTotals::isFinite(entry.grams, entry.amounts))

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/NutrientCoverage.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
-#include "model/day/NutrientCoverage.h"
 #include "model/food/NutrientTable.h"
 #include "model/store/StoreReader.h"
 
@@ -32,6 +32,8 @@ struct HistoryEntry
     float amount = 0.0f;
     // A null string when the entry has no unit; its amount then counts as grams.
     QString unit;
+    // The unit as the window shows it ("½ cup, chopped" for the label "0 cup, chopped"); null as `unit` is.
+    QString shownUnit;
     float grams = 0.0f;
     // What the entry adds to its day: all 0 for an entry whose amounts are not all finite.
     NutrientAmounts amounts {};

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exchange/CsvExport.h"
 
-#include "model/food/NutrientTable.h"
 #include "model/base/Parallel.h"
 #include "model/base/WholeFile.h"
+#include "model/food/NutrientTable.h"
 
 #include <QIODevice>
 
@@ -58,7 +58,7 @@ private:
 // Whole numbers below 100,000, zero among them, are the most common values and need no search for their shortest
 // form: their digits are it (std::to_chars prefers the fixed form on a tie, and the scientific one has five
 // characters at least). Every other value goes through std::to_chars.
-char *writeNumber(char *at, float value)
+char *writeNumber(char *at, float value, bool exact = true)
 {
     if (std::fabs(value) < 100000.0f && value == float(int(value)) && !(value == 0.0f && std::signbit(value))) {
         int whole = int(value);
@@ -76,20 +76,23 @@ char *writeNumber(char *at, float value)
             *at++ = digits[--count];
         return at;
     }
+    // Six significant digits hide the noise of single precision (138.90001 is 138.9), as a spreadsheet would show it.
+    if (!exact)
+        return std::to_chars(at, at + numberRoom, value, std::chars_format::general, 6).ptr;
     return std::to_chars(at, at + numberRoom, value).ptr;
 }
 
-void appendNumber(Rows &out, float value)
+void appendNumber(Rows &out, float value, bool exact)
 {
-    out.grewTo(writeNumber(out.room(numberRoom), value));
+    out.grewTo(writeNumber(out.room(numberRoom), value, exact));
 }
 
-void appendAmounts(Rows &out, const NutrientAmounts &amounts, bool endOfRow = true)
+void appendAmounts(Rows &out, const NutrientAmounts &amounts, bool exact, bool endOfRow = true)
 {
     char *at = out.room(qsizetype(amounts.size()) * (numberRoom + 1) + 1);
     for (float value : amounts) {
         *at++ = ',';
-        at = writeNumber(at, value);
+        at = writeNumber(at, value, exact);
     }
     if (endOfRow)
         *at++ = '\n';
@@ -127,23 +130,23 @@ void totalsRow(Rows &out, const DayValue &value, const QList<HistoryEntry> &entr
     appendDate(out, value.date);
     out.append(',');
     out.append(QByteArray::number(entries.size()));
-    appendAmounts(out, History::totalsOf(entries), false);
+    appendAmounts(out, History::totalsOf(entries), options.exact, false);
     if (options.known) {
         const NutrientCoverage coverage = History::coverageOf(entries);
         NutrientAmounts known {};
         for (int i = 0; i < NutrientTable::count; ++i)
             known[size_t(i)] = float(coverage.knownPercent(i));
-        appendAmounts(out, known, false);
+        appendAmounts(out, known, options.exact, false);
     }
     out.append(',');
     if (value.weight)
-        appendNumber(out, *value.weight);
+        appendNumber(out, *value.weight, options.exact);
     out.append(',');
     appendField(out, value.note);
     out.append('\n');
 }
 
-void entryRows(Rows &out, const DayValue &value, const QList<HistoryEntry> &entries)
+void entryRows(Rows &out, const DayValue &value, const QList<HistoryEntry> &entries, bool exact)
 {
     const QByteArray date = value.date.toString(Qt::ISODate).toLatin1();
     for (const HistoryEntry &entry : entries) {
@@ -152,15 +155,15 @@ void entryRows(Rows &out, const DayValue &value, const QList<HistoryEntry> &entr
         appendField(out, entry.name);
         char *at = out.room(2 * numberRoom + 3);
         *at++ = ',';
-        at = writeNumber(at, entry.amount);
+        at = writeNumber(at, entry.amount, exact);
         *at++ = ',';
         out.grewTo(at);
         if (!entry.unit.isNull())
-            appendField(out, entry.unit);
+            appendField(out, entry.shownUnit);
         at = out.room(numberRoom + 1);
         *at++ = ',';
-        out.grewTo(writeNumber(at, entry.grams));
-        appendAmounts(out, entry.amounts);
+        out.grewTo(writeNumber(at, entry.grams, exact));
+        appendAmounts(out, entry.amounts, exact);
     }
 }
 
@@ -184,7 +187,7 @@ bool generate(Kind kind, const DayFeed &feed, qsizetype total, History &history,
             if (kind == Kind::Totals)
                 totalsRow(rows, days.at(d), entries.at(d), options);
             else
-                entryRows(rows, days.at(d), entries.at(d));
+                entryRows(rows, days.at(d), entries.at(d), options.exact);
         });
         for (qsizetype d = 0; d < entries.size(); ++d) {
             out.append(rowsOfDay[size_t(d)].bytes());
@@ -235,10 +238,10 @@ QByteArray field(const QString &text)
     return '"' + utf8 + '"';
 }
 
-QByteArray number(float value)
+QByteArray number(float value, bool exact)
 {
     Rows out(0);
-    appendNumber(out, value);
+    appendNumber(out, value, exact);
     return out.bytes().toByteArray();
 }
 

@@ -12,7 +12,8 @@
 class QIODevice;
 
 // The diary as CSV (RFC 4180, UTF-8, LF line ends, "." as the decimal point): one row per entry, or one row of
-// totals per day that logs something. Every number is the shortest text that reads back as the same float.
+// totals per day that logs something. Every number has at most six significant digits, or with Options::exact is the
+// shortest text that reads back as the same float.
 namespace CsvExport {
 
 enum class Kind { Entries, Totals };
@@ -24,6 +25,9 @@ struct Options
 {
     bool known = false;
     bool includeEmpty = false;
+    // Every number as the shortest text that reads back as the same float, bit for bit; else at most six
+    // significant digits, which is what single precision means of them.
+    bool exact = false;
 };
 
 // "Date,Food,Amount,Unit,Grams," or "Date,Entries,", then "<name> (<unit>)" of each nutrient in table order; for
@@ -33,8 +37,9 @@ QByteArray header(Kind kind, const Options &options = {});
 // The text as one field: quoted, with its quotes doubled, when it holds a comma, a quote or a line break; with a
 // leading ' when it begins with =, +, -, @, a tab or a carriage return.
 QByteArray field(const QString &text);
-// std::to_chars of the float: the shortest form that reads back as the same value.
-QByteArray number(float value);
+// std::to_chars of the float: the shortest form that reads back as the same value; or, not `exact`, the shortest
+// of at most six significant digits.
+QByteArray number(float value, bool exact = true);
 
 // The whole file for the days given (in date order). The callback hears of progress and stops the work by
 // returning false, which gives an empty result.

@@ -3,6 +3,7 @@
 
 #include "model/base/DateParser.h"
 #include "model/base/FloatValue.h"
+#include "model/base/Format.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 #include "model/food/FoodSource.h"
@@ -295,15 +296,16 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
             FoodFacts &facts = unknown[row.food];
             if (!facts.source && row.grams > 0.0f)
                 facts.source = &row;
-            // "<whole number> <name>", as the food reader labels a measure; "g" every food has.
+            // "<amount> <name>", as the window shows a measure ("2 slices", "½ cup, chopped"); "g" every food has.
             const qsizetype blank = row.unit.indexOf(u' ');
             if (!row.unit.isNull() && row.unit != u"g" && blank > 0 && row.amount > 0.0f && row.grams > 0.0f
                 && !facts.labels.contains(row.unit)) {
-                const float count = floatValue(row.unit.left(blank));
+                const std::optional<double> count = readMeasureAmount(QStringView(row.unit).left(blank));
                 const QString name = row.unit.mid(blank + 1);
-                const UserFoods::Measure measure { count, name, unitWeightFor(row.grams, row.amount) };
-                if (count >= 1.0f && count == std::nearbyint(count) && measure.label() == row.unit
-                    && std::isfinite(measure.grams) && measure.grams > 0.0f) {
+                const UserFoods::Measure measure { float(count.value_or(0.0)), name,
+                    unitWeightFor(row.grams, row.amount) };
+                if (count && formatMeasureAmount(*count) + u' ' + name == row.unit && std::isfinite(measure.grams)
+                    && measure.grams > 0.0f) {
                     facts.labels.insert(row.unit);
                     facts.measures.append(measure);
                 }
@@ -342,9 +344,20 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
             auto units = unitsOf.find(row->food);
             if (units == unitsOf.end())
                 units = unitsOf.insert(row->food, food.getUnitNames());
+            // A unit as the window shows it ("½ cup") is the measure whose label reads so ("0 cup").
+            QString unit = row->unit;
+            if (!unit.isNull() && !units->contains(unit)) {
+                food.unitsAsRead();
+                for (const QString &label : std::as_const(*units)) {
+                    if (food.shownUnit(label) == unit) {
+                        unit = label;
+                        break;
+                    }
+                }
+            }
             food.setCuramount(row->amount);
-            food.setCurunit(row->unit);
-            food.setCurunitidx(row->unit.isNull() ? 0 : qMax(0, int(units->indexOf(row->unit))));
+            food.setCurunit(unit);
+            food.setCurunitidx(unit.isNull() ? 0 : qMax(0, int(units->indexOf(unit))));
             archives.append(FoodArchive::encode(food));
         }
         const std::optional<QByteArray> after = DiaryChange::appended(it->record, archives);

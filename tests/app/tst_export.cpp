@@ -32,6 +32,22 @@ struct Run
     QByteArray err;
 };
 
+// The cells of a CSV line as written, quotes and all: a quoted cell may hold commas.
+QList<QByteArray> csvCells(const QByteArray &line)
+{
+    QList<QByteArray> cells { QByteArray() };
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == ',' && !quoted)
+            cells.append(QByteArray());
+        else
+            cells.last() += c;
+    }
+    return cells;
+}
+
 } // namespace
 
 class TestExport : public QObject
@@ -188,7 +204,8 @@ void TestExport::help()
     for (const QString &option : { u"--help"_qs, u"-h"_qs }) {
         const Run result = run({ option });
         QCOMPARE(result.status, 0);
-        QVERIFY(result.out.startsWith("Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD]"));
+        QVERIFY(
+            result.out.startsWith("Usage: nutrient-diary export [--entries | --totals] [--exact] [--from YYYY-MM-DD]"));
         QVERIFY(result.err.isEmpty());
     }
     // No diary at all: the header and nothing else, and no diary is made.
@@ -377,7 +394,8 @@ void TestExport::totalsAreTheMainWindowsBitForBit()
         controller.applicationWillTerminate();
     }
 
-    const Run result = run({ u"--totals"_qs, u"--from"_qs, u"2023-12-30"_qs, u"--to"_qs, u"2024-01-01"_qs });
+    const Run result
+        = run({ u"--totals"_qs, u"--exact"_qs, u"--from"_qs, u"2023-12-30"_qs, u"--to"_qs, u"2024-01-01"_qs });
     QCOMPARE(result.status, 0);
     const QList<QByteArray> lines = result.out.split('\n');
     QCOMPARE(lines.size(), 1 + 3 + 1);
@@ -473,17 +491,23 @@ void TestExport::sameBytesAsEver_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("entries") << QStringList { u"--entries"_qs } << u"entries.csv"_qs;
-    QTest::addRow("totals") << QStringList { u"--totals"_qs, u"--known"_qs, u"--include-empty"_qs }
-                            << u"totals-known-empty.csv"_qs;
+    QTest::addColumn<bool>("exact");
+    QTest::addRow("entries") << QStringList { u"--entries"_qs, u"--exact"_qs } << u"entries.csv"_qs << true;
+    QTest::addRow("totals") << QStringList { u"--totals"_qs, u"--known"_qs, u"--include-empty"_qs, u"--exact"_qs }
+                            << u"totals-known-empty.csv"_qs << true;
+    QTest::addRow("entries to six digits") << QStringList { u"--entries"_qs } << u"entries.csv"_qs << false;
+    QTest::addRow("totals to six digits") << QStringList { u"--totals"_qs, u"--known"_qs, u"--include-empty"_qs }
+                                          << u"totals-known-empty.csv"_qs << false;
 }
 
 // Twelve days of catalogue foods in grams, in their own measures and without a unit, with weights and notes: the
-// files are those an earlier build wrote, before the export had quick paths of its own for numbers and names.
+// files are those an earlier build wrote, before the export had quick paths of its own for numbers and names (with
+// --exact; a measure is written as the window shows it, "½ cup").
 void TestExport::sameBytesAsEver()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
+    QFETCH(bool, exact);
     const QStringList names { u"Abiyuch, raw"_qs, u"Crustaceans, crayfish, mixed species, wild, raw"_qs,
         u"Seeds, sesame flour, high-fat"_qs, u"Nuts, pine nuts, dried"_qs,
         u"Beef, chuck eye steak, boneless, separable lean and fat, trimmed to 0\" fat, choice, cooked, grilled"_qs,
@@ -518,5 +542,28 @@ void TestExport::sameBytesAsEver()
     QCOMPARE(result.status, 0);
     QFile golden(QStringLiteral(ND_FIXTURES "/export/") + expected);
     QVERIFY(golden.open(QIODevice::ReadOnly));
-    QCOMPARE(result.out, golden.readAll());
+    if (exact) {
+        QCOMPARE(result.out, golden.readAll());
+        return;
+    }
+    // Without --exact, each number of the file rounded to six significant digits, and nothing else changed.
+    const QList<QByteArray> want = golden.readAll().split('\n');
+    const QList<QByteArray> got = result.out.split('\n');
+    QCOMPARE(got.size(), want.size());
+    for (qsizetype r = 0; r < want.size(); ++r) {
+        const QList<QByteArray> a = csvCells(want[r]);
+        const QList<QByteArray> b = csvCells(got[r]);
+        QCOMPARE(b.size(), a.size());
+        for (qsizetype k = 0; k < a.size(); ++k) {
+            float value = 0;
+            const auto read = std::from_chars(a[k].constBegin(), a[k].constEnd(), value);
+            if (read.ec != std::errc() || read.ptr != a[k].constEnd() || a[k].isEmpty() || k == 0) {
+                QCOMPARE(b[k], a[k]);
+                continue;
+            }
+            char six[32];
+            const auto end = std::to_chars(six, six + sizeof six, value, std::chars_format::general, 6).ptr;
+            QCOMPARE(b[k], QByteArray(six, end - six));
+        }
+    }
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/food/Bundle.h"
+#include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
 #include "model/exchange/DiaryExport.h"
+#include "model/food/Bundle.h"
 #include "model/food/Food.h"
-#include "model/day/History.h"
 #include "model/food/NutrientTable.h"
 #include "model/store/Preferences.h"
 #include "model/store/StoreReader.h"
@@ -134,6 +134,9 @@ private slots:
     void numbersReadBack_data();
     void numbersReadBack();
     void numbersAsTheStandardWritesThem();
+    void numbersToSixDigits_data();
+    void numbersToSixDigits();
+    void measureAsShown();
     void fieldsOfOddText();
     void entries();
     void totals();
@@ -249,6 +252,52 @@ void TestCsvExport::numbersAsTheStandardWritesThem()
 }
 
 // Text that is not well-formed UTF-16 is written as QString::toUtf8() writes it.
+// By default a number keeps six significant digits, which is what a float means of it: the noise after them reads
+// like a fault in a spreadsheet.
+void TestCsvExport::numbersToSixDigits_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addRow("138.90001") << 138.90001f << QByteArray("138.9");
+    QTest::addRow("1121.6001") << 1121.6001f << QByteArray("1121.6");
+    QTest::addRow("386.95978") << 386.95978f << QByteArray("386.96");
+    QTest::addRow("tenths summed") << (0.1f + 0.2f) << QByteArray("0.3");
+    QTest::addRow("zero") << 0.0f << QByteArray("0");
+    QTest::addRow("whole") << 99999.0f << QByteArray("99999");
+    QTest::addRow("six digits") << 123456.0f << QByteArray("123456");
+    QTest::addRow("seven digits") << 1234567.0f << QByteArray("1.23457e+06");
+    QTest::addRow("small") << 1.5e-5f << QByteArray("1.5e-05");
+    QTest::addRow("negative") << -2.0000002f << QByteArray("-2");
+}
+
+void TestCsvExport::numbersToSixDigits()
+{
+    QFETCH(float, value);
+    QFETCH(QByteArray, text);
+    QCOMPARE(CsvExport::number(value, false), text);
+    QCOMPARE(CsvExport::number(value, true), CsvExport::number(value));
+}
+
+// The unit as the window shows it, not the stored label: half a cup reads "½ cup, chopped", not "0 cup, chopped".
+void TestCsvExport::measureAsShown()
+{
+    History history(fixtures());
+    const QList<DayValue> days = { day(
+        QDate(2024, 3, 1), { archive(u"Apple"_qs, 1, u"0 cup, chopped"_qs), archive(u"Egg"_qs, 33.3f, u"g"_qs) }) };
+    for (const bool exact : { false, true }) {
+        CsvExport::Options options;
+        options.exact = exact;
+        bool ok = false;
+        const QList<QStringList> rows
+            = parse(CsvExport::csv(CsvExport::Kind::Entries, days, history, {}, options), &ok);
+        QVERIFY(ok);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[1][3], u"½ cup, chopped"_qs);
+        QCOMPARE(rows[1][4], u"62.5"_qs);
+        QCOMPARE(rows[2][3], u"g"_qs);
+    }
+}
+
 void TestCsvExport::fieldsOfOddText()
 {
     const QString lone = u"a"_qs + QChar(0xD800) + u"b"_qs;
@@ -264,7 +313,9 @@ void TestCsvExport::entries()
     History history(fixtures());
     const QList<DayValue> days = mixedDays();
     bool ok = false;
-    const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Entries, days, history), &ok);
+    CsvExport::Options exact;
+    exact.exact = true;
+    const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Entries, days, history, {}, exact), &ok);
     QVERIFY(ok);
     QCOMPARE(rows.size(), 1 + 5);
     const QList<HistoryEntry> logged = history.dayEntries(days.first().value);
@@ -324,6 +375,7 @@ void TestCsvExport::totals()
     QCOMPARE(logged[1][0], u"2024-03-01"_qs);
     CsvExport::Options everyRecord;
     everyRecord.includeEmpty = true;
+    everyRecord.exact = true;
     const QList<QStringList> rows = parse(CsvExport::csv(CsvExport::Kind::Totals, days, history, {}, everyRecord), &ok);
     QVERIFY(ok);
     // Then it is a row of zeros.
@@ -341,6 +393,8 @@ void TestCsvExport::totals()
         QCOMPARE(rows[2][2 + i], u"0"_qs);
     }
     QCOMPARE(readBack(rows[1][2]).value(), 78.0f + 111.72f + 103.6f + 47.619f);
+    // Without --exact, to six digits.
+    QCOMPARE(logged[1][2], u"340.939"_qs);
 
     QCOMPARE(CsvExport::csv(CsvExport::Kind::Totals, {}, history), CsvExport::header(CsvExport::Kind::Totals));
 }
@@ -370,7 +424,9 @@ void TestCsvExport::weightAndNote()
     QVERIFY(reader.dayValues(QDate(2024, 3, 1), QDate(2024, 3, 5), values));
     History history(fixtures());
     bool ok = false;
-    const QList<QStringList> rows = parse(DiaryExport::bytes(DiaryExport::Kind::Totals, values, history), &ok);
+    DiaryExport::Options exact;
+    exact.exact = true;
+    const QList<QStringList> rows = parse(DiaryExport::bytes(DiaryExport::Kind::Totals, values, history, exact), &ok);
     QVERIFY(ok);
     // 2 March is an empty record with neither a weight nor a note: a day only looked at, left out.
     QCOMPARE(rows.size(), 1 + 4);
@@ -413,6 +469,7 @@ void TestCsvExport::knownShares()
     CsvExport::Options options;
     options.known = true;
     options.includeEmpty = true;
+    options.exact = true;
     const QByteArray csv = CsvExport::csv(CsvExport::Kind::Totals, mixedDays(), history, {}, options);
     bool ok = false;
     const QList<QStringList> rows = parse(csv, &ok);
@@ -423,8 +480,9 @@ void TestCsvExport::knownShares()
     QCOMPARE(head.size(), 2 + 2 * NutrientTable::count + 2);
     QCOMPARE(head[2 + NutrientTable::count], u"Energy known (%)"_qs);
     QCOMPARE(head.last(2), QStringList({ u"Weight (kg)"_qs, u"Note"_qs }));
-    QVERIFY(csv.startsWith(CsvExport::header(CsvExport::Kind::Totals).chopped(qsizetype(sizeof(",Weight (kg),Note\n") - 1))
-        + ",Energy known (%),"));
+    QVERIFY(
+        csv.startsWith(CsvExport::header(CsvExport::Kind::Totals).chopped(qsizetype(sizeof(",Weight (kg),Note\n") - 1))
+            + ",Energy known (%),"));
     QVERIFY(head.contains(u"B5 (Pantothenic Acid) known (%)"_qs));
     const auto known = [&](int row, const char *name) {
         const int column = int(head.indexOf(QString::fromLatin1(name) + u" known (%)"_qs));

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/food/Bundle.h"
+#include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
-#include "model/store/DayStore.h"
 #include "model/exchange/DiaryChange.h"
 #include "model/exchange/EntryImport.h"
+#include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 #include "model/food/FoodXmlTable.h"
-#include "model/day/History.h"
 #include "model/food/NutrientTable.h"
+#include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 #include "model/store/StoreReader.h"
 #include "model/store/UserFoods.h"
@@ -26,6 +26,7 @@ namespace {
 const QString banana = QStringLiteral("Bananas, raw");
 const QString milk = QStringLiteral("Milk, whole, 3.25% milkfat, with added vitamin D");
 const QString medium = QStringLiteral("1 medium (7\" to 7-7/8\" long)");
+const QString broccoli = QStringLiteral("Broccoli, raw");
 
 QByteArray entry(const QString &name, float amount, const QString &unit, qint32 index = 0)
 {
@@ -68,8 +69,8 @@ struct Diary
             names.insert(row.name);
         return { [this](const QString &key) { return store.rawValueForKey(key); }, names, foods.bundle() };
     }
-    // The export as the command writes it, through a reader of the file.
-    QByteArray csv(CsvExport::Kind kind)
+    // The export as the command writes it, through a reader of the file: with --exact unless asked otherwise.
+    QByteArray csv(CsvExport::Kind kind, bool exact = true)
     {
         StoreReader reader(store.path());
         QList<DayValue> values;
@@ -80,7 +81,9 @@ struct Diary
         Bundle bundle = Bundle::mainBundle();
         bundle.setFoodSource(&table);
         History history(bundle);
-        return CsvExport::csv(kind, values, history);
+        CsvExport::Options options;
+        options.exact = exact;
+        return CsvExport::csv(kind, values, history, {}, options);
     }
     QList<QByteArray> archives(const QString &key)
     {
@@ -139,15 +142,18 @@ void TestEntryImport::roundTrip()
             entry(milk, 0.1f, QString()) });
     source.logDay(QStringLiteral("2026_01_03"),
         { entry(QStringLiteral("Banana shake"), 2.0f / 3.0f, QStringLiteral("1 serving"), 1),
-            entry(QStringLiteral("Granola bar"), 77.7f, QStringLiteral("g")), entry(banana, 0.0f, medium, 5) });
+            entry(QStringLiteral("Granola bar"), 77.7f, QStringLiteral("g")), entry(banana, 0.0f, medium, 5),
+            entry(broccoli, 1.5f, QStringLiteral("0 cup, chopped or diced"), 5) });
     const QByteArray exported = source.csv(CsvExport::Kind::Entries);
-    QVERIFY(exported.count('\n') == 7);
+    QVERIFY(exported.count('\n') == 8);
+    // The measure as the window shows it; the import takes it back to its label.
+    QVERIFY(exported.contains(",1.5,\"½ cup, chopped or diced\","));
 
     Diary target;
     const EntryImport::Preview preview = importInto(target, exported);
     QCOMPARE(preview.days, 2);
     QCOMPARE(preview.newDays, 2);
-    QCOMPARE(preview.entries, 6);
+    QCOMPARE(preview.entries, 7);
     QCOMPARE(preview.skipped.size(), 0);
     QCOMPARE(preview.newFoods, QStringList({ QStringLiteral("Banana shake"), QStringLiteral("Granola bar") }));
     QString error;
@@ -167,6 +173,26 @@ void TestEntryImport::roundTrip()
             QCOMPARE(b->curunit(), a->curunit());
             QCOMPARE(b->curunit().isNull(), a->curunit().isNull());
             QCOMPARE(b->curunitidx(), a->curunitidx());
+        }
+    }
+
+    // Without --exact the numbers come back to their six digits.
+    const QByteArray six = source.csv(CsvExport::Kind::Entries, false);
+    Diary fromSix;
+    QVERIFY(importInto(fromSix, six).change.apply(fromSix.store));
+    const QList<QByteArray> was = six.split('\n');
+    const QList<QByteArray> is = fromSix.csv(CsvExport::Kind::Entries, false).split('\n');
+    QCOMPARE(is.size(), was.size());
+    for (qsizetype r = 0; r < was.size(); ++r) {
+        const QList<QByteArray> a = was[r].split(',');
+        const QList<QByteArray> b = is[r].split(',');
+        QCOMPARE(b.size(), a.size());
+        for (qsizetype k = 0; k < a.size(); ++k) {
+            bool number = false;
+            const double x = a[k].toDouble(&number);
+            if (!number || a[k] == b[k])
+                continue;
+            QVERIFY2(std::fabs(b[k].toDouble() - x) <= 1e-5 * std::fabs(x), a[k] + " came back as " + b[k]);
         }
     }
 }
@@ -218,6 +244,8 @@ void TestEntryImport::unknownFoodGivesBackItsValues_data()
                                << QByteArray("612.9") << QByteArray("1.7");
     QTest::addRow("a third of a serving") << QByteArray("0.33333334") << QByteArray("2 slices")
                                           << QByteArray("19.666668") << QByteArray("51.23") << QByteArray("0.333");
+    QTest::addRow("half a cup, as the window shows it") << QByteArray("2") << QByteArray("\"½ cup, chopped\"")
+                                                        << QByteArray("91") << QByteArray("30.94") << QByteArray("0.6");
     QTest::addRow("nothing of it") << QByteArray("0") << QByteArray("1 cup") << QByteArray("0") << QByteArray("0")
                                    << QByteArray("0");
 }
