@@ -14,8 +14,22 @@
 
 namespace {
 
-// Where the groups of the nutrient table begin: main components, minerals, vitamins, fats and sterols, amino acids.
-constexpr int groupStarts[] = { 10, 20, 36, 44 };
+// Where the groups of the nutrient table begin: main components, minerals, vitamins, fats and sterols. The amino
+// acids follow under a heading of their own, from Alanine on: "ALA" among the fats reads as alpha-linolenic acid.
+constexpr int groupStarts[] = { 10, 20, 36 };
+int aminoAcidsStart()
+{
+    static const int start = NutrientTable::indexOf(QStringLiteral("ALA"));
+    return start;
+}
+
+// A nutrient's name in the table: an amino acid in full, with the code that the CSV and the window use.
+QString rowName(int n)
+{
+    const QString full = NutrientTable::fullName(n);
+    const QString name = NutrientTable::name(n);
+    return full == name ? name : QStringLiteral("%1 (%2)").arg(full, name);
+}
 
 const QColor ink(0, 0, 0);
 const QColor grey(0x55, 0x55, 0x55);
@@ -229,11 +243,17 @@ double ReportDocument::paintTable(Canvas &c, double top) const
 
     // Rows a little closer on a shorter page, so that the legend and the footer still fit under them.
     const double below = c.pt(32);
-    const double row = std::min(c.pt(10.1), (c.page.bottom() - below - y) / NutrientTable::count);
+    // One row more for the amino acids' heading.
+    const double row = std::min(c.pt(10.1), (c.page.bottom() - below - y) / (NutrientTable::count + 1));
     const qsizetype logged = m_figures.loggedDays();
     bool footnote = false;
     for (int n = 0; n < NutrientTable::count; ++n) {
         const ReportFigures::Nutrient &f = m_figures.nutrient(n);
+        if (n == aminoAcidsStart()) {
+            c.hline(y);
+            c.text(cell(0, y, row), tr("Amino acids"), bold);
+            y += row;
+        }
         if (n % 2 == 1)
             c.painter.fillRect(QRectF(c.page.left(), y, c.page.width(), row), shade);
         if (std::find(std::begin(groupStarts), std::end(groupStarts), n) != std::end(groupStarts))
@@ -242,7 +262,7 @@ double ReportDocument::paintTable(Canvas &c, double top) const
         const bool low = f.hasDailyValue() && logged > 0 && f.fraction < ReportFigures::lowFraction && !unknown;
         const QString dash = QStringLiteral("\u2013");
 
-        c.text(cell(0, y, row), NutrientTable::name(n), low ? bold : normal);
+        c.text(cell(0, y, row), rowName(n), low ? bold : normal);
         // As in the history window, a figure that counts a value the data does not give as 0 carries a mark.
         const QString mark = f.hasUnknown ? NutrientCoverage::mark() : QString();
         c.text(cell(1, y, row), logged > 0 ? averageText(f.average, n) + mark : dash, normal, Qt::AlignRight);
@@ -335,7 +355,7 @@ double ReportDocument::paintLowest(Canvas &c, double top) const
     const double figureWidth = c.page.width() * 0.30;
     for (int n : lowest) {
         const ReportFigures::Nutrient &f = m_figures.nutrient(n);
-        c.text(QRectF(c.page.left(), y, nameWidth, line), NutrientTable::name(n), bold);
+        c.text(QRectF(c.page.left(), y, nameWidth, line), rowName(n), bold);
         c.text(QRectF(c.page.left() + nameWidth, y, figureWidth, line),
             tr("%1 of %2: %3")
                 .arg(averageText(f.average, n), withUnit(formatFigure(f.dailyValue), n), percentText(f.fraction)),
@@ -391,8 +411,8 @@ double ReportDocument::paintSources(Canvas &c, double top) const
         const double left = c.page.left() + (k % 2) * (width + gap);
         const double boxTop = y + double(k / 2) * boxHeight;
         const ReportFigures::Nutrient &f = m_figures.nutrient(n);
-        c.text(QRectF(left, boxTop, width, line),
-            tr("%1, average %2").arg(NutrientTable::name(n), averageText(f.average, n)), title);
+        c.text(
+            QRectF(left, boxTop, width, line), tr("%1, average %2").arg(rowName(n), averageText(f.average, n)), title);
         c.painter.setPen(QPen(rule, c.pt(0.5)));
         c.painter.drawLine(QPointF(left, boxTop + line), QPointF(left + width, boxTop + line));
         const QList<ReportFigures::Source> sources = m_figures.topSources(n, sourcesShown);
@@ -466,7 +486,7 @@ void ReportDocument::paintSecondPage(Canvas &c) const
         if (n == energy || !f.hasDailyValue())
             continue;
         ChartLine percent;
-        percent.name = NutrientTable::name(n);
+        percent.name = rowName(n);
         percent.unit = u"%"_qs;
         for (const auto &[day, value] : m_figures.dailyTotals(n))
             percent.points.append({ day, value / f.dailyValue * 100.0f });

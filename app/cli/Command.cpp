@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -116,7 +118,17 @@ int execute(const Command &command, int argc, char **argv, const Program &progra
     if (command.widgets) {
         // Drawn without a screen: no display is needed, nor used when there is one.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's start-up of a GUI application looks for a sandbox's file in the runtime folder; where XDG_RUNTIME_DIR
+        // is unset it makes /tmp/runtime-<user> for that and says so on standard error. A command without a window
+        // needs no runtime folder: the start-up is given an empty one of its own, removed at once.
+        std::optional<QTemporaryDir> runtime;
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtime.emplace();
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        }
         app = std::make_unique<QApplication>(argc, argv);
+        if (runtime)
+            qunsetenv("XDG_RUNTIME_DIR");
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryTableModel.h"
-#include "model/food/Bundle.h"
 #include "model/day/DailyValuePresets.h"
-#include "model/food/Food.h"
 #include "model/day/History.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
 #include "model/food/NutrientTable.h"
 #include "model/store/PreferenceKeys.h"
 #include "model/store/Preferences.h"
@@ -60,10 +60,12 @@ QString poppler(const QString &tool, const QString &path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The line of the table that begins with the nutrient's name, its cells apart.
+// The line of the table that begins with the nutrient's name, its cells apart: an amino acid's in full, with its code.
 QStringList tableRow(const QString &text, int n)
 {
-    const QString name = NutrientTable::name(n);
+    const QString code = NutrientTable::name(n);
+    const QString full = NutrientTable::fullName(n);
+    const QString name = full == code ? code : full + u" ("_qs + code + u')';
     for (const QString &line : text.split(u'\n')) {
         if (line.startsWith(name + u"  "_qs))
             return line.mid(name.size()).split(QRegularExpression(u"\\s{2,}"_qs), Qt::SkipEmptyParts);
@@ -129,7 +131,6 @@ Run TestReport::run(const QStringList &arguments, const QString &lang, QProcessE
     env.insert(u"LANG"_qs, lang);
     env.insert(u"XDG_DATA_HOME"_qs, m_dir->path());
     env.insert(u"XDG_CONFIG_HOME"_qs, m_dir->filePath(u"config"_qs));
-    env.insert(u"XDG_RUNTIME_DIR"_qs, m_dir->filePath(u"runtime"_qs));
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_dir->path());
@@ -276,6 +277,22 @@ void TestReport::theFiguresOfTheHistoryWindow()
     QVERIFY2(second.contains(u"Everyday foods rich in it: "), qPrintable(second));
     QVERIFY(second.contains(u"Energy per day"));
     QVERIFY2(!second.contains(u"could not be drawn"), qPrintable(second));
+
+    // The amino acids stand under a heading of their own, after the fats, named in full: "ALA" alone, at the end of
+    // the fats, reads as alpha-linolenic acid.
+    const QStringList lines = first.split(u'\n');
+    const auto lineOf = [&](const QString &start) {
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            if (lines[k].trimmed().startsWith(start))
+                return k;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype heading = lineOf(u"Amino acids"_qs);
+    QVERIFY2(heading > lineOf(u"Phytosterol"_qs) && lineOf(u"Phytosterol"_qs) > 0, qPrintable(first));
+    QCOMPARE(lineOf(u"Alanine (ALA)"_qs), heading + 1);
+    QVERIFY(lineOf(u"Valine (VAL)"_qs) > heading);
+    QCOMPARE(lineOf(u"ALA "_qs), qsizetype(-1));
 }
 
 void TestReport::dailyValuesInForce_data()
@@ -361,7 +378,8 @@ void TestReport::needsNoDisplay()
 {
     writeFixture();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY" })
+    // Nor the runtime folder: without it Qt would say so on standard error.
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR" })
         env.remove(QLatin1StringView(name));
     // A platform that does not exist would stop any GUI program before the command's own choice.
     env.insert(u"QT_QPA_PLATFORM"_qs, u"none-such"_qs);
