@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/actions/FoodsRichInActions.h"
 
+#include "app/desktop/ScreenFit.h"
+
 #include "model/food/Bundle.h"
-#include "model/search/NutrientRanking.h"
 #include "model/food/NutrientValues.h"
+#include "model/search/NutrientRanking.h"
 #include "model/search/SearchTerms.h"
 #include "model/store/UserFoods.h"
 
@@ -32,6 +34,8 @@ void FoodsRichInActions::showNutrient(int nutrient)
         m_window = new FoodsRichInWindow(m_ranking, m_parent);
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(m_window, &FoodsRichInWindow::addFoodRequested, this, &FoodsRichInActions::addFoodRequested);
+        // Centred over the main window, as the other windows open.
+        ScreenFit::fit(m_window);
     }
     m_window->setDay(m_day());
     m_window->showNutrient(nutrient);

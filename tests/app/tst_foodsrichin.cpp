@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
+#include "app/actions/OwnFoodActions.h"
 #include "app/models/FoodListController.h"
 #include "app/models/FoodsRichInTableModel.h"
-#include "app/actions/OwnFoodActions.h"
 #include "app/windows/FoodsRichInWindow.h"
 #include "model/search/NutrientRanking.h"
 #include "model/store/UserFoods.h"
 
 #include <QAction>
 #include <QMainWindow>
+#include <QScreen>
 #include <QUndoStack>
 
 // Day ▸ Foods Rich In… in the program: opened on the summary's nutrient, following the day and the user's foods, and
@@ -22,6 +23,7 @@ class TestFoodsRichIn : public QObject
 private slots:
     void addsWhatTheDayLacks();
     void searchIndexAfterFirstPaint();
+    void opensOverTheMainWindow();
 };
 
 namespace {
@@ -107,6 +109,25 @@ void TestFoodsRichIn::searchIndexAfterFirstPaint()
     QVERIFY(c.foodlistcontroller->isSearchPrepared());
     c.foodlistcontroller->setFilterString(QStringLiteral("rosehip"));
     QVERIFY(c.foodlistcontroller->arrangedObjects().contains(QStringLiteral("Rosehip syrup")));
+}
+
+// As the other windows open: centred over the main window, not where the window system parks a new one.
+void TestFoodsRichIn::opensOverTheMainWindow()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    QWidget *main = c.window();
+    main->setGeometry(260, 180, 500, 380);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
+    action(c, "actionFoodsRichIn")->trigger();
+    auto *window = c.window()->findChild<FoodsRichInWindow *>();
+    QVERIFY(window && window->isVisible());
+    // Placed by the program before it opens (a window manager parks an unplaced one in a corner), over the main
+    // window's centre and inside the screen; the offscreen screen is small enough that it is made to fit.
+    QVERIFY(window->testAttribute(Qt::WA_Moved));
+    QVERIFY(window->frameGeometry().contains(main->frameGeometry().center()));
+    QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
 }
 
 QTEST_MAIN(TestFoodsRichIn)
