@@ -6,6 +6,7 @@
 #include "app/windows/LineField.h"
 #include "model/base/Format.h"
 #include "model/food/Food.h"
+#include "model/search/SearchTerms.h"
 #include "views/FoodListDelegate.h"
 #include "views/ListKeyForwarder.h"
 
@@ -61,6 +62,8 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_list = new FoodListController(this);
     m_list->setContent(content);
     m_list->setOwnFoods(own);
+    // As in Add Food, an empty search starts on everyday foods, not on the alphabet's first page.
+    m_list->setStarterObjects(SearchTerms::stapleNames(foods.bundle()));
     m_foodlist->setModel(m_list);
     m_foodlist->setItemDelegate(new FoodListDelegate(m_foodlist));
     m_list->setSelectionModel(m_foodlist->selectionModel());

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
-#include "app/models/ColumnIds.h"
-#include "app/models/FoodListController.h"
 #include "app/actions/OwnFoodActions.h"
 #include "app/commands/DiaryUndo.h"
+#include "app/models/ColumnIds.h"
+#include "app/models/FoodListController.h"
 #include "app/windows/FoodEditor.h"
 #include "app/windows/RecipeEditor.h"
 #include "model/base/Format.h"
+#include "model/food/Catalogue.h"
 #include "model/food/NutrientTable.h"
+#include "model/search/SearchTerms.h"
 #include "model/store/UserFoods.h"
 #include "views/ItemRoles.h"
 #include "views/MenuItemUnit.h"
@@ -18,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,6 +110,7 @@ private slots:
     void recipeEditorFromTheKeyboard();
     void recipeEditorRefusals_data();
     void recipeEditorRefusals();
+    void recipeEditorStartsOnEverydayFoods();
 };
 
 void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
@@ -531,6 +535,21 @@ void TestOwnFoods::recipeEditorRefusals()
     QCOMPARE(message(&editor), refusal);
     QVERIFY(editor.isVisible());
     QVERIFY(c.userFoods()->names().isEmpty());
+}
+
+// The ingredients' list starts where Add Food does: on everyday foods, not on "Abiyuch, raw".
+void TestOwnFoods::recipeEditorStartsOnEverydayFoods()
+{
+    QTemporaryDir dir;
+    Preferences store(dir.filePath(u"diary.sqlite3"_qs));
+    QVERIFY(store.open());
+    UserFoods foods(&store, Bundle::mainBundle());
+    foods.load();
+    RecipeEditor editor(foods, QString(), Catalogue::names(), {}, false, nullptr);
+    const QAbstractItemModel *list = child<QListView>(&editor, "foodlist")->model();
+    const QStringList staples = SearchTerms::stapleNames(Bundle::mainBundle());
+    QVERIFY(staples.size() > 10);
+    QCOMPARE(list->index(0, 0).data().toString(), staples.first());
 }
 
 QTEST_MAIN(TestOwnFoods)
