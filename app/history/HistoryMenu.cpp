@@ -37,6 +37,10 @@ void install(const HistoryFeed &feed, std::function<void()> showHistory, std::fu
     QAction *separator = ui->menuFile->insertSeparator(ui->actionPreferences);
     QObject::connect(exporting, &QAction::triggered, window, [feed, window] {
         ExportDialog dialog(feed.days(), feed.bundle, window);
+        QObject::connect(&dialog, &ExportDialog::saved, window, [window](const QString &path) {
+            window->showStatus(QCoreApplication::translate("HistoryWindow", "Exported the diary to %1.")
+                                   .arg(QDir::toNativeSeparators(path)));
+        });
         dialog.exec();
         // The log, not the menu or the date, takes the keyboard back.
         window->focusLog();

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryWindow.h"
 
+#include "app/desktop/ScreenFit.h"
+#include "app/history/DayNotesHistory.h"
 #include "app/history/HistoryMenu.h"
 #include "app/history/HistorySource.h"
 #include "app/history/HistoryTableModel.h"
-#include "app/desktop/ScreenFit.h"
-#include "app/history/TopSourcesModel.h"
-#include "app/history/DayNotesHistory.h"
-#include "app/windows/MainWindow.h"
 #include "app/history/ReportDialog.h"
+#include "app/history/TopSourcesModel.h"
+#include "app/windows/MainWindow.h"
 #include "model/base/WholeFile.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -216,6 +217,9 @@ void HistoryWindow::showReport(const HistoryFeed &feed)
     if (auto *history = window->findChild<HistoryWindow *>(); history && history->isVisible())
         input.charted = history->chartedNutrients();
     ReportDialog dialog(std::move(input), window);
+    connect(&dialog, &ReportDialog::saved, feed.window, [window = feed.window](const QString &path) {
+        window->showStatus(tr("Saved the report as %1.").arg(QDir::toNativeSeparators(path)));
+    });
     dialog.exec();
 }
 

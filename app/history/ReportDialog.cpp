@@ -173,8 +173,11 @@ std::optional<ReportDocument> ReportDialog::document(QString *error) const
 bool ReportDialog::savePdf(const QString &path, QString *error) const
 {
     const std::optional<ReportDocument> report = document(error);
-    return report
+    const bool written = report
         && CsvExport::save(path, report->pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale())), error);
+    if (written)
+        emit saved(path);
+    return written;
 }
 
 bool ReportDialog::print(QPagedPaintDevice *device, QString *error) const

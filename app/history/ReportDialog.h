@@ -55,6 +55,10 @@ public:
     // The paper and margins of the PDF, for a printer before its dialog opens.
     static void setUpPrinter(QPrinter &printer);
 
+signals:
+    // The PDF was written whole, at `path`.
+    void saved(const QString &path) const;
+
 private:
     void periodChanged();
     void updateSummary();

@@ -5,11 +5,11 @@
 #include "app/history/HistoryFeed.h"
 #include "app/history/HistorySource.h"
 #include "app/history/HistoryTableModel.h"
+#include "app/history/HistoryWindow.h"
+#include "app/history/ReportDialog.h"
 #include "app/history/TopSourcesModel.h"
 #include "app/windows/ExportDialog.h"
-#include "app/history/HistoryWindow.h"
 #include "app/windows/MainWindow.h"
-#include "app/history/ReportDialog.h"
 #include "views/HistoryChart.h"
 
 #include "ui_HistoryWindow.h"
@@ -30,6 +30,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
 #include <cerrno>
@@ -90,6 +91,7 @@ private slots:
     void repaintsAfterAPeriodChange();
     void followsThePalette();
     void exportsTheDaysInMemory();
+    void exportNamesItsFile();
     void cancelledExportLeavesNothing();
     void daysInMemoryJoinTheStreamedOnes_data();
     void daysInMemoryJoinTheStreamedOnes();
@@ -501,6 +503,11 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     QVERIFY(all[3].startsWith(today.addDays(-4).toString(Qt::ISODate).toLatin1() + ",0,"));
     dialog.findChild<QCheckBox *>(u"emptyCheck"_qs)->setChecked(false);
     dialog.findChild<QCheckBox *>(u"knownCheck"_qs)->setChecked(false);
+    // Six digits unless the numbers are asked for exactly, as with --exact.
+    QVERIFY(!dialog.options().exact);
+    dialog.findChild<QCheckBox *>(u"exactCheck"_qs)->setChecked(true);
+    QVERIFY(dialog.options().exact);
+    dialog.findChild<QCheckBox *>(u"exactCheck"_qs)->setChecked(false);
 
     dialog.findChild<QCheckBox *>(u"rangeCheck"_qs)->setChecked(true);
     dialog.findChild<QDateEdit *>(u"fromEdit"_qs)->setDate(today.addDays(-2));
@@ -522,6 +529,25 @@ void TestHistoryWindow::exportsTheDaysInMemory()
     QFile kept(dir.filePath(u"totals.csv"_qs));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll().count('\n'), 1 + 2);
+}
+
+// File ▸ Export… names the file it wrote in the status bar.
+void TestHistoryWindow::exportNamesItsFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"entries.csv"_qs);
+    bool written = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = qobject_cast<ExportDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QString error;
+        written = dialog->exportTo(path, &error);
+        dialog->reject();
+    });
+    m_fixture->controller->window()->findChild<QAction *>(u"actionExport"_qs)->trigger();
+    QVERIFY(written);
+    QCOMPARE(m_fixture->controller->window()->statusBar()->currentMessage(), u"Exported the diary to %1."_qs.arg(path));
 }
 
 void TestHistoryWindow::cancelledExportLeavesNothing()
@@ -649,6 +675,8 @@ void TestHistoryWindow::reportOfThePeriod()
     // only in memory, is logged.
     QString summary;
     bool seen = false;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"week.pdf"_qs);
     QTimer::singleShot(0, this, [&] {
         auto *dialog = qobject_cast<ReportDialog *>(QApplication::activeModalWidget());
         if (!dialog)
@@ -656,11 +684,14 @@ void TestHistoryWindow::reportOfThePeriod()
         seen = true;
         dialog->setPeriod(ReportDialog::Last7);
         summary = dialog->findChild<QLabel *>(u"summaryLabel"_qs)->text();
+        QVERIFY(dialog->savePdf(pdf, nullptr));
         dialog->reject();
     });
     report->trigger();
     QVERIFY(seen);
     QVERIFY2(summary.endsWith(u": 3 of 7 days logged."_qs), qPrintable(summary));
+    // The status bar names the file saved.
+    QCOMPARE(m_fixture->controller->window()->statusBar()->currentMessage(), u"Saved the report as %1."_qs.arg(pdf));
 }
 
 QTEST_MAIN(TestHistoryWindow)
