@@ -72,7 +72,8 @@ QString GoToDateDialog::describe(QDate day) const
 void GoToDateDialog::update()
 {
     const QString text = m_field->text().trimmed();
-    const std::optional<QDate> parsed = m_parser.parse(text, m_today);
+    bool noSuchDay = false;
+    const std::optional<QDate> parsed = m_parser.parse(text, m_today, &noSuchDay);
     const std::optional<QDate> shown = day();
     if (shown)
         m_shows->setText(describe(*shown));
@@ -83,6 +84,8 @@ void GoToDateDialog::update()
                     m_locale.toString(m_last, QLocale::ShortFormat)));
     else if (text.isEmpty())
         m_shows->setText(tr("Type a day, such as 10 Nov, 10/11, yesterday or -3"));
+    else if (noSuchDay)
+        m_shows->setText(tr("There is no such day: that month is shorter"));
     else
         m_shows->setText(tr("Not a day yet"));
     m_show->setEnabled(shown.has_value());

@@ -104,8 +104,22 @@ int DateParser::monthOf(const QString &word) const
     return found;
 }
 
-std::optional<QDate> DateParser::parse(const QString &text, QDate today) const
+std::optional<QDate> DateParser::parse(const QString &text, QDate today, bool *noSuchDay) const
 {
+    bool shapeOfADay = false;
+    const std::optional<QDate> day = read(text, today, &shapeOfADay);
+    if (noSuchDay)
+        *noSuchDay = !day && shapeOfADay;
+    return day;
+}
+
+std::optional<QDate> DateParser::read(const QString &text, QDate today, bool *shapeOfADay) const
+{
+    // A month and a day each in its range, which a calendar may still lack (30 February).
+    const auto inRange = [shapeOfADay](int month, int day) {
+        if (month >= 1 && month <= 12 && day >= 1 && day <= 31)
+            *shapeOfADay = true;
+    };
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || !today.isValid())
         return std::nullopt;
@@ -159,8 +173,10 @@ std::optional<QDate> DateParser::parse(const QString &text, QDate today) const
 
     if (month != 0) {
         // "10 Nov", "Nov 10", "10 November 2026", "November 10, 2026", "2026 Nov 10", "10 Nov 26".
-        if (numbers.size() == 1 && numbers[0].digits <= 2)
+        if (numbers.size() == 1 && numbers[0].digits <= 2) {
+            inRange(month, numbers[0].value);
             return nearest(month, numbers[0].value, today);
+        }
         if (numbers.size() != 2)
             return std::nullopt;
         const bool yearFirst = numbers[0].digits == 4;
@@ -168,6 +184,7 @@ std::optional<QDate> DateParser::parse(const QString &text, QDate today) const
         const Number &year = yearFirst ? numbers[0] : numbers[1];
         if (day.digits > 2 || (year.digits != 2 && year.digits != 4))
             return std::nullopt;
+        inRange(month, day.value);
         return dated(fullYear(year, today), month, day.value);
     }
 
@@ -175,11 +192,15 @@ std::optional<QDate> DateParser::parse(const QString &text, QDate today) const
     case 1: {
         const Number &n = numbers[0];
         // "20261110", as some write a date without separators.
-        if (n.digits == 8)
+        if (n.digits == 8) {
+            inRange(n.value / 100 % 100, n.value % 100);
             return dated(n.value / 10000, n.value / 100 % 100, n.value % 100);
+        }
         // A day of the month alone: of this month.
-        if (n.digits <= 2)
+        if (n.digits <= 2) {
+            inRange(today.month(), n.value);
             return dated(today.year(), today.month(), n.value);
+        }
         return std::nullopt;
     }
     case 2:
@@ -188,6 +209,7 @@ std::optional<QDate> DateParser::parse(const QString &text, QDate today) const
             // Year first, always year, month, day: "2026-11-10".
             if (numbers.size() != 3 || numbers[0].digits != 4 || numbers[1].digits > 2 || numbers[2].digits > 2)
                 return std::nullopt;
+            inRange(numbers[1].value, numbers[2].value);
             return dated(numbers[0].value, numbers[1].value, numbers[2].value);
         }
         if (numbers[1].digits > 2)
@@ -200,8 +222,10 @@ std::optional<QDate> DateParser::parse(const QString &text, QDate today) const
                 return std::nullopt;
             year = fullYear(numbers[2], today);
         }
-        const auto read
-            = [&](int day, int month) { return year ? dated(*year, month, day) : nearest(month, day, today); };
+        const auto read = [&](int day, int month) {
+            inRange(month, day);
+            return year ? dated(*year, month, day) : nearest(month, day, today);
+        };
         const std::optional<QDate> inOrder = m_dayFirst ? read(first, second) : read(second, first);
         // Where the locale's order gives no date (a month 13), the numbers can only be meant the other way.
         if (inOrder)

@@ -21,8 +21,9 @@ class DateParser
 public:
     explicit DateParser(const QLocale &locale = QLocale());
 
-    // The day that `text` names, or nothing when it names none.
-    std::optional<QDate> parse(const QString &text, QDate today) const;
+    // The day that `text` names, or nothing when it names none. *noSuchDay then says whether the text has a day's
+    // shape with a month and a day that the calendar lacks ("2026-02-30", "31 Apr"), not just no date at all.
+    std::optional<QDate> parse(const QString &text, QDate today, bool *noSuchDay = nullptr) const;
 
     // A day written exactly YYYY-MM-DD, as files and command lines give it, or nothing.
     static std::optional<QDate> isoDate(const QString &text);
@@ -31,6 +32,7 @@ public:
     bool dayFirst() const { return m_dayFirst; }
 
 private:
+    std::optional<QDate> read(const QString &text, QDate today, bool *shapeOfADay) const;
     // 1 to 12 for a month's name or a prefix of at least three letters of one (in the locale or in English), or 0.
     int monthOf(const QString &word) const;
 

@@ -92,7 +92,12 @@ void TestGoToDate::refusesWhatIsNoDay_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shows");
     QTest::addRow("a word") << u"soon"_qs << u"Not a day yet"_qs;
-    QTest::addRow("no such day") << u"31/11"_qs << u"Not a day yet"_qs;
+    // A day's shape whose month is shorter is no typo to finish: it is said so.
+    QTest::addRow("no such day") << u"31/11"_qs << u"There is no such day"_qs;
+    QTest::addRow("30 February") << u"2026-02-30"_qs << u"There is no such day"_qs;
+    QTest::addRow("29 February of a common year") << u"29 Feb 2027"_qs << u"There is no such day"_qs;
+    QTest::addRow("no such month") << u"13/13"_qs << u"Not a day yet"_qs;
+    QTest::addRow("a day half typed") << u"2026-02-"_qs << u"Not a day yet"_qs;
     QTest::addRow("before the diary's days") << u"1899-12-31"_qs << u"31/12/1899 is outside the diary's days"_qs;
 }
 
