@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
+#include "app/WindowLayout.h"
+#include "app/commands/DiaryUndo.h"
 #include "app/models/ColumnIds.h"
 #include "app/models/FoodListController.h"
 #include "app/models/LogTableModel.h"
 #include "app/models/NutrientTableModel.h"
 #include "app/models/SelectedRows.h"
-#include "app/WindowLayout.h"
-#include "app/commands/DiaryUndo.h"
 #include "app/windows/AddFoodSheet.h"
-#include "model/food/Catalogue.h"
-#include "model/day/DayRecord.h"
-#include "model/store/DayStore.h"
-#include "model/day/DayTotals.h"
 #include "model/base/FloatValue.h"
 #include "model/base/Format.h"
+#include "model/day/DayRecord.h"
+#include "model/day/DayTotals.h"
+#include "model/food/Catalogue.h"
+#include "model/search/RecentFoods.h"
+#include "model/store/DayStore.h"
 #include "model/store/PreferenceKeys.h"
 #include "model/store/Preferences.h"
-#include "model/search/RecentFoods.h"
 #include "model/store/SettingsTable.h"
 #include "model/store/UnsavedChanges.h"
 #include "views/MenuItemUnit.h"
@@ -425,8 +425,12 @@ void AppDelegate::addFood()
 void AppDelegate::addSelectedFoods()
 {
     static_cast<AddFoodSheet *>(addview)->finish();
+    addFoods(foodlistcontroller->selectedObjects());
+}
+
+void AppDelegate::addFoods(const QStringList &names)
+{
     const DiaryUndo::Change change(m_undo, DiaryUndo::Addition);
-    const QStringList names = foodlistcontroller->selectedObjects();
     const size_t before = foods.size();
     for (const QString &name : names) {
         auto food = std::make_unique<Food>(name, m_bundle);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/food/Bundle.h"
 #include "model/day/DailyValuePresets.h"
 #include "model/day/DailyValues.h"
-#include "model/store/DayStore.h"
 #include "model/day/DayTotals.h"
+#include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/NutrientTable.h"
+#include "model/store/DayStore.h"
 #include "model/store/UserFoods.h"
 
 #include <QByteArray>
@@ -139,6 +139,8 @@ public:
 public slots:
     void addFood();
     void addSelectedFoods();
+    // The foods at their starting amounts, as Add Food adds them: one step of undo.
+    void addFoods(const QStringList &names);
     void updateDate();
     void today();
     void previousDay();

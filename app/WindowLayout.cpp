@@ -234,6 +234,8 @@ void WindowLayout::connectActions()
     connect(m_addSheet.get(), &AddFoodSheet::deleteFoodRequested, m_ownFoods, &OwnFoodActions::deleteOwnFood);
     connect(m_ownFoods, &OwnFoodActions::foodChanged, c, &AppDelegate::ownFoodChanged);
     connect(m_ownFoods, &OwnFoodActions::writeFailed, c, &AppDelegate::storeWriteFailed);
+    connect(m_ownFoods, &OwnFoodActions::statusMessage, window, &MainWindow::showStatus);
+    connect(m_ownFoods, &OwnFoodActions::logRequested, c, [c](const QString &name) { c->addFoods({ name }); });
     connect(m_addSheet.get(), &AddFoodSheet::addRequested, c, &AppDelegate::addSelectedFoods);
 
     // Foods rich in a nutrient: from the Day menu on the summary's current row, or from a row's context menu; the

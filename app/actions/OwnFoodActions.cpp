@@ -97,6 +97,27 @@ void OwnFoodActions::openFoodEditor(const QString &name)
     openEditor(editor, [this, editor] { return saveFood(editor->input(), editor->replacing()); });
 }
 
+void OwnFoodActions::saidSaved(const QString &name, const QString &replacing)
+{
+    emit statusMessage(replacing.isEmpty() ? tr("Saved “%1” among your foods.").arg(name)
+                                           : tr("Saved the changes to “%1”.").arg(name));
+    // From Add Food, the saved food is its highlighted choice already, one Return from the day.
+    if (!replacing.isEmpty() || m_sheet->isVisible())
+        return;
+    auto *box = new QMessageBox(QMessageBox::Question, tr("Nutrient Diary"),
+        tr("“%1” is saved among your foods. Log it on the day shown?").arg(name), QMessageBox::NoButton, m_window);
+    box->setObjectName(QStringLiteral("logSavedFoodBox"));
+    QPushButton *log = box->addButton(tr("&Log It"), QMessageBox::AcceptRole);
+    box->addButton(tr("&Not Now"), QMessageBox::RejectRole);
+    box->setDefaultButton(log);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::buttonClicked, this, [this, name, log](QAbstractButton *button) {
+        if (button == log)
+            emit logRequested(name);
+    });
+    box->open();
+}
+
 void OwnFoodActions::openRecipeEditor(const QString &name)
 {
     // A recipe is made of any food but itself.
@@ -107,11 +128,13 @@ void OwnFoodActions::openRecipeEditor(const QString &name)
     openEditor(editor, [this, editor] { return saveRecipe(editor->input(), editor->replacing()); });
 }
 
-void OwnFoodActions::openEditor(QDialog *editor, const std::function<bool()> &save)
+void OwnFoodActions::openEditor(OwnFoodEditor *editor, const std::function<bool()> &save)
 {
     editor->setAttribute(Qt::WA_DeleteOnClose);
-    connect(editor, &QDialog::accepted, this, [this, save] {
-        if (!save())
+    connect(editor, &QDialog::accepted, this, [this, editor, save] {
+        if (save())
+            saidSaved(editor->savedName(), editor->replacing());
+        else
             QMessageBox::warning(editorParent(), tr("Nutrient Diary"), m_foods.errorString());
     });
     editor->open();

@@ -12,7 +12,7 @@
 
 class AddFoodSheet;
 class DiaryUndo;
-class QDialog;
+class OwnFoodEditor;
 class QWidget;
 
 // The user's own foods and recipes: the menu commands open the editors and ask before a deletion; each change is one
@@ -48,6 +48,9 @@ signals:
     // A food was saved, renamed from before, or removed.
     void foodChanged(const QString &name, const QString &before);
     void writeFailed(const QString &message);
+    void statusMessage(const QString &message);
+    // The user asked to log the food just saved on the day shown, as Add Food would.
+    void logRequested(const QString &name);
 
 private:
     // The sheet while it is open, so that an editor opened from it stays over it; else the main window.
@@ -56,11 +59,13 @@ private:
     void openFoodEditor(const QString &name);
     void openRecipeEditor(const QString &name);
     // Opens an editor, deleted once closed; when it is accepted, `save` stores its input, and a failure is said.
-    void openEditor(QDialog *editor, const std::function<bool()> &save);
+    void openEditor(OwnFoodEditor *editor, const std::function<bool()> &save);
     // Stores a food or a recipe (the new one named `name`) by `store`, and records it for undo under the text for a
     // new food or for an edit.
     bool record(const QString &name, const QString &editing, const QString &newText, const QString &editText,
         const std::function<bool()> &store);
+    // Says that an editor's food was saved; a new one saved from the main window is offered for the day.
+    void saidSaved(const QString &name, const QString &replacing);
     void changed(const QString &name, const QString &before);
 
     UserFoods &m_foods;

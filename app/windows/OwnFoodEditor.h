@@ -22,6 +22,8 @@ class OwnFoodEditor : public QDialog
 public:
     // The food that the input replaces: the one edited, or none when it is saved as a new food.
     QString replacing() const { return m_replacing; }
+    // The name the accepted input is stored under.
+    virtual QString savedName() const = 0;
 
 public slots:
     // Checks what was typed; accepts the dialog only with an input that can be stored.
@@ -71,6 +73,7 @@ template <class Input> class OwnFoodEditorOf : public OwnFoodEditor
 public:
     // The input as typed, once accepted.
     const Input &input() const { return m_input; }
+    QString savedName() const override { return m_input.name.trimmed(); }
 
     void save() override
     {

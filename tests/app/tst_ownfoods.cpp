@@ -22,8 +22,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QUndoStack>
 
@@ -111,6 +113,7 @@ private slots:
     void recipeEditorRefusals_data();
     void recipeEditorRefusals();
     void recipeEditorStartsOnEverydayFoods();
+    void newFoodSaysSavedAndOffersTheDay();
 };
 
 void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
@@ -550,6 +553,42 @@ void TestOwnFoods::recipeEditorStartsOnEverydayFoods()
     const QStringList staples = SearchTerms::stapleNames(Bundle::mainBundle());
     QVERIFY(staples.size() > 10);
     QCOMPARE(list->index(0, 0).data().toString(), staples.first());
+}
+
+// File ▸ New Food…'s Save does not close in silence: the status bar says so, and the food is offered for the day.
+void TestOwnFoods::newFoodSaysSavedAndOffersTheDay()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.window()->show();
+    for (const bool log : { false, true }) {
+        c.window()->findChild<QAction *>(u"actionNewFood"_qs)->trigger();
+        auto *editor = c.window()->findChild<FoodEditor *>();
+        QVERIFY(editor && editor->isVisible());
+        const QString name = log ? u"Oat bar"_qs : u"Rye crisp"_qs;
+        child<QLineEdit>(editor, "nameField")->setText(name);
+        child<QLineEdit>(editor, "servingName")->setText(u"bar"_qs);
+        child<QLineEdit>(editor, "servingGrams")->setText(u"40"_qs);
+        child<QLineEdit>(editor, "nutrient0")->setText(u"190"_qs);
+        child<QDialogButtonBox>(editor, "buttons")->button(QDialogButtonBox::Save)->click();
+        QTRY_VERIFY(!c.window()->findChild<FoodEditor *>());
+        QCOMPARE(c.window()->statusBar()->currentMessage(), u"Saved “%1” among your foods."_qs.arg(name));
+        auto *box = c.window()->findChild<QMessageBox *>(u"logSavedFoodBox"_qs);
+        QVERIFY(box && box->isVisible());
+        QVERIFY(box->text().contains(name));
+        QPushButton *button = nullptr;
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == (log ? u"&Log It"_qs : u"&Not Now"_qs))
+                button = qobject_cast<QPushButton *>(b);
+        }
+        QVERIFY(button);
+        button->click();
+        QTRY_VERIFY(!c.window()->findChild<QMessageBox *>(u"logSavedFoodBox"_qs));
+    }
+    // Only the one logged, as one bar.
+    QCOMPARE(f.names(), QStringList { u"Oat bar"_qs });
+    QCOMPARE(c.foods.front()->curunit(), u"1 bar"_qs);
+    QCOMPARE(c.foods.front()->curamount(), 1.0f);
 }
 
 QTEST_MAIN(TestOwnFoods)
