@@ -217,7 +217,6 @@ void WindowLayout::connectActions()
     editCommand(ui->actionPaste, &QLineEdit::paste, &AppDelegate::paste);
     auto *copySummary = new QAction(tr("&Copy"), c->nutrienttable);
     copySummary->setObjectName(u"actionCopySummary"_qs);
-    c->nutrienttable->setContextMenuPolicy(Qt::ActionsContextMenu);
     c->nutrienttable->addAction(copySummary);
     connect(
         copySummary, &QAction::triggered, c, [summaryText] { QGuiApplication::clipboard()->setText(summaryText()); });
@@ -245,17 +244,21 @@ void WindowLayout::connectActions()
         m_foodsRichIn->showNutrient(current.isValid() ? current.row() : 0);
     });
     c->nutrienttable->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(c->nutrienttable, &QWidget::customContextMenuRequested, m_foodsRichIn, [this, c](const QPoint &at) {
-        const QModelIndex index = c->nutrienttable->indexAt(at);
-        if (!index.isValid())
-            return;
-        auto *menu = new QMenu(c->nutrienttable);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        const int nutrient = index.row();
-        menu->addAction(tr("Foods Rich in %1…").arg(c->nutdata.value(nutrient)), m_foodsRichIn,
-            [this, nutrient] { m_foodsRichIn->showNutrient(nutrient); });
-        menu->popup(c->nutrienttable->viewport()->mapToGlobal(at));
-    });
+    // The menu is made as it opens: Copy (the summary's figures), and on a row, Foods Rich In that nutrient.
+    connect(c->nutrienttable, &QWidget::customContextMenuRequested, m_foodsRichIn,
+        [this, c, copySummary](const QPoint &at) {
+            const QModelIndex index = c->nutrienttable->indexAt(at);
+            auto *menu = new QMenu(c->nutrienttable);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(copySummary);
+            if (index.isValid()) {
+                const int nutrient = index.row();
+                menu->addSeparator();
+                menu->addAction(tr("Foods Rich in %1…").arg(c->nutdata.value(nutrient)), m_foodsRichIn,
+                    [this, nutrient] { m_foodsRichIn->showNutrient(nutrient); });
+            }
+            menu->popup(c->nutrienttable->viewport()->mapToGlobal(at));
+        });
     connect(m_foodsRichIn, &FoodsRichInActions::addFoodRequested, c, &AppDelegate::addFoodWithGrams);
     connect(c, &AppDelegate::dailyValuesChanged, m_foodsRichIn, &FoodsRichInActions::dayChanged);
     connect(m_ownFoods, &OwnFoodActions::foodChanged, m_foodsRichIn, &FoodsRichInActions::ownFoodsChanged);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMainWindow>
+#include <QMenu>
 
 class TestClipboardCopy : public QObject
 {
@@ -76,10 +77,23 @@ void TestClipboardCopy::summaryAsText()
     QCOMPARE(lines.at(3), u"Carbs\t62.81\tg\t300\t21"_qs);
     QCOMPARE(lines.at(8), u"Alcohol\t0.00\tg\t\t"_qs);
 
-    // The summary's own Copy, and the selection's figures: Bread alone.
+    // The summary's own Copy, in the menu that a right-click opens, and the selection's figures: Bread alone.
     f.select({ 1 });
     QGuiApplication::clipboard()->clear();
-    c.nutrienttable->findChild<QAction *>(u"actionCopySummary"_qs)->trigger();
+    const QPoint row = c.nutrienttable->visualRect(c.nutrienttable->model()->index(3, 0)).center();
+    emit c.nutrienttable->customContextMenuRequested(row);
+    auto *menu = c.nutrienttable->findChild<QMenu *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QAction *copy = nullptr;
+    for (QAction *item : menu->actions()) {
+        if (item->text() == u"&Copy"_qs)
+            copy = item;
+    }
+    QVERIFY2(copy, "the summary's menu has no Copy");
+    QVERIFY(copy->isEnabled());
+    menu->setActiveAction(copy);
+    QTest::keyClick(menu, Qt::Key_Return);
     const QStringList selected = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(selected.at(0), u"Selected: 1 of 2, 2024-05-06"_qs);
     QCOMPARE(selected.at(2), u"Energy\t266.00\tkcal\t2000\t13"_qs);
