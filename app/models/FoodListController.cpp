@@ -184,6 +184,9 @@ void FoodListController::setSelectedObjects(const QStringList &names)
             selection.select(index(row), index(row));
     }
     m_selection->select(selection, QItemSelectionModel::ClearAndSelect);
+    // The current row is the one previewed: it is the first chosen, or none.
+    m_selection->setCurrentIndex(
+        selection.isEmpty() ? QModelIndex() : QModelIndex(selection.first().topLeft()), QItemSelectionModel::NoUpdate);
 }
 
 int FoodListController::rowCount(const QModelIndex &parent) const

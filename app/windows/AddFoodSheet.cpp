@@ -175,7 +175,9 @@ void AddFoodSheet::showFoods(const QStringList &catalogue, const QStringList &ow
     m_list->setContent(catalogue + own);
     m_list->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
     m_list->setFilterString(m_ui->searchfield->text());
-    if (!m_list->isOwnFood(changed))
+    // A food saved from the sheet becomes its highlighted choice; one that comes while the sheet is closed (a merge,
+    // an import, an undo) moves no highlight that the next opening would not show.
+    if (!isVisible() || !m_list->isOwnFood(changed))
         return;
     for (int row = 0; row < m_list->rowCount(); ++row) {
         if (m_list->nameAt(row) == changed) {
@@ -202,6 +204,9 @@ void AddFoodSheet::begin()
     if (!m_list->hasStarterObjects())
         m_list->setStarterObjects(SearchTerms::stapleNames(m_bundle));
     open();
+    // What Return adds is what the list shows highlighted, with its preview.
+    if (const QModelIndex current = m_ui->foodlist->currentIndex(); current.isValid())
+        m_ui->foodlist->scrollTo(current);
     m_ui->searchfield->setFocus(Qt::OtherFocusReason);
     m_ui->searchfield->selectAll();
 }

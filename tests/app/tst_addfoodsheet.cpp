@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
+
+#include "app/actions/DiaryFileActions.h"
 #include "app/models/FoodListController.h"
 #include "app/windows/AddFoodSheet.h"
+#include "model/exchange/DiaryChange.h"
 #include "model/food/Catalogue.h"
-#include "model/store/DayStore.h"
 #include "model/search/SearchTerms.h"
+#include "model/store/DayStore.h"
+#include "model/store/UserFoods.h"
 #include "views/ItemRoles.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 #include <QTest>
 
 #include "ui_AddFoodSheet.h"
@@ -28,6 +33,7 @@ private slots:
     void catalogueContentFindsNamesAndSearches();
     void searchAddsWhatIsMeant_data();
     void searchAddsWhatIsMeant();
+    void returnAddsWhatIsShownAfterAMerge();
 };
 
 namespace {
@@ -171,6 +177,59 @@ void TestAddFoodSheet::searchAddsWhatIsMeant()
     QVERIFY(qobject_cast<AddFoodSheet *>(c.addview)->ui()->foodpreview->text().contains(added.toHtmlEscaped()));
     QTest::keyClick(qobject_cast<AddFoodSheet *>(c.addview)->ui()->searchfield, Qt::Key_Return);
     QCOMPARE(f.names(), QStringList { added });
+}
+
+// A merge brings own foods in while the sheet is closed: the next opening highlights nothing it does not show, and
+// Return adds the food whose preview is shown.
+void TestAddFoodSheet::returnAddsWhatIsShownAfterAMerge()
+{
+    // A new diary, then one whose sheet has a choice from before.
+    for (const bool chosenBefore : { false, true }) {
+        DiaryFixture f;
+        AppDelegate &c = f.start();
+        c.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(c.window()));
+        auto *sheet = qobject_cast<AddFoodSheet *>(c.addview);
+        if (chosenBefore) {
+            c.addFood();
+            QTest::keyClicks(sheet->ui()->searchfield, u"cheese"_qs);
+            QTest::keyClick(sheet->ui()->searchfield, Qt::Key_Return);
+            QCOMPARE(f.names().size(), 1);
+            f.select({ 0 });
+            c.removeSelected();
+            QVERIFY(f.names().isEmpty());
+        }
+
+        // Two foods of the other diary's, which it logged yesterday: they become recent foods too.
+        DiaryChange merged;
+        QCborArray yesterday;
+        for (const QString &name : { u"Protein shake"_qs, u"Oat porridge"_qs }) {
+            merged.addedFoods.append(
+                { name, UserFoods::foodElement(name, {}, { { 0, 120.0f } }), std::nullopt, false });
+            yesterday.append(archive(name));
+        }
+        merged.days.append(
+            { DayStore::dayKey(QDate::currentDate().addDays(-1)), std::nullopt, QCborValue(yesterday).toCbor() });
+        QVERIFY(c.findChild<DiaryFileActions *>()->apply(merged, u"Merge Diary"_qs));
+
+        c.addFood();
+        QListView *list = sheet->ui()->foodlist;
+        const QStringList highlighted = c.foodlistcontroller->selectedObjects();
+        QCOMPARE(highlighted.size(), chosenBefore ? 1 : 0);
+        if (chosenBefore) {
+            const QModelIndex current = list->currentIndex();
+            QVERIFY(current.isValid());
+            QCOMPARE(c.foodlistcontroller->nameAt(current.row()), highlighted.first());
+            QVERIFY(list->selectionModel()->isSelected(current));
+            QVERIFY2(list->viewport()->rect().intersects(list->visualRect(current)), qPrintable(highlighted.first()));
+            QVERIFY(
+                sheet->ui()->foodpreview->text().contains(u"<b>%1</b>"_qs.arg(highlighted.first().toHtmlEscaped())));
+        } else {
+            QVERIFY(sheet->ui()->foodpreview->text().isEmpty());
+        }
+        QTest::keyClick(sheet->ui()->searchfield, Qt::Key_Return);
+        QCOMPARE(f.names(), highlighted);
+    }
 }
 
 // Without recent foods the empty search starts with everyday foods, untagged, then the catalogue; recent foods take
