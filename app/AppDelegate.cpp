@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 
-#include "app/WindowLayout.h"
 #include "app/commands/DiaryUndo.h"
+#include "app/models/CellText.h"
 #include "app/models/ColumnIds.h"
 #include "app/models/FoodListController.h"
 #include "app/models/LogTableModel.h"
@@ -10,7 +10,6 @@
 #include "app/models/SelectedRows.h"
 #include "app/windows/AddFoodSheet.h"
 #include "model/base/FloatValue.h"
-#include "model/base/Format.h"
 #include "model/day/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/food/Catalogue.h"
@@ -20,13 +19,13 @@
 #include "model/store/Preferences.h"
 #include "model/store/SettingsTable.h"
 #include "model/store/UnsavedChanges.h"
+#include "views/DatePicker.h"
 #include "views/MenuItemUnit.h"
 #include "views/TextFieldCellRDA.h"
 #include "views/UnitPopupDelegate.h"
 
 #include <QCborArray>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,26 +43,25 @@ AppDelegate::AppDelegate(Preferences *store, const Bundle &bundle, QObject *pare
     , m_store(store)
     , m_days(new DayStore(store, m_bundle, this))
     , m_undo(new DiaryUndo(this))
+    , m_logModel(new LogTableModel(this, this))
+    , m_nutrientModel(new NutrientTableModel(this, this))
 {
-    // The layout sets the outlets that the table models read.
-    m_layout = std::make_unique<WindowLayout>(this, *m_userFoods, m_days, m_undo);
-    m_logModel = new LogTableModel(this, this);
-    m_logModel->setTable(logtable);
-    m_nutrientModel = new NutrientTableModel(this, this);
-    m_nutrientModel->setTable(nutrienttable);
     connect(m_days, &DayStore::dayMerged, this, [this](const QString &key) {
         if (curdate.isValid() && key == dayKey(curdate))
             loadShownDay(key);
     });
-    m_layout->connectActions();
 }
 
-AppDelegate::~AppDelegate()
+AppDelegate::~AppDelegate() = default;
+
+bool AppDelegate::applicationShouldTerminateAfterLastWindowClosed() const
 {
-    // The main window goes while the rest of the controller still stands: closing it commits an amount still being
-    // typed, which reaches the controller.
-    m_layout.reset();
-    m_window = nullptr;
+    return true;
+}
+
+QString AppDelegate::dayKey(const QDateTime &date)
+{
+    return DayStore::dayKey(date);
 }
 
 void AppDelegate::setSwitch(const QString &key, bool on)
@@ -91,19 +89,16 @@ void AppDelegate::applicationDidFinishLaunching()
     nutdata = NutrientTable::names();
     nutdataunits = NutrientTable::units();
 
-    // Item i of the chooser is nutrient index i; choosing one shows its value and unit.
+    // Item i of the chooser is nutrient index i; choosing one shows its value and unit (RDAtick).
     for (const QString &name : std::as_const(nutdata))
         rdamenu->addItem(name);
-    connect(rdamenu, &QComboBox::activated, this, &AppDelegate::RDAtick);
-
-    m_layout->connectTables(m_logModel, m_nutrientModel);
 
     initPrefs();
 
     for (const QString &key : SettingsTable::switches())
         emit switchChanged(key, prefs->boolForKey(key));
 
-    rdainput->setText(formatFixed(double(rdas[0]), 2));
+    rdainput->setText(CellText::amount(rdas[0]));
     rdamenu->setCurrentIndex(0);
     emit dailyValuePresetChanged(m_dailyValues.preset());
     emit dailyValuesChanged(rdas);
@@ -166,11 +161,8 @@ void AppDelegate::initPrefs()
 
 void AppDelegate::setDate(const QDateTime &requested)
 {
-    // The picker cannot show a day outside its range: the day shown is always one it can show.
-    QDateTime date = requested;
-    const QDate day = requested.toLocalTime().date();
-    if (day.isValid() && (day < datepicker->minimumDate() || day > datepicker->maximumDate()))
-        date = QDateTime(std::clamp(day, datepicker->minimumDate(), datepicker->maximumDate()), QTime(12, 0));
+    // The day shown is always one the picker can show.
+    const QDateTime date = datepicker->dayInRange(requested);
     m_nutrientModel->reloadData();
     if (curdate.isValid() && dayKey(curdate) == dayKey(date))
         return;
@@ -219,6 +211,18 @@ void AppDelegate::showEntries(std::vector<DayStore::Entry> entries)
     m_logModel->reloadData();
     m_nutrientModel->reloadData();
     setLabelDayCount();
+}
+
+void AppDelegate::restoreDayTotals(const std::array<float, NutrientTable::count> &totals)
+{
+    nutrientstotal = totals;
+    m_nutrientModel->reloadData();
+}
+
+void AppDelegate::showEntry(int row)
+{
+    if (row >= 0 && row < int(foods.size()))
+        emit entryToEdit(row, false);
 }
 
 void AppDelegate::showDayNote()
@@ -482,7 +486,7 @@ void AppDelegate::RDAtick()
     int i = rdamenu->currentIndex();
     if (i < 0 || i >= NutrientTable::count)
         i = 0;
-    rdainput->setText(formatFixed(double(rdas[i]), 2));
+    rdainput->setText(CellText::amount(rdas[i]));
     rdalabel->setText(nutdataunits[i]);
 }
 
@@ -491,7 +495,7 @@ void AppDelegate::setRDA()
     const int i = rdamenu->currentIndex();
     // A target that is not finite would make every later fraction meaningless: the old value stays, shown again.
     if (!setRDAForNutrient(i, rdainput->text()) && i >= 0 && i < NutrientTable::count)
-        rdainput->setText(formatFixed(double(rdas[i]), 2));
+        rdainput->setText(CellText::amount(rdas[i]));
 }
 
 bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
@@ -502,7 +506,7 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
     const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValue, nutrient);
     rdas[size_t(nutrient)] = *v;
     if (rdamenu->currentIndex() == nutrient)
-        rdainput->setText(formatFixed(double(*v), 2));
+        rdainput->setText(CellText::amount(*v));
     m_nutrientModel->reloadData();
     storeRDAs();
     emit dailyValuesChanged(rdas);
@@ -560,6 +564,26 @@ float AppDelegate::shownAmount(int nutrient) const
     return selection ? nutrientsselected[nutrient] : nutrientstotal[nutrient];
 }
 
+float AppDelegate::dailyValueFraction(int nutrient) const
+{
+    return m_dailyValues.fraction(nutrient, shownAmount(nutrient));
+}
+
+int AppDelegate::dailyValuePreset() const
+{
+    return m_dailyValues.preset();
+}
+
+std::optional<DailyValuePresets::UpperLimit> AppDelegate::upperLimit(int nutrient) const
+{
+    return m_dailyValues.upperLimit(nutrient);
+}
+
+bool AppDelegate::isAboveUpperLimit(int nutrient) const
+{
+    return m_dailyValues.isAboveUpperLimit(nutrient, shownAmount(nutrient));
+}
+
 QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const QString &column, qint64 row)
 {
     if (table == logtable) {
@@ -569,7 +593,7 @@ QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const Q
         if (column == ColumnId::Name)
             return entry.name();
         if (column == ColumnId::Amount)
-            return formatFixed(double(entry.curamount()), 2);
+            return CellText::amount(entry.curamount());
         if (column == ColumnId::Unit)
             return entry.curunitidx();
         return entry.getAmountOfNutrient(QStringLiteral("Energy"));
@@ -579,12 +603,10 @@ QVariant AppDelegate::objectValueForTableColumn(const QTableView *table, const Q
             return QString();
         const int r = int(row);
         if (column == ColumnId::Name)
-            return QStringLiteral("   ") + nutdata[r];
+            return CellText::nutrientName(nutdata[r]);
         if (column == ColumnId::Amount) {
-            if (!prefs->boolForKey(UseP))
-                return formatFixed(double(shownAmount(r)), 2) + u' ' + nutdataunits[r];
-            const float percent = dailyValueFraction(r) * 100.0f;
-            return formatFixed(double(percent), 0) + QStringLiteral(" %");
+            return prefs->boolForKey(UseP) ? CellText::percentage(dailyValueFraction(r))
+                                           : CellText::nutrientAmount(shownAmount(r), nutdataunits[r]);
         }
         return QString();
     }
@@ -612,17 +634,11 @@ void AppDelegate::willDisplayUnitCell(UnitPopupCell *cell, int row)
         return;
     Food &entry = *foods[size_t(row)];
     const QStringList names = entry.getUnitNames();
-    const auto &units = entry.units();
     int selected = -1;
     for (int k = 0; k < names.size(); ++k) {
-        auto *item = new MenuItemUnit(entry.shownUnit(names[k]), cell);
-        item->setLabel(names[k]);
-        item->setTag(row);
-        item->setIdx(k);
-        if (k < units.size() && units[k].first == names[k] && names[k] != u"g")
-            item->setWeight(units[k].second);
+        MenuItemUnit *item
+            = cell->addUnit(names[k], entry.shownUnit(names[k]), row, k, CellText::unitWeight(entry, names, k));
         connect(item, &QAction::triggered, this, [this, item] { updateUnit(item); });
-        cell->addItem(item);
         if (names[k] == entry.curunit())
             selected = k;
     }
@@ -653,25 +669,30 @@ void AppDelegate::tableViewSelectionDidChange()
 void AppDelegate::setLabelDayCount()
 {
     const qsizetype n = qsizetype(foods.size());
-    label->setText(n == 1 ? QStringLiteral("1 food") : QString::asprintf("%li foods", long(n)));
+    label->setText(CellText::foodCount(0, n));
     emit selectionCounted(0, n);
 }
 
 void AppDelegate::setLabelForSelection()
 {
     const qsizetype n = selectedRowIndexes().size();
-    if (n == 0)
+    if (n == 0) {
         setLabelDayCount();
-    else
-        label->setText(n == 1 ? QStringLiteral("1 selected food") : QString::asprintf("%li selected foods", long(n)));
-    if (n > 0)
-        emit selectionCounted(n, qsizetype(foods.size()));
+        return;
+    }
+    label->setText(CellText::foodCount(n, qsizetype(foods.size())));
+    emit selectionCounted(n, qsizetype(foods.size()));
 }
 
 void AppDelegate::storeShownDay(bool writeNow)
 {
     if (curdate.isValid())
         m_days->saveDay(dayKey(curdate), curdatefoods, writeNow);
+}
+
+DayTotals AppDelegate::totals()
+{
+    return DayTotals(nutrients, nutrientstotal, nutrientsselected);
 }
 
 void AppDelegate::storeRDAs()

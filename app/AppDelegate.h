@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+class DatePicker;
 class DayStore;
 class DiaryUndo;
 class FoodListController;
@@ -34,7 +35,6 @@ class NutrientTableModel;
 class MenuItemUnit;
 class Preferences;
 class QComboBox;
-class QDateEdit;
 class QDialog;
 class QLabel;
 class QLineEdit;
@@ -42,17 +42,17 @@ class QMainWindow;
 class QTableView;
 class TextFieldCellRDA;
 class UnitPopupCell;
-class WindowLayout;
 
 // The controller: the state of the shown day and the daily values, and the operations on them. The tables' models
 // ask it for their cells; the window, the sheets and the menus report to it; the day store keeps what it changes.
+// The window layout, which main builds, makes the windows, connects the outlets and wires the controls to the
+// operations; the controller knows the windows only by its outlets.
 class AppDelegate : public QObject
 {
     Q_OBJECT
 public:
-    // Builds the window and both sheets through the window layout, which connects the outlets and the actions;
-    // applicationDidFinishLaunching() then starts the program. The store is the user's diary; foods read their data
-    // through the bundle.
+    // The store is the user's diary; foods read their data through the bundle. A window layout connects the
+    // outlets before applicationDidFinishLaunching() starts the program.
     AppDelegate(Preferences *store, const Bundle &bundle, QObject *parent = nullptr);
     ~AppDelegate() override;
 
@@ -64,7 +64,7 @@ public:
     void setShutdownRetryMs(int milliseconds) { m_shutdownRetryMs = milliseconds; }
     // Where shut-down put what it could not save, or empty.
     QString unsavedCopyPath() const { return m_unsavedCopyPath; }
-    bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
+    bool applicationShouldTerminateAfterLastWindowClosed() const;
 
     QMainWindow *window() const { return m_window; }
     void setWindow(QMainWindow *window) { m_window = window; }
@@ -77,7 +77,7 @@ public:
     void addFoodWithGrams(const QString &name, float grams);
 
     // The day key of a date: "%Y_%m_%d" of its calendar day in the local time zone.
-    static QString dayKey(const QDateTime &date) { return DayStore::dayKey(date); }
+    static QString dayKey(const QDateTime &date);
 
     // Table callbacks.
     qint64 numberOfRowsInTableView(const QTableView *table) const;
@@ -93,7 +93,7 @@ public:
     // What the nutrient summary shows for a nutrient: the selection sum while rows are selected, else the day total;
     // and its fraction of the daily value, 0 where the target is not above 0.
     float shownAmount(int nutrient) const;
-    float dailyValueFraction(int nutrient) const { return m_dailyValues.fraction(nutrient, shownAmount(nutrient)); }
+    float dailyValueFraction(int nutrient) const;
 
     // Applies a set of 61 daily values at once, as one change of "RDAs" written in one go, together with the preset
     // whose upper limits the summary holds the days against from now on.
@@ -102,16 +102,10 @@ public:
     // where it was refused and the value stays.
     bool setRDAForNutrient(int nutrient, const QString &typed);
     // The preset whose upper limits hold (the built-in one until another is applied), and a nutrient's limit in it.
-    int dailyValuePreset() const { return m_dailyValues.preset(); }
-    std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const
-    {
-        return m_dailyValues.upperLimit(nutrient);
-    }
+    int dailyValuePreset() const;
+    std::optional<DailyValuePresets::UpperLimit> upperLimit(int nutrient) const;
     // Whether the amount the summary shows for the nutrient is above its upper limit.
-    bool isAboveUpperLimit(int nutrient) const
-    {
-        return m_dailyValues.isAboveUpperLimit(nutrient, shownAmount(nutrient));
-    }
+    bool isAboveUpperLimit(int nutrient) const;
     // A food of the user's own was saved, renamed (from before) or removed: the shown day's entries of it read it
     // again, the others keep what they read.
     void ownFoodChanged(const QString &name, const QString &before);
@@ -123,6 +117,11 @@ public:
     // the entries as given (their day record applied the duplicate rule), and both tables and the label follow. Undo
     // goes through it with the archives it kept.
     void showEntries(std::vector<DayStore::Entry> entries);
+    // The day totals as they were once summed, put back over entries that give the very amounts they gave then: sums
+    // made afresh in log order differ in their last bits from totals that edits moved up and down.
+    void restoreDayTotals(const std::array<float, NutrientTable::count> &totals);
+    // The entry's amount becomes the log's current cell, in view, without the keyboard's focus.
+    void showEntry(int row);
     // The daily values put back, with the preset that holds their upper limits (none: it stays), written at once.
     void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset);
     // A preference switch of the preferences sheet turned; the sheet follows when it did not turn it itself.
@@ -132,6 +131,8 @@ public:
     void storeShownDay(bool writeNow = true);
     // The store of the days: what the history and the export read of the days still in memory.
     DayStore *dayStore() const { return m_days; }
+    // The undo stack of every change the operations make.
+    DiaryUndo *undo() const { return m_undo; }
     // The store's file was put back from a copy: the store is opened again, the own foods and daily values are read
     // again, and the day is shown, without writing anything of the day shown before.
     void reloadStore(QDate day);
@@ -158,6 +159,8 @@ public slots:
     void RDAtick();
     void setRDA();
     void RDAreset();
+    // Tells the windows which day is shown, and what day it is now (again as midnight passes).
+    void showDayNote();
 
 signals:
     // A write to the store failed; the message says what was not saved. Shown to the user once per failure streak.
@@ -206,7 +209,7 @@ public:
     QComboBox *rdamenu = nullptr;
     QLineEdit *rdainput = nullptr;
     QLabel *rdalabel = nullptr;
-    QDateEdit *datepicker = nullptr;
+    DatePicker *datepicker = nullptr;
     QTableView *nutrienttable = nullptr;
     QTableView *logtable = nullptr;
     QLabel *label = nullptr;
@@ -220,14 +223,13 @@ public:
 private:
     void loadShownDay(const QString &key);
     void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
-    void showDayNote();
     void setLabelForSelection();
     void setLabelDayCount();
     std::unique_ptr<Food> clipboardCopy(const Food &food) const;
     // Changes an entry's amount or unit; refused, and put back, where its grams or nutrients would not be finite.
     void changeEntry(size_t row, const std::function<void(Food &)> &change);
     // The totals arithmetic over the shown day's arrays; what an entry that is not finite added was 0.
-    DayTotals totals() { return DayTotals(nutrients, nutrientstotal, nutrientsselected); }
+    DayTotals totals();
     void storeRDAs();
 
     // Declared before the bundle, which points to it.
@@ -239,7 +241,6 @@ private:
     QMainWindow *m_window = nullptr;
     LogTableModel *m_logModel = nullptr;
     NutrientTableModel *m_nutrientModel = nullptr;
-    std::unique_ptr<WindowLayout> m_layout;
     bool m_terminated = false;
     // The daily values in `rdas`, their preset, and whether the stored ones could be read.
     DailyValues m_dailyValues { rdas };

@@ -8,47 +8,43 @@ class AddFoodSheet;
 class AppDelegate;
 class DailyValueTableModel;
 class DayNoteActions;
-class DayStore;
 class DiaryFileActions;
-class DiaryUndo;
+class EditActions;
 class FoodsRichInActions;
-class LogTableModel;
 class MainWindow;
-class NutrientTableModel;
 class OwnFoodActions;
 class PreferencesSheet;
 class TextFieldCellRDA;
 class UnitPopupDelegate;
-class UserFoods;
 
-// What the window layout does for the controller: it makes the main window and its two sheets, connects the
-// controller's outlets to their controls, wires every control, menu command and feature to the operation it asks
-// for, and lets the windows follow the controller's signals. The controller owns it for its whole life.
+// The window layout: it makes the main window and its two sheets, connects the controller's outlets to their
+// controls, makes both tables show the controller's models through its cells, and wires every control, menu command
+// and feature to the operation it asks for, and the windows to the controller's signals. main builds it after the
+// controller, which goes on without knowing it, and destroys it first. It is a child of the controller, so that what
+// it made is found under the controller.
 class WindowLayout : public QObject
 {
     Q_OBJECT
 public:
-    WindowLayout(AppDelegate *controller, UserFoods &foods, DayStore *days, DiaryUndo *undo);
+    explicit WindowLayout(AppDelegate *controller);
     ~WindowLayout() override;
-
-    // The actions of the window, the sheets and the menus, and the windows' part of the controller's signals.
-    void connectActions();
-    // Start-up: the controller becomes what both tables show and report their selection to.
-    void connectTables(LogTableModel *log, NutrientTableModel *summary);
 
     FoodsRichInActions *foodsRichIn() const { return m_foodsRichIn; }
 
 private:
+    void connectOutlets();
+    void connectTables();
+    void connectActions();
+    void connectPreferences();
+
     AppDelegate *m_controller;
-    UserFoods &m_foods;
-    DayStore *m_days;
-    DiaryUndo *m_undo;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<AddFoodSheet> m_addSheet;
     std::unique_ptr<PreferencesSheet> m_prefsSheet;
     UnitPopupDelegate *m_unitDelegate = nullptr;
     TextFieldCellRDA *m_rdaCell = nullptr;
     DailyValueTableModel *m_rdaTableModel = nullptr;
+    EditActions *m_edit = nullptr;
     OwnFoodActions *m_ownFoods = nullptr;
     FoodsRichInActions *m_foodsRichIn = nullptr;
     DayNoteActions *m_dayNotes = nullptr;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
+#include "app/WindowLayout.h"
 #include "bench/DiaryStore.h"
 #include "model/food/Catalogue.h"
 
@@ -38,6 +39,7 @@ struct Fixture
     QTemporaryDir dir;
     Preferences store { DiaryStore::storePath(dir.path()) };
     std::unique_ptr<AppDelegate> controller;
+    std::unique_ptr<WindowLayout> layout;
 
     Fixture()
     {
@@ -45,6 +47,7 @@ struct Fixture
         for (int entries : { 8, 10, 50, 200 })
             store.setObjectForKey(DiaryStore::dayRecord(entries, entries), DiaryStore::dayKey(dayOf(entries)));
         controller = std::make_unique<AppDelegate>(&store, Bundle::mainBundle());
+        layout = std::make_unique<WindowLayout>(controller.get());
         controller->applicationDidFinishLaunching();
     }
 };
@@ -143,6 +146,7 @@ struct LongDay
     Bundle bundle { dir.path() };
     Preferences store { DiaryStore::storePath(dir.path()) };
     std::unique_ptr<AppDelegate> controller;
+    std::unique_ptr<WindowLayout> layout;
     bool ready = false;
 
     LongDay()
@@ -167,6 +171,7 @@ struct LongDay
         if (!store.setObjectForKey(record, DiaryStore::dayKey(dayOf(entries))))
             return;
         controller = std::make_unique<AppDelegate>(&store, bundle);
+        layout = std::make_unique<WindowLayout>(controller.get());
         controller->applicationDidFinishLaunching();
         controller->window()->resize(1080, 700);
         controller->window()->show();

@@ -3,6 +3,7 @@
 //   history-screenshot OUTPUT.png [light|dark] [nutrient...]
 // Runs on any platform plugin (offscreen will do); the store lies in a temporary folder.
 #include "app/AppDelegate.h"
+#include "app/WindowLayout.h"
 #include "app/history/HistoryFeed.h"
 #include "app/history/HistoryWindow.h"
 #include "model/food/Food.h"
@@ -99,6 +100,7 @@ int main(int argc, char *argv[])
     store.setObjectsForKeys(days);
 
     AppDelegate controller(&store, Bundle::mainBundle());
+    WindowLayout layout(&controller);
     HistoryWindow::install(HistoryFeed::of(controller, Bundle::mainBundle()));
     controller.applicationDidFinishLaunching();
     controller.window()->show();

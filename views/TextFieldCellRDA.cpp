@@ -22,11 +22,16 @@ QColor TextFieldCellRDA::highlightColorWithFrame(const QRect &frame, QWidget *vi
 
 void TextFieldCellRDA::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
+    // The column's one cell is prepared for each row as the row is drawn: painting is where a row's turn comes.
+    if (m_willDisplayCell)
+        m_willDisplayCell(const_cast<TextFieldCellRDA *>(this), index.row());
     drawWithFrame(painter, option, index);
 }
 
 float TextFieldCellRDA::percentFor(const QModelIndex &index) const
 {
+    if (m_willDisplayCell)
+        return m_percent;
     const QVariant fraction = index.data(ItemRole::Fraction);
     return fraction.isValid() ? fraction.toFloat() : m_percent;
 }

@@ -5,15 +5,21 @@
 
 #include <QColor>
 #include <QFont>
+#include <functional>
 
 // The nutrient summary's amount cell: a bar from the left edge whose width and colour follow the daily-value
-// fraction, then the cell's text on top. One delegate serves the whole column: each row's fraction comes from its
+// fraction, then the cell's text on top. One delegate serves the whole column. With a willDisplayCell hook, the hook
+// gives the cell its row's fraction and background just before the row is drawn; without one, a row's fraction is its
 // ItemRole::Fraction, and the cell's own percent stands for a model that has none.
 class TextFieldCellRDA : public StaticTextDelegate
 {
     Q_OBJECT
 public:
+    using WillDisplayCell = std::function<void(TextFieldCellRDA *cell, int row)>;
+
     explicit TextFieldCellRDA(QObject *parent = nullptr);
+
+    void setWillDisplayCell(WillDisplayCell hook) { m_willDisplayCell = std::move(hook); }
 
     // A fraction, not a percentage: 1.0 is 100 % of the daily value. Neither clamped nor checked.
     float percent() const { return m_percent; }
@@ -28,7 +34,7 @@ public:
     QColor highlightColorWithFrame(const QRect &frame, QWidget *view) const;
     // Bar, then text; no border, no bezel.
     void drawWithFrame(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
-    // The fraction a row shows: its role's, else the cell's own.
+    // The fraction a row shows: the cell's own where a hook prepares it, else the row's role, else the cell's own.
     float percentFor(const QModelIndex &index) const;
 
     // What marks an amount above its upper limit (ItemRole::AboveUpperLimit), right of the text.
@@ -37,6 +43,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    WillDisplayCell m_willDisplayCell;
     float m_percent = 0.0f;
     bool m_drawsBackground = false;
     QColor m_backgroundColor;

@@ -34,6 +34,17 @@ void UnitPopupCell::addItem(QAction *item)
     m_menu.addAction(item);
 }
 
+MenuItemUnit *UnitPopupCell::addUnit(const QString &label, const QString &shown, int row, int idx, float grams)
+{
+    auto *item = new MenuItemUnit(shown, this);
+    item->setLabel(label);
+    item->setTag(row);
+    item->setIdx(idx);
+    item->setWeight(grams);
+    addItem(item);
+    return item;
+}
+
 int UnitPopupCell::numberOfItems() const
 {
     return int(m_menu.actions().size());

@@ -6,6 +6,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+class MenuItemUnit;
+
 // The pop-up cell of a log row's unit: a menu of unit items and the index of the one shown.
 class UnitPopupCell : public QObject
 {
@@ -16,6 +18,9 @@ public:
     QMenu *menu() { return &m_menu; }
     void removeAllItems();
     void addItem(QAction *item);
+    // Appends the item of one unit: its stored label, the text a person reads ("½ cup" for "0 cup"), the log row it
+    // belongs to, its position, and the weight in grams that the open menu shows beside it (0: none).
+    MenuItemUnit *addUnit(const QString &label, const QString &shown, int row, int idx, float grams);
     int numberOfItems() const;
     void selectItemAtIndex(int index);
     int indexOfSelectedItem() const { return m_selected; }

@@ -4,11 +4,15 @@
 #include "app/desktop/ScreenFit.h"
 
 #include "model/food/Bundle.h"
+#include "model/food/NutrientTable.h"
 #include "model/food/NutrientValues.h"
 #include "model/search/NutrientRanking.h"
 #include "model/search/SearchTerms.h"
 #include "model/store/UserFoods.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QTableView>
 #include <QWidget>
 
 FoodsRichInActions::FoodsRichInActions(
@@ -22,6 +26,33 @@ FoodsRichInActions::FoodsRichInActions(
 }
 
 FoodsRichInActions::~FoodsRichInActions() = default;
+
+void FoodsRichInActions::offerOn(QAction *command, QTableView *summary)
+{
+    connect(command, &QAction::triggered, this, [this, summary] {
+        const QModelIndex current = summary->currentIndex();
+        showNutrient(current.isValid() ? current.row() : 0);
+    });
+    summary->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(summary, &QWidget::customContextMenuRequested, this, [this, summary](const QPoint &at) {
+        const QModelIndex index = summary->indexAt(at);
+        auto *menu = new QMenu(summary);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addActions(summary->actions());
+        if (index.isValid()) {
+            const int nutrient = index.row();
+            if (!menu->isEmpty())
+                menu->addSeparator();
+            menu->addAction(tr("Foods Rich in %1…").arg(NutrientTable::name(nutrient)), this,
+                [this, nutrient] { showNutrient(nutrient); });
+        }
+        if (menu->isEmpty()) {
+            delete menu;
+            return;
+        }
+        menu->popup(summary->viewport()->mapToGlobal(at));
+    });
+}
 
 void FoodsRichInActions::showNutrient(int nutrient)
 {

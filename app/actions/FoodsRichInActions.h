@@ -13,6 +13,8 @@ class Bundle;
 class NutrientRanking;
 class NutrientValues;
 class UserFoods;
+class QAction;
+class QTableView;
 class QWidget;
 
 // Day ▸ Foods Rich In…: opens the window on a nutrient, with the ranking of the catalogue's and the user's foods
@@ -30,6 +32,10 @@ public:
 
     // Shows the window on the nutrient (an index of NutrientTable), made at the first call.
     void showNutrient(int nutrient);
+    // Offers the window from the Day menu's command, on the summary's current row, and from the summary's context
+    // menu, on the row under the pointer: the menu is made as it opens, of the summary's own actions (Copy) and, on a
+    // row, this one.
+    void offerOn(QAction *command, QTableView *summary);
     // The window, or null while it was never opened.
     FoodsRichInWindow *window() const { return m_window; }
 

@@ -2,7 +2,6 @@
 #include "app/commands/DiaryUndo.h"
 
 #include "app/AppDelegate.h"
-#include "app/models/NutrientTableModel.h"
 #include "model/day/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/PreferenceKeys.h"
@@ -145,9 +144,7 @@ DiaryCommand::DiaryCommand(DiaryUndo *undo, const QString &text)
 
 void DiaryCommand::undo()
 {
-    ++m_undo->m_restoring;
-    restore(false);
-    --m_undo->m_restoring;
+    m_undo->restoring([this] { restore(false); });
 }
 
 void DiaryCommand::redo()
@@ -157,9 +154,7 @@ void DiaryCommand::redo()
         m_made = false;
         return;
     }
-    ++m_undo->m_restoring;
-    restore(true);
-    --m_undo->m_restoring;
+    m_undo->restoring([this] { restore(true); });
 }
 
 DiaryUndo::DiaryUndo(AppDelegate *diary)
@@ -196,6 +191,13 @@ void DiaryUndo::record(DiaryCommand *command)
         return;
     }
     m_stack->push(command);
+}
+
+void DiaryUndo::restoring(const std::function<void()> &restore)
+{
+    ++m_restoring;
+    restore();
+    --m_restoring;
 }
 
 DiaryUndo::Change::Change(DiaryUndo *undo, Kind kind, int row)
@@ -310,19 +312,15 @@ void DiaryUndo::restoreDay(QDate day, const DayState &state)
     d.showEntries(DayRecord::decode(QCborValue(DayRecord::encode(state.archives)), d.bundle()).entries);
     // The sums in log order differ in their last bits from totals that edits moved up and down: the ones the day
     // had are taken back, as long as every entry still gives what it gave then.
-    if (sameBits(d.nutrients, state.nutrients)) {
-        d.nutrientstotal = state.totals;
-        d.nutrientModel()->reloadData();
-    }
+    if (sameBits(d.nutrients, state.nutrients))
+        d.restoreDayTotals(state.totals);
     d.storeShownDay();
 
     // The first entry that changed (or the last one, where entries went) becomes the current cell, in view.
     qsizetype first = 0;
     while (first < shown.size() && first < state.archives.size() && shown[first] == state.archives[first])
         ++first;
-    const int row = int(std::min(first, qsizetype(d.foods.size()) - 1));
-    if (row >= 0)
-        emit d.entryToEdit(row, false);
+    d.showEntry(int(std::min(first, qsizetype(d.foods.size()) - 1)));
 }
 
 void DiaryUndo::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUndoCommand>
 #include <array>
+#include <functional>
 #include <optional>
 
 class AppDelegate;
@@ -44,7 +45,8 @@ private:
 
 // The run's undo stack of the diary: every change of a day record, of the daily values and of the preference
 // switches is one command on it. It lives in memory from start to exit, and a change is kept on it whether or not
-// its write reached the file. Undoing or redoing a change of another day first shows that day.
+// its write reached the file. Undoing or redoing a change of another day first shows that day. It reads the
+// controller's state and changes it through the controller's public operations only.
 class DiaryUndo : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,8 @@ public:
     // Adds a change already made; ignored (and deleted) while a command is being undone or redone.
     void record(DiaryCommand *command);
     bool isRestoring() const { return m_restoring > 0; }
+    // Runs a command's undo or redo: what the controller's operations change meanwhile is not recorded again.
+    void restoring(const std::function<void()> &restore);
 
     // Records what one operation of the controller does, from its construction to its end, as one command when
     // the shown day's record or the daily values (with the preset of their upper limits) changed. One made while
@@ -110,7 +114,6 @@ public:
     void restoreSwitch(const QString &key, bool on);
 
 private:
-    friend class DiaryCommand;
     QString nameOf(Kind kind, int row, const QStringList &before) const;
 
     AppDelegate *m_diary;

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/MainWindow.h"
 
-#include "app/models/ColumnIds.h"
 #include "app/desktop/DiaryFolder.h"
+#include "app/desktop/ScreenFit.h"
+#include "app/models/ColumnIds.h"
 #include "app/models/LogTableModel.h"
 #include "app/models/NutrientTableModel.h"
 #include "app/models/ProposedSelectionModel.h"
-#include "app/desktop/ScreenFit.h"
+#include "app/windows/DayNotesBar.h"
 #include "app/windows/GoToDateDialog.h"
 #include "app/windows/KeyboardShortcutsWindow.h"
-#include "model/store/DayStore.h"
 #include "model/base/Format.h"
 #include "model/food/NutrientTable.h"
+#include "model/store/DayStore.h"
 #include "model/store/UnsavedChanges.h"
 #include "views/LogTableView.h"
 #include "views/StaticTextDelegate.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -118,6 +120,20 @@ void MainWindow::setUpTables(LogTableModel *log, NutrientTableModel *summary, Un
     logTable->sizeColumns(
         log->columnOf(ColumnId::Name), log->columnOf(ColumnId::Amount), log->columnOf(ColumnId::Energy));
     sizeSummaryColumns(summary->columnOf(ColumnId::Name), summary->columnOf(ColumnId::Amount));
+}
+
+void MainWindow::setDayNotesBar(DayNotesBar *bar)
+{
+    bar->setParent(m_ui->centralwidget);
+    m_ui->dayBar->insertWidget(m_ui->dayBar->indexOf(m_ui->daynote) + 1, bar, 1);
+    QWidget::setTabOrder(m_ui->datepicker, bar->weightInput());
+    QWidget::setTabOrder(bar->weightInput(), bar->noteInput());
+    QWidget::setTabOrder(bar->noteInput(), m_ui->previousDayButton);
+    // The note opens downwards; the rest of the bar stays where it was.
+    for (int k = 0; k < m_ui->dayBar->count(); ++k) {
+        if (QWidget *widget = m_ui->dayBar->itemAt(k)->widget())
+            m_ui->dayBar->setAlignment(widget, Qt::AlignTop);
+    }
 }
 
 void MainWindow::editEntry(int row, bool focus)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class DayNotesBar;
 class DayStore;
 class LogTableModel;
 class NutrientTableModel;
@@ -37,6 +38,8 @@ public:
     using SelectionProposer = std::function<QItemSelection(const QTableView *, const QItemSelection &)>;
     void setUpTables(LogTableModel *log, NutrientTableModel *summary, UnitPopupDelegate *unitCell,
         TextFieldCellRDA *dailyValueCell, const SelectionProposer &proposer);
+    // The day's weight and note, beside its date and after it in the Tab order.
+    void setDayNotesBar(DayNotesBar *bar);
     // The summary's column widths and row heights, from the font.
     void sizeSummaryColumns(int nameColumn, int amountColumn);
     // The log's current cell becomes the amount of the entry, in view; with focus, the log takes the keyboard.

@@ -77,7 +77,9 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
     DayRecord::Decoded decoded = read(key, &raw, &readOk);
     if (!readOk) {
         m_unreadDays.insert(key);
-        emit readFailed(m_store->errorString());
+        emit readFailed(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
+                           "which is kept: what you add is saved after it once the diary can be read.")
+                            .arg(m_store->errorString()));
         return {};
     }
     // A copy in memory says nothing of whether the stored record reads.

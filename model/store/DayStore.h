@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/food/Bundle.h"
 #include "model/day/DayRecord.h"
+#include "model/food/Bundle.h"
 #include "model/food/Food.h"
 
 #include <QByteArray>
@@ -95,6 +95,7 @@ signals:
     void writeFailed(const QString &message);
     // Whether something is not saved, each time that changes.
     void unsavedChanged(bool unsaved);
+    // A day's record could not be read; the message says so to the user, with why.
     void readFailed(const QString &message);
     // A day that could not be read when it was shown has been read since, and what was saved for it was added after
     // its stored entries: a shown copy of it is out of date.

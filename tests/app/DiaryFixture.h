@@ -2,12 +2,14 @@
 #pragma once
 
 #include "app/AppDelegate.h"
+#include "app/WindowLayout.h"
 #include "app/models/LogTableModel.h"
 #include "app/models/NutrientTableModel.h"
 #include "model/food/Bundle.h"
-#include "model/store/DayStore.h"
 #include "model/food/Food.h"
+#include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
+#include "views/DatePicker.h"
 
 #include <QCborArray>
 #include <QItemSelectionModel>
@@ -22,6 +24,8 @@ struct DiaryFixture
     QTemporaryDir dir;
     std::unique_ptr<Preferences> store;
     std::unique_ptr<AppDelegate> controller;
+    // The windows and their wiring, as main builds them; destroyed before the controller.
+    std::unique_ptr<WindowLayout> layout;
     // What the controller takes for now; the system clock when empty.
     DayStore::Clock clock;
 
@@ -31,14 +35,30 @@ struct DiaryFixture
     // Opens the store (with what a previous start left in it) and runs start-up.
     AppDelegate &start()
     {
-        controller.reset();
+        stop();
         store = std::make_unique<Preferences>(storePath());
         store->open();
-        controller = std::make_unique<AppDelegate>(store.get(), bundle());
+        make();
         if (clock)
             controller->dayStore()->setClock(clock);
         controller->applicationDidFinishLaunching();
         return *controller;
+    }
+
+    // A controller on the store as it is, with its window layout, not started.
+    AppDelegate &make()
+    {
+        stop();
+        controller = std::make_unique<AppDelegate>(store.get(), bundle());
+        layout = std::make_unique<WindowLayout>(controller.get());
+        return *controller;
+    }
+
+    // The layout goes first, as in main: its windows closing still reach the controller.
+    void stop()
+    {
+        layout.reset();
+        controller.reset();
     }
 
     // Quits the running controller and starts a new one on the same store.

@@ -200,10 +200,10 @@ void TestBadStore::damagedValueKeptAside()
     store(f, bytes, key);
     const QString aside = key + QStringLiteral("~unreadable");
     for (int start = 0; start < 2; ++start) {
-        f.controller.reset();
+        f.stop();
         f.store = std::make_unique<Preferences>(f.storePath());
         f.store->open();
-        f.controller = std::make_unique<AppDelegate>(f.store.get(), DiaryFixture::bundle());
+        f.make();
         QSignalSpy notices(f.controller.get(), &AppDelegate::storeNotice);
         f.controller->applicationDidFinishLaunching();
         f.controller->applicationWillTerminate();
@@ -240,7 +240,7 @@ void TestBadStore::busyAtStartKeepsTargetsAndDay()
     f.store = std::make_unique<Preferences>(f.storePath());
     f.store->setBusyTimeout(100);
     QVERIFY(!f.store->open());
-    f.controller = std::make_unique<AppDelegate>(f.store.get(), DiaryFixture::bundle());
+    f.make();
     QSignalSpy notices(f.controller.get(), &AppDelegate::storeNotice);
     f.controller->applicationDidFinishLaunching();
     QVERIFY(notices.count() >= 1);

@@ -345,7 +345,7 @@ void TestDayLog::storedDuplicatesShownOnce()
     }();
     f.store = std::make_unique<Preferences>(f.storePath());
     f.store->open();
-    f.controller = std::make_unique<AppDelegate>(f.store.get(), DiaryFixture::bundle());
+    f.make();
     QSignalSpy notices(f.controller.get(), &AppDelegate::storeNotice);
     f.controller->applicationDidFinishLaunching();
     AppDelegate &c = *f.controller;
@@ -491,7 +491,7 @@ void TestDayLog::unreadableDayKeptAside()
     // Bytes that are no CBOR at all: the day is empty, and the bytes are kept as well.
     const QDateTime garbageDay = day.addDays(1);
     other.setRawValueForKey(QByteArray("\x9f\x41", 2), AppDelegate::dayKey(garbageDay));
-    f.controller.reset();
+    f.stop();
     f.start().setDate(garbageDay);
     QCOMPARE(f.names(), QStringList());
     f.add({ "Bread" });

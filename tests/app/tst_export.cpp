@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
+#include "app/WindowLayout.h"
 #include "model/food/Bundle.h"
 #include "model/food/Catalogue.h"
 #include "model/food/Food.h"
@@ -383,6 +384,7 @@ void TestExport::totalsAreTheMainWindowsBitForBit()
         Preferences store(storePath());
         QVERIFY(store.open());
         AppDelegate controller(&store, Bundle::mainBundle());
+        WindowLayout layout(&controller);
         controller.applicationDidFinishLaunching();
         for (const auto &[day, record] : std::as_const(days)) {
             controller.setDate(QDateTime(day, QTime(12, 0)));

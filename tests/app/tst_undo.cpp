@@ -3,8 +3,8 @@
 #include "DiaryFixture.h"
 #include "FullDisk.h"
 
-#include "app/models/FoodListController.h"
 #include "app/commands/DiaryUndo.h"
+#include "app/models/FoodListController.h"
 #include "model/day/DailyValuePresets.h"
 #include "views/MenuItemUnit.h"
 #include "views/UnitPopupDelegate.h"
@@ -483,7 +483,7 @@ void TestUndo::amountCommittedAsTheWindowCloses()
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
     editor->setText(QStringLiteral("7"));
-    f.controller.reset();
+    f.stop();
     const auto food = Food::initWithCoder(f.onDisk(key).toArray().at(0).toByteArray(), DiaryFixture::bundle());
     QCOMPARE(food->curamount(), 7.0f);
 }

@@ -6,6 +6,7 @@
 //   day YYYY-MM-DD | add NAME | select ROW... | remove ROW | amount ROW TEXT | unit ROW INDEX | copy ROW | paste
 //   dump (prints the shown day's entries) | quit
 #include "app/AppDelegate.h"
+#include "app/WindowLayout.h"
 #include "app/models/FoodListController.h"
 #include "model/store/Preferences.h"
 #include "views/MenuItemUnit.h"
@@ -47,6 +48,7 @@ int main(int argc, char *argv[])
     store.open();
     const Bundle bundle(QString::fromLocal8Bit(argv[2]));
     AppDelegate c(&store, bundle);
+    WindowLayout layout(&c);
     c.applicationDidFinishLaunching();
     QStringList names = QDir(bundle.resourceRoot() + QStringLiteral("/Database.xml"))
                             .entryList({ QStringLiteral("*.xml") }, QDir::Files, QDir::Name);
