@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTableView>
 
 class TestClipboardCopy : public QObject
 {
@@ -15,6 +17,7 @@ class TestClipboardCopy : public QObject
 private slots:
     void entriesAsText();
     void summaryAsText();
+    void summaryContextMenu();
 };
 
 namespace {
@@ -22,6 +25,17 @@ namespace {
 QAction *action(AppDelegate &c, const char *name)
 {
     return c.window()->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+// Apple and Bread on 6 May 2024, in the window shown and active.
+void showSummaryDay(DiaryFixture &f)
+{
+    AppDelegate &c = *f.controller;
+    c.setDate(QDateTime(QDate(2024, 5, 6), QTime(12, 0)));
+    f.add({ "Apple", "Bread" });
+    c.window()->show();
+    c.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c.window()));
 }
 
 } // namespace
@@ -58,11 +72,7 @@ void TestClipboardCopy::summaryAsText()
 {
     DiaryFixture f;
     AppDelegate &c = f.start();
-    c.setDate(QDateTime(QDate(2024, 5, 6), QTime(12, 0)));
-    f.add({ "Apple", "Bread" });
-    c.window()->show();
-    c.window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(c.window()));
+    showSummaryDay(f);
     c.nutrienttable->setFocus();
     QGuiApplication::clipboard()->clear();
     action(c, "actionCopy")->trigger();
@@ -97,6 +107,40 @@ void TestClipboardCopy::summaryAsText()
     const QStringList selected = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(selected.at(0), u"Selected: 1 of 2, 2024-05-06"_qs);
     QCOMPARE(selected.at(2), u"Energy\t266.00\tkcal\t2000\t13"_qs);
+}
+
+// The menu the user opens on a summary row, as a right click opens it: Copy, then the foods rich in the row's nutrient.
+void TestClipboardCopy::summaryContextMenu()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    showSummaryDay(f);
+
+    QWidget *viewport = c.nutrienttable->viewport();
+    const QPoint at = c.nutrienttable->visualRect(c.nutrientModel()->index(3, 0)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &event);
+    QMenu *menu = c.nutrienttable->findChild<QMenu *>();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QStringList texts;
+    QAction *copy = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        texts.append(action->text());
+        if (action->objectName() == u"actionCopySummary")
+            copy = action;
+    }
+    QCOMPARE(texts, QStringList({ u"&Copy"_qs, u"Foods Rich in Fiber…"_qs }));
+
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(copy);
+    copy->trigger();
+    menu->close();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.at(0), u"Day, 2024-05-06"_qs);
+    QCOMPARE(lines.at(2), u"Energy\t318.00\tkcal\t2000\t16"_qs);
 }
 
 QTEST_MAIN(TestClipboardCopy)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -124,6 +125,23 @@ void TestPresentation::summaryCell()
     QCOMPARE(cell->drawsBackground(), fraction != 0.0f);
     if (fraction != 0.0f)
         QCOMPARE(cell->backgroundColor().alpha(), 0);
+
+    // Painting the row asks willDisplayRDACell first: the bar drawn is the one it gives the cell.
+    cell->setPercent(-1.0f);
+    QImage image(200, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.initFrom(c.nutrienttable);
+    option.rect = image.rect();
+    option.palette.setColor(QPalette::Text, Qt::black);
+    {
+        QPainter painter(&image);
+        cell->paint(&painter, option, c.nutrientModel()->index(energy, 1));
+    }
+    QVERIFY2(qAbs(cell->percent() - fraction) < 1e-3f, qPrintable(QString::number(cell->percent())));
+    const QColor bar = image.pixelColor(int(200 * std::min(fraction, 1.0f) / 2), image.height() - 1);
+    const int green = fraction == 0.0f ? 255 : int(std::lround(255 * std::max(0.0, 1.0 - 0.6 * double(fraction))));
+    QVERIFY2(bar.red() == 255 && qAbs(bar.green() - green) <= 2, qPrintable(bar.name()));
 }
 
 void TestPresentation::otherCells()
@@ -161,7 +179,8 @@ void TestPresentation::otherCells()
     QCOMPARE(c.objectValueForTableColumn(nullptr, QStringLiteral("Name"), 0).toString(), QString());
 }
 
-// The bar is drawn from the row's own fraction, and follows the selection like the text.
+// The bar is drawn from the row's own fraction, which willDisplayRDACell gives its cell as the row is painted, and
+// follows the selection like the text.
 void TestPresentation::barFollowsSelection()
 {
     DiaryFixture f;
