@@ -8,7 +8,6 @@
 #include "app/models/LogTableModel.h"
 #include "app/models/NutrientTableModel.h"
 #include "app/models/SelectedRows.h"
-#include "app/windows/AddFoodSheet.h"
 #include "model/base/FloatValue.h"
 #include "model/day/DayRecord.h"
 #include "model/day/DayTotals.h"
@@ -423,12 +422,13 @@ void AppDelegate::changeEntry(size_t row, const std::function<void(Food &)> &cha
 void AppDelegate::addFood()
 {
     foodlistcontroller->setRecentObjects(RecentFoods::fromStore(*m_store, QDate::currentDate()));
-    static_cast<AddFoodSheet *>(addview)->begin();
+    addview->open();
 }
 
 void AppDelegate::addSelectedFoods()
 {
-    static_cast<AddFoodSheet *>(addview)->finish();
+    addview->hide();
+    addview->done(0);
     addFoods(foodlistcontroller->selectedObjects());
 }
 

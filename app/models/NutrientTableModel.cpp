@@ -2,8 +2,8 @@
 #include "app/models/NutrientTableModel.h"
 
 #include "app/AppDelegate.h"
+#include "app/models/CellText.h"
 #include "app/models/ColumnIds.h"
-#include "model/base/Format.h"
 #include "views/ItemRoles.h"
 
 NutrientTableModel::NutrientTableModel(AppDelegate *controller, QObject *parent)
@@ -115,8 +115,8 @@ QString NutrientTableModel::nutrientSummary(int row) const
     const QString name = c.nutdata.at(row).trimmed();
     // The same numbers, rounded the same way, as the cell shows.
     if (!(target > 0.0f))
-        return tr("%1: %2 %3, no daily value set").arg(name, formatFixed(double(amount), 2), unit);
-    return tr("%1: %2 % of the daily value (%3 of %4 %5)")
-        .arg(name, formatFixed(double(c.dailyValueFraction(row) * 100.0f), 0), formatFixed(double(amount), 2),
+        return tr("%1: %2, no daily value set").arg(name, CellText::nutrientAmount(amount, unit));
+    return tr("%1: %2 of the daily value (%3 of %4 %5)")
+        .arg(name, CellText::percentage(c.dailyValueFraction(row)), CellText::amount(amount),
             QString::number(double(target), 'g', 6), unit);
 }

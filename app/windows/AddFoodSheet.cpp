@@ -198,21 +198,15 @@ void AddFoodSheet::updateOwnFoodButtons()
 
 AddFoodSheet::~AddFoodSheet() = default;
 
-void AddFoodSheet::begin()
+void AddFoodSheet::open()
 {
     // Read at the first opening, not at start-up: a diary without recent foods starts on everyday foods.
     if (!m_list->hasStarterObjects())
         m_list->setStarterObjects(SearchTerms::stapleNames(m_bundle));
-    open();
+    QDialog::open();
     // What Return adds is what the list shows highlighted, with its preview.
     if (const QModelIndex current = m_ui->foodlist->currentIndex(); current.isValid())
         m_ui->foodlist->scrollTo(current);
     m_ui->searchfield->setFocus(Qt::OtherFocusReason);
     m_ui->searchfield->selectAll();
-}
-
-void AddFoodSheet::finish()
-{
-    hide();
-    done(0);
 }

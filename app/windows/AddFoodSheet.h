@@ -28,9 +28,7 @@ public:
     Ui::AddFoodSheet *ui() const { return m_ui.get(); }
 
     // Opens the sheet with the search field focused and its text selected, so typing starts a new query.
-    void begin();
-    // Closes it once its choice is taken.
-    void finish();
+    void open() override;
 
     // How many food files the preview has read.
     int previewReads() const { return m_previews.reads(); }
