@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
     HistoryWindow::install(HistoryFeed::of(controller, Bundle::mainBundle()));
     controller.applicationDidFinishLaunching();
     controller.window()->show();
-    auto *history = new HistoryWindow(&controller, Bundle::mainBundle(), controller.window());
+    auto *history = new HistoryWindow(HistoryFeed::of(controller, Bundle::mainBundle()), controller.window());
     history->resize(1280, 680);
     history->setPeriod(HistoryWindow::Last90);
     QList<int> nutrients;
