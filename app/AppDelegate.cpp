@@ -402,7 +402,7 @@ void AppDelegate::changeEntry(size_t row, const std::function<void(Food &)> &cha
     const qint32 unitIndex = entry.curunitidx();
     change(entry);
     // Nor may a finite amount or a unit whose grams or nutrients would not be: 3e38 g of cheese is no day's total.
-    if (!DayTotals::hasFiniteAmounts(entry)) {
+    if (!DayTotals::isLoggable(entry)) {
         entry.setCuramount(amount);
         entry.setCurunit(unit);
         entry.setCurunitidx(unitIndex);

@@ -6,6 +6,7 @@
 #include "app/commands/DiaryUndo.h"
 #include "app/windows/ChangePreview.h"
 #include "app/windows/RestoreDialog.h"
+#include "model/base/InputFile.h"
 #include "model/day/DayRecord.h"
 #include "model/store/DiaryFile.h"
 #include "model/store/Preferences.h"
@@ -22,12 +23,7 @@
 #include <QSet>
 #include <QUndoStack>
 
-namespace {
-
-// Files larger than this are no export of a diary a person keeps.
-constexpr qint64 largestImport = 512 * 1024 * 1024;
-
-} // namespace
+#include <unistd.h>
 
 DiaryFileActions::DiaryFileActions(UserFoods &foods, OwnFoodActions *ownFoods, DayStore *days, DiaryUndo *undo,
     QWidget *window, Diary diary, QObject *parent)
@@ -73,17 +69,17 @@ QByteArray DiaryFileActions::record(const QString &key, QString *error) const
 
 std::optional<EntryImport::Preview> DiaryFileActions::previewImport(const QString &path, QString *error) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = tr("%1 cannot be read: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    if (file.size() > largestImport) {
-        *error = tr("%1 is too large to be an export of entries.").arg(path);
-        return std::nullopt;
-    }
+    // A FIFO or a device is refused here, before anything waits on it or reads it without end.
     QString why;
-    const std::optional<QList<EntryImport::Row>> rows = EntryImport::parse(file.readAll(), &why);
+    const int fd = InputFile::open(path, &why);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = tr("%1 cannot be read: %2").arg(path, fd < 0 ? why : file.errorString());
+        if (fd >= 0)
+            ::close(fd);
+        return std::nullopt;
+    }
+    const std::optional<QList<EntryImport::Row>> rows = EntryImport::parse(file, &why);
     if (!rows) {
         *error = tr("%1 is not an export of entries that can be read back: %2.").arg(path, why);
         return std::nullopt;

@@ -24,6 +24,16 @@ bool DayTotals::hasFiniteAmounts(Food &food)
     return isFinite(food.getGrams(), food.getAmountsOfNutrients());
 }
 
+bool DayTotals::isLoggable(Food &food)
+{
+    return std::isfinite(food.curamount()) && hasFiniteAmounts(food);
+}
+
+bool DayTotals::isLoggableFromFile(Food &food)
+{
+    return isLoggable(food) && std::fabs(food.getGrams()) <= largestEntryGrams;
+}
+
 DayTotals::Amounts DayTotals::summedAmounts(Food &food)
 {
     Amounts amounts = food.getAmountsOfNutrients();

@@ -23,6 +23,13 @@ public:
     // Whether grams and amounts are all numbers a day can add up.
     static bool isFinite(float grams, const Amounts &amounts);
     static bool hasFiniteAmounts(Food &food);
+    // The day log's rule for an entry's amount: it and the entry's grams and nutrients are finite (negative amounts
+    // are taken, as corrections).
+    static bool isLoggable(Food &food);
+    // What an entry brought in from a file (an import, a merge) may weigh beyond that, either way: a file's row, unlike
+    // a typed amount, also makes the measure it is counted in, so its grams alone say whether it is any food's.
+    static constexpr float largestEntryGrams = 1e6f;
+    static bool isLoggableFromFile(Food &food);
     // An entry's part in the sums: its amounts, or all 0 where they are not finite.
     static Amounts summedAmounts(Food &food);
 

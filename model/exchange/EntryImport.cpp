@@ -4,12 +4,14 @@
 #include "model/base/DateParser.h"
 #include "model/base/FloatValue.h"
 #include "model/base/Format.h"
+#include "model/day/DayTotals.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 #include "model/food/FoodSource.h"
 #include "model/store/DayStore.h"
 #include "model/store/UserFoods.h"
 
+#include <QBuffer>
 #include <QHash>
 
 #include <charconv>
@@ -19,6 +21,8 @@
 namespace {
 
 const char *const leadingColumns[] = { "Date", "Food", "Amount", "Unit", "Grams" };
+const QString notLoggable = QStringLiteral("its amount is not one the day log takes (not a finite number, more than a "
+                                           "tonne, or its nutrients beyond any sum)");
 constexpr int leading = 5;
 
 struct Record
@@ -27,71 +31,125 @@ struct Record
     QList<QByteArray> cells;
 };
 
-// RFC 4180: cells separated by commas, records by LF or CRLF, a quoted cell with its quotes doubled.
-std::optional<QList<Record>> records(const QByteArray &csv, QString *error)
+// RFC 4180 read a record at a time: cells separated by commas, records by LF or CRLF, a quoted cell with its quotes
+// doubled. A record that runs past `maxCells` stops the reading there, so a file of nothing but commas costs the few
+// cells a header may have, not memory for every comma.
+class Records
 {
-    QList<Record> out;
-    qsizetype i = csv.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const qsizetype n = csv.size();
-    int line = 1;
-    while (i < n) {
-        Record record;
-        record.line = line;
+public:
+    explicit Records(QIODevice &device)
+        : m_device(device)
+    {
+    }
+
+    // The next record; false at the end, or with *error set when the file breaks the format.
+    bool next(Record &record, qsizetype maxCells, QString *error)
+    {
+        if (m_line == 0) {
+            m_line = 1;
+            if (peek() == 0xEF && peek(1) == 0xBB && peek(2) == 0xBF)
+                m_at += 3;
+        }
+        if (peek() < 0)
+            return false;
+        record.line = m_line;
+        record.cells.clear();
         while (true) {
             QByteArray cell;
-            if (i < n && csv[i] == '"') {
-                ++i;
+            if (peek() == '"') {
+                get();
                 while (true) {
-                    if (i >= n) {
+                    const int c = get();
+                    if (c < 0) {
                         *error = QStringLiteral("line %1: a quoted cell is not closed").arg(record.line);
-                        return std::nullopt;
+                        return false;
                     }
-                    if (csv[i] == '"') {
-                        if (i + 1 < n && csv[i + 1] == '"') {
-                            cell += '"';
-                            i += 2;
-                            continue;
-                        }
-                        ++i;
-                        break;
+                    if (c == '"') {
+                        if (peek() != '"')
+                            break;
+                        get();
+                    } else if (c == '\n') {
+                        ++m_line;
                     }
-                    if (csv[i] == '\n')
-                        ++line;
-                    cell += csv[i++];
+                    cell += char(c);
                 }
-                if (i < n && csv[i] != ',' && csv[i] != '\n' && !(csv[i] == '\r' && i + 1 < n && csv[i + 1] == '\n')) {
-                    *error = QStringLiteral("line %1: text after the closing quote of a cell").arg(line);
-                    return std::nullopt;
+                if (peek() >= 0 && peek() != ',' && peek() != '\n' && !(peek() == '\r' && peek(1) == '\n')) {
+                    *error = QStringLiteral("line %1: text after the closing quote of a cell").arg(m_line);
+                    return false;
                 }
             } else {
-                while (i < n && csv[i] != ',' && csv[i] != '\n' && !(csv[i] == '\r' && i + 1 < n && csv[i + 1] == '\n'))
-                    cell += csv[i++];
+                for (int c = peek(); c >= 0 && c != ',' && c != '\n' && !(c == '\r' && peek(1) == '\n'); c = peek())
+                    cell += char(get());
             }
             record.cells.append(cell);
-            if (i < n && csv[i] == ',') {
-                ++i;
+            if (peek() == ',') {
+                get();
+                if (record.cells.size() >= maxCells) {
+                    *error = QStringLiteral("line %1: more than %2 cells").arg(record.line).arg(maxCells);
+                    return false;
+                }
                 continue;
             }
-            if (i < n && csv[i] == '\r')
-                ++i;
-            if (i < n && csv[i] == '\n') {
-                ++i;
-                ++line;
+            if (peek() == '\r')
+                get();
+            if (peek() == '\n') {
+                get();
+                ++m_line;
             }
-            break;
+            return true;
         }
-        out.append(std::move(record));
     }
-    return out;
-}
+    // Whether the device could not be read to its end.
+    QString readError() const { return m_readError; }
 
-std::optional<float> number(const QByteArray &cell)
+private:
+    int peek(qsizetype ahead = 0)
+    {
+        while (m_at + ahead >= m_buffer.size()) {
+            if (m_ended)
+                return -1;
+            m_buffer.remove(0, m_at);
+            m_at = 0;
+            const QByteArray more = m_device.read(64 * 1024);
+            if (more.isEmpty()) {
+                m_ended = true;
+                if (m_device.bytesAvailable() == 0 && !m_device.atEnd())
+                    m_readError = m_device.errorString();
+                return -1;
+            }
+            m_buffer += more;
+        }
+        return uchar(m_buffer[m_at + ahead]);
+    }
+    int get()
+    {
+        const int c = peek();
+        if (c >= 0)
+            ++m_at;
+        return c;
+    }
+
+    QIODevice &m_device;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+    int m_line = 0;
+    bool m_ended = false;
+    QString m_readError;
+};
+
+// A number as the export writes it; with `beyond`, one past a float's range, "inf" or "nan" reads as infinite or NaN.
+std::optional<float> number(const QByteArray &cell, bool beyond = false)
 {
     float value = 0.0f;
     const char *begin = cell.constData();
     const char *end = begin + cell.size();
     const auto result = std::from_chars(begin, end, value);
-    if (cell.isEmpty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+    if (beyond && result.ec == std::errc::result_out_of_range && result.ptr == end) {
+        if (cell.contains("e-") || cell.contains("E-"))
+            return 0.0f;
+        return cell.startsWith('-') ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    }
+    if (cell.isEmpty() || result.ec != std::errc() || result.ptr != end || (!beyond && !std::isfinite(value)))
         return std::nullopt;
     return value;
 }
@@ -175,25 +233,37 @@ QString EntryImport::unquoted(const QString &cell)
 
 std::optional<QList<EntryImport::Row>> EntryImport::parse(const QByteArray &csv, QString *error)
 {
-    QString why;
-    const std::optional<QList<Record>> all = records(csv, &why);
+    QBuffer buffer;
+    buffer.setData(csv);
+    buffer.open(QIODevice::ReadOnly);
+    return parse(buffer, error);
+}
+
+std::optional<QList<EntryImport::Row>> EntryImport::parse(QIODevice &device, QString *error)
+{
     auto fail = [&](const QString &message) -> std::optional<QList<Row>> {
         if (error)
             *error = message;
         return std::nullopt;
     };
-    if (!all)
-        return fail(why);
-    if (all->isEmpty())
-        return fail(QStringLiteral("the file is empty"));
-
-    const Record &header = all->constFirst();
+    Records records(device);
+    QString why;
+    Record header;
+    // The header first, before anything else is read: a file that is no export is refused at its first line.
+    if (!records.next(header, leading + 4 * NutrientTable::count, &why)) {
+        if (!why.isEmpty() && header.cells.size() < leading)
+            return fail(why);
+        if (why.isEmpty())
+            return fail(QStringLiteral("the file is empty"));
+    }
     bool entries = header.cells.size() >= leading;
     for (int k = 0; entries && k < leading; ++k)
         entries = header.cells[k] == leadingColumns[k];
     if (!entries)
         return fail(QStringLiteral("line 1: this is not an export of entries (its header does not begin with "
                                    "Date,Food,Amount,Unit,Grams)"));
+    if (!why.isEmpty())
+        return fail(why);
     // Each column of a nutrient, by its header; other columns are not read.
     QHash<QByteArray, int> nutrientOf;
     for (int i = 0; i < NutrientTable::count; ++i)
@@ -209,8 +279,8 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(const QByteArray &csv,
     }
 
     QList<Row> rows;
-    for (qsizetype r = 1; r < all->size(); ++r) {
-        const Record &record = all->at(r);
+    Record record;
+    while (records.next(record, header.cells.size(), &why)) {
         if (record.cells.size() == 1 && record.cells[0].isEmpty())
             continue;
         if (record.cells.size() != header.cells.size())
@@ -228,8 +298,9 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(const QByteArray &csv,
                             .arg(QString::fromUtf8(record.cells[0])));
         row.date = *day;
         row.food = unquoted(QString::fromUtf8(record.cells[1]));
-        const std::optional<float> amount = number(record.cells[2]);
-        const std::optional<float> grams = number(record.cells[4]);
+        // An amount past what a float holds ("1e39", "inf") is a row the preview lists as left out, not a broken file.
+        const std::optional<float> amount = number(record.cells[2], true);
+        const std::optional<float> grams = number(record.cells[4], true);
         if (!amount || !grams)
             return fail(QStringLiteral("line %1: the %2 is not a number")
                             .arg(record.line)
@@ -250,6 +321,10 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(const QByteArray &csv,
         }
         rows.append(std::move(row));
     }
+    if (!why.isEmpty())
+        return fail(why);
+    if (!records.readError().isEmpty())
+        return fail(QStringLiteral("the file could not be read to its end: %1").arg(records.readError()));
     return rows;
 }
 
@@ -286,6 +361,12 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
         }
         if (it->names.contains(row.food)) {
             preview.skipped.append({ row, QStringLiteral("the day already logs it") });
+            continue;
+        }
+        // The day log's rule for a file's entries, first on what the row says; the entry is judged once it is made.
+        if (!std::isfinite(row.amount) || !std::isfinite(row.grams)
+            || std::fabs(row.grams) > DayTotals::largestEntryGrams) {
+            preview.skipped.append({ row, notLoggable });
             continue;
         }
         if (!known(row.food)) {
@@ -358,8 +439,14 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
             food.setCuramount(row->amount);
             food.setCurunit(unit);
             food.setCurunitidx(unit.isNull() ? 0 : qMax(0, int(units->indexOf(unit))));
+            if (!DayTotals::isLoggableFromFile(food)) {
+                preview.skipped.append({ *row, notLoggable });
+                continue;
+            }
             archives.append(FoodArchive::encode(food));
         }
+        if (archives.isEmpty())
+            continue;
         const std::optional<QByteArray> after = DiaryChange::appended(it->record, archives);
         if (!after)
             continue;
@@ -386,7 +473,7 @@ QString EntryImport::summary(const Preview &preview)
                      .arg(entries(preview.entries), days(preview.days))
                      .arg(preview.newDays);
     if (!preview.skipped.isEmpty())
-        lines << QStringLiteral("%1 left out: the day logs that food already, or it cannot be read.")
+        lines << QStringLiteral("%1 left out: the day logs that food already, or it cannot be read or logged.")
                      .arg(entries(preview.skipped.size()));
     if (!preview.newFoods.isEmpty())
         lines << QStringLiteral("Own foods made from the file: %1.").arg(preview.newFoods.join(QStringLiteral(", ")));

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/food/Bundle.h"
 #include "model/exchange/DiaryChange.h"
+#include "model/food/Bundle.h"
 #include "model/food/NutrientTable.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QIODevice>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -38,7 +39,10 @@ public:
     };
 
     // The rows of the file; nullopt, with *error naming the line, when it is not such a file.
+    // The header is read first, then a row at a time; a row's amount or grams beyond a float ("1e39", "inf") reads as
+    // such, for the plan to leave out.
     static std::optional<QList<Row>> parse(const QByteArray &csv, QString *error);
+    static std::optional<QList<Row>> parse(QIODevice &device, QString *error);
 
     // What this diary holds that the import needs: a day's stored record (empty bytes for none), and the names of the
     // user's own foods (hidden ones too). The bundle finds the catalogue's files and the own foods' data.

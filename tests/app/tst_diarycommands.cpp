@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/store/Backups.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
+#include "model/store/Backups.h"
 #include "model/store/Preferences.h"
 
 #include "StoreHolder.h"
@@ -14,6 +14,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,7 +95,7 @@ void TestDiaryCommands::writeDiary(const QString &path, const QList<std::pair<QS
     QVERIFY(store.setObjectsForKeys(values));
 }
 
-enum class Setup { None, Diary, DiaryAndLock, DiaryAndNewerOther, DiaryAndText };
+enum class Setup { None, Diary, DiaryAndLock, DiaryAndNewerOther, DiaryAndText, DiaryAndZero, DiaryAndFifo };
 
 void TestDiaryCommands::errors_data()
 {
@@ -118,6 +121,11 @@ void TestDiaryCommands::errors_data()
         << Setup::DiaryAndText << QStringList { "merge", "@other" } << 2 << "it is not a diary of this program";
     QTest::addRow("merge of a newer diary")
         << Setup::DiaryAndNewerOther << QStringList { "merge", "@other" } << 2 << "newer version of the program";
+    // Nothing reads a device without end, or waits on a FIFO that no one writes.
+    QTest::addRow("merge of a link to /dev/zero")
+        << Setup::DiaryAndZero << QStringList { "merge", "@other" } << 2 << "it is not a regular file";
+    QTest::addRow("merge of a FIFO") << Setup::DiaryAndFifo << QStringList { "merge", "@other" } << 2
+                                     << "it is not a regular file";
     QTest::addRow("merge while the program runs")
         << Setup::DiaryAndLock << QStringList { "merge", "@other" } << 1 << "the diary is open in Nutrient Diary";
 }
@@ -144,6 +152,10 @@ void TestDiaryCommands::errors()
         QVERIFY(text.open(QIODevice::WriteOnly));
         text.write("Date,Food\n");
     }
+    if (setup == Setup::DiaryAndZero)
+        QCOMPARE(::symlink("/dev/zero", QFile::encodeName(other).constData()), 0);
+    if (setup == Setup::DiaryAndFifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(other).constData(), 0600), 0);
     QLockFile lock(QFileInfo(storePath()).absolutePath() + QStringLiteral("/diary.lock"));
     if (setup == Setup::DiaryAndLock)
         QVERIFY(lock.tryLock());

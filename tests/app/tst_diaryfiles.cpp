@@ -16,6 +16,9 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QCborArray record(const QStringList &names)
@@ -68,6 +71,8 @@ private slots:
     void importWhoseFoodIsNotStoredChangesNoDay();
     void mergeNotWrittenIsKeptForTheNextWrite();
     void restoreShowsTheCopysWeightAndNote();
+    void specialFilesAreRefused_data();
+    void specialFilesAreRefused();
 
 private:
     DiaryFileActions *actions() const { return m_f->controller->findChild<DiaryFileActions *>(); }
@@ -259,6 +264,32 @@ void TestDiaryFiles::restoreShowsTheCopysWeightAndNote()
     QCOMPARE(rows.size(), 1);
     QVERIFY(rows[0].weight && qAbs(*rows[0].weight - 71.0f) < 0.1f);
     QCOMPARE(rows[0].note, QStringLiteral("the copy's note"));
+}
+
+void TestDiaryFiles::specialFilesAreRefused_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::addColumn<bool>("merge");
+    QTest::addRow("import of a link to /dev/zero") << false << false;
+    QTest::addRow("import of a FIFO") << true << false;
+    QTest::addRow("merge of a link to /dev/zero") << false << true;
+    QTest::addRow("merge of a FIFO") << true << true;
+}
+
+// File > Import... and Merge Diary... of a device or a FIFO: refused at once with the reason, nothing read or waited
+// on.
+void TestDiaryFiles::specialFilesAreRefused()
+{
+    QFETCH(bool, fifo);
+    QFETCH(bool, merge);
+    const QString path = m_f->dir.filePath(QStringLiteral("special"));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(fifo ? ::mkfifo(name.constData(), 0600) : ::symlink("/dev/zero", name.constData()), 0);
+    QString error;
+    const bool previewed = merge ? actions()->previewMerge(path, &error).has_value()
+                                 : actions()->previewImport(path, &error).has_value();
+    QVERIFY(!previewed);
+    QVERIFY2(error.contains(QStringLiteral("it is not a regular file")), qPrintable(error));
 }
 
 QTEST_MAIN(TestDiaryFiles)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/day/DayTotals.h"
 #include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
 #include "model/exchange/DiaryChange.h"
@@ -13,12 +14,14 @@
 #include "model/store/StoreReader.h"
 #include "model/store/UserFoods.h"
 
+#include <QBuffer>
 #include <QCborArray>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -118,6 +121,9 @@ private slots:
     void formulaQuote();
     void refusedFiles_data();
     void refusedFiles();
+    void headerFirst();
+    void amountsTheLogRefuses_data();
+    void amountsTheLogRefuses();
     void undo();
 };
 
@@ -315,8 +321,10 @@ void TestEntryImport::refusedFiles_data()
                               << QStringLiteral("line 2: \"2026-02-30\" is not a date");
     QTest::addRow("bad amount") << header + "2026-02-03,Bread,1x,,1" + zeros + '\n'
                                 << QStringLiteral("line 2: the amount is not a number");
-    QTest::addRow("infinite grams") << header + "2026-02-03,Bread,1,,inf" + zeros + '\n'
-                                    << QStringLiteral("line 2: the weight in grams is not a number");
+    QTest::addRow("infinite value") << header + "2026-02-03,Bread,1,,1,inf" + zeros.mid(2) + '\n'
+                                    << QStringLiteral("line 2: the value of Energy (kcal) is not a number");
+    QTest::addRow("row of commas") << header + "2026-02-03" + QByteArray(100000, ',') + '\n'
+                                   << QStringLiteral("line 2: more than 66 cells");
     QTest::addRow("open quote") << header + "2026-02-03,\"Bread,1,,1" + zeros + '\n'
                                 << QStringLiteral("line 2: a quoted cell is not closed");
     QTest::addRow("line counted in a quoted cell")
@@ -331,6 +339,113 @@ void TestEntryImport::refusedFiles()
     QString why;
     QVERIFY(!EntryImport::parse(csv, &why));
     QVERIFY2(why.startsWith(error), qPrintable(why));
+}
+
+// Commas without end, as a file of 400 MB of them: the header is judged after a few of them, and nothing more is read.
+void TestEntryImport::headerFirst()
+{
+    class Commas : public QIODevice
+    {
+    public:
+        qint64 given = 0;
+        bool isSequential() const override { return true; }
+
+    protected:
+        qint64 readData(char *data, qint64 size) override
+        {
+            std::memset(data, ',', size_t(size));
+            given += size;
+            return size;
+        }
+        qint64 writeData(const char *, qint64) override { return -1; }
+    };
+    for (const QByteArray &start : { QByteArray(), CsvExport::header(CsvExport::Kind::Entries) + "2026-01-01" }) {
+        Commas commas;
+        QVERIFY(commas.open(QIODevice::ReadOnly));
+        QByteArray prefix = start;
+        QBuffer front(&prefix);
+        QVERIFY(front.open(QIODevice::ReadOnly));
+        QString why;
+        if (start.isEmpty()) {
+            QVERIFY(!EntryImport::parse(commas, &why));
+            QVERIFY2(why.startsWith(QStringLiteral("line 1: this is not an export of entries")), qPrintable(why));
+        } else {
+            // The header, then a row that runs on: refused once it has more cells than the header.
+            class Joined : public QIODevice
+            {
+            public:
+                Joined(QIODevice &a, QIODevice &b)
+                    : m_a(a)
+                    , m_b(b)
+                {
+                }
+                bool isSequential() const override { return true; }
+
+            protected:
+                qint64 readData(char *data, qint64 size) override
+                {
+                    const qint64 n = m_a.read(data, size);
+                    return n > 0 ? n : m_b.read(data, size);
+                }
+                qint64 writeData(const char *, qint64) override { return -1; }
+
+            private:
+                QIODevice &m_a;
+                QIODevice &m_b;
+            } joined(front, commas);
+            QVERIFY(joined.open(QIODevice::ReadOnly));
+            QVERIFY(!EntryImport::parse(joined, &why));
+            QVERIFY2(why.startsWith(QStringLiteral("line 2: more than 66 cells")), qPrintable(why));
+        }
+        QVERIFY2(commas.given < 1024 * 1024, qPrintable(QString::number(commas.given)));
+    }
+}
+
+void TestEntryImport::amountsTheLogRefuses_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("3e38 g") << QByteArray("\"Bananas, raw\",3e38,g,3e38") << false;
+    QTest::addRow("a cup of 1e30 g of an unknown food") << QByteArray("Stew,1,1 cup,1e30") << false;
+    QTest::addRow("two tonnes") << QByteArray("\"Bananas, raw\",2000000,g,2000000") << false;
+    QTest::addRow("infinite") << QByteArray("\"Bananas, raw\",inf,g,inf") << false;
+    QTest::addRow("beyond a float") << QByteArray("\"Bananas, raw\",1e39,g,1e39") << false;
+    QTest::addRow("not a number") << QByteArray("\"Bananas, raw\",nan,g,nan") << false;
+    QTest::addRow("negative, a correction") << QByteArray("\"Bananas, raw\",-50,g,-50") << true;
+    QTest::addRow("a large meal") << QByteArray("\"Bananas, raw\",2000,g,2000") << true;
+}
+
+// The day log's own rule on amounts holds for imported entries: what it refuses is listed as left out, and the rest
+// of the file comes in.
+void TestEntryImport::amountsTheLogRefuses()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(bool, taken);
+    Diary diary;
+    QByteArray values;
+    for (int i = 0; i < NutrientTable::count; ++i)
+        values += ",1";
+    const QByteArray csv = CsvExport::header(CsvExport::Kind::Entries) + "2026-02-01," + row + values
+        + "\n2026-02-01,Soup,1,g,1" + values + '\n';
+    QString why;
+    const std::optional<QList<EntryImport::Row>> rows = EntryImport::parse(csv, &why);
+    QVERIFY2(rows, qPrintable(why));
+    const EntryImport::Preview preview = EntryImport::plan(*rows, diary.forImport());
+    QCOMPARE(preview.entries, taken ? 2 : 1);
+    QCOMPARE(preview.skipped.size(), taken ? 0 : 1);
+    if (!taken) {
+        QCOMPARE(preview.skipped[0].row.line, 2);
+        QVERIFY2(preview.skipped[0].reason.contains(QStringLiteral("not one the day log takes")),
+            qPrintable(preview.skipped[0].reason));
+        QVERIFY(!preview.newFoods.contains(QStringLiteral("Stew")) || preview.entries == 1);
+    }
+    QVERIFY(preview.change.apply(diary.store));
+    const QList<QByteArray> logged = diary.archives(QStringLiteral("2026_02_01"));
+    QCOMPARE(logged.size(), taken ? 2 : 1);
+    for (const QByteArray &archive : logged) {
+        const std::unique_ptr<Food> food = FoodArchive::decode(archive, diary.foods.bundle());
+        QVERIFY(food && DayTotals::isLoggableFromFile(*food));
+    }
 }
 
 // Undone, the days are as they were and the foods the import made are gone.
