@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 
 // Runs every benchmark and prints one table: each figure, its median, its target and whether it holds.
 namespace {
@@ -217,6 +218,18 @@ int main(int argc, char **argv)
         millis(finderWindow.value(QStringLiteral("rerankWindow"))), QStringLiteral("ms"), 50);
     add(QStringLiteral("  the first word filter (names folded)"), millis(finder.value(QStringLiteral("firstFilter"))),
         QStringLiteral("ms"), 50);
+
+    // The plan of the rest of the day: its time, and whether the solver proved the optimum in it.
+    const auto plan = runBenchmark(dir + QStringLiteral("/bench_plan"));
+    for (const auto &[run, words, limit] : { std::tuple { "planRest/0/iterations:3", "everyday foods", 200.0 },
+             std::tuple { "planRest/1/iterations:3", "the whole catalogue", 2000.0 } }) {
+        const QJsonObject figures = plan.value(QLatin1StringView(run));
+        add(QStringLiteral("plan of the rest of the day, %1 (%2 candidates, optimum %3)")
+                .arg(QLatin1StringView(words))
+                .arg(figures[u"candidates"].toDouble())
+                .arg(figures[u"proved"].toDouble() > 0.5 ? QStringLiteral("proved") : QStringLiteral("not proved")),
+            millis(figures), QStringLiteral("ms"), limit);
+    }
 
     const auto recent = runBenchmark(dir + QStringLiteral("/bench_recent"));
     add(QStringLiteral("recent foods at the sheet's opening, ten-year store"),
