@@ -170,7 +170,8 @@ int main(int argc, char **argv)
     };
     add(QStringLiteral("read one food file (Food::readXML)"), perFile("foodReadXML"), QStringLiteral("us"));
     add(QStringLiteral("  the heap a read food holds"),
-        food.value(QStringLiteral("foodMemory/iterations:1"))[u"bytes_per_food"].toDouble() / 1024, QStringLiteral("kB"));
+        food.value(QStringLiteral("foodMemory/iterations:1"))[u"bytes_per_food"].toDouble() / 1024,
+        QStringLiteral("kB"));
     add(QStringLiteral("  path look-up"), perFile("pathLookup"), QStringLiteral("us"));
     add(QStringLiteral("  bare read of its bytes"), perFile("readBytes"), QStringLiteral("us"));
     add(QStringLiteral("  parse, QXmlStreamReader"), perFile("parseQXmlStreamReader"), QStringLiteral("us"));

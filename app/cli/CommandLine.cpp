@@ -19,10 +19,12 @@ Command exportCommand();
 Command reportCommand();
 Command backupCommand();
 Command mergeCommand();
+Command planCommand();
 
 const QList<Command> &commands()
 {
-    static const QList<Command> table { exportCommand(), reportCommand(), backupCommand(), mergeCommand() };
+    static const QList<Command> table { exportCommand(), reportCommand(), backupCommand(), mergeCommand(),
+        planCommand() };
     return table;
 }
 

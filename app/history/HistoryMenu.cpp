@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryMenu.h"
 
+#include "app/desktop/ProgramModule.h"
 #include "app/history/HistoryFeed.h"
 #include "app/windows/ExportDialog.h"
 #include "app/windows/MainWindow.h"
@@ -10,9 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QHash>
-#include <QLibrary>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -54,14 +53,7 @@ void install(const HistoryFeed &feed, std::function<void()> showHistory, std::fu
 
 QFunctionPointer resolve(const char *symbol, const QString &moduleFolder, QString *errors)
 {
-    const QDir programFolder(QCoreApplication::applicationDirPath());
-    for (const QString &folder : { programFolder.path(), programFolder.filePath(moduleFolder) }) {
-        QLibrary module(folder + u'/' + QLatin1String(moduleName));
-        if (const QFunctionPointer function = module.resolve(symbol))
-            return function;
-        *errors += u'\n' + module.errorString();
-    }
-    return nullptr;
+    return ProgramModule::resolve(moduleName, symbol, moduleFolder, errors);
 }
 
 void installFromModule(const HistoryFeed &feed, const QString &moduleFolder)

@@ -148,6 +148,18 @@ std::vector<DayPlan::Candidate> DayPlan::candidates(const std::vector<NutrientRa
     return list;
 }
 
+DayPlan::Amounts DayPlan::upperLimits(
+    const std::function<std::optional<DailyValuePresets::UpperLimit>(int nutrient)> &limitOf)
+{
+    Amounts limits = filled(std::numeric_limits<float>::infinity());
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        const std::optional<DailyValuePresets::UpperLimit> limit = limitOf(n);
+        if (limit && limit->countsFood && limit->value > 0.0f)
+            limits[size_t(n)] = limit->value;
+    }
+    return limits;
+}
+
 float DayPlan::bound(const Day &day, int n)
 {
     float bound = day.upperLimits[size_t(n)];

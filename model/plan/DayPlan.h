@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/DailyValuePresets.h"
 #include "model/food/NutrientTable.h"
 #include "model/plan/PlanRules.h"
 #include "model/plan/PlanSolver.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -110,6 +112,10 @@ public:
 
     static Result plan(
         const Day &day, const std::vector<Candidate> &candidates, const Options &options, PlanSolver::Function solve);
+
+    // The upper limits of the daily values' preset that count food, for Day::upperLimits; infinite where there is none.
+    static Amounts upperLimits(
+        const std::function<std::optional<DailyValuePresets::UpperLimit>(int nutrient)> &limitOf);
 
     // The hard bound of a nutrient on the day's total (at most, an upper limit, the top of a balance); infinite
     // where there is none.

@@ -4,8 +4,8 @@
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/FoodReader.h"
-#include "model/search/FoodSearch.h"
 #include "model/food/NutrientValues.h"
+#include "model/search/FoodSearch.h"
 #include "model/search/SearchTerms.h"
 #include "model/store/UserFoods.h"
 
@@ -74,26 +74,32 @@ std::vector<NutrientRanking::Food> NutrientRanking::ownFoodsOf(const UserFoods &
 {
     std::vector<Food> own;
     for (const QString &name : foods.names()) {
-        FoodData data;
-        FoodReader reader(data);
-        if (!reader.readBytes(foods.foodXml(name)))
-            continue;
-        Food food;
-        food.name = name;
-        food.own = true;
-        for (int n = 0; n < NutrientTable::count; ++n) {
-            if (const std::optional<float> value = data.perGram(n)) {
-                food.perGram[size_t(n)] = *value;
-                food.present |= quint64(1) << n;
-            }
-        }
-        if (data.units().size() > 1) {
-            food.measure = data.units().at(1).first;
-            food.measureGrams = data.units().at(1).second;
-        }
-        own.push_back(std::move(food));
+        if (std::optional<Food> food = ownFoodOf(name, foods.foodXml(name)))
+            own.push_back(std::move(*food));
     }
     return own;
+}
+
+std::optional<NutrientRanking::Food> NutrientRanking::ownFoodOf(const QString &name, const QByteArray &xml)
+{
+    FoodData data;
+    FoodReader reader(data);
+    if (!reader.readBytes(xml))
+        return std::nullopt;
+    Food food;
+    food.name = name;
+    food.own = true;
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        if (const std::optional<float> value = data.perGram(n)) {
+            food.perGram[size_t(n)] = *value;
+            food.present |= quint64(1) << n;
+        }
+    }
+    if (data.units().size() > 1) {
+        food.measure = data.units().at(1).first;
+        food.measureGrams = data.units().at(1).second;
+    }
+    return food;
 }
 
 float NutrientRanking::missingAmount(float dailyValue, float dayTotal)

@@ -72,6 +72,8 @@ public:
 
     // The user's foods, not hidden, read through their stored data.
     static std::vector<Food> ownFoodsOf(const UserFoods &foods);
+    // One of them from its stored data; none when the data does not read.
+    static std::optional<Food> ownFoodOf(const QString &name, const QByteArray &xml);
 
     // The gap arithmetic, in single precision as the day totals are kept.
     // What is still missing of the daily value; 0 when the total reaches it or there is no daily value.

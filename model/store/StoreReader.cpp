@@ -357,9 +357,11 @@ bool StoreReader::value(const QString &key, QByteArray &bytes)
     return true;
 }
 
-bool StoreReader::ownFoods(QHash<QString, QByteArray> &xml)
+bool StoreReader::ownFoods(QHash<QString, QByteArray> &xml, QSet<QString> *hidden)
 {
     xml.clear();
+    if (hidden)
+        hidden->clear();
     if (m_empty)
         return true;
     if (!m_db) {
@@ -373,15 +375,19 @@ bool StoreReader::ownFoods(QHash<QString, QByteArray> &xml)
     }
     if (sqlite3_column_int64(table.get(), 0) == 0)
         return true;
-    SqliteStatement select(m_db, "SELECT name, xml FROM foods");
+    SqliteStatement select(m_db, "SELECT name, xml, hidden FROM foods");
     if (!select.ok()) {
         m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
         return false;
     }
-    while (select.step() == SQLITE_ROW)
-        xml.insert(columnText(select.get(), 0),
+    while (select.step() == SQLITE_ROW) {
+        const QString name = columnText(select.get(), 0);
+        xml.insert(name,
             QByteArray(static_cast<const char *>(sqlite3_column_blob(select.get(), 1)),
                 sqlite3_column_bytes(select.get(), 1)));
+        if (hidden && sqlite3_column_int64(select.get(), 2) != 0)
+            hidden->insert(name);
+    }
     if (select.rc() != SQLITE_DONE) {
         m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
         xml.clear();

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -50,7 +51,8 @@ public:
     // The stored bytes of a key other than a day's ("RDAs"); empty when the key has no value.
     bool value(const QString &key, QByteArray &bytes);
     // The data of the user's own foods (hidden ones too: days still log them), by name; none in a version-1 store.
-    bool ownFoods(QHash<QString, QByteArray> &xml);
+    // The names of the hidden ones go to `hidden` where it is given.
+    bool ownFoods(QHash<QString, QByteArray> &xml, QSet<QString> *hidden = nullptr);
 
 private:
     // Puts each day's row of table days into the values, in date order.
