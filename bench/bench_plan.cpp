@@ -4,6 +4,7 @@
 #include "model/plan/DayPlan.h"
 #include "model/search/NutrientRanking.h"
 #include "model/search/SearchTerms.h"
+#include "tests/BreakfastAndLunch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,27 +18,15 @@ void solveHere(const PlanProblem *problem, PlanSolution *solution)
 }
 
 // A made-up day of breakfast and lunch against the built-in daily values.
-DayPlan::Day breakfastAndLunch(const NutrientRanking &ranking)
+DayPlan::Day madeUpDay(const NutrientRanking &ranking)
 {
-    const QList<std::pair<QString, float>> eaten {
-        { u"Cereals, oats, regular and quick, unenriched, cooked with water (includes boiling and microwaving), "
-          "without salt"_qs,
-            240 },
-        { u"Milk, reduced fat, fluid, 2% milkfat, with added vitamin A and vitamin D"_qs, 250 },
-        { u"Bananas, raw"_qs, 120 },
-        { u"Coffee, brewed from grounds, prepared with tap water"_qs, 240 },
-        { u"Bread, whole-wheat, commercially prepared"_qs, 80 },
-        { u"Cheese, cheddar"_qs, 40 },
-        { u"Ham, sliced, regular (approximately 11% fat)"_qs, 50 },
-        { u"Apples, raw, with skin"_qs, 180 },
-    };
     QHash<QString, const NutrientRanking::Food *> byName;
     for (const NutrientRanking::Food &food : ranking.foods())
         byName.insert(food.name, &food);
     DayPlan::Day day;
     for (int n = 0; n < NutrientTable::count; ++n)
         day.targets[size_t(n)] = float(NutrientTable::defaultDailyValue(n));
-    for (const auto &[name, grams] : eaten) {
+    for (const auto &[name, grams] : breakfastAndLunch) {
         if (const NutrientRanking::Food *food = byName.value(name)) {
             for (int n = 0; n < NutrientTable::count; ++n)
                 day.totals[size_t(n)] += food->perGram[size_t(n)] * grams;
@@ -55,7 +44,7 @@ void planRest(benchmark::State &state)
         state.SkipWithError("no nutrient table; build the nutrient-values target");
         return;
     }
-    const DayPlan::Day day = breakfastAndLunch(ranking);
+    const DayPlan::Day day = madeUpDay(ranking);
     DayPlan::Options options;
     options.source = state.range(0) == 0 ? DayPlan::Source::Everyday : DayPlan::Source::All;
     const std::vector<DayPlan::Candidate> candidates = DayPlan::candidates(ranking.foods(), options.source, {}, {});

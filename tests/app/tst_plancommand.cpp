@@ -4,6 +4,8 @@
 #include "model/food/NutrientTable.h"
 #include "model/store/Preferences.h"
 
+#include "BreakfastAndLunch.h"
+
 #include <QCborArray>
 #include <QDir>
 #include <QProcess>
@@ -19,20 +21,6 @@ struct Run
     int status = -1;
     QByteArray out;
     QByteArray err;
-};
-
-// A day of breakfast and lunch: oats, milk, a banana, coffee; bread, cheddar, ham and an apple.
-const QList<std::pair<QString, float>> breakfastAndLunch {
-    { u"Cereals, oats, regular and quick, unenriched, cooked with water (includes boiling and microwaving), "
-      "without salt"_qs,
-        240 },
-    { u"Milk, reduced fat, fluid, 2% milkfat, with added vitamin A and vitamin D"_qs, 250 },
-    { u"Bananas, raw"_qs, 120 },
-    { u"Coffee, brewed from grounds, prepared with tap water"_qs, 240 },
-    { u"Bread, whole-wheat, commercially prepared"_qs, 80 },
-    { u"Cheese, cheddar"_qs, 40 },
-    { u"Ham, sliced, regular (approximately 11% fat)"_qs, 50 },
-    { u"Apples, raw, with skin"_qs, 180 },
 };
 
 // Splits a line of the plan's CSV: quoted fields hold commas.
