@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QMainWindow>
 #include <QMenu>
