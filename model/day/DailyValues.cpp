@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/DailyValues.h"
 
+#include "model/base/CborItem.h"
 #include "model/day/DailyValueLimits.h"
 #include "model/store/DayStore.h"
 #include "model/store/PreferenceKeys.h"
@@ -36,7 +37,7 @@ bool DailyValues::read(StoreReader &reader)
     QByteArray preset;
     if (!reader.value(PreferenceKey::RDAs, targets) || !reader.value(PreferenceKey::DailyValuePreset, preset))
         return false;
-    const std::optional<QCborValue> stored = Preferences::decodeValue(targets);
+    const std::optional<QCborValue> stored = CborItem::decode(targets);
     const std::optional<QList<float>> values
         = stored ? Preferences::floatArrayOf(*stored, NutrientTable::count) : std::nullopt;
     if (values)
@@ -44,7 +45,7 @@ bool DailyValues::read(StoreReader &reader)
     else
         m_targets = defaults();
     m_preset = 0;
-    if (const std::optional<QCborValue> id = Preferences::decodeValue(preset); id && id->isString())
+    if (const std::optional<QCborValue> id = CborItem::decode(preset); id && id->isString())
         setPreset(id->toString());
     return true;
 }

@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/DayRecord.h"
 
-#include <QCborStreamReader>
+#include "model/base/CborItem.h"
 
 #include <algorithm>
+
+namespace {
+
+// Decoding an archive reads no food file: a food of any name decodes through a bundle of no folder.
+const Bundle &noFiles()
+{
+    static const Bundle bundle { QString() };
+    return bundle;
+}
+
+} // namespace
 
 DayRecord::Names::Names(const std::vector<std::unique_ptr<Food>> &foods)
 {
@@ -12,20 +23,18 @@ DayRecord::Names::Names(const std::vector<std::unique_ptr<Food>> &foods)
         m_names.insert(food->name());
 }
 
+DayRecord::Names::Names(const QList<Stored> &entries)
+{
+    m_names.reserve(entries.size());
+    for (const Stored &entry : entries)
+        m_names.insert(entry.name);
+}
+
 bool DayRecord::Names::admit(const QString &name)
 {
     const qsizetype before = m_names.size();
     m_names.insert(name);
     return m_names.size() != before;
-}
-
-std::optional<QCborValue> DayRecord::decodeValue(const QByteArray &bytes)
-{
-    QCborStreamReader reader(bytes);
-    QCborValue value = QCborValue::fromCbor(reader);
-    if (reader.lastError() != QCborError::NoError || reader.currentOffset() != bytes.size())
-        return std::nullopt;
-    return value;
 }
 
 DayRecord::Decoded DayRecord::decode(const QCborValue &record, const Bundle &bundle)
@@ -59,7 +68,7 @@ DayRecord::Decoded DayRecord::decode(const QByteArray &bytes, const Bundle &bund
 {
     if (bytes.isEmpty())
         return {};
-    const std::optional<QCborValue> value = decodeValue(bytes);
+    const std::optional<QCborValue> value = CborItem::decode(bytes);
     if (!value) {
         Decoded decoded;
         decoded.unreadable = 1;
@@ -76,15 +85,43 @@ QCborArray DayRecord::encode(const QList<QByteArray> &archives)
     return record;
 }
 
+QList<DayRecord::Stored> DayRecord::stored(const QByteArray &bytes, bool *readable)
+{
+    const std::optional<QCborValue> value = bytes.isEmpty() ? QCborValue() : CborItem::decode(bytes);
+    if (readable)
+        *readable = value && (value->isArray() || value->isUndefined());
+    QList<Stored> entries;
+    if (!value)
+        return entries;
+    Decoded decoded = decode(*value, noFiles());
+    entries.reserve(qsizetype(decoded.entries.size()));
+    for (Entry &entry : decoded.entries)
+        entries.append({ entry.food->name(), std::move(entry.archive) });
+    return entries;
+}
+
 QStringList DayRecord::names(const QByteArray &bytes)
 {
     QStringList names;
-    // No food is read: a food of any name decodes through an empty bundle.
-    const Decoded decoded = decode(bytes, Bundle(QString()));
-    names.reserve(qsizetype(decoded.entries.size()));
-    for (const Entry &entry : decoded.entries)
-        names.append(entry.food->name());
+    const QList<Stored> entries = stored(bytes);
+    names.reserve(entries.size());
+    for (const Stored &entry : entries)
+        names.append(entry.name);
     return names;
+}
+
+std::optional<QByteArray> DayRecord::appended(const QByteArray &bytes, const QList<QByteArray> &archives)
+{
+    QCborArray elements;
+    if (!bytes.isEmpty()) {
+        const std::optional<QCborValue> value = CborItem::decode(bytes);
+        if (!value || !value->isArray())
+            return std::nullopt;
+        elements = value->toArray();
+    }
+    for (const QByteArray &archive : archives)
+        elements.append(archive);
+    return QCborValue(elements).toCbor();
 }
 
 bool DayRecord::holds(const std::vector<std::unique_ptr<Food>> &foods, const QString &name)

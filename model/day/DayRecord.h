@@ -15,8 +15,9 @@
 #include <vector>
 
 // A day's record as stored under its day key: exactly one CBOR array of food archives (FoodArchive) in log order.
-// A day holds at most one entry of a name, the first; every reader of a record goes through here, so that the day
-// log, the history, the export's counts and the own foods' checks all see the same entries.
+// A day holds at most one entry of a name, the first; every reader of a record goes through here, and every writer
+// that adds to one (the day log, merge, import) asks Names, so that the day log, the history, the export's counts, the
+// own foods' checks and what another diary or a file adds all see the same entries.
 class DayRecord
 {
 public:
@@ -39,12 +40,20 @@ public:
         bool isWhole() const { return unreadable == 0 && duplicates.isEmpty(); }
     };
 
+    // One entry of a stored record, its food not read: its name and its archive as stored.
+    struct Stored
+    {
+        QString name;
+        QByteArray archive;
+    };
+
     // The duplicate rule: a name is taken by the first entry that has it.
     class Names
     {
     public:
         Names() = default;
         explicit Names(const std::vector<std::unique_ptr<Food>> &foods);
+        explicit Names(const QList<Stored> &entries);
         // True, and the name taken, when no entry has it yet.
         bool admit(const QString &name);
         bool contains(const QString &name) const { return m_names.contains(name); }
@@ -53,9 +62,6 @@ public:
         QSet<QString> m_names;
     };
 
-    // Exactly one CBOR data item and nothing after it; nullopt for any other bytes (trailing bytes mean the value is
-    // not what was written).
-    static std::optional<QCborValue> decodeValue(const QByteArray &bytes);
     // The entries of a record, the duplicate rule applied. A value that is no array gives none, and counts as
     // unreadable unless it is undefined (no value stored).
     static Decoded decode(const QCborValue &record, const Bundle &bundle);
@@ -63,9 +69,15 @@ public:
     static Decoded decode(const QByteArray &bytes, const Bundle &bundle);
     // The record of archives in log order.
     static QCborArray encode(const QList<QByteArray> &archives);
-    // The names of the entries a stored record holds, in log order, the duplicate rule applied; without a bundle,
-    // for lookups over many days.
+    // The entries a stored record holds, in log order, the duplicate rule applied, without reading a food (for lookups
+    // over many days, and for what is added to a day from elsewhere). Empty bytes are an empty day; a value that is no
+    // record holds none, and *readable tells it apart from an empty day.
+    static QList<Stored> stored(const QByteArray &bytes, bool *readable = nullptr);
+    // Their names.
     static QStringList names(const QByteArray &bytes);
+    // The stored record with the archives appended after its own elements (kept as they are); nullopt when the stored
+    // value is no record to append to. Empty bytes are a day without a record.
+    static std::optional<QByteArray> appended(const QByteArray &bytes, const QList<QByteArray> &archives);
     // Whether one of the day's foods has that name, and the row of the one that has it (-1 for none).
     static bool holds(const std::vector<std::unique_ptr<Food>> &foods, const QString &name);
     static int rowOf(const std::vector<std::unique_ptr<Food>> &foods, const QString &name);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exchange/DiaryChange.h"
 
-#include "model/day/DayRecord.h"
+#include "model/base/CborItem.h"
 #include "model/food/Bundle.h"
 #include "model/store/DayStore.h"
 #include "model/store/UserFoods.h"
@@ -11,7 +11,7 @@
 
 QCborValue DiaryChange::Day::record(bool after) const
 {
-    const std::optional<QCborValue> value = DayRecord::decodeValue(after ? this->after : before.value_or(QByteArray()));
+    const std::optional<QCborValue> value = CborItem::decode(after ? this->after : before.value_or(QByteArray()));
     return value && value->isArray() ? *value : QCborValue(QCborArray());
 }
 
@@ -56,33 +56,4 @@ bool DiaryChange::write(Preferences &store, bool after, QString *error) const
     DayStore days(&store, noFiles);
     UserFoods foods(&store, noFiles, {});
     return write({ days, foods }, after, error);
-}
-
-QList<DiaryChange::Entry> DiaryChange::entriesOf(const QByteArray &record, bool *readable)
-{
-    // Decoding an archive reads no food file: a bundle of no folder is enough.
-    static const Bundle noFiles(QStringLiteral("/nonexistent"));
-    const std::optional<QCborValue> value = record.isEmpty() ? QCborValue() : DayRecord::decodeValue(record);
-    if (readable)
-        *readable = value && (value->isArray() || value->isUndefined());
-    QList<Entry> entries;
-    if (!value)
-        return entries;
-    for (DayRecord::Entry &entry : DayRecord::decode(*value, noFiles).entries)
-        entries.append({ entry.food->name(), std::move(entry.archive) });
-    return entries;
-}
-
-std::optional<QByteArray> DiaryChange::appended(const QByteArray &record, const QList<QByteArray> &archives)
-{
-    QCborArray elements;
-    if (!record.isEmpty()) {
-        const std::optional<QCborValue> value = DayRecord::decodeValue(record);
-        if (!value || !value->isArray())
-            return std::nullopt;
-        elements = value->toArray();
-    }
-    for (const QByteArray &archive : archives)
-        elements.append(archive);
-    return QCborValue(elements).toCbor();
 }

@@ -29,13 +29,6 @@ struct DiaryChange
         QCborValue record(bool after) const;
     };
 
-    // One entry of a stored record: its name and its archive as stored.
-    struct Entry
-    {
-        QString name;
-        QByteArray archive;
-    };
-
     QList<Day> days;
     QList<Preferences::FoodRow> addedFoods;
 
@@ -63,13 +56,6 @@ struct DiaryChange
     // The same over a store alone, as the command line has it.
     bool apply(Preferences &store, QString *error = nullptr) const { return write(store, true, error); }
     bool revert(Preferences &store, QString *error = nullptr) const { return write(store, false, error); }
-
-    // The entries of a stored record as the day log loads them: elements that are food archives, a later entry of a
-    // name already seen left out. A value that is no record has none; *readable tells it apart from an empty day.
-    static QList<Entry> entriesOf(const QByteArray &record, bool *readable = nullptr);
-    // The stored record with the archives appended after its own elements (kept as they are); nullopt when the stored
-    // value is no record to append to. Empty bytes are a day without a record.
-    static std::optional<QByteArray> appended(const QByteArray &record, const QList<QByteArray> &archives);
 
 private:
     bool write(Preferences &store, bool after, QString *error) const;

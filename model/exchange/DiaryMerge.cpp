@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exchange/DiaryMerge.h"
 
+#include "model/base/CborItem.h"
+#include "model/day/DayRecord.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 
 #include <QCborArray>
 #include <QCborMap>
-#include <QCborStreamReader>
 #include <QCborValue>
 #include <QHash>
 #include <QSet>
@@ -34,11 +35,10 @@ QByteArray renamedArchive(const QByteArray &archive, const QHash<QString, QStrin
 // A recipe whose ingredients include renamed foods names them anew.
 QByteArray renamedRecipe(const QByteArray &recipe, const QHash<QString, QString> &renamed)
 {
-    QCborStreamReader reader(recipe);
-    const QCborValue value = QCborValue::fromCbor(reader);
-    if (reader.lastError() != QCborError::NoError || !value.isMap())
+    const std::optional<QCborValue> value = CborItem::decode(recipe);
+    if (!value || !value->isMap())
         return recipe;
-    QCborMap map = value.toMap();
+    QCborMap map = value->toMap();
     QCborArray ingredients;
     bool changed = false;
     for (const QCborValue &ingredient : map.value(QLatin1StringView("ingredients")).toArray()) {
@@ -129,34 +129,31 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
     }
 
     for (auto it = other.days().cbegin(); it != other.days().cend(); ++it) {
-        const QList<DiaryChange::Entry> theirs = DiaryChange::entriesOf(it.value());
+        const QList<DayRecord::Stored> theirs = DayRecord::stored(it.value());
         if (theirs.isEmpty())
             continue;
         const QByteArray record = diary.record ? diary.record(it.key()) : QByteArray();
         bool readable = true;
-        QSet<QString> names;
-        for (const DiaryChange::Entry &entry : DiaryChange::entriesOf(record, &readable))
-            names.insert(entry.name);
+        const QList<DayRecord::Stored> ours = DayRecord::stored(record, &readable);
         // A day that does not read here is left for the user to see to; nothing is written over it.
         if (!readable)
             continue;
+        DayRecord::Names names(ours);
         QList<QByteArray> archives;
-        for (const DiaryChange::Entry &entry : theirs) {
-            const QString name = renamed.value(entry.name, entry.name);
-            if (names.contains(name)) {
+        for (const DayRecord::Stored &entry : theirs) {
+            if (!names.admit(renamed.value(entry.name, entry.name))) {
                 ++preview.entriesHere;
                 continue;
             }
-            names.insert(name);
             archives.append(renamedArchive(entry.archive, renamed));
         }
         if (archives.isEmpty())
             continue;
-        const std::optional<QByteArray> after = DiaryChange::appended(record, archives);
+        const std::optional<QByteArray> after = DayRecord::appended(record, archives);
         if (!after)
             continue;
         // A day this diary shows but logs nothing on is new to it as well.
-        const bool newDay = names.size() == archives.size();
+        const bool newDay = ours.isEmpty();
         ++(newDay ? preview.newDays : preview.extendedDays);
         if (newDay)
             preview.newDayEntries += int(archives.size());

@@ -4,6 +4,7 @@
 #include "model/base/DateParser.h"
 #include "model/base/FloatValue.h"
 #include "model/base/Format.h"
+#include "model/day/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
@@ -335,7 +336,7 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
     {
         QByteArray record;
         bool readable = true;
-        QSet<QString> names;
+        DayRecord::Names names;
         QList<const Row *> added;
     };
     QMap<QString, Day> days;
@@ -351,8 +352,7 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
         if (it == days.end()) {
             Day day;
             day.record = diary.record ? diary.record(key) : QByteArray();
-            for (const DiaryChange::Entry &entry : DiaryChange::entriesOf(day.record, &day.readable))
-                day.names.insert(entry.name);
+            day.names = DayRecord::Names(DayRecord::stored(day.record, &day.readable));
             it = days.insert(key, day);
         }
         if (!it->readable) {
@@ -392,7 +392,7 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
                 }
             }
         }
-        it->names.insert(row.food);
+        it->names.admit(row.food);
         it->added.append(&row);
     }
 
@@ -447,7 +447,7 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
         }
         if (archives.isEmpty())
             continue;
-        const std::optional<QByteArray> after = DiaryChange::appended(it->record, archives);
+        const std::optional<QByteArray> after = DayRecord::appended(it->record, archives);
         if (!after)
             continue;
         ++preview.days;

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/food/FoodArchive.h"
 
+#include "model/base/CborItem.h"
 #include "model/base/FloatValue.h"
 #include "model/food/Food.h"
 
 #include <QCborMap>
-#include <QCborStreamReader>
 #include <QCborValue>
 #include <QStringDecoder>
 
@@ -203,11 +203,10 @@ std::unique_ptr<Food> decodeOwnLayout(const QByteArray &archive, const Bundle &b
 
 std::unique_ptr<Food> decodeAnyLayout(const QByteArray &archive, const Bundle &bundle)
 {
-    QCborStreamReader reader(archive);
-    const QCborValue root = QCborValue::fromCbor(reader);
-    if (reader.lastError() != QCborError::NoError || reader.currentOffset() != archive.size() || !root.isMap())
+    const std::optional<QCborValue> root = CborItem::decode(archive);
+    if (!root || !root->isMap())
         return nullptr;
-    const QCborMap map = root.toMap();
+    const QCborMap map = root->toMap();
 
     const QCborValue name = map.value(QLatin1StringView("name"));
     if (!name.isString())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/store/DayStore.h"
 
+#include "model/base/CborItem.h"
 #include "model/store/Preferences.h"
 
 #include <QFile>
@@ -180,7 +181,7 @@ bool DayStore::mergeUnreadDays()
         const auto pending = m_pendingDays.find(key);
         if (pending == m_pendingDays.end() || raw.isEmpty())
             continue;
-        const std::optional<QCborValue> stored = DayRecord::decodeValue(raw);
+        const std::optional<QCborValue> stored = CborItem::decode(raw);
         if (!stored || !stored->isArray()) {
             keepAside(key, raw);
             continue;
@@ -297,8 +298,8 @@ QByteArray DayStore::unsavedCopy() const
     for (auto it = m_pendingDays.cbegin(); it != m_pendingDays.cend(); ++it) {
         QJsonArray entries;
         for (const QCborValue &blob : it.value()) {
-            const QCborValue entry = QCborValue::fromCbor(blob.toByteArray());
-            entries.append(entry.isMap() ? entry.toJsonValue() : blob.toJsonValue());
+            const std::optional<QCborValue> entry = CborItem::decode(blob.toByteArray());
+            entries.append(entry && entry->isMap() ? entry->toJsonValue() : blob.toJsonValue());
         }
         values.insert(it.key(), entries);
     }

@@ -2,7 +2,7 @@
 #include "model/store/DiaryFile.h"
 
 #include "model/base/InputFile.h"
-#include "model/exchange/DiaryChange.h"
+#include "model/day/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/SqliteStatement.h"
 #include "model/store/StoreFile.h"
@@ -257,7 +257,7 @@ int DiaryFile::daysLogged() const
 {
     int days = 0;
     for (const QByteArray &record : m_days) {
-        if (!DiaryChange::entriesOf(record).isEmpty())
+        if (!DayRecord::stored(record).isEmpty())
             ++days;
     }
     return days;
@@ -268,7 +268,7 @@ QDate DiaryFile::lastLoggedDay() const
     QDate last;
     for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
         const QDate day = DayStore::dayOfKey(it.key());
-        if (day.isValid() && day > last && !DiaryChange::entriesOf(it.value()).isEmpty())
+        if (day.isValid() && day > last && !DayRecord::stored(it.value()).isEmpty())
             last = day;
     }
     return last;

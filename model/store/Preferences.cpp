@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/store/Preferences.h"
 
+#include "model/base/CborItem.h"
 #include "model/store/SqliteStatement.h"
 #include "model/store/StoreFile.h"
 
 #include <QCborArray>
-#include <QCborStreamReader>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -57,16 +57,6 @@ QByteArray columnBlob(sqlite3_stmt *statement, int column)
 {
     return QByteArray(
         static_cast<const char *>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column));
-}
-
-// Exactly one data item: trailing bytes mean the value is not what was written.
-std::optional<QCborValue> decode(const QByteArray &bytes)
-{
-    QCborStreamReader reader(bytes);
-    QCborValue value = QCborValue::fromCbor(reader);
-    if (reader.lastError() != QCborError::NoError || reader.currentOffset() != bytes.size())
-        return std::nullopt;
-    return value;
 }
 
 bool leadingIntegerIsNonZero(QStringView text)
@@ -155,15 +145,17 @@ bool Preferences::open()
         m_lastError.clear();
         return true;
     case Kind::Busy:
-        return openFailed(OpenError::Busy, Preferences::tr("Could not open %1: the store is in use by another program").arg(m_path));
+        return openFailed(
+            OpenError::Busy, Preferences::tr("Could not open %1: the store is in use by another program").arg(m_path));
     case Kind::Failed:
         return openFailed(OpenError::ReadFailed, Preferences::tr("Could not read %1: %2").arg(m_path, why));
     case Kind::Newer:
         m_blocked = true;
         m_blockedReason = Preferences::tr("it was written by a newer version of the program");
         return openFailed(OpenError::NewerVersion,
-            Preferences::tr("Could not open %1: it was written by a newer version of the program. The file was left as it is.").arg(
-                m_path));
+            Preferences::tr(
+                "Could not open %1: it was written by a newer version of the program. The file was left as it is.")
+                .arg(m_path));
     case Kind::Foreign:
         return moveAside(u"other-schema"_qs);
     case Kind::Unreadable:
@@ -196,7 +188,8 @@ bool Preferences::moveAside(const QString &reason)
         m_blockedReason = Preferences::tr("the file there is not a diary store and could not be moved aside");
         return openFailed(OpenError::Blocked,
             Preferences::tr("Could not open %1: it is not a diary store and could not be moved aside: %2. The file and "
-                            "its journal were left as they are.").arg(m_path, why));
+                            "its journal were left as they are.")
+                .arg(m_path, why));
     }
     m_movedAside = target;
     return true;
@@ -592,7 +585,7 @@ void Preferences::registerDefaults(const QCborMap &defaults)
 QCborValue Preferences::objectForKey(const QString &key, bool *ok) const
 {
     if (const std::optional<QByteArray> bytes = storedBytes(key, ok)) {
-        if (std::optional<QCborValue> value = decode(*bytes))
+        if (std::optional<QCborValue> value = CborItem::decode(*bytes))
             return *value;
     }
     return m_defaults.value(key);
@@ -605,7 +598,7 @@ bool Preferences::boolForKey(const QString &key, bool *ok) const
     // it is read without a decoder.
     if (bytes && bytes->size() == 1 && (uchar(bytes->front()) == 0xf5 || uchar(bytes->front()) == 0xf4))
         return uchar(bytes->front()) == 0xf5;
-    const std::optional<QCborValue> stored = bytes ? decode(*bytes) : std::nullopt;
+    const std::optional<QCborValue> stored = bytes ? CborItem::decode(*bytes) : std::nullopt;
     const QCborValue value = stored ? *stored : m_defaults.value(key);
     switch (value.type()) {
     case QCborValue::True:
@@ -629,11 +622,6 @@ bool Preferences::boolForKey(const QString &key, bool *ok) const
 std::optional<QList<float>> Preferences::floatArrayForKey(const QString &key, qsizetype count, bool *ok) const
 {
     return floatArrayOf(objectForKey(key, ok), count);
-}
-
-std::optional<QCborValue> Preferences::decodeValue(const QByteArray &bytes)
-{
-    return decode(bytes);
 }
 
 std::optional<QList<float>> Preferences::floatArrayOf(const QCborValue &stored, qsizetype count)

@@ -80,8 +80,6 @@ public:
     // A list of count numbers: a longer list fills count and the rest is ignored, an element that is not a finite
     // number within float range reads 0. Empty when the value is no list.
     std::optional<QList<float>> floatArrayForKey(const QString &key, qsizetype count, bool *ok = nullptr) const;
-    // A stored value's bytes as one CBOR data item, or none when they are not exactly one.
-    static std::optional<QCborValue> decodeValue(const QByteArray &bytes);
     // An array of numbers as floatArrayForKey reads it: count values, 0 for one that is missing, not a number or
     // beyond a float; none when the value is not an array.
     static std::optional<QList<float>> floatArrayOf(const QCborValue &stored, qsizetype count);

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/store/UserFoods.h"
 
-#include "model/food/Catalogue.h"
-#include "model/day/DayRecord.h"
-#include "model/store/DayStore.h"
+#include "model/base/CborItem.h"
 #include "model/base/FloatValue.h"
+#include "model/day/DayRecord.h"
+#include "model/food/Catalogue.h"
 #include "model/food/Food.h"
+#include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 
 #include <QCborArray>
 #include <QCborMap>
-#include <QCborStreamReader>
 #include <QCborValue>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -29,15 +29,6 @@ float readBack(float per100, float grams)
 {
     const float perGram = per100 / 100.0f;
     return perGram * grams;
-}
-
-std::optional<QCborValue> decodeOne(const QByteArray &bytes)
-{
-    QCborStreamReader reader(bytes);
-    QCborValue value = QCborValue::fromCbor(reader);
-    if (reader.lastError() != QCborError::NoError || reader.currentOffset() != bytes.size())
-        return std::nullopt;
-    return value;
 }
 
 bool finiteNumber(float value)
@@ -168,7 +159,7 @@ std::optional<UserFoods::RecipeInput> UserFoods::recipeInput(const QString &name
     const auto it = m_rows.constFind(name);
     if (it == m_rows.cend() || !it->recipe)
         return std::nullopt;
-    const std::optional<QCborValue> value = decodeOne(*it->recipe);
+    const std::optional<QCborValue> value = CborItem::decode(*it->recipe);
     if (!value || !value->isMap())
         return std::nullopt;
     const QCborMap map = value->toMap();

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An entries CSV, as a user may hand the import any file: whatever parses must plan into records that read back as
 // exactly the entries the plan counts, each food once a day.
-#include "model/food/Bundle.h"
+#include "model/day/DayRecord.h"
 #include "model/exchange/DiaryChange.h"
 #include "model/exchange/EntryImport.h"
+#include "model/food/Bundle.h"
 
 #include <QSet>
 
@@ -29,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QSet<QString> keys;
     for (const DiaryChange::Day &day : preview.change.days) {
         bool readable = false;
-        const QList<DiaryChange::Entry> read = DiaryChange::entriesOf(day.after, &readable);
+        const QList<DayRecord::Stored> read = DayRecord::stored(day.after, &readable);
         QSet<QString> names;
-        for (const DiaryChange::Entry &entry : read)
+        for (const DayRecord::Stored &entry : read)
             names.insert(entry.name);
         if (!readable || day.before || read.isEmpty() || names.size() != read.size() || keys.contains(day.key))
             abort();

@@ -32,25 +32,27 @@ void TestDayRecord::decode_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<qsizetype>("unreadable");
     QTest::addColumn<qsizetype>("duplicates");
+    // A record at all (or none stored), which merge and import may append to.
+    QTest::addColumn<bool>("record");
 
     const auto record = [](const QCborArray &elements) { return QCborValue(elements).toCbor(); };
-    QTest::addRow("nothing stored") << QByteArray() << QStringList() << qsizetype(0) << qsizetype(0);
-    QTest::addRow("empty day") << record({}) << QStringList() << qsizetype(0) << qsizetype(0);
+    QTest::addRow("nothing stored") << QByteArray() << QStringList() << qsizetype(0) << qsizetype(0) << true;
+    QTest::addRow("empty day") << record({}) << QStringList() << qsizetype(0) << qsizetype(0) << true;
     QTest::addRow("in log order") << record({ archive("Milk"), archive("Apple") }) << QStringList({ "Milk", "Apple" })
-                                  << qsizetype(0) << qsizetype(0);
+                                  << qsizetype(0) << qsizetype(0) << true;
     // A name the program once used as a marker is a name like any other.
     QTest::addRow("named del") << record({ archive("del"), archive("Apple") }) << QStringList({ "del", "Apple" })
-                               << qsizetype(0) << qsizetype(0);
+                               << qsizetype(0) << qsizetype(0) << true;
     QTest::addRow("same food twice") << record({ archive("Apple"), archive("Bread"), archive("Apple", 5.0f) })
-                                     << QStringList({ "Apple", "Bread" }) << qsizetype(0) << qsizetype(1);
+                                     << QStringList({ "Apple", "Bread" }) << qsizetype(0) << qsizetype(1) << true;
     QTest::addRow("elements that are no archive")
         << record({ archive("Apple"), QStringLiteral("text"), QByteArray("\xff\x00", 2), archive("Egg") })
-        << QStringList({ "Apple", "Egg" }) << qsizetype(2) << qsizetype(0);
+        << QStringList({ "Apple", "Egg" }) << qsizetype(2) << qsizetype(0) << true;
     QTest::addRow("trailing bytes") << record({ archive("Apple") }) + QByteArray(1, '\0') << QStringList()
-                                    << qsizetype(1) << qsizetype(0);
+                                    << qsizetype(1) << qsizetype(0) << false;
     QTest::addRow("no array") << QCborValue(QCborMap { { QStringLiteral("name"), QStringLiteral("Apple") } }).toCbor()
-                              << QStringList() << qsizetype(1) << qsizetype(0);
-    QTest::addRow("no CBOR") << QByteArray("\x9f\x41", 2) << QStringList() << qsizetype(1) << qsizetype(0);
+                              << QStringList() << qsizetype(1) << qsizetype(0) << false;
+    QTest::addRow("no CBOR") << QByteArray("\x9f\x41", 2) << QStringList() << qsizetype(1) << qsizetype(0) << false;
 }
 
 void TestDayRecord::decode()
@@ -59,6 +61,7 @@ void TestDayRecord::decode()
     QFETCH(QStringList, names);
     QFETCH(qsizetype, unreadable);
     QFETCH(qsizetype, duplicates);
+    QFETCH(bool, record);
 
     const DayRecord::Decoded decoded = DayRecord::decode(bytes, bundle());
     QStringList read;
@@ -72,6 +75,20 @@ void TestDayRecord::decode()
     QCOMPARE(decoded.duplicates.size(), duplicates);
     QCOMPARE(decoded.isWhole(), unreadable == 0 && duplicates == 0);
     QCOMPARE(DayRecord::names(bytes), names);
+    bool readable = !record;
+    const QList<DayRecord::Stored> stored = DayRecord::stored(bytes, &readable);
+    QCOMPARE(readable, record);
+    for (qsizetype k = 0; k < stored.size(); ++k)
+        QCOMPARE(stored[k].archive, decoded.entries[size_t(k)].archive);
+    // Appending keeps every element as it was, those left out included; a value that is no record takes nothing.
+    const std::optional<QByteArray> appended = DayRecord::appended(bytes, { archive("Tea") });
+    QCOMPARE(appended.has_value(), record);
+    if (appended) {
+        const DayRecord::Decoded after = DayRecord::decode(*appended, bundle());
+        QCOMPARE(after.entries.back().food->name(), QStringLiteral("Tea"));
+        QCOMPARE(after.unreadable, unreadable);
+        QCOMPARE(after.duplicates.size(), duplicates);
+    }
     if (duplicates > 0) {
         // The first entry of a name stays; the later one is what is left out.
         QCOMPARE(decoded.entries.front().food->curamount(), 100.0f);

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/food/Bundle.h"
+#include "model/day/DayRecord.h"
 #include "model/exchange/DiaryChange.h"
-#include "model/store/DiaryFile.h"
 #include "model/exchange/DiaryMerge.h"
+#include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
+#include "model/store/DiaryFile.h"
 #include "model/store/Preferences.h"
 #include "model/store/UserFoods.h"
 
@@ -78,7 +79,7 @@ QString daysOf(Preferences &store)
     QStringList days;
     for (const auto &[key, bytes] : store.rawValuesInRange(QStringLiteral("0"), QStringLiteral(":"))) {
         QStringList names;
-        for (const DiaryChange::Entry &e : DiaryChange::entriesOf(bytes))
+        for (const DayRecord::Stored &e : DayRecord::stored(bytes))
             names << e.name;
         if (!names.isEmpty())
             days << key + u'=' + names.join(u',');

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/day/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
@@ -91,7 +92,7 @@ struct Diary
     QList<QByteArray> archives(const QString &key)
     {
         QList<QByteArray> list;
-        for (const DiaryChange::Entry &e : DiaryChange::entriesOf(store.rawValueForKey(key)))
+        for (const DayRecord::Stored &e : DayRecord::stored(store.rawValueForKey(key)))
             list << e.archive;
         return list;
     }
@@ -225,7 +226,7 @@ void TestEntryImport::duplicateRule()
     QCOMPARE(preview.skipped[1].row.line, 4);
     QVERIFY(preview.change.apply(diary.store));
     QCOMPARE(diary.archives(QStringLiteral("2026_02_01")).size(), 2);
-    QCOMPARE(DiaryChange::entriesOf(diary.store.rawValueForKey(QStringLiteral("2026_02_01")))[0].archive,
+    QCOMPARE(DayRecord::stored(diary.store.rawValueForKey(QStringLiteral("2026_02_01")))[0].archive,
         entry(banana, 50.0f, QStringLiteral("g")));
 
     // The same file again adds nothing.
@@ -464,7 +465,7 @@ void TestEntryImport::undo()
     QCOMPARE(diary.store.foodRows().size(), 1);
     QVERIFY(preview.change.revert(diary.store));
     QCOMPARE(diary.store.rawValueForKey(QStringLiteral("2026_02_01")), before);
-    QVERIFY(DiaryChange::entriesOf(diary.store.rawValueForKey(QStringLiteral("2026_02_05"))).isEmpty());
+    QVERIFY(DayRecord::stored(diary.store.rawValueForKey(QStringLiteral("2026_02_05"))).isEmpty());
     QCOMPARE(diary.store.foodRows().size(), 0);
 }
 
