@@ -4,6 +4,7 @@
 #include "model/base/WholeFile.h"
 #include "model/store/DiaryFile.h"
 #include "model/store/SqliteStatement.h"
+#include "model/store/StoreFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,22 +73,17 @@ void syncPath(const QString &path, int flags)
     }
 }
 
-// The first thing PRAGMA quick_check finds, or "ok".
-QString quickCheck(const QString &path)
+// Null when the copy passes the store's check, else what the check found.
+QString faultsOf(const QString &path)
 {
     sqlite3 *db = nullptr;
-    QString answer;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        answer = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
-    } else {
-        SqliteStatement check(db, "PRAGMA quick_check");
-        if (check.ok() && check.step() == SQLITE_ROW)
-            answer = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)));
-        else
-            answer = QString::fromUtf8(sqlite3_errmsg(db));
-    }
+    QString found;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        found = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+    else if (StoreFile::quickCheck(db, &found) == StoreFile::Kind::Ours)
+        found = QString();
     sqlite3_close_v2(db);
-    return answer;
+    return found;
 }
 
 // Copies with the online backup API a few pages at a time, so that a long copy can report and be stopped; a writer
@@ -287,11 +283,10 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress, b
     }
     syncPath(partial, O_RDONLY);
 
-    const QString check = quickCheck(partial);
-    if (check != u"ok") {
+    if (const QString faults = faultsOf(partial); !faults.isNull()) {
         removeWithSides(partial);
         result.diaryFault = true;
-        return fail(QStringLiteral("the copy failed its check (%1) and was removed").arg(check));
+        return fail(QStringLiteral("the copy failed its check (%1) and was removed").arg(faults));
     }
     const QByteArray from = QFile::encodeName(partial);
     const QByteArray to = QFile::encodeName(target);

@@ -5,7 +5,6 @@
 #include "model/day/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/SqliteStatement.h"
-#include "model/store/StoreFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -183,22 +182,8 @@ bool DiaryFile::read(const QString &path)
     if (!db)
         return false;
 
-    // Random bytes and a text file show up here, at the first read of the header.
-    {
-        SqliteStatement check(db, "PRAGMA quick_check");
-        if (!check.ok()) {
-            m_check = QString::fromUtf8(sqlite3_errmsg(db));
-            m_notDatabase = (check.rc() & 0xff) == SQLITE_NOTADB;
-        } else {
-            QStringList found;
-            while (check.step() == SQLITE_ROW && found.size() < 3)
-                found << columnText(check.get(), 0);
-            if (check.rc() != SQLITE_ROW && check.rc() != SQLITE_DONE)
-                found << QString::fromUtf8(sqlite3_errmsg(db));
-            m_check = found.isEmpty() ? QStringLiteral("no answer") : found.join(QStringLiteral("; "));
-        }
-    }
-    if (!passesCheck()) {
+    m_kind = StoreFile::quickCheck(db, &m_found);
+    if (m_kind != StoreFile::Kind::Ours) {
         sqlite3_close_v2(db);
         return true;
     }
@@ -208,9 +193,11 @@ bool DiaryFile::read(const QString &path)
             m_version = int(sqlite3_column_int64(version.get(), 0));
     }
     // The store's own judge: a diary of this program, of an older version, empty, of a newer one, or none.
-    const StoreFile::Kind kind = StoreFile::classify(db);
-    m_isDiary = StoreFile::isDiary(kind) || kind == StoreFile::Kind::Newer;
-    if (m_isDiary && hasTable(db, "prefs")) {
+    m_kind = StoreFile::classify(db);
+    m_found = QString::fromUtf8(sqlite3_errmsg(db));
+    // A diary of a newer version is read too: what it holds is shown, and it is refused.
+    const bool isDiary = StoreFile::isDiary(m_kind) || m_kind == StoreFile::Kind::Newer;
+    if (isDiary && hasTable(db, "prefs")) {
         SqliteStatement select(db, "SELECT key, value FROM prefs WHERE key >= '0' AND key <= ':' ORDER BY key");
         const bool prepared = select.ok();
         while (prepared && select.step() == SQLITE_ROW) {
@@ -219,7 +206,7 @@ bool DiaryFile::read(const QString &path)
                 m_days.insert(key, columnBlob(select.get(), 1));
         }
     }
-    if (m_isDiary && hasTable(db, "foods")) {
+    if (isDiary && hasTable(db, "foods")) {
         SqliteStatement select(db, "SELECT name, xml, recipe, hidden FROM foods ORDER BY name");
         const bool prepared = select.ok();
         while (prepared && select.step() == SQLITE_ROW) {
@@ -240,17 +227,7 @@ QString DiaryFile::refusal() const
 {
     if (!m_error.isEmpty())
         return m_error;
-    if (m_notDatabase || (passesCheck() && !m_isDiary))
-        return QStringLiteral("it is not a diary of this program");
-    if (!passesCheck())
-        return QStringLiteral("it fails the database check (%1)").arg(m_check);
-    if (!m_isDiary)
-        return QStringLiteral("it is not a diary of this program");
-    if (m_version > StoreFile::schemaVersion)
-        return QStringLiteral("it was written by a newer version of the program (version %1; this one reads up to %2)")
-            .arg(m_version)
-            .arg(StoreFile::schemaVersion);
-    return {};
+    return StoreFile::refusal(m_kind, m_found, m_version);
 }
 
 int DiaryFile::daysLogged() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/store/Preferences.h"
+#include "model/store/StoreFile.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -25,11 +26,8 @@ public:
 
     // PRAGMA user_version.
     int schemaVersion() const { return m_version; }
-    // "ok", or what PRAGMA quick_check found first.
-    QString check() const { return m_check; }
-    bool passesCheck() const { return m_check == u"ok"; }
-    // A store of this program: its table prefs is there (a store of no tables counts as an empty diary).
-    bool isDiary() const { return m_isDiary; }
+    // What the store's judge found, its check included (a store of no tables counts as an empty diary).
+    StoreFile::Kind kind() const { return m_kind; }
     // Why the file cannot take the diary's place, or a null string when it can.
     QString refusal() const;
 
@@ -49,9 +47,9 @@ private:
     QString m_path;
     QString m_error;
     int m_version = 0;
-    QString m_check;
-    bool m_isDiary = false;
-    bool m_notDatabase = false;
+    StoreFile::Kind m_kind = StoreFile::Kind::Failed;
+    // What the check or SQLite said of the file.
+    QString m_found;
     QMap<QString, QByteArray> m_days;
     QList<Preferences::FoodRow> m_foods;
 };

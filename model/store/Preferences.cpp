@@ -151,15 +151,14 @@ bool Preferences::open()
         return openFailed(OpenError::ReadFailed, Preferences::tr("Could not read %1: %2").arg(m_path, why));
     case Kind::Newer:
         m_blocked = true;
-        m_blockedReason = Preferences::tr("it was written by a newer version of the program");
+        m_blockedReason = StoreFile::refusal(kind);
         return openFailed(OpenError::NewerVersion,
-            Preferences::tr(
-                "Could not open %1: it was written by a newer version of the program. The file was left as it is.")
-                .arg(m_path));
+            Preferences::tr("Could not open %1: %2. The file was left as it is.").arg(m_path, m_blockedReason));
     case Kind::Foreign:
-        return moveAside(u"other-schema"_qs);
+        return moveAside(u"other-schema"_qs, kind);
     case Kind::Unreadable:
-        return moveAside(u"unreadable"_qs);
+    case Kind::Damaged:
+        return moveAside(u"unreadable"_qs, kind);
     }
     return false;
 }
@@ -171,7 +170,7 @@ bool Preferences::openFailed(OpenError error, const QString &message)
     return false;
 }
 
-bool Preferences::moveAside(const QString &reason)
+bool Preferences::moveAside(const QString &reason, StoreFile::Kind kind)
 {
     const QString base = m_path + u'.' + reason + u'-' + QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_qs);
     auto taken = [](const QString &candidate) {
@@ -185,11 +184,10 @@ bool Preferences::moveAside(const QString &reason)
     QString why;
     if (!StoreFile::moveAside(m_path, target, &why)) {
         m_blocked = true;
-        m_blockedReason = Preferences::tr("the file there is not a diary store and could not be moved aside");
+        m_blockedReason = Preferences::tr("%1 and could not be moved aside").arg(StoreFile::refusal(kind));
         return openFailed(OpenError::Blocked,
-            Preferences::tr("Could not open %1: it is not a diary store and could not be moved aside: %2. The file and "
-                            "its journal were left as they are.")
-                .arg(m_path, why));
+            Preferences::tr("Could not open %1: %2: %3. The file and its journal were left as they are.")
+                .arg(m_path, m_blockedReason, why));
     }
     m_movedAside = target;
     return true;
@@ -230,14 +228,8 @@ Preferences::Connection Preferences::connect(Connect mode, QString *error) const
 
     const Kind kind = StoreFile::classify(db);
     if (!StoreFile::isDiary(kind)) {
-        if (error) {
-            if (kind == Kind::Foreign)
-                *error = Preferences::tr("the file is not a diary store");
-            else if (kind == Kind::Newer)
-                *error = Preferences::tr("it was written by a newer version of the program");
-            else
-                *error = QString::fromUtf8(sqlite3_errmsg(db));
-        }
+        if (error)
+            *error = StoreFile::refusal(kind, QString::fromUtf8(sqlite3_errmsg(db)));
         sqlite3_close_v2(db);
         return Connection::Failed;
     }

@@ -148,7 +148,7 @@ private:
     // Steps a query with text parameters through its rows; false (and *ok false, errorString()) when it failed.
     bool readRows(const char *sql, Table table, const QStringList &parameters,
         const std::function<void(sqlite3_stmt *)> &row, bool *ok) const;
-    bool moveAside(const QString &reason);
+    bool moveAside(const QString &reason, StoreFile::Kind kind);
     bool openFailed(OpenError error, const QString &message);
     int readBusyTimeout() const;
 

@@ -128,6 +128,50 @@ StoreFile::Kind StoreFile::classify(sqlite3 *db)
     return missing || userVersion < schemaVersion ? Kind::NeedsUpgrade : Kind::Ours;
 }
 
+StoreFile::Kind StoreFile::quickCheck(sqlite3 *db, QString *found)
+{
+    // Random bytes and a text file show up here, at the first read of the header.
+    SqliteStatement check(db, "PRAGMA quick_check");
+    if (!check.ok()) {
+        *found = QString::fromUtf8(sqlite3_errmsg(db));
+        return (check.rc() & 0xff) == SQLITE_NOTADB ? Kind::Unreadable : Kind::Damaged;
+    }
+    QStringList faults;
+    while (check.step() == SQLITE_ROW && faults.size() < 3)
+        faults << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)));
+    if (check.rc() != SQLITE_ROW && check.rc() != SQLITE_DONE)
+        faults << QString::fromUtf8(sqlite3_errmsg(db));
+    *found = faults.isEmpty() ? QStringLiteral("no answer") : faults.join(QStringLiteral("; "));
+    return *found == u"ok" ? Kind::Ours : Kind::Damaged;
+}
+
+QString StoreFile::refusal(Kind kind, const QString &found, int version)
+{
+    switch (kind) {
+    case Kind::Ours:
+    case Kind::NeedsUpgrade:
+    case Kind::Empty:
+        return {};
+    case Kind::Newer:
+        if (version > schemaVersion)
+            return tr("it was written by a newer version of the program (version %1; this one reads up to %2)")
+                .arg(version)
+                .arg(schemaVersion);
+        return tr("it was written by a newer version of the program");
+    case Kind::Foreign:
+        return tr("it is not a diary of this program");
+    case Kind::Unreadable:
+        return found.isEmpty() ? tr("it is not a diary of this program")
+                               : tr("it is not a diary of this program (%1)").arg(found);
+    case Kind::Damaged:
+        return tr("it fails the database check (%1)").arg(found);
+    case Kind::Busy:
+    case Kind::Failed:
+        break;
+    }
+    return found.isEmpty() ? tr("it could not be read") : found;
+}
+
 bool StoreFile::hasHotJournal(const QString &path)
 {
     const QFileInfo journal(path + QStringLiteral("-journal"));

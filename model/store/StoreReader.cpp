@@ -65,21 +65,11 @@ bool StoreReader::open()
     // The one judge of a diary file; a hot journal of the user's own file is rolled back first.
     QString why;
     const StoreFile::Kind kind = StoreFile::judge(m_path, 5000, &why, true);
-    switch (kind) {
-    case StoreFile::Kind::Empty:
+    if (const QString refusal = StoreFile::refusal(kind, why); !refusal.isNull())
+        return fail(refusal);
+    if (kind == StoreFile::Kind::Empty) {
         m_empty = true;
         return true;
-    case StoreFile::Kind::Ours:
-    case StoreFile::Kind::NeedsUpgrade:
-        break;
-    case StoreFile::Kind::Newer:
-        return fail(QStringLiteral("it was written by a newer version of the program"));
-    case StoreFile::Kind::Foreign:
-        return fail(QStringLiteral("it is not a diary store"));
-    case StoreFile::Kind::Unreadable:
-    case StoreFile::Kind::Busy:
-    case StoreFile::Kind::Failed:
-        return fail(why);
     }
 
     const QByteArray file = QFile::encodeName(m_path);

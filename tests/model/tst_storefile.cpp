@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/store/DiaryFile.h"
 #include "model/store/Preferences.h"
 #include "model/store/StoreFile.h"
 #include "model/store/StoreReader.h"
@@ -39,6 +40,8 @@ private slots:
     void moveAsideIsAllOrNothing();
     void readerLeavesNothingForOthers_data();
     void readerLeavesNothingForOthers();
+    void everyReaderSaysTheSame_data();
+    void everyReaderSaysTheSame();
 };
 
 // A store in rollback-journal mode whose writer died in the middle of a transaction that had already spilled pages
@@ -174,4 +177,59 @@ void TestStoreFile::readerLeavesNothingForOthers()
 }
 
 QTEST_GUILESS_MAIN(TestStoreFile)
+void TestStoreFile::everyReaderSaysTheSame_data()
+{
+    QTest::addColumn<QByteArray>("sql");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<StoreFile::Kind>("kind");
+    QTest::addColumn<QString>("reason");
+    const QByteArray ours = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;";
+    QTest::addRow("a newer version") << ours + "PRAGMA user_version = 9;" << QByteArray() << StoreFile::Kind::Newer
+                                     << QStringLiteral("it was written by a newer version of the program");
+    QTest::addRow("another program's database")
+        << QByteArray("CREATE TABLE notes (body TEXT);") << QByteArray() << StoreFile::Kind::Foreign
+        << QStringLiteral("it is not a diary of this program");
+    QTest::addRow("no database at all") << QByteArray() << QByteArray(4096, 'x') << StoreFile::Kind::Unreadable
+                                        << QStringLiteral("it is not a diary of this program");
+}
+
+// A file that cannot be the diary is refused in the same words whoever reads it: the export's reader, the merge's
+// and the restore's reader of a whole file, and the store when it opens one.
+void TestStoreFile::everyReaderSaysTheSame()
+{
+    QFETCH(QByteArray, sql);
+    QFETCH(QByteArray, text);
+    QFETCH(StoreFile::Kind, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    if (!sql.isEmpty()) {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        QVERIFY(exec(db, sql.constData()));
+        sqlite3_close(db);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QCOMPARE(StoreFile::judge(path, 1000, nullptr), kind);
+
+    DiaryFile whole;
+    QVERIFY(whole.read(path));
+    QCOMPARE(whole.kind(), kind);
+    QVERIFY2(whole.refusal().startsWith(reason), qPrintable(whole.refusal()));
+    StoreReader reader(path);
+    QVERIFY(!reader.open());
+    QVERIFY2(reader.errorString().contains(QStringLiteral(": ") + reason), qPrintable(reader.errorString()));
+    if (kind == StoreFile::Kind::Newer) {
+        // A file of another program is moved aside instead; one of a newer version stays, and nothing is written.
+        Preferences store(path);
+        QVERIFY(!store.open());
+        QVERIFY2(store.errorString().contains(QStringLiteral(": ") + reason + u'.'), qPrintable(store.errorString()));
+        QVERIFY(!store.setRawValueForKey(QByteArray("\xf5"), QStringLiteral("UseP")));
+        QVERIFY2(store.errorString().contains(reason), qPrintable(store.errorString()));
+    }
+}
+
 #include "tst_storefile.moc"
