@@ -38,7 +38,7 @@ struct HistoryEntry
     // What the entry adds to its day: all 0 for an entry whose amounts are not all finite.
     NutrientAmounts amounts {};
     // The nutrients its food's data has a value for (Food::knownNutrients).
-    quint64 known = 0;
+    NutrientTable::Mask known = 0;
 };
 
 // A day that has a record.

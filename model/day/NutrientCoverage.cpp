@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/NutrientCoverage.h"
 
-#include "model/food/Food.h"
 #include "model/base/Format.h"
+#include "model/food/Food.h"
 
 #include <cmath>
 
-void NutrientCoverage::add(quint64 knownMask, double grams)
+void NutrientCoverage::add(NutrientTable::Mask knownMask, double grams)
 {
     const double weight = std::isfinite(grams) && grams > 0 ? grams : 0.0;
     ++m_entries;
     m_grams += weight;
     for (int i = 0; i < NutrientTable::count; ++i) {
-        if (!(knownMask & (quint64(1) << i))) {
+        if (!(knownMask & NutrientTable::bit(i))) {
             ++m_unknownCount[size_t(i)];
             m_unknownGrams[size_t(i)] += weight;
         }
@@ -21,7 +21,7 @@ void NutrientCoverage::add(quint64 knownMask, double grams)
 
 void NutrientCoverage::add(Food &food)
 {
-    const quint64 known = food.knownNutrients();
+    const NutrientTable::Mask known = food.knownNutrients();
     add(known, double(food.getGrams()));
 }
 

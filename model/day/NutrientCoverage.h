@@ -20,7 +20,7 @@ public:
 
     // One entry: bit i of `knownMask` set when its data has a value for nutrient i of NutrientTable. Grams that are
     // negative or not finite weigh nothing.
-    void add(quint64 knownMask, double grams);
+    void add(NutrientTable::Mask knownMask, double grams);
     // The entry of a food as it stands (its data file read when it has not been).
     void add(Food &food);
     // Every entry of another coverage (another day of a period).

@@ -2,9 +2,9 @@
 #include "model/food/Food.h"
 
 #include "model/base/FloatValue.h"
+#include "model/base/Parallel.h"
 #include "model/food/FoodArchive.h"
 #include "model/food/FoodReader.h"
-#include "model/base/Parallel.h"
 
 #include <QMutex>
 #include <QSet>
@@ -206,7 +206,7 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
         appendIndexed(m_otherNutrients, m_otherIndex, std::move(key), std::move(text));
         return;
     }
-    const quint64 bit = quint64(1) << index;
+    const NutrientTable::Mask bit = NutrientTable::bit(index);
     if ((m_present & bit) && !(m_plainText & bit))
         dropText(index);
     m_present |= bit;
@@ -244,7 +244,7 @@ void FoodData::removeNutrient(std::string_view name)
             for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
                 m_otherIndex.insert(m_otherNutrients.at(i).first, i);
         }
-    } else if (const quint64 bit = quint64(1) << index; m_present & bit) {
+    } else if (const NutrientTable::Mask bit = NutrientTable::bit(index); m_present & bit) {
         if (!(m_plainText & bit))
             dropText(index);
         m_present &= ~bit;
@@ -254,7 +254,7 @@ void FoodData::removeNutrient(std::string_view name)
 
 std::optional<float> FoodData::perGram(int index) const
 {
-    if (index < 0 || index >= NutrientTable::count || !(m_present & (quint64(1) << index)))
+    if (index < 0 || index >= NutrientTable::count || !(m_present & NutrientTable::bit(index)))
         return std::nullopt;
     // The per-100-g quotient is rounded to a float before anything scales it by the grams.
     return m_per100[size_t(index)] / 100.0f;
@@ -293,7 +293,7 @@ const QHash<QString, QString> &FoodData::nutrients() const
                     NutrientTable::name(index), QString::fromUtf8(text.data(), qsizetype(text.size())));
         });
         for (int i = 0; i < NutrientTable::count; ++i) {
-            if (m_plainText & (quint64(1) << i)) {
+            if (m_plainText & NutrientTable::bit(i)) {
                 char plain[32];
                 m_allNutrients.insert(NutrientTable::name(i),
                     QString::fromLatin1(plain, qsizetype(plainText(m_per100[size_t(i)], plain))));
@@ -365,7 +365,7 @@ std::array<float, NutrientTable::count> Food::getAmountsOfNutrients()
     return amounts;
 }
 
-quint64 Food::knownNutrients()
+NutrientTable::Mask Food::knownNutrients()
 {
     ensureRead();
     return m_data.knownMask();

@@ -48,7 +48,7 @@ public:
     // Nutrient display name to its amount in 100 g, as the text of the data file.
     const QHash<QString, QString> &nutrients() const;
     // Bit i set when the file gave a value for nutrient i of NutrientTable (an amount of 0 is a value).
-    quint64 knownMask() const { return m_present; }
+    NutrientTable::Mask knownMask() const { return m_present; }
 
     // Gives back what the lists reserved while they grew: a day holds thousands of read foods.
     void squeeze();
@@ -82,8 +82,8 @@ private:
     // in the data files is the shortest one that reads back as its number ("275.0", "0.021"): such a text is made
     // again from the number when asked for and only its bit is kept. The others lie one after another in one buffer
     // (an array of places for 61 texts would take more than the texts).
-    quint64 m_present = 0;
-    quint64 m_plainText = 0;
+    NutrientTable::Mask m_present = 0;
+    NutrientTable::Mask m_plainText = 0;
     std::array<float, NutrientTable::count> m_per100 {};
     QByteArray m_texts;
     // Texts replaced or removed, not yet squeezed out.
@@ -124,7 +124,7 @@ public:
     float getGrams();
     // Bit i set when the food's data has a value for nutrient i of NutrientTable; what it has none for counts as 0
     // in the amounts. Nothing is known of a food whose file cannot be read.
-    quint64 knownNutrients();
+    NutrientTable::Mask knownNutrients();
     QStringList getUnitNames();
     // The units of getUnitNames() with their weights, the file read first as it does.
     const QList<std::pair<QString, float>> &unitsAsRead()

@@ -23,7 +23,7 @@ static_assert(sizeof(Header) == 24);
 // The bytes of the arrays after the header, for a number of foods.
 qint64 arrayBytes(qint64 foods)
 {
-    return foods * qint64(sizeof(quint64)) + foods * NutrientTable::count * qint64(sizeof(float))
+    return foods * qint64(sizeof(NutrientTable::Mask)) + foods * NutrientTable::count * qint64(sizeof(float))
         + foods * qint64(sizeof(float)) + 2 * (foods + 1) * qint64(sizeof(quint32));
 }
 
@@ -70,8 +70,9 @@ bool NutrientValues::open(const uchar *data, qint64 size)
     }
     const qint64 foods = header.foods;
     const uchar *at = data + sizeof header;
-    const auto *present = reinterpret_cast<const quint64 *>(at);
-    at += foods * sizeof(quint64);
+    static_assert(sizeof(NutrientTable::Mask) == sizeof(quint64), "the file holds a 64-bit mask a food");
+    const auto *present = reinterpret_cast<const NutrientTable::Mask *>(at);
+    at += foods * sizeof(NutrientTable::Mask);
     const auto *values = reinterpret_cast<const float *>(at);
     at += foods * NutrientTable::count * sizeof(float);
     const auto *measureGrams = reinterpret_cast<const float *>(at);
@@ -125,7 +126,7 @@ QString NutrientValues::measure(int food) const
 QByteArray NutrientValues::encode(const std::vector<Entry> &entries)
 {
     const size_t foods = entries.size();
-    std::vector<quint64> present(foods);
+    std::vector<NutrientTable::Mask> present(foods);
     std::vector<float> values(foods * NutrientTable::count);
     std::vector<float> measureGrams(foods);
     std::vector<quint32> nameStart(foods + 1);

@@ -18,7 +18,8 @@ class Bundle;
 // first household measure. Ranking every food by a nutrient then reads one mapped file instead of 8,849.
 //
 // Layout (host byte order, checked by the header): "NDNUTRV1", quint32 byte-order mark 0x01020304, quint32 foods,
-// quint32 nutrients (61), quint32 string bytes; then quint64 present[foods], float values[foods][nutrients],
+// quint32 nutrients (61), quint32 string bytes; then quint64 present[foods] (NutrientTable::Mask), float
+// values[foods][nutrients],
 // float measureGrams[foods], quint32 nameStart[foods + 1], quint32 measureStart[foods + 1] (into the strings), and
 // the UTF-8 strings.
 class NutrientValues
@@ -28,7 +29,7 @@ public:
     {
         QString name;
         std::array<float, NutrientTable::count> perGram {};
-        quint64 present = 0;
+        NutrientTable::Mask present = 0;
         QString measure;
         float measureGrams = 0.0f;
     };
@@ -51,7 +52,7 @@ public:
     QString name(int food) const;
     // 0 where the food's file gave no such nutrient.
     float perGram(int food, int nutrient) const { return m_values[size_t(food) * NutrientTable::count + nutrient]; }
-    quint64 present(int food) const { return m_present[food]; }
+    NutrientTable::Mask present(int food) const { return m_present[food]; }
     QString measure(int food) const;
     float measureGrams(int food) const { return m_measureGrams[food]; }
 
@@ -66,7 +67,7 @@ private:
     QString m_error;
     int m_foods = 0;
     const float *m_values = nullptr;
-    const quint64 *m_present = nullptr;
+    const NutrientTable::Mask *m_present = nullptr;
     const float *m_measureGrams = nullptr;
     const quint32 *m_nameStart = nullptr;
     const quint32 *m_measureStart = nullptr;

@@ -29,7 +29,7 @@ public:
     {
         QString name;
         std::array<float, NutrientTable::count> perGram {}; // 0 where absent
-        quint64 present = 0; // bit i: the data gives nutrient i
+        NutrientTable::Mask present = 0; // bit i: the data gives nutrient i
         QString measure; // the first household measure's label ("1 cup, diced"), empty when there is none
         float measureGrams = 0.0f;
         bool own = false;

@@ -386,7 +386,7 @@ bool UserFoods::saveRecipe(const RecipeInput &recipe, const QString &editing)
     // A nutrient that no ingredient has a value for is no known zero of the dish: it is left out, as a catalogue file
     // leaves it out, and reads as 0 all the same.
     for (int i = 0; i < NutrientTable::count; ++i) {
-        if (totals.known & (quint64(1) << i))
+        if (totals.known & NutrientTable::bit(i))
             per100.append({ i, per100For(totals.perServing[i], totals.servingGrams) });
     }
     const QList<Measure> measures { Measure { 1.0f, QStringLiteral("serving"), totals.servingGrams } };

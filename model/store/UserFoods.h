@@ -64,7 +64,7 @@ public:
         float weight = 0.0f;
         float servingGrams = 0.0f;
         // Bit i set when some ingredient's data has a value for nutrient i; the recipe has none for the others.
-        quint64 known = 0;
+        NutrientTable::Mask known = 0;
     };
 
     enum class Removal { Failed, Removed, Hidden };
