@@ -32,7 +32,7 @@ public:
         // The days from..to as the program has them; false with a reason when they cannot be read.
         std::function<bool(QDate from, QDate to, QList<DayValue> &values, QString *error)> read;
         Bundle bundle = Bundle::mainBundle();
-        ReportFigures::Targets dailyValues {};
+        NutrientTable::Values dailyValues {};
         int preset = 0;
         // The nutrients charted in the history window, charted again in the report.
         QList<int> charted;

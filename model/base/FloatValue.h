@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QStringView>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -17,3 +19,26 @@ float floatValue(std::string_view text);
 // spells an infinity or a not-a-number ("inf", "-Infinity", "nan"), which a C reading would take for one. A value
 // that is not finite would poison running totals and fractions for good, so the callers keep the old value.
 std::optional<float> typedFloatValue(QStringView text);
+
+// Of `start` and the floats next to it (16 steps either way), the one nearest to giving `target` back through
+// `compute`, the first of equals. A figure computed again from a float rounds, so the float nearest the exact
+// quotient often misses it by a step while one of its neighbours gives it back exactly.
+template <typename Compute> float floatGiving(float target, float start, Compute compute)
+{
+    float best = start;
+    float bestError = std::fabs(compute(start) - target);
+    float down = start;
+    float up = start;
+    for (int step = 0; step <= 16 && bestError != 0.0f; ++step) {
+        for (float candidate : { down, up }) {
+            const float error = std::fabs(compute(candidate) - target);
+            if (error < bestError) {
+                best = candidate;
+                bestError = error;
+            }
+        }
+        down = std::nextafter(down, 0.0f);
+        up = std::nextafter(up, std::numeric_limits<float>::max());
+    }
+    return best;
+}

@@ -15,7 +15,7 @@
 class DailyValuePresets
 {
 public:
-    using Values = std::array<float, NutrientTable::count>;
+    using Values = NutrientTable::Values;
 
     struct Change
     {

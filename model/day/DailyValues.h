@@ -23,7 +23,7 @@ class DailyValues
 {
     Q_DECLARE_TR_FUNCTIONS(DailyValues)
 public:
-    using Values = std::array<float, NutrientTable::count>;
+    using Values = NutrientTable::Values;
 
     explicit DailyValues(Values &targets);
 

@@ -15,7 +15,7 @@ class Food;
 class DayTotals
 {
 public:
-    using Amounts = std::array<float, NutrientTable::count>;
+    using Amounts = NutrientTable::Values;
     using Columns = std::array<QList<float>, NutrientTable::count>;
 
     DayTotals(Columns &entries, Amounts &total, Amounts &selected);

@@ -19,7 +19,7 @@
 #include <optional>
 #include <unordered_map>
 
-using NutrientAmounts = std::array<float, NutrientTable::count>;
+using NutrientAmounts = NutrientTable::Values;
 
 // Days in date order handed on a batch at a time: calls take() with each batch in turn. False when take() stopped
 // it (returning false) or the days could not all be read, with the reason in *error.

@@ -159,23 +159,7 @@ std::optional<float> number(const QByteArray &cell, bool beyond = false)
 // single precision), or the nearest.
 float unitWeightFor(float grams, float amount)
 {
-    const float start = grams / amount;
-    float best = start;
-    float bestError = std::fabs(start * amount - grams);
-    float down = start;
-    float up = start;
-    for (int step = 0; step <= 16 && bestError != 0.0f; ++step) {
-        for (float candidate : { down, up }) {
-            const float error = std::fabs(candidate * amount - grams);
-            if (error < bestError) {
-                best = candidate;
-                bestError = error;
-            }
-        }
-        down = std::nextafter(down, 0.0f);
-        up = std::nextafter(up, std::numeric_limits<float>::max());
-    }
-    return best;
+    return floatGiving(grams, grams / amount, [amount](float weight) { return weight * amount; });
 }
 
 // A name the own foods' table can take: what the food editor refuses is refused here too.

@@ -99,6 +99,17 @@ void FoodData::appendIndexed(
     }
 }
 
+template <typename Value>
+void FoodData::removeIndexed(QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, qsizetype at)
+{
+    list.removeAt(at);
+    index.clear();
+    if (list.size() >= indexFrom) {
+        for (qsizetype i = 0; i < list.size(); ++i)
+            index.insert(list.at(i).first, i);
+    }
+}
+
 const float *FoodData::unitWeight(const QString &label) const
 {
     const qsizetype at = find(m_units, m_unitIndex, label);
@@ -110,14 +121,8 @@ void FoodData::setUnitWeight(QString label, float weight, QString shown)
     label = sharedText(std::move(label));
     const qsizetype shownAt = find(m_shownUnits, m_shownIndex, label);
     if (shown.isNull() || shown == label) {
-        if (shownAt >= 0) {
-            m_shownUnits.removeAt(shownAt);
-            m_shownIndex.clear();
-            if (m_shownUnits.size() >= indexFrom) {
-                for (qsizetype i = 0; i < m_shownUnits.size(); ++i)
-                    m_shownIndex.insert(m_shownUnits.at(i).first, i);
-            }
-        }
+        if (shownAt >= 0)
+            removeIndexed(m_shownUnits, m_shownIndex, shownAt);
     } else if (shownAt >= 0) {
         m_shownUnits[shownAt].second = sharedText(std::move(shown));
     } else {
@@ -129,17 +134,6 @@ void FoodData::setUnitWeight(QString label, float weight, QString shown)
         return;
     }
     appendIndexed(m_units, m_unitIndex, std::move(label), weight);
-}
-
-qsizetype FoodData::findOther(const QString &name) const
-{
-    if (!m_otherIndex.isEmpty())
-        return m_otherIndex.value(name, -1);
-    for (qsizetype i = 0; i < m_otherNutrients.size(); ++i) {
-        if (m_otherNutrients.at(i).first == name)
-            return i;
-    }
-    return -1;
 }
 
 QString FoodData::shownUnit(const QString &label) const
@@ -198,7 +192,7 @@ void FoodData::setNutrient(std::string_view name, std::string_view amount)
     if (index < 0) {
         QString key = sharedText(QString::fromUtf8(name.data(), qsizetype(name.size())));
         QString text = QString::fromUtf8(amount.data(), qsizetype(amount.size()));
-        const qsizetype at = findOther(key);
+        const qsizetype at = find(m_otherNutrients, m_otherIndex, key);
         if (at >= 0) {
             m_otherNutrients[at].second = std::move(text);
             return;
@@ -235,15 +229,11 @@ void FoodData::removeNutrient(std::string_view name)
     m_allNutrientsStale = true;
     const int index = tableIndex(name);
     if (index < 0) {
-        const qsizetype at = findOther(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        const qsizetype at
+            = find(m_otherNutrients, m_otherIndex, QString::fromUtf8(name.data(), qsizetype(name.size())));
         if (at < 0)
             return;
-        m_otherNutrients.removeAt(at);
-        m_otherIndex.clear();
-        if (m_otherNutrients.size() >= indexFrom) {
-            for (qsizetype i = 0; i < m_otherNutrients.size(); ++i)
-                m_otherIndex.insert(m_otherNutrients.at(i).first, i);
-        }
+        removeIndexed(m_otherNutrients, m_otherIndex, at);
     } else if (const NutrientTable::Mask bit = NutrientTable::bit(index); m_present & bit) {
         if (!(m_plainText & bit))
             dropText(index);
@@ -265,7 +255,7 @@ std::optional<float> FoodData::perGram(const QString &name) const
     const int index = NutrientTable::indexOf(name);
     if (index >= 0)
         return perGram(index);
-    const qsizetype at = findOther(name);
+    const qsizetype at = find(m_otherNutrients, m_otherIndex, name);
     if (at < 0)
         return std::nullopt;
     return floatValue(m_otherNutrients.at(at).second) / 100.0f;

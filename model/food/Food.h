@@ -63,6 +63,8 @@ private:
     template <typename Value>
     static void appendIndexed(
         QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, QString label, Value value);
+    template <typename Value>
+    static void removeIndexed(QList<std::pair<QString, Value>> &list, QHash<QString, qsizetype> &index, qsizetype at);
 
     // A text of the table's nutrients in m_texts: its index, its length (one byte, or 0xff and four), its bytes. A
     // text replaced or removed keeps its place, its index byte marked, until the buffer is squeezed.
@@ -92,7 +94,6 @@ private:
     // indexFrom of them.
     QList<std::pair<QString, QString>> m_otherNutrients;
     QHash<QString, qsizetype> m_otherIndex;
-    qsizetype findOther(const QString &name) const;
 
     // nutrients() as one map, made when it is first asked for after a change.
     mutable QHash<QString, QString> m_allNutrients;

@@ -116,22 +116,27 @@ int defaultDailyValue(int index)
     return table.at(index).dailyValue;
 }
 
-QStringList names()
+namespace {
+
+QStringList column(QString (*of)(int))
 {
     QStringList list;
     list.reserve(count);
     for (int i = 0; i < count; ++i)
-        list.append(name(i));
+        list.append(of(i));
     return list;
+}
+
+} // namespace
+
+QStringList names()
+{
+    return column(name);
 }
 
 QStringList units()
 {
-    QStringList list;
-    list.reserve(count);
-    for (int i = 0; i < count; ++i)
-        list.append(unit(i));
-    return list;
+    return column(unit);
 }
 
 } // namespace NutrientTable

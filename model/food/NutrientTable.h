@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <array>
 #include <limits>
 
 // The 61 nutrients in their one fixed order. The display name is also the key of a food's nutrient values.
@@ -25,6 +26,9 @@
 namespace NutrientTable {
 
 constexpr int count = 61;
+
+// One value a nutrient, in table order: amounts, daily values, a food's values per 100 g.
+using Values = std::array<float, count>;
 
 // One bit a nutrient, bit i for nutrient i: which nutrients a food's data gives a value for.
 using Mask = quint64;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 ReportFigures::ReportFigures(
-    const History &history, const Targets &dailyValues, int preset, const DailyValuePresets &presets)
+    const History &history, const NutrientTable::Values &dailyValues, int preset, const DailyValuePresets &presets)
     : m_from(history.from())
     , m_to(history.to())
     , m_daysInRange(history.daysInRange())
@@ -81,7 +81,7 @@ QList<std::pair<QDate, float>> ReportFigures::dailyTotals(int nutrient) const
 }
 
 ReportFigures::DailyValuesInForce ReportFigures::inForce(
-    const Targets &dailyValues, int preset, const DailyValuePresets &presets)
+    const NutrientTable::Values &dailyValues, int preset, const DailyValuePresets &presets)
 {
     DailyValuesInForce result;
     if (preset < 0 || preset >= presets.count())

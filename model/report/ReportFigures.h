@@ -21,8 +21,6 @@ class ReportFigures
 {
     Q_DECLARE_TR_FUNCTIONS(ReportFigures)
 public:
-    using Targets = std::array<float, NutrientTable::count>;
-
     struct Nutrient
     {
         float average = 0.0f;
@@ -70,7 +68,7 @@ public:
 
     ReportFigures() = default;
     // The upper limits are the preset's; a preset of -1 has none.
-    ReportFigures(const History &history, const Targets &dailyValues, int preset,
+    ReportFigures(const History &history, const NutrientTable::Values &dailyValues, int preset,
         const DailyValuePresets &presets = DailyValuePresets::standard());
 
     QDate from() const { return m_from; }
@@ -90,7 +88,8 @@ public:
     QList<std::pair<QDate, float>> dailyTotals(int nutrient) const;
 
     // Which preset the values are, for the head of the report.
-    static DailyValuesInForce inForce(const Targets &dailyValues, int preset, const DailyValuePresets &presets);
+    static DailyValuesInForce inForce(
+        const NutrientTable::Values &dailyValues, int preset, const DailyValuePresets &presets);
 
 private:
     QDate m_from;

@@ -15,29 +15,6 @@
 
 namespace {
 
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-        sqlite3_column_bytes(statement, column));
-}
-
-QByteArray columnBlob(sqlite3_stmt *statement, int column)
-{
-    return QByteArray(
-        static_cast<const char *>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column));
-}
-
-bool hasTable(sqlite3 *db, const char *name)
-{
-    SqliteStatement query(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
-    sqlite3_bind_text(query.get(), 1, name, -1, SQLITE_STATIC);
-    return query.ok() && query.step() == SQLITE_ROW && sqlite3_column_int64(query.get(), 0) > 0;
-}
-
-} // namespace
-
-namespace {
-
 // The copy's tables, indexes and rows, and its version, in a new database of the given page size: a diary in WAL
 // mode takes a copy through the backup API only of its own page size.
 sqlite3 *withPageSize(sqlite3 *copy, int pageSize, QString *error)
@@ -61,9 +38,9 @@ sqlite3 *withPageSize(sqlite3 *copy, int pageSize, QString *error)
         "ORDER BY type <> 'table', rowid");
     QStringList tables;
     while (schema.ok() && schema.step() == SQLITE_ROW) {
-        statements << columnText(schema.get(), 2);
-        if (columnText(schema.get(), 0) == u"table")
-            tables << columnText(schema.get(), 1);
+        statements << schema.text(2);
+        if (schema.text(0) == u"table")
+            tables << schema.text(1);
     }
     QString failure;
     for (const QString &statement : std::as_const(statements)) {
@@ -197,27 +174,20 @@ bool DiaryFile::read(const QString &path)
     m_found = QString::fromUtf8(sqlite3_errmsg(db));
     // A diary of a newer version is read too: what it holds is shown, and it is refused.
     const bool isDiary = StoreFile::isDiary(m_kind) || m_kind == StoreFile::Kind::Newer;
-    if (isDiary && hasTable(db, "prefs")) {
+    if (isDiary && SqliteStatement::hasTable(db, "prefs").value_or(false)) {
         SqliteStatement select(db, "SELECT key, value FROM prefs WHERE key >= '0' AND key <= ':' ORDER BY key");
         const bool prepared = select.ok();
         while (prepared && select.step() == SQLITE_ROW) {
-            const QString key = columnText(select.get(), 0);
+            const QString key = select.text(0);
             if (DayStore::isDayKey(key))
-                m_days.insert(key, columnBlob(select.get(), 1));
+                m_days.insert(key, select.blob(1));
         }
     }
-    if (isDiary && hasTable(db, "foods")) {
-        SqliteStatement select(db, "SELECT name, xml, recipe, hidden FROM foods ORDER BY name");
+    if (isDiary && SqliteStatement::hasTable(db, "foods").value_or(false)) {
+        SqliteStatement select(db, Preferences::FoodRow::selectAll);
         const bool prepared = select.ok();
-        while (prepared && select.step() == SQLITE_ROW) {
-            Preferences::FoodRow row;
-            row.name = columnText(select.get(), 0);
-            row.xml = columnBlob(select.get(), 1);
-            if (sqlite3_column_type(select.get(), 2) != SQLITE_NULL)
-                row.recipe = columnBlob(select.get(), 2);
-            row.hidden = sqlite3_column_int64(select.get(), 3) != 0;
-            m_foods.append(std::move(row));
-        }
+        while (prepared && select.step() == SQLITE_ROW)
+            m_foods.append(Preferences::FoodRow::of(select));
     }
     sqlite3_close_v2(db);
     return true;

@@ -47,18 +47,6 @@ void bindBlob(sqlite3_stmt *statement, int index, const QByteArray &bytes)
         sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
 }
 
-QString columnText(sqlite3_stmt *statement, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-        sqlite3_column_bytes(statement, column));
-}
-
-QByteArray columnBlob(sqlite3_stmt *statement, int column)
-{
-    return QByteArray(
-        static_cast<const char *>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column));
-}
-
 bool leadingIntegerIsNonZero(QStringView text)
 {
     qsizetype i = 0;
@@ -345,7 +333,7 @@ bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
 }
 
 bool Preferences::readRows(const char *sql, Table table, const QStringList &parameters,
-    const std::function<void(sqlite3_stmt *)> &row, bool *ok) const
+    const std::function<void(const SqliteStatement &)> &row, bool *ok) const
 {
     auto failed = [this, ok](const QString &why) {
         m_lastError = Preferences::tr("Could not read %1: %2").arg(m_path, why);
@@ -368,13 +356,10 @@ bool Preferences::readRows(const char *sql, Table table, const QStringList &para
     if (m_needsSchema)
         return true;
     if (m_needsUpgrade && table != Table::Prefs) {
-        SqliteStatement exists(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
-        if (!exists.ok())
+        const std::optional<bool> exists = SqliteStatement::hasTable(m_db, table == Table::Foods ? "foods" : "days");
+        if (!exists)
             return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
-        bindText(exists.get(), 1, table == Table::Foods ? u"foods"_qs : u"days"_qs);
-        if (exists.step() != SQLITE_ROW)
-            return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
-        if (sqlite3_column_int64(exists.get(), 0) == 0)
+        if (!*exists)
             return true;
     }
     SqliteStatement select(m_db, sql);
@@ -383,27 +368,29 @@ bool Preferences::readRows(const char *sql, Table table, const QStringList &para
     for (int k = 0; k < parameters.size(); ++k)
         bindText(select.get(), k + 1, parameters[k]);
     while (select.step() == SQLITE_ROW)
-        row(select.get());
+        row(select);
     if (select.rc() != SQLITE_DONE)
         return failed(QString::fromUtf8(sqlite3_errmsg(m_db)));
     return true;
+}
+
+Preferences::FoodRow Preferences::FoodRow::of(const SqliteStatement &select)
+{
+    FoodRow row;
+    row.name = select.text(0);
+    row.xml = select.blob(1);
+    if (!select.isNull(2))
+        row.recipe = select.blob(2);
+    row.hidden = sqlite3_column_int64(select.get(), 3) != 0;
+    return row;
 }
 
 QList<Preferences::FoodRow> Preferences::foodRows(bool *ok) const
 {
     QList<FoodRow> rows;
     readRows(
-        "SELECT name, xml, recipe, hidden FROM foods ORDER BY name", Table::Foods, {},
-        [&rows](sqlite3_stmt *statement) {
-            FoodRow row;
-            row.name = columnText(statement, 0);
-            row.xml = columnBlob(statement, 1);
-            if (sqlite3_column_type(statement, 2) != SQLITE_NULL)
-                row.recipe = columnBlob(statement, 2);
-            row.hidden = sqlite3_column_int64(statement, 3) != 0;
-            rows.append(std::move(row));
-        },
-        ok);
+        FoodRow::selectAll, Table::Foods, {},
+        [&rows](const SqliteStatement &select) { rows.append(FoodRow::of(select)); }, ok);
     return rows;
 }
 
@@ -452,21 +439,23 @@ bool Preferences::setFoodHidden(const QString &name, bool hidden)
     });
 }
 
+Preferences::DayRow Preferences::DayRow::of(const SqliteStatement &select)
+{
+    DayRow row;
+    row.day = select.text(0);
+    if (!select.isNull(1))
+        row.weight = float(sqlite3_column_double(select.get(), 1));
+    if (!select.isNull(2))
+        row.note = select.text(2);
+    return row;
+}
+
 QList<Preferences::DayRow> Preferences::dayRows(bool *ok) const
 {
     QList<DayRow> rows;
     readRows(
         "SELECT day, weight, note FROM days ORDER BY day", Table::Days, {},
-        [&rows](sqlite3_stmt *statement) {
-            DayRow row;
-            row.day = columnText(statement, 0);
-            if (sqlite3_column_type(statement, 1) != SQLITE_NULL)
-                row.weight = float(sqlite3_column_double(statement, 1));
-            if (sqlite3_column_type(statement, 2) != SQLITE_NULL)
-                row.note = columnText(statement, 2);
-            rows.append(std::move(row));
-        },
-        ok);
+        [&rows](const SqliteStatement &select) { rows.append(DayRow::of(select)); }, ok);
     return rows;
 }
 
@@ -500,8 +489,8 @@ QList<std::pair<QString, QByteArray>> Preferences::rawValuesInRange(
     QList<std::pair<QString, QByteArray>> values;
     readRows(
         "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key", Table::Prefs, { from, to },
-        [&values](sqlite3_stmt *statement) {
-            values.append({ columnText(statement, 0), columnBlob(statement, 1) });
+        [&values](const SqliteStatement &select) {
+            values.append({ select.text(0), select.blob(1) });
         },
         ok);
     return values;
@@ -544,8 +533,7 @@ std::optional<QByteArray> Preferences::storedBytes(const QString &key, bool *ok)
     std::optional<QByteArray> result;
     switch (select.step()) {
     case SQLITE_ROW:
-        result = QByteArray(
-            static_cast<const char *>(sqlite3_column_blob(select.get(), 0)), sqlite3_column_bytes(select.get(), 0));
+        result = select.blob(0);
         break;
     case SQLITE_DONE:
         break;

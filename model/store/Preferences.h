@@ -18,7 +18,7 @@
 #include <utility>
 
 struct sqlite3;
-struct sqlite3_stmt;
+class SqliteStatement;
 
 // The per-user key-value store: one SQLite file, table prefs (key TEXT PRIMARY KEY, value BLOB), each value one CBOR
 // data item, beside table foods. Registered defaults live in memory only. Every write is one durable transaction.
@@ -103,6 +103,10 @@ public:
         // The recipe's CBOR map; nullopt for a food entered by hand.
         std::optional<QByteArray> recipe;
         bool hidden = false;
+
+        // Every row in name order, and one row of it: the store's own reading, and a copy's.
+        static constexpr const char *selectAll = "SELECT name, xml, recipe, hidden FROM foods ORDER BY name";
+        static FoodRow of(const SqliteStatement &select);
     };
     // Every row, in name order; empty when the store has none yet.
     QList<FoodRow> foodRows(bool *ok = nullptr) const;
@@ -121,6 +125,9 @@ public:
         std::optional<float> weight;
         QString note;
         bool isEmpty() const { return !weight && note.isEmpty(); }
+
+        // The row at a statement's columns day, weight and note: the store's own reading, and the reader's beside it.
+        static DayRow of(const SqliteStatement &select);
     };
     // Every row, in day-key order; empty when the store has none yet.
     QList<DayRow> dayRows(bool *ok = nullptr) const;
@@ -147,7 +154,7 @@ private:
     enum class Table { Prefs, Foods, Days };
     // Steps a query with text parameters through its rows; false (and *ok false, errorString()) when it failed.
     bool readRows(const char *sql, Table table, const QStringList &parameters,
-        const std::function<void(sqlite3_stmt *)> &row, bool *ok) const;
+        const std::function<void(const SqliteStatement &)> &row, bool *ok) const;
     bool moveAside(const QString &reason, StoreFile::Kind kind);
     bool openFailed(OpenError error, const QString &message);
     int readBusyTimeout() const;

@@ -2,6 +2,7 @@
 #include "model/store/StoreReader.h"
 
 #include "model/store/DayStore.h"
+#include "model/store/Preferences.h"
 #include "model/store/SqliteStatement.h"
 #include "model/store/StoreFile.h"
 
@@ -17,16 +18,47 @@
 
 namespace {
 
-QString columnText(sqlite3_stmt *stmt, int column)
-{
-    return QString::fromUtf8(
-        reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)), sqlite3_column_bytes(stmt, column));
-}
-
 // Day keys sort as dates only while the year has four digits.
 bool sortsAsText(QDate day)
 {
     return day.year() >= 1000 && day.year() <= 9999;
+}
+
+using Bounds = std::pair<QByteArray, QByteArray>;
+
+// The bounds of a range as key texts: every day key begins with a digit, so the open ends stop short of "LastDate"
+// and "RDAs". A bound whose year does not sort as text is left to the check of each key.
+Bounds keyBounds(QDate from, QDate to)
+{
+    return { from.isValid() && sortsAsText(from) ? DayStore::dayKey(from).toUtf8() : QByteArray("0"),
+        to.isValid() && sortsAsText(to) ? DayStore::dayKey(to).toUtf8() : QByteArray(":") };
+}
+
+// The bounds as the statement's parameters 1 and 2, not copied: they must outlive the statement.
+void bindBounds(SqliteStatement &statement, const Bounds &bounds)
+{
+    sqlite3_bind_text(statement.get(), 1, bounds.first.constData(), int(bounds.first.size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement.get(), 2, bounds.second.constData(), int(bounds.second.size()), SQLITE_STATIC);
+}
+
+bool inRange(QDate day, QDate from, QDate to)
+{
+    return day.isValid() && (!from.isValid() || day >= from) && (!to.isValid() || day <= to);
+}
+
+// A row (key, value) of table prefs as a day's value: a null date for a key that is no day key.
+DayValue recordOf(const SqliteStatement &select)
+{
+    return { DayStore::dayOfKey(select.text(0)), select.blob(1) };
+}
+
+// A row (day, weight, note) of table days as a day's value: a null date for a row that holds nothing.
+DayValue extraOf(const SqliteStatement &select)
+{
+    const Preferences::DayRow row = Preferences::DayRow::of(select);
+    if (row.isEmpty())
+        return {};
+    return { DayStore::dayOfKey(row.day), QByteArray(), row.weight, row.note };
 }
 
 } // namespace
@@ -97,102 +129,80 @@ bool StoreReader::open()
     return true;
 }
 
+bool StoreReader::hasStore()
+{
+    if (!m_empty && !m_db)
+        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
+    return !m_empty && m_db;
+}
+
+bool StoreReader::failed()
+{
+    m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    return false;
+}
+
 bool StoreReader::dayValues(QDate from, QDate to, QList<DayValue> &values)
 {
     values.clear();
-    if (m_empty)
-        return true;
-    if (!m_db) {
-        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
-        return false;
-    }
-    // Every day key begins with a digit, so the open ends stop short of "LastDate" and "RDAs". A bound whose year
-    // does not sort as text is left to the check of each key below.
-    const QByteArray low = from.isValid() && sortsAsText(from) ? DayStore::dayKey(from).toUtf8() : QByteArray("0");
-    const QByteArray high = to.isValid() && sortsAsText(to) ? DayStore::dayKey(to).toUtf8() : QByteArray(":");
+    if (!hasStore())
+        return m_empty;
+    const Bounds bounds = keyBounds(from, to);
     SqliteStatement select(m_db, "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key");
-    if (!select.ok()) {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
-        return false;
-    }
-    sqlite3_bind_text(select.get(), 1, low.constData(), int(low.size()), SQLITE_STATIC);
-    sqlite3_bind_text(select.get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
+    if (!select.ok())
+        return failed();
+    bindBounds(select, bounds);
     bool sorted = true;
     while (select.step() == SQLITE_ROW) {
-        const QDate day = DayStore::dayOfKey(columnText(select.get(), 0));
-        if (!day.isValid() || (from.isValid() && day < from) || (to.isValid() && day > to))
+        DayValue value = recordOf(select);
+        if (!inRange(value.date, from, to))
             continue;
-        if (!values.isEmpty() && values.constLast().date > day)
+        if (!values.isEmpty() && values.constLast().date > value.date)
             sorted = false;
-        values.append({ day,
-            QByteArray(static_cast<const char *>(sqlite3_column_blob(select.get(), 1)),
-                sqlite3_column_bytes(select.get(), 1)) });
+        values.append(std::move(value));
     }
-    if (select.rc() != SQLITE_DONE) {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
-        values.clear();
-        return false;
+    if (select.rc() == SQLITE_DONE) {
+        if (!sorted)
+            std::stable_sort(
+                values.begin(), values.end(), [](const DayValue &a, const DayValue &b) { return a.date < b.date; });
+        if (addDayRows(from, to, values))
+            return true;
     }
-    if (!sorted)
-        std::stable_sort(
-            values.begin(), values.end(), [](const DayValue &a, const DayValue &b) { return a.date < b.date; });
-    return addDayRows(from, to, values);
+    values.clear();
+    return failed();
 }
-
-namespace {
-
-// The bounds of a range as key texts: every day key begins with a digit, so the open ends stop short of "LastDate"
-// and "RDAs". A bound whose year does not sort as text is left to the check of each key.
-std::pair<QByteArray, QByteArray> keyBounds(QDate from, QDate to)
-{
-    return { from.isValid() && sortsAsText(from) ? DayStore::dayKey(from).toUtf8() : QByteArray("0"),
-        to.isValid() && sortsAsText(to) ? DayStore::dayKey(to).toUtf8() : QByteArray(":") };
-}
-
-} // namespace
 
 qsizetype StoreReader::dayCount(QDate from, QDate to)
 {
     if (m_empty || !m_db)
         return 0;
-    const auto [low, high] = keyBounds(from, to);
+    const Bounds bounds = keyBounds(from, to);
     SqliteStatement count(m_db, "SELECT count(*) FROM prefs WHERE key >= ?1 AND key <= ?2");
     if (!count.ok())
         return 0;
-    sqlite3_bind_text(count.get(), 1, low.constData(), int(low.size()), SQLITE_STATIC);
-    sqlite3_bind_text(count.get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
+    bindBounds(count, bounds);
     return count.step() == SQLITE_ROW ? qsizetype(sqlite3_column_int64(count.get(), 0)) : 0;
 }
 
 bool StoreReader::eachDayValues(
     QDate from, QDate to, qsizetype batch, const std::function<bool(QList<DayValue> &days)> &take)
 {
-    if (m_empty)
-        return true;
-    if (!m_db) {
-        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
-        return false;
-    }
+    if (!hasStore())
+        return m_empty;
     batch = std::max<qsizetype>(1, batch);
-    auto failed = [&] {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
-        return false;
-    };
-    const auto [low, high] = keyBounds(from, to);
+    const Bounds bounds = keyBounds(from, to);
     // The keys come in date order only while each year has four digits, and so do the rows of table days; a store
     // with any other key in the range is read whole, as dayValues() reads it.
-    SqliteStatement table(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'days'");
-    if (!table.ok() || table.step() != SQLITE_ROW)
+    const std::optional<bool> hasDays = SqliteStatement::hasTable(m_db, "days");
+    if (!hasDays)
         return failed();
-    const bool hasDays = sqlite3_column_int64(table.get(), 0) != 0;
     SqliteStatement odd(m_db,
-        hasDays ? "SELECT EXISTS (SELECT 1 FROM prefs WHERE key >= ?1 AND key <= ?2 AND substr(key, 5, 1) != '_') "
-                  "OR EXISTS (SELECT 1 FROM days WHERE substr(day, 5, 1) != '_')"
-                : "SELECT EXISTS (SELECT 1 FROM prefs WHERE key >= ?1 AND key <= ?2 AND substr(key, 5, 1) != '_')");
+        *hasDays ? "SELECT EXISTS (SELECT 1 FROM prefs WHERE key >= ?1 AND key <= ?2 AND substr(key, 5, 1) != '_') "
+                   "OR EXISTS (SELECT 1 FROM days WHERE substr(day, 5, 1) != '_')"
+                 : "SELECT EXISTS (SELECT 1 FROM prefs WHERE key >= ?1 AND key <= ?2 AND substr(key, 5, 1) != '_')");
     if (!odd.ok())
         return failed();
-    sqlite3_bind_text(odd.get(), 1, low.constData(), int(low.size()), SQLITE_STATIC);
-    sqlite3_bind_text(odd.get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
+    bindBounds(odd, bounds);
     if (odd.step() != SQLITE_ROW)
         return failed();
     if (sqlite3_column_int64(odd.get(), 0) != 0 || !sortsAsText(from.isValid() ? from : QDate(2000, 1, 1))
@@ -211,66 +221,40 @@ bool StoreReader::eachDayValues(
     // Both tables in key order, merged by date: a day's weight and note join its record, or make a day of their own.
     SqliteStatement records(m_db, "SELECT key, value FROM prefs WHERE key >= ?1 AND key <= ?2 ORDER BY key");
     SqliteStatement extras(m_db,
-        hasDays ? "SELECT day, weight, note FROM days WHERE day >= ?1 AND day <= ?2 ORDER BY day"
-                : "SELECT NULL WHERE 0");
+        *hasDays ? "SELECT day, weight, note FROM days WHERE day >= ?1 AND day <= ?2 ORDER BY day"
+                 : "SELECT NULL WHERE 0");
     if (!records.ok() || !extras.ok())
         return failed();
-    for (SqliteStatement *select : { &records, &extras }) {
-        if (select == &extras && !hasDays)
-            break;
-        sqlite3_bind_text(select->get(), 1, low.constData(), int(low.size()), SQLITE_STATIC);
-        sqlite3_bind_text(select->get(), 2, high.constData(), int(high.size()), SQLITE_STATIC);
-    }
-    const auto inRange
-        = [&](QDate day) { return day.isValid() && (!from.isValid() || day >= from) && (!to.isValid() || day <= to); };
-    // The next of each table that is a day of the range, or a null date at its end.
-    const auto nextRecord = [&](DayValue &value) {
-        while (records.step() == SQLITE_ROW) {
-            const QDate day = DayStore::dayOfKey(columnText(records.get(), 0));
-            if (!inRange(day))
-                continue;
-            value = { day,
-                QByteArray(static_cast<const char *>(sqlite3_column_blob(records.get(), 1)),
-                    sqlite3_column_bytes(records.get(), 1)) };
-            return;
-        }
-        value = {};
-    };
-    const auto nextExtra = [&](DayValue &value) {
-        while (hasDays && extras.step() == SQLITE_ROW) {
-            const QDate day = DayStore::dayOfKey(columnText(extras.get(), 0));
-            if (!inRange(day))
-                continue;
-            std::optional<float> weight;
-            if (sqlite3_column_type(extras.get(), 1) != SQLITE_NULL)
-                weight = float(sqlite3_column_double(extras.get(), 1));
-            const QString note
-                = sqlite3_column_type(extras.get(), 2) == SQLITE_NULL ? QString() : columnText(extras.get(), 2);
-            if (!weight && note.isEmpty())
-                continue;
-            value = { day, QByteArray(), weight, note };
-            return;
+    bindBounds(records, bounds);
+    if (*hasDays)
+        bindBounds(extras, bounds);
+    // The next row of a table that is a day of the range, or a null date at its end.
+    const auto next = [&](SqliteStatement &select, DayValue (*of)(const SqliteStatement &), DayValue &value) {
+        while (select.step() == SQLITE_ROW) {
+            value = of(select);
+            if (inRange(value.date, from, to))
+                return;
         }
         value = {};
     };
     DayValue record;
     DayValue extra;
-    nextRecord(record);
-    nextExtra(extra);
+    next(records, recordOf, record);
+    next(extras, extraOf, extra);
     QList<DayValue> days;
     days.reserve(batch);
     while (record.date.isValid() || extra.date.isValid()) {
         if (extra.date.isValid() && (!record.date.isValid() || extra.date < record.date)) {
             days.append(std::move(extra));
-            nextExtra(extra);
+            next(extras, extraOf, extra);
         } else {
             if (extra.date.isValid() && extra.date == record.date) {
                 record.weight = extra.weight;
                 record.note = extra.note;
-                nextExtra(extra);
+                next(extras, extraOf, extra);
             }
             days.append(std::move(record));
-            nextRecord(record);
+            next(records, recordOf, record);
         }
         if (days.size() == batch) {
             if (!take(days))
@@ -278,72 +262,51 @@ bool StoreReader::eachDayValues(
             days.clear();
         }
     }
-    if (records.rc() != SQLITE_DONE || (hasDays && extras.rc() != SQLITE_DONE))
+    if (records.rc() != SQLITE_DONE || extras.rc() != SQLITE_DONE)
         return failed();
     return days.isEmpty() || take(days);
 }
 
 bool StoreReader::addDayRows(QDate from, QDate to, QList<DayValue> &values)
 {
-    auto failed = [&] {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
-        values.clear();
-        return false;
-    };
     // An older store has no table days.
-    SqliteStatement table(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'days'");
-    if (!table.ok() || table.step() != SQLITE_ROW)
-        return failed();
-    if (sqlite3_column_int64(table.get(), 0) == 0)
+    const std::optional<bool> hasDays = SqliteStatement::hasTable(m_db, "days");
+    if (!hasDays)
+        return false;
+    if (!*hasDays)
         return true;
     SqliteStatement select(m_db, "SELECT day, weight, note FROM days");
     if (!select.ok())
-        return failed();
+        return false;
     while (select.step() == SQLITE_ROW) {
-        const QDate day = DayStore::dayOfKey(columnText(select.get(), 0));
-        if (!day.isValid() || (from.isValid() && day < from) || (to.isValid() && day > to))
-            continue;
-        std::optional<float> weight;
-        if (sqlite3_column_type(select.get(), 1) != SQLITE_NULL)
-            weight = float(sqlite3_column_double(select.get(), 1));
-        const QString note
-            = sqlite3_column_type(select.get(), 2) == SQLITE_NULL ? QString() : columnText(select.get(), 2);
-        if (!weight && note.isEmpty())
+        DayValue extra = extraOf(select);
+        if (!inRange(extra.date, from, to))
             continue;
         const auto at = std::lower_bound(
-            values.begin(), values.end(), day, [](const DayValue &value, QDate d) { return value.date < d; });
-        if (at != values.end() && at->date == day) {
-            at->weight = weight;
-            at->note = note;
+            values.begin(), values.end(), extra.date, [](const DayValue &value, QDate d) { return value.date < d; });
+        if (at != values.end() && at->date == extra.date) {
+            at->weight = extra.weight;
+            at->note = extra.note;
         } else {
-            values.insert(at, DayValue { day, QByteArray(), weight, note });
+            values.insert(at, std::move(extra));
         }
     }
-    if (select.rc() != SQLITE_DONE)
-        return failed();
-    return true;
+    return select.rc() == SQLITE_DONE;
 }
 
 bool StoreReader::value(const QString &key, QByteArray &bytes)
 {
     bytes.clear();
-    if (m_empty)
-        return true;
-    if (!m_db) {
-        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
-        return false;
-    }
+    if (!hasStore())
+        return m_empty;
     SqliteStatement select(m_db, "SELECT value FROM prefs WHERE key = ?1");
     const QByteArray name = key.toUtf8();
     if (select.ok())
         sqlite3_bind_text(select.get(), 1, name.constData(), int(name.size()), SQLITE_STATIC);
-    if (!select.ok() || (select.step() != SQLITE_ROW && select.rc() != SQLITE_DONE)) {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
-        return false;
-    }
+    if (!select.ok() || (select.step() != SQLITE_ROW && select.rc() != SQLITE_DONE))
+        return failed();
     if (select.rc() == SQLITE_ROW)
-        bytes = QByteArray(
-            static_cast<const char *>(sqlite3_column_blob(select.get(), 0)), sqlite3_column_bytes(select.get(), 0));
+        bytes = select.blob(0);
     return true;
 }
 
@@ -352,36 +315,25 @@ bool StoreReader::ownFoods(QHash<QString, QByteArray> &xml, QSet<QString> *hidde
     xml.clear();
     if (hidden)
         hidden->clear();
-    if (m_empty)
-        return true;
-    if (!m_db) {
-        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
-        return false;
-    }
-    SqliteStatement table(m_db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'foods'");
-    if (!table.ok() || table.step() != SQLITE_ROW) {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
-        return false;
-    }
-    if (sqlite3_column_int64(table.get(), 0) == 0)
+    if (!hasStore())
+        return m_empty;
+    const std::optional<bool> hasFoods = SqliteStatement::hasTable(m_db, "foods");
+    if (!hasFoods)
+        return failed();
+    if (!*hasFoods)
         return true;
     SqliteStatement select(m_db, "SELECT name, xml, hidden FROM foods");
-    if (!select.ok()) {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
-        return false;
-    }
+    if (!select.ok())
+        return failed();
     while (select.step() == SQLITE_ROW) {
-        const QString name = columnText(select.get(), 0);
-        xml.insert(name,
-            QByteArray(static_cast<const char *>(sqlite3_column_blob(select.get(), 1)),
-                sqlite3_column_bytes(select.get(), 1)));
+        const QString name = select.text(0);
+        xml.insert(name, select.blob(1));
         if (hidden && sqlite3_column_int64(select.get(), 2) != 0)
             hidden->insert(name);
     }
     if (select.rc() != SQLITE_DONE) {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
         xml.clear();
-        return false;
+        return failed();
     }
     return true;
 }

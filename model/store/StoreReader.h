@@ -55,8 +55,13 @@ public:
     bool ownFoods(QHash<QString, QByteArray> &xml, QSet<QString> *hidden = nullptr);
 
 private:
-    // Puts each day's row of table days into the values, in date order.
+    // Puts each day's row of table days into the values, in date order; false when it could not be read.
     bool addDayRows(QDate from, QDate to, QList<DayValue> &values);
+    // Whether there is a store to read: not for an empty one (which reads as no days), nor for one that is not open
+    // (which sets errorString()).
+    bool hasStore();
+    // Sets errorString() from SQLite's last message; false.
+    bool failed();
 
     QString m_path;
     QString m_error;

@@ -519,24 +519,8 @@ float UserFoods::per100For(float amount, float grams)
     const double exact = double(amount) * 100.0 / double(grams);
     if (!(exact < double(std::numeric_limits<float>::max())))
         return std::numeric_limits<float>::infinity();
-    const float start = float(exact);
     // The reading rounds twice; of the floats next to the exact quotient, one usually gives the amount back.
-    float best = start;
-    float bestError = std::fabs(readBack(start, grams) - amount);
-    float down = start;
-    float up = start;
-    for (int step = 0; step <= 16 && bestError != 0.0f; ++step) {
-        for (float candidate : { down, up }) {
-            const float error = std::fabs(readBack(candidate, grams) - amount);
-            if (error < bestError) {
-                best = candidate;
-                bestError = error;
-            }
-        }
-        down = std::nextafter(down, 0.0f);
-        up = std::nextafter(up, std::numeric_limits<float>::max());
-    }
-    return best;
+    return floatGiving(amount, float(exact), [grams](float per100) { return readBack(per100, grams); });
 }
 
 QString UserFoods::numberText(float value)

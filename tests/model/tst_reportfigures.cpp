@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/day/History.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
-#include "model/day/History.h"
 #include "model/food/NutrientTable.h"
-#include "model/store/Preferences.h"
 #include "model/report/ReportFigures.h"
+#include "model/store/Preferences.h"
 #include "model/store/StoreReader.h"
 
 #include <QCborArray>
@@ -93,10 +93,10 @@ private slots:
     void dailyValuesInForce();
 
 private:
-    ReportFigures figures(const ReportFigures::Targets &targets, int preset = 1);
+    ReportFigures figures(const NutrientTable::Values &targets, int preset = 1);
 
     QTemporaryDir m_dir;
-    ReportFigures::Targets m_targets {};
+    NutrientTable::Values m_targets {};
 };
 
 void TestReportFigures::initTestCase()
@@ -129,7 +129,7 @@ void TestReportFigures::initTestCase()
     m_targets[size_t(nutrient("Vitamin D"))] = 400;
 }
 
-ReportFigures TestReportFigures::figures(const ReportFigures::Targets &targets, int preset)
+ReportFigures TestReportFigures::figures(const NutrientTable::Values &targets, int preset)
 {
     StoreReader reader(m_dir.filePath(u"diary.sqlite3"_qs));
     QList<DayValue> values;
@@ -216,7 +216,7 @@ void TestReportFigures::topSources()
 
 void TestReportFigures::lowest()
 {
-    ReportFigures::Targets targets = m_targets;
+    NutrientTable::Values targets = m_targets;
     targets[size_t(nutrient("Energy"))] = 2000;
     const ReportFigures report = figures(targets);
 
@@ -267,7 +267,7 @@ void TestReportFigures::dailyValuesInForce()
     QFETCH(float, iron);
     QFETCH(QString, name);
     QFETCH(float, weight);
-    ReportFigures::Targets targets;
+    NutrientTable::Values targets;
     for (int n = 0; n < NutrientTable::count; ++n)
         targets[size_t(n)] = float(NutrientTable::defaultDailyValue(n));
     targets[size_t(nutrient("Protein"))] = protein;
