@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-// Column identifiers of both tables; the controller tells columns apart by these alone.
+// Column identifiers of both tables; the controller tells columns apart by these alone. Each is one named constant,
+// as the store's keys are in model/store/PreferenceKeys.h: the two headers look alike by design.
 namespace ColumnId {
 
 inline const QString Name = QStringLiteral("Name");

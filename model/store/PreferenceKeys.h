@@ -3,7 +3,8 @@
 
 #include <QString>
 
-// The keys of the store's values other than the day records.
+// The keys of the store's values other than the day records. Each is one named constant, as the tables' column
+// identifiers are in app/models/ColumnIds.h: the two headers look alike by design, so that no other file spells a key.
 namespace PreferenceKey {
 
 inline const QString RDAs = QStringLiteral("RDAs");

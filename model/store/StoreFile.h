@@ -25,8 +25,9 @@ public:
     // What an open connection holds. A text file or random bytes only shows at the first read of the header.
     static Kind classify(sqlite3 *db);
     static bool isDiary(Kind kind) { return kind == Kind::Ours || kind == Kind::NeedsUpgrade || kind == Kind::Empty; }
-    // PRAGMA quick_check: Ours when the file passes it, Unreadable when it is no database at all, Damaged for any
-    // other answer. *found: "ok", or the first faults it found (three at most), or SQLite's message when it cannot run.
+    // PRAGMA quick_check: Ours when the file passes it (whose it is, classify tells), Unreadable when it is no database
+    // at all, Damaged for any other answer. *found: "ok", the first faults it found (three at most), or SQLite's
+    // message when it cannot run.
     static Kind quickCheck(sqlite3 *db, QString *found);
 
     // Why a file of that kind cannot serve as the diary (be read, restored or merged), to end a sentence such as
