@@ -72,7 +72,7 @@ void pagesOfAYear(benchmark::State &state)
         state.SkipWithError("the year did not read");
         return;
     }
-    ReportFigures::Targets targets;
+    NutrientTable::Values targets;
     for (int n = 0; n < NutrientTable::count; ++n)
         targets[size_t(n)] = float(NutrientTable::defaultDailyValue(n));
     ReportDocument document(ReportFigures(history, targets, 0), today);
