@@ -217,7 +217,8 @@ QStringList NutrientRanking::everydayFoodsRichIn(int nutrient, int count)
         const float perGram = table.perGram(i, nutrient);
         // A seasoning measured by the teaspoon gives little in a day however rich it is per 100 g.
         const bool seasoning = table.measureGrams(i) > 0.0f && table.measureGrams(i) < minMeasureGrams;
-        if (perGram > 0.0f && !seasoning && (table.present(i) & NutrientTable::bit(nutrient)) && staples.contains(table.name(i)))
+        if (perGram > 0.0f && !seasoning && (table.present(i) & NutrientTable::bit(nutrient))
+            && staples.contains(table.name(i)))
             rich.emplace_back(perGram, i);
     }
     std::stable_sort(rich.begin(), rich.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
