@@ -79,8 +79,7 @@ WindowLayout::WindowLayout(AppDelegate *controller)
     auto *notesBar = new DayNotesBar(ui->centralwidget);
     m_window->setDayNotesBar(notesBar);
     m_dayNotes = new DayNoteActions(
-        days->preferences(), undo, notesBar,
-        [controller](QDate day) { controller->setDate(QDateTime(day, QTime(12, 0))); }, this);
+        days, undo, notesBar, [controller](QDate day) { controller->setDate(QDateTime(day, QTime(12, 0))); }, this);
     DiaryFileActions::Diary diary;
     diary.shownDayKey
         = [controller] { return controller->curdate.isValid() ? AppDelegate::dayKey(controller->curdate) : QString(); };

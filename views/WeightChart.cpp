@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/WeightChart.h"
 
+#include "model/store/DayNotes.h"
+
 #include <QHelpEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -169,7 +171,7 @@ QString WeightChart::describeDay(QDate day) const
         }
     }
     if (m_notes.contains(day))
-        lines << m_notes.value(day);
+        lines << DayNotes::shortened(m_notes.value(day), 2000);
     return lines.size() > 1 ? lines.join(u'\n') : QString();
 }
 

@@ -11,14 +11,14 @@
 #include <QLineEdit>
 
 DayNoteActions::DayNoteActions(
-    Preferences *store, DiaryUndo *undo, DayNotesBar *bar, std::function<void(QDate)> showDay, QObject *parent)
+    DayStore *days, DiaryUndo *undo, DayNotesBar *bar, std::function<void(QDate)> showDay, QObject *parent)
     : QObject(parent)
-    , m_store(store)
+    , m_store(days->preferences())
     , m_undo(undo)
     , m_bar(bar)
     , m_showDay(std::move(showDay))
-    , m_notes(store)
-    , m_unit(BodyWeight::unitFor(store->objectForKey(PreferenceKey::WeightUnit).toString()))
+    , m_notes(days)
+    , m_unit(BodyWeight::unitFor(m_store->objectForKey(PreferenceKey::WeightUnit).toString()))
 {
     // A store that cannot be read now shows no weights; what is typed is written all the same.
     m_notes.load();
@@ -84,7 +84,10 @@ void DayNoteActions::noteEdited(const QString &text)
     if (!m_day.isValid())
         return;
     DayNotes::Day after = m_notes.day(DayStore::dayKey(m_day));
-    after.note = text.trimmed();
+    if (text.size() > DayNotes::longestNote)
+        emit statusMessage(
+            tr("A note holds at most %L1 characters: the rest of this one was not kept.").arg(DayNotes::longestNote));
+    after.note = DayNotes::cleaned(text).trimmed();
     change(after, tr("Note"));
 }
 
@@ -94,11 +97,9 @@ void DayNoteActions::change(const DayNotes::Day &after, const QString &name)
     const DayNotes::Day before = m_notes.day(key);
     if (after == before)
         return;
-    if (!m_notes.setDay(key, after)) {
-        emit writeFailed(m_notes.errorString());
-        refresh();
-        return;
-    }
+    // What does not reach the file now stays the day's, as typed, and goes with the next write; the day store says
+    // that it failed.
+    m_notes.setDay(key, after);
     m_undo->record(new DayNoteCommand(m_undo, this, name, m_day, before, m_notes.day(key)));
     refresh();
 }
@@ -107,8 +108,7 @@ void DayNoteActions::restoreDay(QDate day, const DayNotes::Day &state)
 {
     if (day != m_day && m_showDay)
         m_showDay(day);
-    if (!m_notes.setDay(DayStore::dayKey(day), state))
-        emit writeFailed(m_notes.errorString());
+    m_notes.setDay(DayStore::dayKey(day), state);
     if (day == m_day)
         refresh();
 }

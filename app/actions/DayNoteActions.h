@@ -10,6 +10,7 @@
 #include <optional>
 
 class DayNotesBar;
+class DayStore;
 class DiaryUndo;
 class Preferences;
 
@@ -20,8 +21,10 @@ class DayNoteActions : public QObject
     Q_OBJECT
 public:
     // showDay shows another day (through the controller), as undo does before it changes that day.
+    // The weights and notes are written through the day store, which says when a write fails and keeps what did not
+    // reach the file.
     DayNoteActions(
-        Preferences *store, DiaryUndo *undo, DayNotesBar *bar, std::function<void(QDate)> showDay, QObject *parent);
+        DayStore *days, DiaryUndo *undo, DayNotesBar *bar, std::function<void(QDate)> showDay, QObject *parent);
 
     DayNotes *notes() { return &m_notes; }
     DayNotesBar *bar() const { return m_bar; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/DayNotesHistory.h"
 
+#include "model/store/DayNotes.h"
+
 #include "views/WeightChart.h"
 
 #include <QListWidget>
@@ -60,11 +62,12 @@ void DayNotesHistory::setHistory(const History *history, BodyWeight::Unit unit)
     m_notes->clear();
     const QLocale locale;
     for (auto it = notes.cbegin(); it != notes.cend(); ++it) {
-        QString text = it.value();
+        // A long note is one line of the list, its start; the day shows it whole.
+        QString text = DayNotes::shortened(it.value());
         text.replace(u'\n', u" \u2014 "_qs);
         auto *item = new QListWidgetItem(locale.toString(it.key(), QLocale::ShortFormat) + u"  "_qs + text, m_notes);
         item->setData(Qt::UserRole, it.key());
-        item->setToolTip(it.value());
+        item->setToolTip(DayNotes::shortened(it.value(), 2000));
     }
     if (notes.isEmpty()) {
         auto *none = new QListWidgetItem(tr("No notes in this period"), m_notes);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QToolButton>
 
@@ -53,6 +54,17 @@ void DayNoteEdit::showNote(const QString &note)
         if (!hasFocus())
             moveCursor(QTextCursor::Start);
     }
+}
+
+bool DayNoteEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && !source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void DayNoteEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (source && !source->formats().isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 void DayNoteEdit::keyPressEvent(QKeyEvent *event)

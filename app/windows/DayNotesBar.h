@@ -8,6 +8,7 @@
 #include <optional>
 
 class QLineEdit;
+class QMimeData;
 class QToolButton;
 
 // The note of a day: one line while it is not being edited, a few while it is. Return ends the editing (Shift+Return
@@ -29,6 +30,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // An empty clipboard gives no data at all on some displays, which Qt 6.4's own paste reads through and crashes
+    // on: nothing is pasted then.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void open(bool opened);

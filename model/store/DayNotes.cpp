@@ -11,6 +11,27 @@ DayNotes::DayNotes(Preferences *store, QObject *parent)
 {
 }
 
+QString DayNotes::cleaned(const QString &note)
+{
+    QString text = note.left(longestNote);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control && c != u'\t' && c != u'\n'; });
+    return text;
+}
+
+QString DayNotes::shortened(const QString &note, qsizetype length)
+{
+    return note.size() <= length ? note : note.left(length - 1) + QChar(0x2026);
+}
+
+DayNotes::DayNotes(DayStore *days, QObject *parent)
+    : QObject(parent)
+    , m_store(days->preferences())
+    , m_dayStore(days)
+{
+}
+
 bool DayNotes::load()
 {
     bool ok = true;
@@ -20,12 +41,24 @@ bool DayNotes::load()
         return false;
     }
     m_days.clear();
-    for (const Preferences::DayRow &row : rows) {
+    for (Preferences::DayRow row : rows) {
+        // What is still to be written is the day as it stands.
+        if (m_dayStore) {
+            if (const std::optional<Preferences::DayRow> unsaved = m_dayStore->unsavedDayRow(row.day))
+                row = *unsaved;
+        }
         Day day { row.weight, row.note };
         if (day.weight && !(std::isfinite(*day.weight) && *day.weight > 0.0f))
             day.weight.reset();
         if (!day.isEmpty())
             m_days.insert(row.day, day);
+    }
+    if (m_dayStore) {
+        for (const QString &key : m_dayStore->unsavedDays()) {
+            const std::optional<Preferences::DayRow> unsaved = m_dayStore->unsavedDayRow(key);
+            if (unsaved && !m_days.contains(key) && !unsaved->isEmpty())
+                m_days.insert(key, Day { unsaved->weight, unsaved->note });
+        }
     }
     m_lastError.clear();
     return true;
@@ -33,9 +66,19 @@ bool DayNotes::load()
 
 bool DayNotes::setDay(const QString &key, const Day &wanted)
 {
-    Day day { wanted.weight, wanted.note.trimmed() };
+    Day day { wanted.weight, cleaned(wanted.note).trimmed() };
     if (day == this->day(key))
         return true;
+    if (m_dayStore) {
+        const bool written = m_dayStore->saveDayRow({ key, day.weight, day.note });
+        m_lastError = written ? QString() : m_dayStore->errorString();
+        if (day.isEmpty())
+            m_days.remove(key);
+        else
+            m_days.insert(key, day);
+        emit dayChanged(key);
+        return written;
+    }
     if (!m_store->setDayRow({ key, day.weight, day.note })) {
         m_lastError = m_store->errorString();
         return false;

@@ -241,6 +241,13 @@ bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
         m_pendingValues.clear();
         for (auto it = m_pendingDays.begin(); it != m_pendingDays.end();)
             it = m_unreadDays.contains(it.key()) ? std::next(it) : m_pendingDays.erase(it);
+        for (auto it = m_pendingRows.begin(); saved && it != m_pendingRows.end();) {
+            saved = m_store->setDayRow(it.value());
+            if (saved)
+                it = m_pendingRows.erase(it);
+        }
+    }
+    if (saved) {
         m_writeFailing = false;
         m_writeError.clear();
     } else {
@@ -278,9 +285,25 @@ void DayStore::forgetWhatIsStored()
         it = stored(it.key(), it.value()) ? m_pendingRaw.erase(it) : std::next(it);
 }
 
+bool DayStore::saveDayRow(const Preferences::DayRow &row)
+{
+    m_pendingRows.insert(row.day, row);
+    return write();
+}
+
+std::optional<Preferences::DayRow> DayStore::unsavedDayRow(const QString &key) const
+{
+    const auto it = m_pendingRows.constFind(key);
+    return it == m_pendingRows.cend() ? std::nullopt : std::optional(*it);
+}
+
 QStringList DayStore::unsavedDays() const
 {
     QStringList keys = m_pendingDays.keys();
+    for (const QString &key : m_pendingRows.keys()) {
+        if (!m_pendingDays.contains(key))
+            keys.append(key);
+    }
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -307,6 +330,12 @@ QByteArray DayStore::unsavedCopy() const
         values.insert(it.key(), it.value().toJsonValue());
     for (auto it = m_pendingRaw.cbegin(); it != m_pendingRaw.cend(); ++it)
         values.insert(it.key(), QString::fromLatin1(it.value().toBase64()));
+    for (const Preferences::DayRow &row : m_pendingRows) {
+        QJsonObject day;
+        day.insert(QStringLiteral("weight"), row.weight ? QJsonValue(double(*row.weight)) : QJsonValue());
+        day.insert(QStringLiteral("note"), row.note);
+        values.insert(row.day + QStringLiteral(" weight and note"), day);
+    }
     QJsonObject copy;
     copy.insert(QStringLiteral("store"), m_store->path());
     copy.insert(QStringLiteral("unsaved"), values);

@@ -4,6 +4,7 @@
 #include "model/day/DayRecord.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
+#include "model/store/Preferences.h"
 
 #include <QByteArray>
 #include <QCborArray>
@@ -12,15 +13,15 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
-
-class Preferences;
 
 // How the diary uses its store: the day records under their day keys, and the one path by which every value is
 // written. A write that fails keeps what it carried in memory, to go with the next write; a stored day that does not
@@ -67,12 +68,18 @@ public:
     bool write(const QList<std::pair<QString, QCborValue>> &values = {});
     bool setValue(const QString &key, const QCborValue &value) { return write({ { key, value } }); }
 
-    // Something could not be written yet: days, other values, kept-aside values.
+    // A day's weight and note (table days), written now with everything that failed before; what does not reach the
+    // file is kept for the next write, in the unsaved copy, and is what unsavedDayRow() gives meanwhile.
+    bool saveDayRow(const Preferences::DayRow &row);
+    std::optional<Preferences::DayRow> unsavedDayRow(const QString &key) const;
+
+    // Something could not be written yet: days, their weights and notes, other values, kept-aside values.
     bool hasUnsavedChanges() const
     {
-        return !m_pendingDays.isEmpty() || !m_pendingValues.isEmpty() || !m_pendingRaw.isEmpty();
+        return !m_pendingDays.isEmpty() || !m_pendingValues.isEmpty() || !m_pendingRaw.isEmpty()
+            || !m_pendingRows.isEmpty();
     }
-    // The keys of the days not written yet.
+    // The keys of the days not written yet, their records or their weights and notes.
     QStringList unsavedDays() const;
     // The record of a day not written yet, as it will be written.
     QCborArray unsavedDay(const QString &key) const { return m_pendingDays.value(key); }
@@ -121,6 +128,7 @@ private:
     QHash<QString, QCborArray> m_pendingDays;
     QHash<QString, QByteArray> m_pendingRaw;
     QHash<QString, QCborValue> m_pendingValues;
+    QMap<QString, Preferences::DayRow> m_pendingRows;
     // Days whose stored record could not be read: never written until it has been.
     QSet<QString> m_unreadDays;
     // Days whose second entries of a name were told this run.

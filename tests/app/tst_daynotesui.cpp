@@ -2,21 +2,25 @@
 // The weight and note of the shown day in the main window: typed, written at once, undone, kept to their day, and
 // shown in the history.
 #include "DiaryFixture.h"
+#include "FullDisk.h"
 
 #include "app/history/DayNotesHistory.h"
 #include "app/history/HistoryFeed.h"
 #include "app/history/HistoryWindow.h"
 #include "app/windows/DayNotesBar.h"
 #include "app/windows/PresetChooser.h"
+#include "model/store/DayNotes.h"
 #include "model/store/PreferenceKeys.h"
 #include "views/WeightChart.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QUndoStack>
@@ -66,6 +70,9 @@ private slots:
     void refusedWeightKeepsTheDay();
     void presetsOfferTheLatestWeight();
     void historyShowsWeightsAndNotes();
+    void typedWhileTheDiskIsFull();
+    void pasteOfNothing();
+    void sizesAPersonCanPaste();
 
 private:
     void showDay(QDate d);
@@ -303,6 +310,81 @@ void TestDayNotesUi::historyShowsWeightsAndNotes()
     emit list->itemActivated(list->item(1));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.at(0).at(0).toDate(), today.addDays(-3));
+}
+
+// What is typed while nothing can be written stays in the fields and in the day, is in the copy kept at quit, and
+// reaches the file with the next write that can.
+void TestDayNotesUi::typedWhileTheDiskIsFull()
+{
+    AppDelegate &c = *m_fixture->controller;
+    DayStore *days = c.dayStore();
+    auto disk = std::make_unique<FullDisk>();
+    m_bar->weightInput()->setText(u"72.5"_qs);
+    emit m_bar->weightInput()->editingFinished();
+    m_bar->noteInput()->setPlainText(u"typed on a full disk"_qs);
+    emit m_bar->noteInput()->editingFinished();
+    QCOMPARE(m_bar->weightText(), u"72.5"_qs);
+    QCOMPARE(m_bar->noteText(), u"typed on a full disk"_qs);
+    QVERIFY(!rowOnDisk(*m_fixture, day));
+    QVERIFY(days->hasUnsavedChanges());
+    QVERIFY(days->unsavedDays().contains(key(day)));
+    const QByteArray copy = days->unsavedCopy();
+    QVERIFY2(copy.contains("typed on a full disk") && copy.contains("72.5"), copy.constData());
+    // Another day and back: the day still holds what was typed.
+    showDay(day.addDays(1));
+    showDay(day);
+    QCOMPARE(m_bar->noteText(), u"typed on a full disk"_qs);
+
+    disk.reset();
+    QVERIFY(days->write());
+    const std::optional<Preferences::DayRow> row = rowOnDisk(*m_fixture, day);
+    QVERIFY(row);
+    QCOMPARE(row->weight, 72.5f);
+    QCOMPARE(row->note, u"typed on a full disk"_qs);
+    QVERIFY(!days->hasUnsavedChanges());
+}
+
+// A paste with nothing on the clipboard, or no data at all, inserts nothing and ends nothing.
+void TestDayNotesUi::pasteOfNothing()
+{
+    struct Edit : DayNoteEdit
+    {
+        using DayNoteEdit::canInsertFromMimeData;
+        using DayNoteEdit::insertFromMimeData;
+    } edit;
+    edit.setPlainText(u"kept"_qs);
+    QVERIFY(!edit.canInsertFromMimeData(nullptr));
+    edit.insertFromMimeData(nullptr);
+    QMimeData empty;
+    edit.insertFromMimeData(&empty);
+    QCOMPARE(edit.toPlainText(), u"kept"_qs);
+
+    QApplication::clipboard()->clear();
+    m_bar->noteInput()->setPlainText(u"a note"_qs);
+    m_bar->noteInput()->setFocus();
+    QTest::keyClick(m_bar->noteInput(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_bar->noteText(), u"a note"_qs);
+}
+
+// A pasted 10 MB note is kept to 100,000 characters, and said so; control characters other than tab and line breaks
+// are left out; the history's list shows a long note's start.
+void TestDayNotesUi::sizesAPersonCanPaste()
+{
+    QSignalSpy said(m_fixture->controller->window()->statusBar(), &QStatusBar::messageChanged);
+    m_bar->noteInput()->setPlainText(QString(10 * 1024 * 1024, u'x'));
+    emit m_bar->noteInput()->editingFinished();
+    QCOMPARE(rowOnDisk(*m_fixture, day)->note.size(), DayNotes::longestNote);
+    QVERIFY(!said.isEmpty());
+    QVERIFY2(
+        said.constFirst().at(0).toString().contains(u"100,000"_qs), qPrintable(said.constFirst().at(0).toString()));
+
+    m_bar->noteInput()->setPlainText(u"red\x1b[31m alert\x07\tand\r\nmore"_qs);
+    emit m_bar->noteInput()->editingFinished();
+    QCOMPARE(rowOnDisk(*m_fixture, day)->note, u"red[31m alert\tand\nmore"_qs);
+
+    QCOMPARE(DayNotes::shortened(QString(5000, u'y')).size(), 300);
+    QVERIFY(DayNotes::shortened(QString(5000, u'y')).endsWith(QChar(0x2026)));
+    QCOMPARE(DayNotes::shortened(u"short"_qs), u"short"_qs);
 }
 
 QTEST_MAIN(TestDayNotesUi)
