@@ -425,20 +425,25 @@ void AppDelegate::addFood()
     addview->open();
 }
 
-void AppDelegate::addSelectedFoods()
+void AppDelegate::addSelectedFoods(const QList<std::optional<TypedAmount::Entry>> &amounts)
 {
     addview->hide();
     addview->done(0);
-    addFoods(foodlistcontroller->selectedObjects());
+    addFoods(foodlistcontroller->selectedObjects(), amounts);
 }
 
-void AppDelegate::addFoods(const QStringList &names)
+void AppDelegate::addFoods(const QStringList &names, const QList<std::optional<TypedAmount::Entry>> &amounts)
 {
     const DiaryUndo::Change change(m_undo, DiaryUndo::Addition);
     const size_t before = foods.size();
-    for (const QString &name : names) {
-        auto food = std::make_unique<Food>(name, m_bundle);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto food = std::make_unique<Food>(names[i], m_bundle);
         food->setStartingAmount();
+        if (const std::optional<TypedAmount::Entry> &typed = amounts.value(i)) {
+            food->setCuramount(typed->amount);
+            food->setCurunit(typed->unit);
+            food->setCurunitidx(typed->unitIndex);
+        }
         addFoodPriv(std::move(food));
     }
     m_logModel->reloadData();

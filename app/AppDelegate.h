@@ -7,6 +7,7 @@
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/NutrientTable.h"
+#include "model/search/TypedAmount.h"
 #include "model/store/DayStore.h"
 #include "model/store/UserFoods.h"
 
@@ -139,9 +140,11 @@ public:
 
 public slots:
     void addFood();
-    void addSelectedFoods();
-    // The foods at their starting amounts, as Add Food adds them: one step of undo.
-    void addFoods(const QStringList &names);
+    // The amounts typed with the food in the sheet's search, one for each food chosen, or none.
+    void addSelectedFoods(const QList<std::optional<TypedAmount::Entry>> &amounts = {});
+    // The foods at their starting amounts, as Add Food adds them, or at the amounts given for them (typed with the
+    // food in the search): one step of undo.
+    void addFoods(const QStringList &names, const QList<std::optional<TypedAmount::Entry>> &amounts = {});
     void updateDate();
     void today();
     void previousDay();

@@ -203,7 +203,13 @@ void WindowLayout::connectActions()
     connect(m_ownFoods, &OwnFoodActions::writeFailed, c, &AppDelegate::storeWriteFailed);
     connect(m_ownFoods, &OwnFoodActions::statusMessage, window, &MainWindow::showStatus);
     connect(m_ownFoods, &OwnFoodActions::logRequested, c, [c](const QString &name) { c->addFoods({ name }); });
-    connect(m_addSheet.get(), &AddFoodSheet::addRequested, c, &AppDelegate::addSelectedFoods);
+    // With the amount typed with the food ("2 eggs"), as an entry of each food chosen.
+    connect(m_addSheet.get(), &AddFoodSheet::addRequested, c, [c, sheet = m_addSheet.get()] {
+        QList<std::optional<TypedAmount::Entry>> typed;
+        for (const QString &name : c->foodlistcontroller->selectedObjects())
+            typed.append(sheet->typedEntry(name));
+        c->addSelectedFoods(typed);
+    });
 
     // Foods rich in a nutrient: the window follows the day and the user's foods, and adds through the controller.
     m_foodsRichIn->offerOn(ui->actionFoodsRichIn, c->nutrienttable);

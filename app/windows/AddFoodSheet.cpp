@@ -42,7 +42,12 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidg
     list->setSelectionModel(m_ui->foodlist->selectionModel());
 
     auto *search = m_ui->searchfield;
-    connect(search, &QLineEdit::textChanged, list, &FoodListController::setFilterString);
+    // An amount typed with the food ("2 eggs") is taken off the query: the food is found by the other words.
+    connect(search, &QLineEdit::textChanged, this, [this](const QString &text) {
+        m_typed = TypedAmount::parse(text);
+        m_list->setFilterString(m_typed ? m_typed->words : text);
+        showPreview();
+    });
     // After the list has followed the query.
     connect(search, &QLineEdit::textChanged, this, &AddFoodSheet::showCount);
     connect(search, &QLineEdit::returnPressed, this, &AddFoodSheet::requestAdd);
@@ -115,7 +120,22 @@ void AddFoodSheet::showPreview()
         m_ui->foodpreview->clear();
         return;
     }
-    m_ui->foodpreview->setText(previewText(m_previews.preview(m_list->nameAt(current.row()))));
+    const FoodPreview &preview = m_previews.preview(m_list->nameAt(current.row()));
+    QString html = previewText(preview);
+    // What Return adds, under the name.
+    if (m_typed) {
+        const qsizetype afterName = html.indexOf(u"</p>"_qs) + 4;
+        html.insert(afterName,
+            u"<p><b>%1</b></p>"_qs.arg(TypedAmount::resolve(*m_typed, preview.measures()).preview.toHtmlEscaped()));
+    }
+    m_ui->foodpreview->setText(html);
+}
+
+std::optional<TypedAmount::Entry> AddFoodSheet::typedEntry(const QString &name)
+{
+    if (!m_typed)
+        return std::nullopt;
+    return TypedAmount::resolve(*m_typed, m_previews.preview(name).measures());
 }
 
 QString AddFoodSheet::previewText(const FoodPreview &preview)

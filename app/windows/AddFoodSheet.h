@@ -3,6 +3,7 @@
 
 #include "model/food/Bundle.h"
 #include "model/food/FoodPreview.h"
+#include "model/search/TypedAmount.h"
 
 #include <QDialog>
 #include <memory>
@@ -41,6 +42,9 @@ public:
     // The list of the catalogue and the user's own foods, filtered by the search as it stands; changed (one of the
     // user's own foods that was saved) is read again and becomes the highlighted choice, ready to be added.
     void showFoods(const QStringList &catalogue, const QStringList &own, const QString &changed);
+    // The amount that the search carries ("2 eggs") as an entry of the food; nothing when it carries none, and the
+    // food then goes in at its starting amount.
+    std::optional<TypedAmount::Entry> typedEntry(const QString &name);
 
 signals:
     void addRequested();
@@ -58,4 +62,5 @@ private:
     FoodListController *m_list;
     FoodPreviewCache m_previews;
     Bundle m_bundle;
+    std::optional<TypedAmount::Query> m_typed;
 };

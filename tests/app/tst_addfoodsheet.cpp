@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QTest>
+#include <QUndoStack>
 
 #include "ui_AddFoodSheet.h"
 
@@ -34,6 +35,8 @@ private slots:
     void searchAddsWhatIsMeant_data();
     void searchAddsWhatIsMeant();
     void returnAddsWhatIsShownAfterAMerge();
+    void amountTypedWithTheFood_data();
+    void amountTypedWithTheFood();
 };
 
 namespace {
@@ -230,6 +233,61 @@ void TestAddFoodSheet::returnAddsWhatIsShownAfterAMerge()
         QTest::keyClick(sheet->ui()->searchfield, Qt::Key_Return);
         QCOMPARE(f.names(), highlighted);
     }
+}
+
+void TestAddFoodSheet::amountTypedWithTheFood_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("food");
+    QTest::addColumn<float>("amount");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<float>("grams");
+    QTest::addColumn<QString>("preview");
+    QTest::addRow("2 eggs") << u"2 eggs"_qs << u"Egg"_qs << 2.0f << u"1 large"_qs << 100.0f
+                            << u"2 × 1 large (50 g) = 100 g"_qs;
+    QTest::addRow("150 g cheese") << u"150 g cheese"_qs << u"Cheese"_qs << 150.0f << u"g"_qs << 150.0f << u"150 g"_qs;
+    QTest::addRow("2 slices bread") << u"2 slices bread"_qs << u"Bread"_qs << 2.0f << u"1 slice"_qs << 56.0f
+                                    << u"2 × 1 slice (28 g) = 56 g"_qs;
+    // 250 ml of a milk whose cup weighs 244 g: 250 × 244 ÷ 236.588 g.
+    QTest::addRow("milk 250 ml") << u"milk 250 ml"_qs << u"Milk"_qs << 257.83f << u"g"_qs << 257.83f
+                                 << u"250 ml = 258 g (1 cup is 244 g)"_qs;
+    // Without an amount, as ever: 100 g.
+    QTest::addRow("egg") << u"egg"_qs << u"Egg"_qs << 100.0f << u"g"_qs << 100.0f << QString();
+}
+
+// The amount typed with the food: the preview says what Return adds, and Return adds it as one step.
+void TestAddFoodSheet::amountTypedWithTheFood()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, food);
+    QFETCH(float, amount);
+    QFETCH(QString, unit);
+    QFETCH(float, grams);
+    QFETCH(QString, preview);
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.foodlistcontroller->setContent(fixtureFoods);
+    c.addFood();
+    auto *sheet = qobject_cast<AddFoodSheet *>(c.addview);
+    QTest::keyClicks(sheet->ui()->searchfield, typed);
+    const QString shown = sheet->ui()->foodpreview->text();
+    QVERIFY2(shown.contains(u"<b>%1</b>"_qs.arg(food)), qPrintable(shown));
+    if (!preview.isEmpty())
+        QVERIFY2(shown.contains(preview.toHtmlEscaped()), qPrintable(shown));
+    else
+        QVERIFY(!shown.contains(u" = "_qs));
+    QUndoStack *stack = c.findChild<QUndoStack *>();
+    stack->clear();
+    QTest::keyClick(sheet->ui()->searchfield, Qt::Key_Return);
+    QCOMPARE(f.names(), QStringList { food });
+    QVERIFY2(
+        qAbs(c.foods[0]->curamount() - amount) <= amount * 1e-5f, qPrintable(QString::number(c.foods[0]->curamount())));
+    QCOMPARE(c.foods[0]->curunit(), unit);
+    QVERIFY(qAbs(c.foods[0]->getGrams() - grams) <= grams * 1e-4f);
+    QCOMPARE(c.foods[0]->getUnitNames().at(c.foods[0]->curunitidx()), unit);
+    QCOMPARE(stack->count(), 1);
+    stack->undo();
+    QVERIFY(f.names().isEmpty());
 }
 
 // Without recent foods the empty search starts with everyday foods, untagged, then the catalogue; recent foods take
