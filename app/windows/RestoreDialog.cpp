@@ -17,6 +17,24 @@ QString dateText(QDate day)
     return day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : RestoreDialog::tr("none");
 }
 
+// The day and time of a copy, and which of the day's copies it is: a day may have three kinds, and several before
+// restores.
+QString copyText(const Backups::Copy &copy)
+{
+    QString text = dateText(copy.date);
+    if (copy.written.isValid())
+        text += u", "_qs + QLocale().toString(copy.written.time(), QLocale::ShortFormat);
+    switch (copy.kind) {
+    case Backups::Copy::First:
+        return RestoreDialog::tr("%1, before the day's first change").arg(text);
+    case Backups::Copy::BeforeRestore:
+        return RestoreDialog::tr("%1, before a restore").arg(text);
+    case Backups::Copy::Latest:
+        break;
+    }
+    return text;
+}
+
 } // namespace
 
 RestoreDialog::RestoreDialog(const QList<Backups::Copy> &copies, QDate today, QWidget *parent)
@@ -43,7 +61,7 @@ RestoreDialog::RestoreDialog(const QList<Backups::Copy> &copies, QDate today, QW
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     for (int row = 0; row < copies.size(); ++row) {
         const Backups::Copy &copy = copies[row];
-        const QStringList cells { dateText(copy.date), QString::number(copy.daysLogged), dateText(copy.lastLoggedDay),
+        const QStringList cells { copyText(copy), QString::number(copy.daysLogged), dateText(copy.lastLoggedDay),
             QString::number(copy.ownFoods) };
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
@@ -103,7 +121,7 @@ QString RestoreDialog::confirmation(const Backups::Copy &copy) const
     return tr("Restore the copy of %1?\n\nYour diary as it is now is first saved as a copy of its own in the backups "
               "folder, which you can restore in turn. Then the copy of %1 takes its place, with %2 logged days, and "
               "the window shows its last day with entries.")
-        .arg(dateText(copy.date))
+        .arg(copyText(copy))
         .arg(copy.daysLogged);
 }
 

@@ -10,8 +10,10 @@ BackupSchedule::BackupSchedule(Backups *backups, Preferences *store, QObject *pa
     , m_backups(backups)
     , m_store(store)
 {
-    if (m_store)
+    if (m_store) {
         m_store->setAfterCommit([this] { storeWritten(); });
+        m_store->setBeforeWrite([this] { storeWriting(); });
+    }
     // What an earlier run left half-written goes; a copy it made today counts as today's first.
     m_backups->removePartials();
     if (m_backups->copies().contains(m_backups->today()))
@@ -21,8 +23,21 @@ BackupSchedule::BackupSchedule(Backups *backups, Preferences *store, QObject *pa
 BackupSchedule::~BackupSchedule()
 {
     // The store may outlive the schedule and still write as the program closes.
-    if (m_store)
+    if (m_store) {
         m_store->setAfterCommit({});
+        m_store->setBeforeWrite({});
+    }
+}
+
+void BackupSchedule::storeWriting()
+{
+    if (m_backups->today() == m_firstTried)
+        return;
+    m_firstTried = m_backups->today();
+    // Made before the write, at once: afterwards the morning's diary is gone. It is a copy of a day's diary, once.
+    const Backups::Result result = m_backups->backUpFirst();
+    if (!result.ok)
+        reportFailure(result.error);
 }
 
 void BackupSchedule::storeWritten()
@@ -54,8 +69,13 @@ void BackupSchedule::backUp()
         emit backedUp(result.path);
         return;
     }
+    reportFailure(result.error);
+}
+
+void BackupSchedule::reportFailure(const QString &message)
+{
     if (!m_failureReported) {
         m_failureReported = true;
-        emit backupFailed(result.error);
+        emit backupFailed(message);
     }
 }

@@ -330,6 +330,24 @@ Backups::Result Backups::backUp(const Progress &progress) const
     return result;
 }
 
+Backups::Result Backups::backUpFirst() const
+{
+    const QString target = folder() + u'/' + firstFileName(today());
+    const QFileInfo store(m_store);
+    if (!store.isFile() || store.size() == 0 || QFileInfo::exists(target)) {
+        Result nothing;
+        nothing.ok = true;
+        return nothing;
+    }
+    QString error;
+    if (!makeFolder(folder(), &error)) {
+        Result result;
+        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(target, error);
+        return result;
+    }
+    return copy(target, {}, true);
+}
+
 QStringList Backups::removePartials() const
 {
     QStringList removed;
@@ -425,7 +443,12 @@ Backups::Copy Backups::inspect(const QString &path)
     file.read(path);
     Copy copy;
     copy.path = path;
-    copy.date = dayOfFile(QFileInfo(path).fileName());
+    const QFileInfo info(path);
+    copy.date = dayOfFile(info.fileName());
+    copy.written = info.lastModified();
+    copy.kind = info.fileName().contains(QLatin1String("-before-restore-")) ? Copy::BeforeRestore
+        : info.fileName().endsWith(QLatin1String("-first.sqlite3"))         ? Copy::First
+                                                                            : Copy::Latest;
     copy.daysLogged = file.daysLogged();
     copy.lastLoggedDay = file.lastLoggedDay();
     copy.ownFoods = file.ownFoods();

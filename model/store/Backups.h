@@ -50,6 +50,9 @@ public:
 
     // Today's copy into the folder (replacing an earlier one of today), then the keeping rule.
     Result backUp(const Progress &progress = {}) const;
+    // The diary as it is before the day's first change, as today's -first copy; never replaced once made. Nothing
+    // to do (ok, without a path) when there is no diary yet or the copy is there.
+    Result backUpFirst() const;
     // A checked copy to any file, written whole or not at all.
     Result copyTo(const QString &target, const Progress &progress = {}) const;
     // Removes what an interrupted copy left in the folder; returns the files removed.
@@ -75,6 +78,9 @@ public:
         int schemaVersion = 0;
         // Why it cannot be restored, or a null string.
         QString refusal;
+        // When the copy was written, and which of the day's copies it is.
+        QDateTime written;
+        enum Kind { Latest, First, BeforeRestore } kind = Latest;
     };
     // Every copy, newest first, each read and checked.
     QList<Copy> list() const;

@@ -276,6 +276,8 @@ bool Preferences::ensureOpenForWriting()
 
 bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
 {
+    if (m_beforeWrite)
+        m_beforeWrite();
     if (!ensureOpenForWriting())
         return false;
     sqlite3_busy_timeout(m_db, m_busyTimeoutMs);

@@ -139,6 +139,8 @@ public:
         const QString &from, const QString &to, bool *ok = nullptr) const;
 
     // Called after each transaction that reached the file (the backups follow the diary's changes from here).
+    // Called before each write begins, while the file still holds what the last one left.
+    void setBeforeWrite(std::function<void()> hook) { m_beforeWrite = std::move(hook); }
     void setAfterCommit(std::function<void()> hook) { m_afterCommit = std::move(hook); }
 
 private:
@@ -177,6 +179,7 @@ private:
     QString m_blockedReason;
     bool m_permissionsChecked = false;
     std::function<void()> m_afterCommit;
+    std::function<void()> m_beforeWrite;
     // By key, for the lookups of every table cell that asks for a switch that was never stored.
     QHash<QString, QCborValue> m_defaults;
     // Stored bytes per key, or nullopt for a key known to have no stored value.

@@ -99,6 +99,7 @@ private slots:
     void cannotWrite_data();
     void cannotWrite();
     void madeAtTheDaysFirstChangeAndAtQuit();
+    void firstCopyHoldsTheDiaryBeforeTheDaysFirstChange();
     void listsCopies();
     void restoreGoodCopy();
     void restoreRefuses_data();
@@ -532,6 +533,50 @@ void TestBackups::madeAtTheDaysFirstChangeAndAtQuit()
     again.storeWritten();
     QCoreApplication::processEvents();
     QCOMPARE(made.size(), 2);
+}
+
+// A mistake and a quit replace the day's latest copy; the -first copy still holds the morning's diary, before any
+// change of the day, and is never replaced. The list shows each with its time and kind.
+void TestBackups::firstCopyHoldsTheDiaryBeforeTheDaysFirstChange()
+{
+    writeDiary({ { QStringLiteral("2026_03_01"), { QStringLiteral("Bananas, raw") } } });
+    const auto morning = prefsRows(storePath());
+    Backups backups(storePath());
+    backups.setClock([this] { return noon(m_today); });
+    const QString first = folder() + QStringLiteral("/diary-2026-03-04-first.sqlite3");
+    {
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        BackupSchedule schedule(&backups, &store);
+        schedule.setDelay(0);
+        QVERIFY(!QFileInfo::exists(first));
+        // The day's first change: the copy is made before it reaches the file.
+        QVERIFY(store.setObjectForKey(record({ QStringLiteral("Apples, raw") }), QStringLiteral("2026_03_04")));
+        QVERIFY(QFileInfo::exists(first));
+        QCOMPARE(prefsRows(first), morning);
+        QCoreApplication::processEvents();
+        // The mistake, then the quit: the latest copy has it, the first does not.
+        QVERIFY(store.setObjectForKey(record({}), QStringLiteral("2026_03_01")));
+        schedule.quitting();
+        QCOMPARE(prefsRows(folder() + QStringLiteral("/diary-2026-03-04.sqlite3")), prefsRows(storePath()));
+        QCOMPARE(prefsRows(first), morning);
+    }
+    // Started again the same day, and changed again: the first copy stays as it was.
+    {
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        BackupSchedule schedule(&backups, &store);
+        QVERIFY(store.setObjectForKey(record({ QStringLiteral("Milk") }), QStringLiteral("2026_03_04")));
+        QCOMPARE(prefsRows(first), morning);
+    }
+    const QList<Backups::Copy> copies = backups.list();
+    QCOMPARE(copies.size(), 2);
+    QCOMPARE(copies[0].kind, Backups::Copy::Latest);
+    QCOMPARE(copies[1].kind, Backups::Copy::First);
+    QCOMPARE(copies[1].path, first);
+    QCOMPARE(copies[1].daysLogged, 1);
+    QVERIFY(copies[1].written.isValid());
+    QVERIFY(copies[1].written <= copies[0].written);
 }
 
 void TestBackups::listsCopies()
