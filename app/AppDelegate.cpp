@@ -9,7 +9,7 @@
 #include "app/models/NutrientTableModel.h"
 #include "app/models/SelectedRows.h"
 #include "model/base/FloatValue.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/food/Catalogue.h"
 #include "model/search/RecentFoods.h"

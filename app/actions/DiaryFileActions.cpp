@@ -7,7 +7,7 @@
 #include "app/windows/ChangePreview.h"
 #include "app/windows/RestoreDialog.h"
 #include "model/base/InputFile.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DiaryFile.h"
 #include "model/store/Preferences.h"
 #include "model/store/UserFoods.h"

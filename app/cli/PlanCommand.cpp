@@ -5,7 +5,7 @@
 
 #include "app/desktop/ProgramModule.h"
 #include "model/day/DailyValues.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/exchange/CsvExport.h"
 #include "model/food/Bundle.h"

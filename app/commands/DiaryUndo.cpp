@@ -2,7 +2,7 @@
 #include "app/commands/DiaryUndo.h"
 
 #include "app/AppDelegate.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/PreferenceKeys.h"
 #include "model/store/Preferences.h"

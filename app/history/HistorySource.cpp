@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistorySource.h"
 
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/day/History.h"
 #include "model/store/Preferences.h"

@@ -2,7 +2,7 @@
 #include "model/day/History.h"
 
 #include "model/base/Parallel.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/store/DayStore.h"
 

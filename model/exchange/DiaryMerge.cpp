@@ -2,7 +2,7 @@
 #include "model/exchange/DiaryMerge.h"
 
 #include "model/base/CborItem.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 

@@ -4,7 +4,7 @@
 #include "model/base/DateParser.h"
 #include "model/base/FloatValue.h"
 #include "model/base/Format.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"

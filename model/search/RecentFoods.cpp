@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/search/RecentFoods.h"
 
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 

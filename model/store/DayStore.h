@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/store/Preferences.h"

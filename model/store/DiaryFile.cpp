@@ -2,7 +2,7 @@
 #include "model/store/DiaryFile.h"
 
 #include "model/base/InputFile.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/SqliteStatement.h"
 

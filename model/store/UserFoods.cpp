@@ -3,7 +3,7 @@
 
 #include "model/base/CborItem.h"
 #include "model/base/FloatValue.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/food/Catalogue.h"
 #include "model/food/Food.h"
 #include "model/store/DayStore.h"

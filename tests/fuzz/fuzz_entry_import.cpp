@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // An entries CSV, as a user may hand the import any file: whatever parses must plan into records that read back as
 // exactly the entries the plan counts, each food once a day.
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/exchange/DiaryChange.h"
 #include "model/exchange/EntryImport.h"
 #include "model/food/Bundle.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
