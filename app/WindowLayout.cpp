@@ -7,6 +7,7 @@
 #include "app/actions/EditActions.h"
 #include "app/actions/FoodsRichInActions.h"
 #include "app/actions/OwnFoodActions.h"
+#include "app/actions/PlanActions.h"
 #include "app/commands/DiaryUndo.h"
 #include "app/desktop/AfterFirstPaint.h"
 #include "app/models/DailyValueTableModel.h"
@@ -107,6 +108,8 @@ WindowLayout::~WindowLayout()
     }
     disconnect(m_controller, nullptr, m_foodsRichIn, nullptr);
     disconnect(m_controller, nullptr, m_dayNotes, nullptr);
+    disconnect(m_controller, nullptr, m_plan, nullptr);
+    disconnect(m_controller->nutrientModel(), nullptr, m_plan, nullptr);
     // The sheets are windows of their own; the main window goes last.
     m_addSheet.reset();
     m_prefsSheet.reset();
@@ -216,6 +219,12 @@ void WindowLayout::connectActions()
     connect(m_foodsRichIn, &FoodsRichInActions::addFoodRequested, c, &AppDelegate::addFoodWithGrams);
     connect(c, &AppDelegate::dailyValuesChanged, m_foodsRichIn, &FoodsRichInActions::dayChanged);
     connect(m_ownFoods, &OwnFoodActions::foodChanged, m_foodsRichIn, &FoodsRichInActions::ownFoodsChanged);
+
+    // The plan of the rest of the day: the window follows the shown day, and adds through the controller.
+    m_plan = new PlanActions(c, ui->actionPlanRest, window);
+    connect(c, &AppDelegate::dayShown, m_plan, &PlanActions::dayChanged);
+    connect(c->nutrientModel(), &QAbstractItemModel::modelReset, m_plan, &PlanActions::dayChanged);
+    connect(c->nutrientModel(), &QAbstractItemModel::dataChanged, m_plan, &PlanActions::dayChanged);
 
     // The search index is built once the window is on screen, so that neither the start nor the first keystroke
     // waits for it.

@@ -13,6 +13,7 @@ class EditActions;
 class FoodsRichInActions;
 class MainWindow;
 class OwnFoodActions;
+class PlanActions;
 class PreferencesSheet;
 class TextFieldCellRDA;
 class UnitPopupDelegate;
@@ -30,6 +31,7 @@ public:
     ~WindowLayout() override;
 
     FoodsRichInActions *foodsRichIn() const { return m_foodsRichIn; }
+    PlanActions *plan() const { return m_plan; }
 
 private:
     void connectOutlets();
@@ -49,4 +51,5 @@ private:
     FoodsRichInActions *m_foodsRichIn = nullptr;
     DayNoteActions *m_dayNotes = nullptr;
     DiaryFileActions *m_diaryFiles = nullptr;
+    PlanActions *m_plan = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppDelegate.h"
 #include "app/WindowLayout.h"
+#include "app/actions/PlanActions.h"
 #include "app/cli/CommandLine.h"
 #include "app/desktop/FocusKeeper.h"
 #include "app/desktop/SignalQuitter.h"
@@ -100,6 +101,7 @@ int main(int argc, char *argv[])
     AppDelegate controller(&store, Bundle::mainBundle());
     // The windows, the controller's outlets in them and the wiring of every control; gone before the controller.
     WindowLayout layout(&controller);
+    layout.plan()->setModuleFolder(QStringLiteral(ND_HISTORY_MODULE_DIR));
     HistoryMenu::installFromModule(
         HistoryFeed::of(controller, controller.bundle()), QStringLiteral(ND_HISTORY_MODULE_DIR));
     QObject::connect(

@@ -274,6 +274,8 @@ QString DiaryUndo::nameOf(Kind kind, int row, const QStringList &before) const
         return foodsName(tr("Paste"), added);
     case Repetition:
         return tr("Add Entries from Previous Day");
+    case PlanAddition:
+        return tr("Add Plan to Day");
     case Removal:
         return foodsName(tr("Remove"), removed);
     case Cut:

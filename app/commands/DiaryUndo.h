@@ -52,7 +52,19 @@ class DiaryUndo : public QObject
     Q_OBJECT
 public:
     // What the controller's operations are, as the menu names them.
-    enum Kind { Addition, Removal, Cut, Paste, Amount, Unit, DailyValue, DailyValuesReset, Preset, Repetition };
+    enum Kind {
+        Addition,
+        Removal,
+        Cut,
+        Paste,
+        Amount,
+        Unit,
+        DailyValue,
+        DailyValuesReset,
+        Preset,
+        Repetition,
+        PlanAddition
+    };
 
     // A shown day as the undo stack keeps it: the record's archives as they are, each entry's 61 amounts, and the day
     // totals as they were summed.
