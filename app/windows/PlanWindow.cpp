@@ -232,10 +232,14 @@ void PlanWindow::setFailure(const QString &why)
 
 void PlanWindow::dayChanged(const QString &note)
 {
-    if (m_items.isEmpty())
+    if (m_items.isEmpty() && m_nutrients->rowCount() == 0)
         return;
+    // Figures of another day, or of the day before the plan was added, would mislead.
     m_items.clear();
     m_plan->setRowCount(0);
+    m_nutrients->setRowCount(0);
+    m_notes->clear();
+    m_notes->hide();
     m_addButton->setEnabled(false);
     m_status->setText(note);
 }
