@@ -8,7 +8,7 @@
 #include "app/models/LogTableModel.h"
 #include "app/models/NutrientTableModel.h"
 #include "app/windows/PlanWindow.h"
-#include "model/day/DayRecord.h"
+#include "model/store/DayRecord.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/NutrientValues.h"
