@@ -8,12 +8,12 @@
 #include "app/models/LogTableModel.h"
 #include "app/models/NutrientTableModel.h"
 #include "app/windows/PlanWindow.h"
-#include "model/store/DayRecord.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/NutrientValues.h"
 #include "model/search/RecentFoods.h"
 #include "model/search/SearchTerms.h"
+#include "model/store/DayRecord.h"
 
 #include <QAction>
 #include <QThreadPool>
@@ -199,8 +199,9 @@ void PlanActions::addToDay(const QList<DayPlan::Item> &items)
     }
     m_adding = false;
     if (m_window)
-        m_window->dayChanged(
-            tr("Added to the day: %n food(s). Edit ▸ Undo takes them back.", nullptr, int(items.size())));
+        m_window->dayChanged(items.size() == 1
+                ? tr("Added to the day: 1 food. Edit \u25B8 Undo takes it back.")
+                : tr("Added to the day: %1 foods. Edit \u25B8 Undo takes them back.").arg(items.size()));
 }
 
 void PlanActions::dayChanged()

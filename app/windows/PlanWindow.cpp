@@ -132,6 +132,10 @@ PlanWindow::PlanWindow(QWidget *parent)
         emit planRequested();
     });
     connect(m_words, &QLineEdit::returnPressed, m_planButton, &QPushButton::click);
+    connect(m_leftOutLabel, &QLabel::linkActivated, this, [this] {
+        m_leftOut.clear();
+        updateLeftOut();
+    });
     connect(m_addButton, &QPushButton::clicked, this, [this] {
         const QList<DayPlan::Item> items = tickedItems();
         if (!items.isEmpty())
@@ -185,9 +189,9 @@ void PlanWindow::setPlan(const DayPlan::Result &result, const DayPlan::Day &day,
     m_plan->resizeColumnsToContents();
     m_plan->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
-    QString status = m_items.isEmpty()
-        ? tr("Nothing to add: the day is as close to its values as these foods bring it")
-        : tr("%n food(s), %1 kcal", nullptr, int(m_items.size())).arg(formatFixed(double(kcal), 0));
+    QString status = m_items.isEmpty() ? tr("Nothing to add: the day is as close to its values as these foods bring it")
+        : m_items.size() == 1          ? tr("1 food, %1 kcal").arg(formatFixed(double(kcal), 0))
+                                       : tr("%1 foods, %2 kcal").arg(m_items.size()).arg(formatFixed(double(kcal), 0));
     status += u" \u2014 "_qs + result.statusText();
     m_status->setText(status);
     m_notes->setText((result.overAlready + result.unreachable).join(u'\n'));
@@ -278,5 +282,6 @@ void PlanWindow::updateLeftOut()
     QStringList names(m_leftOut.cbegin(), m_leftOut.cend());
     names.sort();
     m_leftOutLabel->setText(names.isEmpty() ? tr("Untick a food and plan again to leave it out.")
-                                            : tr("Left out: %1").arg(names.join(QStringLiteral("; "))));
+                                            : tr("Left out: %1 (<a href=\"back\">put them back</a>)")
+                                                  .arg(names.join(QStringLiteral("; ")).toHtmlEscaped()));
 }
