@@ -232,6 +232,16 @@ int main(int argc, char **argv)
             millis(figures), QStringLiteral("ms"), limit);
     }
 
+    const auto planWindow = runBenchmark(dir + QStringLiteral("/bench_planwindow"));
+    for (const auto &[run, words] : { std::pair { "planInWindow/0/iterations:3/manual_time", "everyday foods" },
+             std::pair { "planInWindow/1/iterations:3/manual_time", "the whole catalogue" } }) {
+        const QJsonObject figures = planWindow.value(QLatin1StringView(run));
+        add(QStringLiteral("Day > Plan the Rest of the Day..., %1: planned and shown").arg(QLatin1StringView(words)),
+            millis(figures), QStringLiteral("ms"));
+        add(QStringLiteral("  the longest pause of the GUI thread meanwhile"),
+            figures.isEmpty() ? std::nan("") : figures[u"pause_ms"].toDouble(), QStringLiteral("ms"), 50);
+    }
+
     const auto recent = runBenchmark(dir + QStringLiteral("/bench_recent"));
     add(QStringLiteral("recent foods at the sheet's opening, ten-year store"),
         millis(recent.value(QStringLiteral("recentFoods/iterations:30/manual_time"))), QStringLiteral("ms"), 20);
