@@ -4,6 +4,8 @@
 #include "app/windows/LineField.h"
 #include "app/windows/Sheet.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QInputDialog>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 OwnFoodEditor::OwnFoodEditor(const UserFoods &foods, const QString &editing, const QString &objectName,
@@ -28,6 +31,85 @@ OwnFoodEditor::OwnFoodEditor(const UserFoods &foods, const QString &editing, con
     m_name = lineField(QStringLiteral("nameField"), tr("Name"), namePlaceholder, this);
     m_form->addRow(tr("&Name:"), m_name);
     m_layout->addLayout(m_form);
+}
+
+namespace {
+
+const char *const notInput = "notPartOfTheFood";
+
+} // namespace
+
+void OwnFoodEditor::leaveOutOfChanges(QWidget *field)
+{
+    field->setProperty(notInput, true);
+}
+
+QStringList OwnFoodEditor::fieldState() const
+{
+    QStringList state;
+    for (const QLineEdit *field : findChildren<QLineEdit *>()) {
+        // A cell's editor stands for its cell, which the table gives.
+        if (!field->property(notInput).toBool()
+            && !qobject_cast<QAbstractItemView *>(field->parentWidget()->parentWidget()))
+            state << field->objectName() + u'=' + field->text();
+    }
+    for (const QComboBox *choice : findChildren<QComboBox *>())
+        state << QString::number(choice->currentIndex());
+    for (const QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->isCheckable())
+            state << QString::number(button->isChecked());
+    }
+    for (const QTableWidget *table : findChildren<QTableWidget *>()) {
+        if (table->editTriggers() == QAbstractItemView::NoEditTriggers)
+            continue;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QTableWidgetItem *item = table->item(row, column);
+                state << (item ? item->text() : QString());
+            }
+            if (const auto *unit = qobject_cast<QComboBox *>(table->cellWidget(row, 2)))
+                state << unit->currentText();
+        }
+        state << QString::number(table->rowCount());
+    }
+    return state;
+}
+
+void OwnFoodEditor::showEvent(QShowEvent *event)
+{
+    if (!m_opened)
+        m_opened = fieldState();
+    QDialog::showEvent(event);
+}
+
+void OwnFoodEditor::reject()
+{
+    if (!m_opened || fieldState() == *m_opened) {
+        QDialog::reject();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+        m_editing.isEmpty() ? tr("Save this food before closing?") : tr("Save the changes to “%1”?").arg(m_editing),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("unsavedChangesBox"));
+    box.setInformativeText(tr("What you typed is lost unless you save it."));
+    // Not every desktop's standard texts carry access keys.
+    box.button(QMessageBox::Save)->setText(tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
+    box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        // Stays open, with the refusal shown, when what was typed cannot be stored.
+        save();
+        break;
+    case QMessageBox::Discard:
+        QDialog::reject();
+        break;
+    default:
+        break;
+    }
 }
 
 QString OwnFoodEditor::shown(float value)

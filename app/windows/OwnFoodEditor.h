@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
+
 #include <optional>
 
 class QFormLayout;
@@ -24,6 +26,13 @@ public:
     QString replacing() const { return m_replacing; }
     // The name the accepted input is stored under.
     virtual QString savedName() const = 0;
+
+    // Escape, Cancel and the window's close: with changes made since the editor opened, asks first whether to save
+    // them, throw them away or go on editing.
+    void reject() override;
+
+    // A field that holds no part of the food (a search) is left out of what counts as a change.
+    static void leaveOutOfChanges(QWidget *field);
 
 public slots:
     // Checks what was typed; accepts the dialog only with an input that can be stored.
@@ -61,9 +70,14 @@ private:
     static bool confirmChangeOfUsedFood(QWidget *parent, const UserFoods &foods, const QString &editing, QString &name,
         QString &replacing, QString &why);
 
+    // What the editor's fields hold, to tell whether anything changed.
+    QStringList fieldState() const;
+    void showEvent(QShowEvent *event) override;
+
     QVBoxLayout *m_layout = nullptr;
     QFormLayout *m_form = nullptr;
     QString m_replacing;
+    std::optional<QStringList> m_opened;
 };
 
 // An editor of one kind of input, a food or a recipe: Save reads the fields into one, asks the foods whether it can

@@ -52,6 +52,7 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_search
         = lineField(QStringLiteral("searchfield"), tr("Search the foods"), tr("Search foods, e.g. banana"), searchPane);
     m_search->setClearButtonEnabled(true);
+    leaveOutOfChanges(m_search);
     m_foodlist = new QListView(searchPane);
     m_foodlist->setObjectName(QStringLiteral("foodlist"));
     m_foodlist->setAccessibleName(tr("Foods"));

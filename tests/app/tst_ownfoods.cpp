@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DiaryFixture.h"
 
+#include "BoxAnswer.h"
+
 #include "app/actions/OwnFoodActions.h"
 #include "app/commands/DiaryUndo.h"
 #include "app/models/ColumnIds.h"
@@ -114,6 +116,7 @@ private slots:
     void recipeEditorRefusals();
     void recipeEditorStartsOnEverydayFoods();
     void newFoodSaysSavedAndOffersTheDay();
+    void escapeAsksBeforeThrowingAway();
 };
 
 void TestOwnFoods::loggedLikeCatalogueFoodsAcrossRestart()
@@ -589,6 +592,70 @@ void TestOwnFoods::newFoodSaysSavedAndOffersTheDay()
     QCOMPARE(f.names(), QStringList { u"Oat bar"_qs });
     QCOMPARE(c.foods.front()->curunit(), u"1 bar"_qs);
     QCOMPARE(c.foods.front()->curamount(), 1.0f);
+}
+
+// One Escape does not throw away a half-built food or recipe: with changes made it asks (Save, Discard, Cancel);
+// without, it closes at once.
+void TestOwnFoods::escapeAsksBeforeThrowingAway()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.window()->show();
+    const auto answer = [](QMessageBox::StandardButton which) {
+        return [which](QMessageBox *box) {
+            QCOMPARE(box->objectName(), u"unsavedChangesBox"_qs);
+            box->button(which)->click();
+        };
+    };
+    {
+        FoodEditor editor(*c.userFoods(), QString(), c.window());
+        editor.open();
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Rejected));
+    }
+    {
+        FoodEditor editor(*c.userFoods(), QString(), c.window());
+        editor.open();
+        child<QLineEdit>(&editor, "nameField")->setText(u"Oat bar"_qs);
+        child<QLineEdit>(&editor, "servingName")->setText(u"bar"_qs);
+        child<QLineEdit>(&editor, "servingGrams")->setText(u"40"_qs);
+        child<QLineEdit>(&editor, "nutrient0")->setText(u"190"_qs);
+        {
+            BoxAnswer cancel(answer(QMessageBox::Cancel));
+            QTest::keyClick(child<QLineEdit>(&editor, "nutrient0"), Qt::Key_Escape);
+            QCOMPARE(cancel.texts.size(), 1);
+        }
+        QVERIFY(editor.isVisible());
+        QCOMPARE(child<QLineEdit>(&editor, "nameField")->text(), u"Oat bar"_qs);
+        {
+            BoxAnswer save(answer(QMessageBox::Save));
+            QTest::keyClick(&editor, Qt::Key_Escape);
+        }
+        QVERIFY2(editor.result() == QDialog::Accepted, qPrintable(message(&editor)));
+        QCOMPARE(editor.input().name, u"Oat bar"_qs);
+    }
+    {
+        RecipeEditor editor(*c.userFoods(), QString(), fixtureFoods, {}, false, c.window());
+        editor.open();
+        // A search is no change of the recipe.
+        QTest::keyClicks(child<QLineEdit>(&editor, "searchfield"), u"milk"_qs);
+        QTest::keyClick(child<QLineEdit>(&editor, "searchfield"), Qt::Key_Escape);
+        QVERIFY(!editor.isVisible());
+    }
+    {
+        RecipeEditor editor(*c.userFoods(), QString(), fixtureFoods, {}, false, c.window());
+        editor.open();
+        editor.addIngredient(u"Milk"_qs);
+        {
+            BoxAnswer discard(answer(QMessageBox::Discard));
+            QTest::keyClick(&editor, Qt::Key_Escape);
+            QCOMPARE(discard.texts.size(), 1);
+            QVERIFY(discard.texts.first().startsWith(u"Save this food before closing?"_qs));
+        }
+        QVERIFY(!editor.isVisible());
+        QCOMPARE(editor.result(), int(QDialog::Rejected));
+    }
 }
 
 QTEST_MAIN(TestOwnFoods)
