@@ -8,6 +8,8 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int openLines = 4;
@@ -41,6 +43,10 @@ QSize DayNoteEdit::sizeHint() const
 void DayNoteEdit::open(bool opened)
 {
     setFixedHeight(heightFor(this, opened ? openLines : 1));
+    // Closed, the text ends with its first line: the margin under it would show the top of the second, cut through.
+    const int inside = height() - contentsMargins().top() - contentsMargins().bottom();
+    const int firstLine = int(document()->documentMargin()) + fontMetrics().lineSpacing();
+    setViewportMargins(0, 0, 0, opened ? 0 : std::max(0, inside - firstLine));
     setVerticalScrollBarPolicy(opened ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!opened)
         moveCursor(QTextCursor::Start);

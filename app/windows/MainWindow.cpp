@@ -90,11 +90,7 @@ MainWindow::MainWindow()
                   .arg(m_duplicates.first())
                   .arg(m_duplicates.size() - 1);
         m_duplicates.clear();
-        // Over what is not saved, if anything, which comes back when this goes.
-        connect(
-            statusBar(), &QStatusBar::messageChanged, this, &MainWindow::statusMessageChanged, Qt::UniqueConnection);
-        statusBar()->show();
-        statusBar()->showMessage(message, 6000);
+        showOnStatusBar(message, 6000);
     });
 }
 
@@ -150,7 +146,18 @@ void MainWindow::editEntry(int row, bool focus)
 
 void MainWindow::showStatus(const QString &message)
 {
-    statusBar()->showMessage(message, 10000);
+    showOnStatusBar(message, 10000);
+}
+
+void MainWindow::showOnStatusBar(const QString &message, int timeout)
+{
+    // Over what is not saved, if anything, which comes back when this goes; a bar that an earlier message left hidden
+    // shows again.
+    connect(statusBar(), &QStatusBar::messageChanged, this, &MainWindow::statusMessageChanged, Qt::UniqueConnection);
+    statusBar()->show();
+    // One line, whatever the message brings (an error may run over lines): the bar keeps its height, and the tables
+    // theirs.
+    statusBar()->showMessage(QString(message).replace(u'\n', u' ').simplified(), timeout);
 }
 
 void MainWindow::watchUnsaved(DayStore *days)
@@ -221,7 +228,7 @@ void MainWindow::showUnsaved(const QString &message)
         return;
     }
     statusBar()->show();
-    statusBar()->showMessage(message);
+    showOnStatusBar(message);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -246,7 +253,7 @@ void MainWindow::statusMessageChanged(const QString &message)
     if (m_unsaved.isEmpty())
         statusBar()->hide();
     else
-        statusBar()->showMessage(m_unsaved);
+        showOnStatusBar(m_unsaved);
 }
 
 void MainWindow::showDay(QDate shown, const QDateTime &now)
@@ -335,10 +342,8 @@ void MainWindow::noteWeightChange(const QString &name, float amount, const QStri
     // A catalogue name is long; its first part says which entry it is.
     const qsizetype comma = name.indexOf(u',');
     const QString shortName = comma > 0 ? name.left(comma) + u", …"_qs : name;
-    statusBar()->show();
-    statusBar()->showMessage(
-        tr("%1: now %2 × %3 = %4. Ctrl+Z undoes it.")
-            .arg(shortName, QString::number(double(amount), 'g', 6), unit, formatWeight(double(grams))),
+    showOnStatusBar(tr("%1: now %2 × %3 = %4. Ctrl+Z undoes it.")
+                        .arg(shortName, QString::number(double(amount), 'g', 6), unit, formatWeight(double(grams))),
         10000);
 }
 

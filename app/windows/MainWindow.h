@@ -93,6 +93,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The message on the status bar, on one line; for `timeout` ms, or until the next with 0.
+    void showOnStatusBar(const QString &message, int timeout = 0);
     void showAbout();
     void showKeyboardShortcuts();
     void statusMessageChanged(const QString &message);

@@ -8,15 +8,18 @@
 #include "app/history/HistoryFeed.h"
 #include "app/history/HistoryWindow.h"
 #include "app/windows/DayNotesBar.h"
+#include "app/windows/MainWindow.h"
 #include "app/windows/PresetChooser.h"
 #include "model/store/DayNotes.h"
 #include "model/store/PreferenceKeys.h"
 #include "views/WeightChart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDialog>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -73,6 +76,8 @@ private slots:
     void typedWhileTheDiskIsFull();
     void pasteOfNothing();
     void sizesAPersonCanPaste();
+    void closedNoteShowsWholeLinesOnly();
+    void twoLineMessageLeavesTheStatusBarOneLine();
 
 private:
     void showDay(QDate d);
@@ -385,6 +390,77 @@ void TestDayNotesUi::sizesAPersonCanPaste()
     QCOMPARE(DayNotes::shortened(QString(5000, u'y')).size(), 300);
     QVERIFY(DayNotes::shortened(QString(5000, u'y')).endsWith(QChar(0x2026)));
     QCOMPARE(DayNotes::shortened(u"short"_qs), u"short"_qs);
+}
+
+// Left, a note of two lines is one line high: the first, whole, and nothing of the second under it.
+void TestDayNotesUi::closedNoteShowsWholeLinesOnly()
+{
+    AppDelegate &c = *m_fixture->controller;
+    c.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(c.window()));
+    auto *noteField = c.window()->findChild<DayNoteEdit *>(u"daynotetext"_qs);
+    QVERIFY(noteField);
+    // Typed, with tall glyphs on the second line, whose tops would show first; then left for the log.
+    noteField->setFocus();
+    QTest::keyClicks(noteField, u"ran 10 km"_qs);
+    QTest::keyClick(noteField, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(noteField, u"ÉÅ|[]ÉÅ|[]ÉÅ|[]"_qs);
+    c.logtable->setFocus();
+    QTRY_VERIFY(!noteField->hasFocus());
+    QCOMPARE(m_bar->noteText(), u"ran 10 km\nÉÅ|[]ÉÅ|[]ÉÅ|[]"_qs);
+    const DayNoteEdit &note = *noteField;
+    const QImage image = noteField->grab().toImage();
+    const int lineBottom
+        = note.viewport()->geometry().top() + int(note.document()->documentMargin()) + note.fontMetrics().lineSpacing();
+    const QColor base = note.palette().color(QPalette::Base);
+    int ink = 0;
+    // Down to the frame, under the viewport too.
+    for (int y = lineBottom; y < note.height() - note.frameWidth() - 1; ++y) {
+        for (int x = note.viewport()->geometry().left() + 2; x < note.viewport()->geometry().right() - 2; ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.lightness() - base.lightness()) > 60)
+                ++ink;
+        }
+    }
+    QCOMPARE(ink, 0);
+    // The first line is drawn.
+    int first = 0;
+    for (int y = note.viewport()->geometry().top(); y < lineBottom; ++y) {
+        for (int x = note.viewport()->geometry().left(); x < note.viewport()->geometry().right(); ++x)
+            first += qAbs(image.pixelColor(x, y).lightness() - base.lightness()) > 60;
+    }
+    QVERIFY(first > 0);
+}
+
+// A message of two lines is said on one: the status bar, and so the tables above it, keep their height after it.
+void TestDayNotesUi::twoLineMessageLeavesTheStatusBarOneLine()
+{
+    AppDelegate &c = *m_fixture->controller;
+    auto *window = qobject_cast<MainWindow *>(c.window());
+    window->resize(800, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+    const int logHeight = c.logtable->height();
+    const int summaryHeight = c.nutrienttable->height();
+    window->showStatus(u"One line"_qs);
+    QApplication::processEvents();
+    QVERIFY(window->statusBar()->isVisible());
+    const int oneLine = window->statusBar()->height();
+    window->showStatus(u"Merged diary.sqlite3.\nIts own foods: Protein shake."_qs);
+    QApplication::processEvents();
+    QCOMPARE(window->statusBar()->height(), oneLine);
+    QCOMPARE(window->statusBar()->currentMessage(), u"Merged diary.sqlite3. Its own foods: Protein shake."_qs);
+    // Once said, the bar goes, and the tables have their height back.
+    window->statusBar()->clearMessage();
+    QApplication::processEvents();
+    QVERIFY(!window->statusBar()->isVisible());
+    QCOMPARE(c.logtable->height(), logHeight);
+    QCOMPARE(c.nutrienttable->height(), summaryHeight);
+    // A later message shows it again.
+    window->showStatus(u"Saved the report as /tmp/r.pdf."_qs);
+    QApplication::processEvents();
+    QVERIFY(window->statusBar()->isVisible());
 }
 
 QTEST_MAIN(TestDayNotesUi)
