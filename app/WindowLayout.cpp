@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QTableView>
 
 WindowLayout::WindowLayout(AppDelegate *controller)
@@ -89,6 +90,7 @@ WindowLayout::WindowLayout(AppDelegate *controller)
         = [controller](std::vector<DayStore::Entry> entries) { controller->showEntries(std::move(entries)); };
     diary.storeShownDay = [controller] { controller->storeShownDay(); };
     diary.reloadStore = [controller](QDate day) { controller->reloadStore(day); };
+    diary.notesChanged = [this] { m_dayNotes->reload(); };
     m_diaryFiles = new DiaryFileActions(foods, m_ownFoods, days, undo, m_window.get(), std::move(diary), this);
 
     connectTables();
@@ -233,6 +235,11 @@ void WindowLayout::connectActions()
     // The diary as files: import, merge, restore.
     m_diaryFiles->addTo(ui->menuFile, ui->actionPreferences);
     connect(m_diaryFiles, &DiaryFileActions::statusMessage, window, &MainWindow::showStatus);
+    connect(m_diaryFiles, &DiaryFileActions::changeFailed, window, [window](const QString &message) {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Nutrient Diary"), message, QMessageBox::Ok, window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
 }
 
 void WindowLayout::connectPreferences()

@@ -17,11 +17,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QSet>
 #include <QUndoStack>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -115,6 +119,17 @@ std::optional<DiaryMerge::Preview> DiaryFileActions::previewMerge(const QString 
     DiaryMerge::Diary diary { {}, m_store->foodRows(&ok), m_foods.bundle() };
     QString readError = ok ? QString() : m_store->errorString();
     diary.record = [this, &readError](const QString &key) { return record(key, &readError); };
+    // The weights and notes as the program holds them: what waits for its write, else the store's.
+    QHash<QString, Preferences::DayRow> rows;
+    for (const Preferences::DayRow &row : m_store->dayRows(&ok))
+        rows.insert(row.day, row);
+    if (!ok && readError.isEmpty())
+        readError = m_store->errorString();
+    for (const Preferences::DayRow &row : other.dayRows()) {
+        if (const std::optional<Preferences::DayRow> unsaved = m_days->unsavedDayRow(row.day))
+            rows.insert(row.day, *unsaved);
+    }
+    diary.dayRow = [&rows](const QString &key) { return rows.value(key); };
     DiaryMerge::Preview preview = DiaryMerge::plan(other, diary);
     if (!readError.isEmpty()) {
         *error = readError;
@@ -126,30 +141,49 @@ std::optional<DiaryMerge::Preview> DiaryFileActions::previewMerge(const QString 
 bool DiaryFileActions::write(const DiaryChange &change, bool after)
 {
     DiaryChange::Diary diary { *m_days, m_foods };
-    // Through the own-food actions, which show each food in the sheet and tell of it.
-    diary.restoreFood = [this](const QString &current, const std::optional<Preferences::FoodRow> &row) {
-        return m_ownFoods->restoreFood(current, row);
-    };
-    diary.daysWritten = [this, &change, after] {
-        const QString shown = m_diary.shownDayKey ? m_diary.shownDayKey() : QString();
-        for (const DiaryChange::Day &day : change.days) {
-            if (day.key == shown) {
-                m_diary.showEntries(DayRecord::decode(day.record(after), m_foods.bundle()).entries);
-                break;
-            }
+    // A change of many rows is one long write: a window says how far it is. Nothing else runs meanwhile, so that no
+    // other write comes between.
+    std::unique_ptr<QProgressDialog> progress;
+    diary.progress = [this, &progress](qsizetype done, qsizetype total) {
+        if (!progress) {
+            progress = std::make_unique<QProgressDialog>(tr("Writing the diary…"), QString(), 0, int(total), m_window);
+            progress->setWindowTitle(tr("Nutrient Diary"));
+            progress->setMinimumDuration(0);
+            progress->show();
         }
+        progress->setValue(int(done));
+        progress->repaint();
+        return true;
     };
-    // A failed write has told why through the store's or the own foods' signal.
-    return change.write(diary, after);
+    QString error;
+    if (!change.write(diary, after, &error)) {
+        emit changeFailed(tr("The change could not be written, so the diary was left as it was.\n\n%1").arg(error));
+        return false;
+    }
+    progress.reset();
+    const QString shown = m_diary.shownDayKey ? m_diary.shownDayKey() : QString();
+    for (const DiaryChange::Day &day : change.days) {
+        if (day.key == shown) {
+            m_diary.showEntries(DayRecord::decode(day.record(after), m_foods.bundle()).entries);
+            break;
+        }
+    }
+    // Every food and note of the change is shown at once, however many there are.
+    if (!change.addedFoods.isEmpty())
+        m_ownFoods->foodsChanged();
+    if (!change.notes.isEmpty() && m_diary.notesChanged)
+        m_diary.notesChanged();
+    return true;
 }
 
 bool DiaryFileActions::apply(const DiaryChange &change, const QString &name)
 {
     if (change.isEmpty())
         return true;
-    const bool written = write(change, true);
+    if (!write(change, true))
+        return false;
     m_undo->record(new DiaryChangeCommand(m_undo, this, name, change));
-    return written;
+    return true;
 }
 
 bool DiaryFileActions::confirm(
@@ -216,7 +250,7 @@ void DiaryFileActions::takeFile(
     if (!confirm(
             command.title, summaryOf(*previewed), detailsOf(*previewed), command.action, !previewed->change.isEmpty()))
         return;
-    // A failed write has told why; the change is not reported as made.
+    // A failed write has said so, and left the diary as it was.
     if (apply(previewed->change, command.title))
         emit statusMessage(doneOf(*previewed, path));
 }

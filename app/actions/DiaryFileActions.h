@@ -41,6 +41,8 @@ public:
         std::function<void(std::vector<DayStore::Entry>)> showEntries;
         std::function<void()> storeShownDay;
         std::function<void(QDate)> reloadStore;
+        // The weights and notes of days changed in the store.
+        std::function<void()> notesChanged = {};
     };
 
     DiaryFileActions(UserFoods &foods, OwnFoodActions *ownFoods, DayStore *days, DiaryUndo *undo, QWidget *window,
@@ -53,11 +55,11 @@ public:
     // *error, when the file cannot be taken.
     std::optional<EntryImport::Preview> previewImport(const QString &path, QString *error) const;
     std::optional<DiaryMerge::Preview> previewMerge(const QString &path, QString *error) const;
-    // Makes the change and records it for undo under the name; false when a write failed (then told through the
-    // store's or the own foods' writeFailed).
+    // Makes the change and records it for undo under the name; false, with changeFailed, when it could not be
+    // written: the diary is then as it was.
     bool apply(const DiaryChange &change, const QString &name);
     // Writes the state after the change, or the one before it (undo), through DiaryChange::write(), and shows the
-    // shown day as it is then.
+    // shown day, the own foods and the notes as they are then.
     bool write(const DiaryChange &change, bool after);
     // Puts the copy in the diary's place after a copy of the diary as it is; reads the store again and shows the
     // copy's last day with entries.
@@ -70,6 +72,8 @@ public slots:
 
 signals:
     void statusMessage(const QString &message);
+    // A change (a merge, an import, their undo) did not reach the file, and the diary is as it was: why, for the user.
+    void changeFailed(const QString &message);
 
 private:
     // A command that takes a file: its file dialog, and the title of its messages and of its undo.

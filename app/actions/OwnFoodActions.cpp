@@ -69,6 +69,12 @@ bool OwnFoodActions::restoreFood(const QString &current, const std::optional<Pre
     return true;
 }
 
+void OwnFoodActions::foodsChanged()
+{
+    m_sheet->showFoods(m_catalogue, m_foods.names(), QString());
+    emit foodChanged(QString(), QString());
+}
+
 void OwnFoodActions::changed(const QString &name, const QString &before)
 {
     // The food saved is the highlighted choice of the sheet, ready to be added.

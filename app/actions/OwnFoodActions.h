@@ -34,6 +34,8 @@ public:
     // Undo and redo go through this: the food named `current` (none: empty) gives way to the row `before`, as
     // UserFoods::restoreRow() does.
     bool restoreFood(const QString &current, const std::optional<Preferences::FoodRow> &before);
+    // Many foods came or went at once (a merge, an import, their undo), already in the foods: shown once.
+    void foodsChanged();
 
 public slots:
     void newFood();

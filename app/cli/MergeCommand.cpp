@@ -9,6 +9,7 @@
 #include "model/store/Preferences.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 
 #include <cstdio>
@@ -57,6 +58,12 @@ int run(const Invocation &invocation)
             readError = store.errorString();
         return bytes;
     };
+    QHash<QString, Preferences::DayRow> rows;
+    for (const Preferences::DayRow &row : store.dayRows(&ok))
+        rows.insert(row.day, row);
+    if (!ok)
+        return invocation.fail(exitStore, store.errorString());
+    diary.dayRow = [&rows](const QString &key) { return rows.value(key); };
     const DiaryMerge::Preview preview = DiaryMerge::plan(other, diary);
     if (!readError.isEmpty())
         return invocation.fail(exitStore, readError);

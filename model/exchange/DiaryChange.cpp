@@ -15,38 +15,31 @@ QCborValue DiaryChange::Day::record(bool after) const
     return value && value->isArray() ? *value : QCborValue(QCborArray());
 }
 
+Preferences::Batch DiaryChange::batch(bool after) const
+{
+    Preferences::Batch batch;
+    for (const Preferences::FoodRow &row : addedFoods) {
+        if (after)
+            batch.addedFoods.append(row);
+        else
+            batch.removedFoods.append(row.name);
+    }
+    for (const Day &day : days)
+        batch.values.append({ day.key, day.record(after) });
+    for (const Note &note : notes)
+        batch.dayRows.append(after ? note.after : note.before);
+    return batch;
+}
+
 bool DiaryChange::write(const Diary &diary, bool after, QString *error) const
 {
-    const auto failed = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    const auto restoreFood = [&diary](const QString &current, const std::optional<Preferences::FoodRow> &row) {
-        return diary.restoreFood ? diary.restoreFood(current, row) : diary.foods.restoreRow(current, row);
-    };
-    if (after) {
-        for (const Preferences::FoodRow &row : addedFoods) {
-            if (!restoreFood(QString(), row))
-                return failed(diary.foods.errorString());
-        }
-    }
-    QList<std::pair<QString, QCborValue>> records;
-    for (const Day &day : days)
-        records.append({ day.key, day.record(after) });
-    // One transaction for the days; what does not reach the file stays in the day store for its next write.
-    const bool written = diary.days.write(records);
-    if (diary.daysWritten)
-        diary.daysWritten();
-    if (!written)
-        return failed(diary.days.errorString());
-    if (!after) {
-        for (const Preferences::FoodRow &row : addedFoods) {
-            if (!restoreFood(row.name, std::nullopt))
-                return failed(diary.foods.errorString());
-        }
-    }
-    return true;
+    const bool written = diary.days.writeBatch(batch(after), diary.progress);
+    if (!written && error)
+        *error = diary.days.errorString();
+    // The own foods as the file has them now, read once.
+    if (written && !addedFoods.isEmpty())
+        diary.foods.load();
+    return written;
 }
 
 bool DiaryChange::write(Preferences &store, bool after, QString *error) const

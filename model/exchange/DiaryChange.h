@@ -29,29 +29,35 @@ struct DiaryChange
         QCborValue record(bool after) const;
     };
 
+    // A day's weight and note (table days) before and after the change.
+    struct Note
+    {
+        Preferences::DayRow before;
+        Preferences::DayRow after;
+    };
+
     QList<Day> days;
     QList<Preferences::FoodRow> addedFoods;
+    QList<Note> notes;
 
-    bool isEmpty() const { return days.isEmpty() && addedFoods.isEmpty(); }
+    bool isEmpty() const { return days.isEmpty() && addedFoods.isEmpty() && notes.isEmpty(); }
+    // The rows the change writes, as one transaction: after it, or before it (undo).
+    Preferences::Batch batch(bool after) const;
 
-    // What a change is written to: the days through the diary's one write path, which keeps what does not reach the
-    // file for its next write, and the own foods.
+    // What a change is written to: the diary's day store, and its own foods, read again once the change is written.
     struct Diary
     {
         DayStore &days;
         UserFoods &foods;
-        // How an own food is written; UserFoods::restoreRow() unless given (the window's own-food actions, which also
-        // show the change, wrap it). The food named `current` (none: empty) gives way to `row` (none: it goes); false
-        // when not written, with the foods' errorString().
-        std::function<bool(const QString &current, const std::optional<Preferences::FoodRow> &row)> restoreFood = {};
-        // Told once the days have gone to the day store, written or kept for its next write.
-        std::function<void()> daysWritten = {};
+        // Told every few hundred rows written.
+        Preferences::BatchProgress progress = {};
     };
 
-    // The one way a change reaches the diary, from the window and from the command line. After: the added foods,
-    // then every day's record after the change, in one write. Before (undo): every day as it was, then the added
-    // foods removed; a day that had no record is left with an empty one. The first write that fails stops the rest,
-    // so that no day logs an own food that is not stored: false, with *error.
+    // The one way a change reaches the diary, from the window and from the command line: its own foods, days, weights
+    // and notes in one transaction, after what the day store holds unsaved. After: the added foods and every day as
+    // the change leaves it. Before (undo): every day as it was (a day that had no record is left with an empty one)
+    // and the added foods removed. Whole or not at all: false, with *error, when it did not reach the file, and the
+    // diary is then as it was.
     bool write(const Diary &diary, bool after, QString *error = nullptr) const;
     // The same over a store alone, as the command line has it.
     bool apply(Preferences &store, QString *error = nullptr) const { return write(store, true, error); }

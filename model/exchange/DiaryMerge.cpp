@@ -2,17 +2,23 @@
 #include "model/exchange/DiaryMerge.h"
 
 #include "model/base/CborItem.h"
+#include "model/day/BodyWeight.h"
 #include "model/store/DayRecord.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
+#include "model/store/DayNotes.h"
+#include "model/store/DayStore.h"
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <cmath>
 
 namespace {
 
@@ -103,17 +109,30 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
         const auto mine = here.constFind(row.name);
         if (mine != here.cend() && (*mine)->xml == row.xml && (*mine)->recipe == row.recipe)
             continue;
-        added.append(&row);
-        if (mine == here.cend() && !isCatalogue(row.name))
+        if (mine == here.cend() && !isCatalogue(row.name)) {
+            added.append(&row);
             continue;
+        }
+        // A food this diary has under "<name> (k)" with the same data came from an earlier merge: its entries take
+        // that name, and nothing is added.
         QString name;
-        for (int n = 2;; ++n) {
+        bool known = false;
+        for (int n = 2; !known; ++n) {
             name = QStringLiteral("%1 (%2)").arg(row.name).arg(n);
+            const auto earlier = here.constFind(name);
+            if (earlier != here.cend()) {
+                known = (*earlier)->xml == renamedXml(row.xml, name)
+                    && (*earlier)->recipe.has_value() == row.recipe.has_value();
+                continue;
+            }
             if (!taken.contains(name) && !isCatalogue(name))
                 break;
         }
-        taken.insert(name);
         renamed.insert(row.name, name);
+        if (known)
+            continue;
+        added.append(&row);
+        taken.insert(name);
         preview.renamedFoods.append({ row.name, name });
     }
     for (const Preferences::FoodRow *row : added) {
@@ -141,6 +160,12 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
         DayRecord::Names names(ours);
         QList<QByteArray> archives;
         for (const DayRecord::Stored &entry : theirs) {
+            // The day log's rule on an amount; the grams of a food of the other diary are not known here.
+            const std::unique_ptr<Food> food = FoodArchive::decode(entry.archive, noFiles());
+            if (food && !std::isfinite(food->curamount())) {
+                ++preview.entriesRefused;
+                continue;
+            }
             if (!names.admit(renamed.value(entry.name, entry.name))) {
                 ++preview.entriesHere;
                 continue;
@@ -161,6 +186,31 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
         preview.change.days.append(
             { it.key(), record.isEmpty() ? std::nullopt : std::optional<QByteArray>(record), *after });
     }
+
+    for (const Preferences::DayRow &row : other.dayRows()) {
+        Preferences::DayRow mine = diary.dayRow ? diary.dayRow(row.day) : Preferences::DayRow();
+        mine.day = row.day;
+        Preferences::DayRow after = mine;
+        const QDate day = DayStore::dayOfKey(row.day);
+        const QString date = day.isValid() ? QLocale().toString(day, QLocale::ShortFormat) : row.day;
+        const bool weighs = row.weight && std::isfinite(*row.weight) && *row.weight > 0.0f;
+        if (weighs && !mine.weight)
+            after.weight = row.weight;
+        else if (weighs && *mine.weight != *row.weight)
+            preview.notesKeptOut << QStringLiteral("%1: the other's weight %2")
+                                        .arg(
+                                            date, BodyWeight::formatWithUnit(*row.weight, BodyWeight::Unit::Kilograms));
+        const QString note = DayNotes::cleaned(row.note).trimmed();
+        if (!note.isEmpty() && mine.note.isEmpty())
+            after.note = note;
+        else if (!note.isEmpty() && note != mine.note)
+            preview.notesKeptOut
+                << QStringLiteral("%1: the other's note “%2”").arg(date, DayNotes::shortened(note, 80));
+        if (after.weight != mine.weight || after.note != mine.note) {
+            ++preview.notedDays;
+            preview.change.notes.append({ mine, after });
+        }
+    }
     return preview;
 }
 
@@ -180,6 +230,15 @@ QString DiaryMerge::summary(const Preview &preview)
     if (preview.entriesHere > 0)
         lines << QStringLiteral("%1 of the other diary %2 here already.")
                      .arg(entries(preview.entriesHere), preview.entriesHere == 1 ? u"is" : u"are");
+    if (preview.entriesRefused > 0)
+        lines << QStringLiteral("%1 of the other diary left out: the day log does not take %2 amount.")
+                     .arg(entries(preview.entriesRefused), preview.entriesRefused == 1 ? u"its" : u"their");
+    if (preview.notedDays > 0)
+        lines << QStringLiteral("Weights or notes of the other diary on %1 that have none here.")
+                     .arg(days(preview.notedDays));
+    if (!preview.notesKeptOut.isEmpty())
+        lines << QStringLiteral("Kept as they are here, where both diaries differ: %1.")
+                     .arg(preview.notesKeptOut.join(QStringLiteral("; ")));
     if (!preview.addedFoods.isEmpty())
         lines << QStringLiteral("Own foods of the other diary: %1.").arg(preview.addedFoods.join(QStringLiteral(", ")));
     for (const auto &[from, to] : preview.renamedFoods)

@@ -285,6 +285,25 @@ void DayStore::forgetWhatIsStored()
         it = stored(it.key(), it.value()) ? m_pendingRaw.erase(it) : std::next(it);
 }
 
+bool DayStore::writeBatch(const Preferences::Batch &batch, const Preferences::BatchProgress &progress)
+{
+    // What waits for its write goes first, so that the batch is never written under an older state of a day.
+    if (hasUnsavedChanges() && !write())
+        return false;
+    Preferences::Batch all = batch;
+    // A day of the batch that cannot be read now is never written over.
+    all.values.removeIf(
+        [this](const std::pair<QString, QCborValue> &value) { return m_unreadDays.contains(value.first); });
+    if (m_store->writeBatch(all, progress)) {
+        m_writeFailing = false;
+        m_writeError.clear();
+        return true;
+    }
+    // The caller says so: the batch is not kept for a later write, as a day's change is.
+    m_writeError = m_store->errorString();
+    return false;
+}
+
 bool DayStore::saveDayRow(const Preferences::DayRow &row)
 {
     m_pendingRows.insert(row.day, row);

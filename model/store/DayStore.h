@@ -73,6 +73,11 @@ public:
     bool saveDayRow(const Preferences::DayRow &row);
     std::optional<Preferences::DayRow> unsavedDayRow(const QString &key) const;
 
+    // A batch of many days, weights, notes and own foods (a merge, an import, their undo) in one transaction, after
+    // what is not saved yet: true when it all reached the file. A batch that did not is not kept, and is not reported
+    // through writeFailed: the diary is as it was, and the caller says so (errorString()).
+    bool writeBatch(const Preferences::Batch &batch, const Preferences::BatchProgress &progress = {});
+
     // Something could not be written yet: days, their weights and notes, other values, kept-aside values.
     bool hasUnsavedChanges() const
     {

@@ -189,6 +189,15 @@ bool DiaryFile::read(const QString &path)
         while (prepared && select.step() == SQLITE_ROW)
             m_foods.append(Preferences::FoodRow::of(select));
     }
+    if (isDiary && SqliteStatement::hasTable(db, "days").value_or(false)) {
+        SqliteStatement select(db, "SELECT day, weight, note FROM days ORDER BY day");
+        const bool prepared = select.ok();
+        while (prepared && select.step() == SQLITE_ROW) {
+            Preferences::DayRow row = Preferences::DayRow::of(select);
+            if (DayStore::isDayKey(row.day) && !row.isEmpty())
+                m_dayRows.append(std::move(row));
+        }
+    }
     sqlite3_close_v2(db);
     return true;
 }

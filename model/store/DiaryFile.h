@@ -34,6 +34,8 @@ public:
     // Each day key's stored record; keys that are not day keys are left out.
     const QMap<QString, QByteArray> &days() const { return m_days; }
     const QList<Preferences::FoodRow> &foods() const { return m_foods; }
+    // The weights and notes of its days (table days), in day order.
+    const QList<Preferences::DayRow> &dayRows() const { return m_dayRows; }
     // The days whose record logs at least one entry, and the last of them.
     int daysLogged() const;
     QDate lastLoggedDay() const;
@@ -52,4 +54,5 @@ private:
     QString m_found;
     QMap<QString, QByteArray> m_days;
     QList<Preferences::FoodRow> m_foods;
+    QList<Preferences::DayRow> m_dayRows;
 };

@@ -422,6 +422,66 @@ bool Preferences::setFoodRow(const FoodRow &row, const QString &replacing)
     });
 }
 
+bool Preferences::writeBatch(const Batch &batch, const BatchProgress &progress)
+{
+    const qsizetype total = batch.size();
+    qsizetype done = 0;
+    const auto step = [&] { return !progress || ++done % 256 != 0 || progress(done, total); };
+    const bool written = transact([&](sqlite3 *db) {
+        SqliteStatement remove(db, "DELETE FROM foods WHERE name = ?1");
+        SqliteStatement addFood(db, "INSERT INTO foods (name, xml, recipe, hidden) VALUES (?1, ?2, ?3, ?4)");
+        SqliteStatement setValue(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+        SqliteStatement setDay(db, "INSERT OR REPLACE INTO days (day, weight, note) VALUES (?1, ?2, ?3)");
+        SqliteStatement removeDay(db, "DELETE FROM days WHERE day = ?1");
+        if (!remove.ok() || !addFood.ok() || !setValue.ok() || !setDay.ok() || !removeDay.ok())
+            return false;
+        const auto run = [&](SqliteStatement &statement) {
+            const bool ok = statement.step() == SQLITE_DONE;
+            sqlite3_reset(statement.get());
+            sqlite3_clear_bindings(statement.get());
+            return ok && step();
+        };
+        for (const QString &name : batch.removedFoods) {
+            bindText(remove.get(), 1, name);
+            if (!run(remove))
+                return false;
+        }
+        for (const FoodRow &row : batch.addedFoods) {
+            bindText(addFood.get(), 1, row.name);
+            bindBlob(addFood.get(), 2, row.xml);
+            if (row.recipe)
+                bindBlob(addFood.get(), 3, *row.recipe);
+            sqlite3_bind_int(addFood.get(), 4, row.hidden ? 1 : 0);
+            if (!run(addFood))
+                return false;
+        }
+        for (const auto &[key, value] : batch.values) {
+            bindText(setValue.get(), 1, key);
+            bindBlob(setValue.get(), 2, value.toCbor());
+            if (!run(setValue))
+                return false;
+        }
+        for (const DayRow &row : batch.dayRows) {
+            SqliteStatement &statement = row.isEmpty() ? removeDay : setDay;
+            bindText(statement.get(), 1, row.day);
+            if (!row.isEmpty()) {
+                if (row.weight)
+                    sqlite3_bind_double(statement.get(), 2, double(*row.weight));
+                if (!row.note.isEmpty())
+                    bindText(statement.get(), 3, row.note);
+            }
+            if (!run(statement))
+                return false;
+        }
+        return true;
+    });
+    if (written) {
+        for (const auto &[key, value] : batch.values)
+            m_cache.insert(key, value.toCbor());
+    }
+    return written;
+}
+
 bool Preferences::removeFoodRow(const QString &name)
 {
     return transact([&](sqlite3 *db) {

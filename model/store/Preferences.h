@@ -134,6 +134,22 @@ public:
     // Writes the row of its day in one transaction; a row that holds nothing removes it.
     bool setDayRow(const DayRow &row);
 
+    // Rows of every table written in one durable transaction, whole or not at all: a merge, an import, or its undo.
+    struct Batch
+    {
+        // Own foods removed first, then added: a name that is taken already fails the whole batch.
+        QStringList removedFoods;
+        QList<FoodRow> addedFoods;
+        QList<std::pair<QString, QCborValue>> values;
+        // A row that holds nothing removes its day's row.
+        QList<DayRow> dayRows;
+        qsizetype size() const { return removedFoods.size() + addedFoods.size() + values.size() + dayRows.size(); }
+    };
+    // Hears how many of the batch's rows are written, every few hundred; returning false stops the write, which then
+    // leaves the store as it was.
+    using BatchProgress = std::function<bool(qsizetype written, qsizetype total)>;
+    bool writeBatch(const Batch &batch, const BatchProgress &progress = {});
+
     // The stored values of the keys from `from` to `to`, both included, in key order.
     QList<std::pair<QString, QByteArray>> rawValuesInRange(
         const QString &from, const QString &to, bool *ok = nullptr) const;

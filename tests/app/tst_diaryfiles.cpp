@@ -69,7 +69,7 @@ private slots:
     void importThenUndo();
     void restoreShowsTheCopysLastDay();
     void importWhoseFoodIsNotStoredChangesNoDay();
-    void mergeNotWrittenIsKeptForTheNextWrite();
+    void mergeNotWrittenLeavesTheDiaryAsItWas();
     void restoreShowsTheCopysWeightAndNote();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
@@ -187,7 +187,7 @@ void TestDiaryFiles::importWhoseFoodIsNotStoredChangesNoDay()
     const std::optional<EntryImport::Preview> preview = actions()->previewImport(path, &error);
     QVERIFY2(preview, qPrintable(error));
     QCOMPARE(preview->newFoods, QStringList { QStringLiteral("Grandma's soup") });
-    QSignalSpy failed(m_f->controller.get(), &AppDelegate::storeWriteFailed);
+    QSignalSpy failed(actions(), &DiaryFileActions::changeFailed);
 
     auto disk = std::make_unique<FullDisk>();
     QVERIFY(!actions()->apply(preview->change, QStringLiteral("Import")));
@@ -200,30 +200,39 @@ void TestDiaryFiles::importWhoseFoodIsNotStoredChangesNoDay()
     QCOMPARE(m_f->store->foodRows().size(), 0);
 }
 
-// Days that cannot be written now are the change all the same: shown, kept for the next write, and undone as one.
-void TestDiaryFiles::mergeNotWrittenIsKeptForTheNextWrite()
+// A merge that cannot be written leaves the diary as it was, says so, and leaves nothing for a later write or for
+// the copy kept at quit: no day names an own food that is in neither file.
+void TestDiaryFiles::mergeNotWrittenLeavesTheDiaryAsItWas()
 {
     m_f->add({ QStringLiteral("Bread") });
     const QString other = m_f->dir.filePath(QStringLiteral("laptop.sqlite3"));
     writeDiary(other, { { today(), { QStringLiteral("Egg") } }, { yesterday(), { QStringLiteral("Milk") } } });
+    {
+        Preferences laptop(other);
+        QVERIFY(laptop.open());
+        QVERIFY(laptop.setFoodRow({ QStringLiteral("Apple"), "<food name=\"Apple\"/>", std::nullopt, false }));
+    }
     QString error;
     const std::optional<DiaryMerge::Preview> preview = actions()->previewMerge(other, &error);
     QVERIFY2(preview, qPrintable(error));
-    QSignalSpy failed(m_f->controller.get(), &AppDelegate::storeWriteFailed);
+    QVERIFY(!preview->change.addedFoods.isEmpty());
+    QSignalSpy failed(actions(), &DiaryFileActions::changeFailed);
+    const int steps = undoStack()->count();
 
     auto disk = std::make_unique<FullDisk>();
     QVERIFY(!actions()->apply(preview->change, QStringLiteral("Merge Diary")));
     disk.reset();
     QCOMPARE(failed.size(), 1);
-    QCOMPARE(m_f->names(), QStringList({ QStringLiteral("Bread"), QStringLiteral("Egg") }));
-    QVERIFY(m_f->onDisk(yesterday()).isUndefined());
-    QVERIFY(m_f->controller->dayStore()->write());
-    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(today())), m_f->names());
-    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList { QStringLiteral("Milk") });
-
-    undoStack()->undo();
+    QVERIFY2(failed.at(0).at(0).toString().contains(QStringLiteral("left as it was")),
+        qPrintable(failed.at(0).at(0).toString()));
+    QCOMPARE(undoStack()->count(), steps);
     QCOMPARE(m_f->names(), QStringList { QStringLiteral("Bread") });
-    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList());
+    QVERIFY(!m_f->controller->dayStore()->hasUnsavedChanges());
+    QVERIFY(!m_f->controller->dayStore()->unsavedCopy().contains("Apple"));
+    m_f->controller->storeShownDay();
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(today())), QStringList { QStringLiteral("Bread") });
+    QVERIFY(m_f->onDisk(yesterday()).isUndefined());
+    QCOMPARE(m_f->store->foodRows().size(), 0);
 }
 
 // The day bar reads the restored diary: what it shows and what a typed weight is stored with are the copy's.
