@@ -105,35 +105,43 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
     // First the names: a recipe of the other diary may hold a food renamed after it in name order.
     QHash<QString, QString> renamed;
     QList<const Preferences::FoodRow *> added;
-    for (const Preferences::FoodRow &row : other.foods()) {
-        const auto mine = here.constFind(row.name);
-        if (mine != here.cend() && (*mine)->xml == row.xml && (*mine)->recipe == row.recipe)
-            continue;
-        if (mine == here.cend() && !isCatalogue(row.name)) {
-            added.append(&row);
-            continue;
-        }
-        // A food this diary has under "<name> (k)" with the same data came from an earlier merge: its entries take
-        // that name, and nothing is added.
-        QString name;
-        bool known = false;
-        for (int n = 2; !known; ++n) {
-            name = QStringLiteral("%1 (%2)").arg(row.name).arg(n);
-            const auto earlier = here.constFind(name);
-            if (earlier != here.cend()) {
-                known = (*earlier)->xml == renamedXml(row.xml, name)
-                    && (*earlier)->recipe.has_value() == row.recipe.has_value();
+    // Foods first, then recipes, whose ingredients may be renamed foods: a recipe is the same as this diary's when it
+    // is once its ingredients carry their names here.
+    const auto sameRecipe = [&renamed](const std::optional<QByteArray> &mine, const std::optional<QByteArray> &theirs) {
+        return mine.has_value() == theirs.has_value() && (!theirs || *mine == renamedRecipe(*theirs, renamed));
+    };
+    for (const bool recipes : { false, true }) {
+        for (const Preferences::FoodRow &row : other.foods()) {
+            if (row.recipe.has_value() != recipes)
+                continue;
+            const auto mine = here.constFind(row.name);
+            if (mine != here.cend() && (*mine)->xml == row.xml && sameRecipe((*mine)->recipe, row.recipe))
+                continue;
+            if (mine == here.cend() && !isCatalogue(row.name)) {
+                added.append(&row);
                 continue;
             }
-            if (!taken.contains(name) && !isCatalogue(name))
-                break;
+            // A food this diary has under "<name> (k)" with the same data came from an earlier merge: its entries take
+            // that name, and nothing is added.
+            QString name;
+            bool known = false;
+            for (int n = 2; !known; ++n) {
+                name = QStringLiteral("%1 (%2)").arg(row.name).arg(n);
+                const auto earlier = here.constFind(name);
+                if (earlier != here.cend()) {
+                    known = (*earlier)->xml == renamedXml(row.xml, name) && sameRecipe((*earlier)->recipe, row.recipe);
+                    continue;
+                }
+                if (!taken.contains(name) && !isCatalogue(name))
+                    break;
+            }
+            renamed.insert(row.name, name);
+            if (known)
+                continue;
+            added.append(&row);
+            taken.insert(name);
+            preview.renamedFoods.append({ row.name, name });
         }
-        renamed.insert(row.name, name);
-        if (known)
-            continue;
-        added.append(&row);
-        taken.insert(name);
-        preview.renamedFoods.append({ row.name, name });
     }
     for (const Preferences::FoodRow *row : added) {
         Preferences::FoodRow copy = *row;

@@ -5,6 +5,7 @@
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
+#include "model/store/DayStore.h"
 #include "model/store/DiaryFile.h"
 #include "model/store/Preferences.h"
 #include "model/store/UserFoods.h"
@@ -14,6 +15,8 @@
 #include <QCborStreamReader>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +113,44 @@ QString foodsOf(Preferences &store)
     return foods.join(u';');
 }
 
+// Every row of the three tables, as text: two diaries that hold the same give the same.
+QString snapshot(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    QStringList rows;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    for (const char *sql : { "SELECT key, hex(value) FROM prefs ORDER BY key",
+             "SELECT name, hex(xml), hex(recipe), hidden FROM foods ORDER BY name",
+             "SELECT day, weight, note FROM days ORDER BY day" }) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList cells;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+                cells << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)));
+            rows << cells.join(u'|');
+        }
+        sqlite3_finalize(stmt);
+        rows << QStringLiteral("--");
+    }
+    sqlite3_close_v2(db);
+    return rows.join(u'\n');
+}
+
+// This diary as a merge reads it, its weights and notes too.
+DiaryMerge::Preview mergePlan(Preferences &store, const QString &otherPath)
+{
+    DiaryFile other;
+    other.read(otherPath);
+    QHash<QString, Preferences::DayRow> rows;
+    for (const Preferences::DayRow &row : store.dayRows())
+        rows.insert(row.day, row);
+    DiaryMerge::Diary diary { [&store](const QString &key) { return store.rawValueForKey(key); }, store.foodRows(),
+        Bundle::mainBundle() };
+    diary.dayRow = [rows](const QString &key) { return rows.value(key); };
+    return DiaryMerge::plan(other, diary);
+}
+
 } // namespace
 
 class TestDiaryMerge : public QObject
@@ -121,6 +162,9 @@ private slots:
     void merge();
     void undo();
     void refusesWhatItCannotMerge();
+    void mergeTwiceIsMergeOnce();
+    void weightsAndNotes();
+    void mergedFileIsCompact();
 };
 
 void TestDiaryMerge::merge_data()
@@ -267,6 +311,137 @@ void TestDiaryMerge::undo()
     QCOMPARE(foodsOf(store), QStringLiteral("Stew:1"));
     QVERIFY(
         DiaryMerge::summary(preview).contains(QStringLiteral("“Stew” differs from yours and is added as “Stew (2)”")));
+}
+
+// A second merge of the same file changes nothing: the same rows, the same export, though its foods were renamed the
+// first time.
+void TestDiaryMerge::mergeTwiceIsMergeOnce()
+{
+    QTemporaryDir dir;
+    const QString here = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString there = dir.filePath(QStringLiteral("other.sqlite3"));
+    writeDiary(here, "2026_01_01=Bar,Egg", "Bar:1", 1.0);
+    writeDiary(there, "2026_01_01=Bar,Milk;2026_01_02=Bar,Shake;2026_01_03=Stew", "Bar:2;Shake:r(Bar,Egg);Stew:4", 2.0);
+    {
+        Preferences other(there);
+        QVERIFY(other.open());
+        QVERIFY(other.setDayRow({ QStringLiteral("2026_01_02"), 70.5f, QStringLiteral("long walk") }));
+    }
+    Preferences store(here);
+    QVERIFY(store.open());
+    const DiaryMerge::Preview first = mergePlan(store, there);
+    QVERIFY(first.change.apply(store));
+    QCOMPARE(daysOf(store), QStringLiteral("2026_01_01=Bar,Egg,Bar (2),Milk;2026_01_02=Bar (2),Shake;2026_01_03=Stew"));
+    const QString once = snapshot(here);
+
+    for (int again = 0; again < 2; ++again) {
+        const DiaryMerge::Preview preview = mergePlan(store, there);
+        QVERIFY2(preview.change.isEmpty(), qPrintable(DiaryMerge::summary(preview)));
+        QVERIFY(preview.change.apply(store));
+        QCOMPARE(snapshot(here), once);
+    }
+    QVERIFY(DiaryMerge::summary(mergePlan(store, there)).startsWith(QStringLiteral("Nothing to merge")));
+}
+
+// A day's weight and note come from the other diary where this one has none; where both have one that differs,
+// this diary's stays and the preview says what the other's was. Undo puts back each day as it was.
+void TestDiaryMerge::weightsAndNotes()
+{
+    QTemporaryDir dir;
+    const QString here = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString there = dir.filePath(QStringLiteral("other.sqlite3"));
+    writeDiary(here, "2026_01_01=Bread", "", 1.0);
+    writeDiary(there, "2026_01_01=Egg;2026_01_03=Milk", "", 2.0);
+    Preferences store(here);
+    QVERIFY(store.open());
+    QVERIFY(store.setDayRow({ QStringLiteral("2026_01_01"), 70.0f, QString() }));
+    QVERIFY(store.setDayRow({ QStringLiteral("2026_01_02"), std::nullopt, QStringLiteral("mine") }));
+    {
+        Preferences other(there);
+        QVERIFY(other.open());
+        QVERIFY(other.setDayRow({ QStringLiteral("2026_01_01"), 71.0f, QStringLiteral("theirs on the first") }));
+        QVERIFY(other.setDayRow({ QStringLiteral("2026_01_02"), 60.0f, QStringLiteral("theirs on the second") }));
+        QVERIFY(other.setDayRow({ QStringLiteral("2026_01_03"), 65.0f, QStringLiteral("third") }));
+        QVERIFY(
+            other.setDayRow({ QStringLiteral("2026_01_04"), std::nullopt, QStringLiteral("a day of a note alone") }));
+        QVERIFY(other.setDayRow({ QStringLiteral("2026_01_05"), 70.0f, QString() }));
+    }
+    QVERIFY(store.setDayRow({ QStringLiteral("2026_01_05"), 70.0f, QString() }));
+    const QString before = snapshot(here);
+    const DiaryMerge::Preview preview = mergePlan(store, there);
+    QCOMPARE(preview.notedDays, 4);
+    QCOMPARE(preview.notesKeptOut.size(), 2);
+    QVERIFY2(preview.notesKeptOut[0].contains(QStringLiteral("71 kg")), qPrintable(preview.notesKeptOut[0]));
+    QVERIFY2(preview.notesKeptOut[1].contains(QStringLiteral("“theirs on the second”")),
+        qPrintable(preview.notesKeptOut[1]));
+    QVERIFY(DiaryMerge::summary(preview).contains(preview.notesKeptOut[1]));
+    QVERIFY(preview.change.apply(store));
+
+    QStringList rows;
+    for (const Preferences::DayRow &row : store.dayRows())
+        rows << QStringLiteral("%1 %2 %3").arg(row.day, row.weight ? QString::number(*row.weight) : u"-"_qs, row.note);
+    QCOMPARE(rows,
+        QStringList({ u"2026_01_01 70 theirs on the first"_qs, u"2026_01_02 60 mine"_qs, u"2026_01_03 65 third"_qs,
+            u"2026_01_04 - a day of a note alone"_qs, u"2026_01_05 70 "_qs }));
+    QVERIFY(preview.change.revert(store));
+    QVERIFY(preview.change.notes.size() == 4);
+    QCOMPARE(daysOf(store), QStringLiteral("2026_01_01=Bread"));
+    QStringList back;
+    for (const Preferences::DayRow &row : store.dayRows())
+        back << row.day;
+    QCOMPARE(back, QStringList({ u"2026_01_01"_qs, u"2026_01_02"_qs, u"2026_01_05"_qs }));
+    QVERIFY(mergePlan(store, there).change.notes.size() == 4);
+    Q_UNUSED(before);
+}
+
+// A merge of many days and foods leaves a file no larger than 1.2 times a vacuumed copy of it.
+void TestDiaryMerge::mergedFileIsCompact()
+{
+    QTemporaryDir dir;
+    const QString here = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString there = dir.filePath(QStringLiteral("other.sqlite3"));
+    writeDiary(here, "2026_01_01=Bread", "", 1.0);
+    {
+        Preferences other(there);
+        QVERIFY(other.open());
+        Preferences::Batch batch;
+        const QStringList catalogue { QStringLiteral("Bananas, raw"), QStringLiteral("Apples, raw, with skin"),
+            QStringLiteral("Milk, whole, 3.25% milkfat, with added vitamin D") };
+        for (int k = 0; k < 1500; ++k) {
+            const QString name = QStringLiteral("Own food number %1 of the other diary").arg(k);
+            batch.addedFoods.append(
+                { name, UserFoods::foodElement(name, {}, { { 0, float(k) } }), std::nullopt, false });
+        }
+        for (int d = 0; d < 2000; ++d) {
+            QCborArray record;
+            for (const QString &name : catalogue)
+                record.append(entry(name, float(d % 300 + 1)));
+            for (int k = 0; k < 3; ++k)
+                record.append(entry(QStringLiteral("Own food number %1 of the other diary").arg((d * 7 + k) % 1500)));
+            batch.values.append({ DayStore::dayKey(QDate(2020, 1, 1).addDays(d)), record });
+            batch.dayRows.append({ DayStore::dayKey(QDate(2020, 1, 1).addDays(d)), 70.0f + float(d % 10),
+                QStringLiteral("a note of day %1").arg(d) });
+        }
+        QVERIFY(other.writeBatch(batch));
+    }
+    {
+        Preferences store(here);
+        QVERIFY(store.open());
+        const DiaryMerge::Preview preview = mergePlan(store, there);
+        QCOMPARE(preview.entries, 2000 * 6);
+        QVERIFY(preview.change.apply(store));
+    }
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(here).constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString vacuumed = dir.filePath(QStringLiteral("vacuumed.sqlite3"));
+    QCOMPARE(sqlite3_exec(
+                 db, QStringLiteral("VACUUM INTO '%1'").arg(vacuumed).toUtf8().constData(), nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    const qint64 size = QFileInfo(here).size();
+    const qint64 compact = QFileInfo(vacuumed).size();
+    QVERIFY2(size <= compact * 12 / 10, qPrintable(QStringLiteral("%1 bytes for %2 vacuumed").arg(size).arg(compact)));
 }
 
 void TestDiaryMerge::refusesWhatItCannotMerge()
