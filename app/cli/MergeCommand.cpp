@@ -37,7 +37,9 @@ int run(const Invocation &invocation)
     if (QFileInfo(folder).isDir()) {
         lock = std::make_unique<QLockFile>(folder + QStringLiteral("/diary.lock"));
         lock->setStaleLockTime(1000);
-        if (!lock->tryLock(200) && lock->error() == QLockFile::LockFailedError)
+        // Longer than the stale time: a lock file that a killed command left before it could write its process
+        // number into it is taken as stale once it is that old, instead of being read as the running program's.
+        if (!lock->tryLock(1500) && lock->error() == QLockFile::LockFailedError)
             return invocation.fail(exitStore,
                 QStringLiteral("the diary is open in Nutrient Diary: merge there with File > Merge Diary..., or quit "
                                "it first"));

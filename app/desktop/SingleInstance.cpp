@@ -206,6 +206,17 @@ SingleInstance::Role SingleInstance::start()
     QString hostName;
     QString appName;
     const bool named = m_lock->getLockInfo(&pid, &hostName, &appName) && pid > 0;
+    // A command of the program's command line (a merge) holds the lock while it works, and has no window to bring.
+    const QStringList command = named ? commandLineOf(pid) : QStringList();
+    if (command.size() >= 2 && !command.at(1).startsWith(u'-')) {
+        m_blockedMessage
+            = tr("Your diary is in use by the command\n%1\n(process %2), which has no window to bring forward. Wait "
+                 "for it to finish, and start the program again.\n\nEnding it, for example with\nkill %2\nleaves the "
+                 "diary as it was before the command or as the command made it, never half of it.")
+                  .arg(command.join(u' '))
+                  .arg(pid);
+        return Role::NoAnswer;
+    }
     m_blockedMessage
         = tr("Nutrient Diary is already running with your diary, but it does not answer.\n\nThe copy that holds %1%2 "
              "did not bring its window forward when asked. It may still be starting or be busy: wait a moment and "
@@ -214,6 +225,21 @@ SingleInstance::Role SingleInstance::start()
               .arg(QDir::toNativeSeparators(m_folder), named ? tr(" (process %1)").arg(pid) : QString(),
                   named ? QString::number(pid) : tr("<process number>"));
     return Role::NoAnswer;
+}
+
+QStringList SingleInstance::commandLineOf(qint64 pid)
+{
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList arguments;
+    for (const QByteArray &argument : file.read(64 * 1024).split('\0')) {
+        if (!argument.isEmpty())
+            arguments << QFile::decodeName(argument);
+    }
+    if (!arguments.isEmpty())
+        arguments[0] = QFileInfo(arguments[0]).fileName();
+    return arguments;
 }
 
 bool SingleInstance::replaceDeadOwnersLock()

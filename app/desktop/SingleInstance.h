@@ -50,6 +50,10 @@ signals:
     // Another start asked this program to bring its window forward.
     void raiseRequested();
 
+public:
+    // The command line of a running process, its program's path cut to the file name; empty when it cannot be read.
+    static QStringList commandLineOf(qint64 pid);
+
 private:
     bool handOver();
     bool handOverAt(const QByteArray &path, int timeoutMs);

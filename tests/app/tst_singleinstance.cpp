@@ -171,6 +171,7 @@ class TestSingleInstance : public QObject
 private slots:
     void secondStartHandsOverAndStaleLockIsTaken();
     void unansweringHolderIsLeftAlone();
+    void holderThatIsACommandIsNamed();
     void randomStoreIsKeptAndProgramRuns();
     void newFolderIsPrivate();
     void lockThatNoProcessHoldsIsStale_data();
@@ -253,6 +254,38 @@ void TestSingleInstance::unansweringHolderIsLeftAlone()
     QVERIFY(b.process.exitCode() != 0);
     QVERIFY(!QFile::exists(storeOf(home)));
     QVERIFY(held.isLocked());
+}
+
+// The lock held by a command (a merge) rather than a window: the message names the command and says that ending it
+// loses nothing, instead of asking a window that is not there to come forward.
+void TestSingleInstance::holderThatIsACommandIsNamed()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir().mkpath(folderOf(home)));
+    QLockFile held(SingleInstance(storeOf(home)).lockPath());
+    QVERIFY(held.tryLock(0));
+    // The lock names another process, as the command's own lock would: one whose command line can be read.
+    QProcess command;
+    command.start(QStringLiteral("sleep"), { QStringLiteral("30") });
+    QVERIFY(command.waitForStarted());
+    {
+        QFile lock(SingleInstance(storeOf(home)).lockPath());
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QByteArray info = lock.readAll();
+        info = QByteArray::number(command.processId()) + info.mid(info.indexOf('\n'));
+        QVERIFY(lock.resize(0));
+        QVERIFY(lock.seek(0));
+        QCOMPARE(lock.write(info), info.size());
+    }
+    QCOMPARE(SingleInstance::commandLineOf(command.processId()), QStringList({ u"sleep"_qs, u"30"_qs }));
+    SingleInstance guard(storeOf(home));
+    QCOMPARE(guard.start(), SingleInstance::Role::NoAnswer);
+    QVERIFY2(
+        guard.blockedMessage().contains(u"in use by the command\nsleep 30\n(process %1)"_qs.arg(command.processId())),
+        qPrintable(guard.blockedMessage()));
+    QVERIFY(guard.blockedMessage().contains(u"never half of it"_qs));
+    command.kill();
+    command.waitForFinished();
 }
 
 void TestSingleInstance::randomStoreIsKeptAndProgramRuns()
