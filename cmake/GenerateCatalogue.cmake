@@ -6,6 +6,8 @@ file(READ "${INPUT}" text)
 # What the build's search index of the catalogue is made from: the catalogue and the code that indexes it, so that an
 # index left from another version of either is not taken for this one's.
 file(SHA256 "${INPUT}" digest)
+# The catalogue file alone: what the build's nutrient table is keyed by.
+set(namesDigest "${digest}")
 foreach(source IN ITEMS ${INDEX_SOURCES})
     file(SHA256 "${source}" sourceDigest)
     string(SHA256 digest "${digest}${sourceDigest}")
@@ -36,6 +38,7 @@ extern const quint16 literalLengths[] = {
 ${lengths}    0 };
 extern const int literalCount = ${count};
 extern const char literalDigest[] = \"${digest}\";
+extern const char literalNamesDigest[] = \"${namesDigest}\";
 }
 ")
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // make-nutrient-values <resources folder> <output file>
 // Reads every food of <resources>/catalogue.txt from <resources>/Database.xml, as the program reads a food, and
-// writes the compact nutrient table (NutrientValues) in catalogue order. The build runs it.
+// writes the table of their data (NutrientValues) in catalogue order, keyed by the digest of the catalogue file.
+// The build runs it.
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/FoodReader.h"
 #include "model/food/NutrientValues.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,34 +39,26 @@ int main(int argc, char **argv)
     QFile list(resources + QStringLiteral("/catalogue.txt"));
     if (!list.open(QIODevice::ReadOnly))
         fail(QStringLiteral("cannot read %1").arg(list.fileName()));
+    const QByteArray catalogue = list.readAll();
     const Bundle bundle(resources);
     std::vector<NutrientValues::Entry> entries;
-    for (const QByteArray &line : list.readAll().split('\n')) {
+    for (const QByteArray &line : catalogue.split('\n')) {
         if (line.isEmpty())
             continue;
-        NutrientValues::Entry entry;
-        entry.name = QString::fromUtf8(line);
+        const QString name = QString::fromUtf8(line);
         FoodData data;
         FoodReader reader(data);
-        if (!reader.readFood(bundle, entry.name))
-            fail(QStringLiteral("%1: %2").arg(entry.name, reader.errorString()));
-        for (int i = 0; i < NutrientTable::count; ++i) {
-            if (const std::optional<float> value = data.perGram(i)) {
-                entry.perGram[size_t(i)] = *value;
-                entry.present |= quint64(1) << i;
-            }
-        }
-        // The first unit is "g"; the one after it is the first measure of the file.
-        if (data.units().size() > 1) {
-            entry.measure = data.units().at(1).first;
-            entry.measureGrams = data.units().at(1).second;
-        }
-        entries.push_back(std::move(entry));
+        if (!reader.readFood(bundle, name))
+            fail(QStringLiteral("%1: %2").arg(name, reader.errorString()));
+        entries.push_back(NutrientValues::entryOf(name, data));
     }
 
     QDir().mkpath(QFileInfo(args.at(2)).absolutePath());
     QSaveFile out(args.at(2));
-    if (!out.open(QIODevice::WriteOnly) || out.write(NutrientValues::encode(entries)) < 0 || !out.commit())
+    if (!out.open(QIODevice::WriteOnly)
+        || out.write(NutrientValues::encode(entries, QCryptographicHash::hash(catalogue, QCryptographicHash::Sha256)))
+            < 0
+        || !out.commit())
         fail(QStringLiteral("cannot write %1: %2").arg(args.at(2), out.errorString()));
     return 0;
 }

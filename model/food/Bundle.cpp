@@ -2,6 +2,7 @@
 #include "model/food/Bundle.h"
 
 #include "model/food/FoodSource.h"
+#include "model/food/NutrientValues.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,7 +55,11 @@ Bundle::Bundle(QString resourceRoot, QString builtRoot)
 
 const Bundle &Bundle::mainBundle()
 {
-    static const Bundle bundle = mainRoot();
+    static const Bundle bundle = [] {
+        Bundle root = mainRoot();
+        root.setNutrientValues(NutrientValues::openChecked(root));
+        return root;
+    }();
     return bundle;
 }
 

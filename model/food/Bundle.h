@@ -5,6 +5,7 @@
 #include <QString>
 
 class FoodSource;
+class NutrientValues;
 
 // Finds the program's read-only resources (the food data folder) inside one resource root, never outside it.
 class Bundle
@@ -40,8 +41,15 @@ public:
     // The data of a food that has no catalogue file, from the food source; null when there is none.
     QByteArray ownFoodXml(const QString &name) const;
 
+    // The build's table of the data folder's foods (NutrientValues), from which a food of its names takes its data
+    // instead of parsing its file; null when there is none. Not owned: it outlives every food read through the
+    // bundle. The main bundle's is the one the build made for the catalogue, when its key matches.
+    void setNutrientValues(const NutrientValues *values) { m_values = values; }
+    const NutrientValues *nutrientValues() const { return m_values; }
+
 private:
     QString m_root;
     QString m_builtRoot;
     const FoodSource *m_foods = nullptr;
+    const NutrientValues *m_values = nullptr;
 };

@@ -29,5 +29,7 @@ extern const int literalCount;
 // A SHA-256, in hex, of the catalogue file they were made from and of the search's code: what the build's search index
 // of them is keyed by.
 extern const char literalDigest[];
+// A SHA-256, in hex, of the catalogue file alone: what the build's nutrient table of its foods is keyed by.
+extern const char literalNamesDigest[];
 
 } // namespace Catalogue

@@ -5,6 +5,7 @@
 #include "model/base/Parallel.h"
 #include "model/food/FoodArchive.h"
 #include "model/food/FoodReader.h"
+#include "model/food/NutrientValues.h"
 
 #include <QMutex>
 #include <QSet>
@@ -242,12 +243,46 @@ void FoodData::removeNutrient(std::string_view name)
     }
 }
 
-std::optional<float> FoodData::perGram(int index) const
+std::optional<float> FoodData::per100(int index) const
 {
     if (index < 0 || index >= NutrientTable::count || !(m_present & NutrientTable::bit(index)))
         return std::nullopt;
+    return m_per100[size_t(index)];
+}
+
+std::optional<float> FoodData::perGram(int index) const
+{
     // The per-100-g quotient is rounded to a float before anything scales it by the grams.
-    return m_per100[size_t(index)] / 100.0f;
+    const std::optional<float> amount = per100(index);
+    return amount ? std::optional<float>(*amount / 100.0f) : std::nullopt;
+}
+
+bool FoodData::isUnread() const
+{
+    return m_units.size() == 1 && m_present == 0 && m_otherNutrients.isEmpty();
+}
+
+void FoodData::setTableData(const float *per100, NutrientTable::Mask present, QList<std::pair<QString, float>> units,
+    QList<std::pair<QString, QString>> shownUnits)
+{
+    std::copy(per100, per100 + NutrientTable::count, m_per100.begin());
+    m_present = present;
+    m_plainText = 0;
+    m_texts.clear();
+    m_deadTexts = 0;
+    m_allNutrientsStale = true;
+    m_units = std::move(units);
+    m_shownUnits = std::move(shownUnits);
+    m_unitIndex.clear();
+    m_shownIndex.clear();
+    if (m_units.size() >= indexFrom) {
+        for (qsizetype i = 0; i < m_units.size(); ++i)
+            m_unitIndex.insert(m_units.at(i).first, i);
+    }
+    if (m_shownUnits.size() >= indexFrom) {
+        for (qsizetype i = 0; i < m_shownUnits.size(); ++i)
+            m_shownIndex.insert(m_shownUnits.at(i).first, i);
+    }
 }
 
 std::optional<float> FoodData::perGram(const QString &name) const
@@ -330,6 +365,8 @@ float Food::getGrams()
 float Food::getAmountOfNutrient(const QString &nutrient)
 {
     ensureRead();
+    if (m_fromTable && NutrientTable::indexOf(nutrient) < 0)
+        readTexts();
     const std::optional<float> perGram = m_data.perGram(nutrient);
     return perGram ? *perGram * gramsAsRead() : 0.0f;
 }
@@ -411,12 +448,52 @@ void Food::readXMLOfEach(const std::vector<Food *> &foods)
         if (!food->m_hasReadXML)
             unread.push_back(food);
     }
-    // A file takes some 25 to 40 us: a helper thread pays for its waking from about 16 files on.
-    Parallel::forEach(qsizetype(unread.size()), 16, [&](qsizetype i) { unread[size_t(i)]->readXML(); });
+    // A food of the bundle's table takes about a microsecond: a helper thread pays for its waking from about a
+    // thousand of them on. A file takes some 25 to 40 us, and a helper pays from about 16 files on.
+    Parallel::forEach(qsizetype(unread.size()), 1024, [&](qsizetype i) { unread[size_t(i)]->readFromTable(); });
+    std::erase_if(unread, [](const Food *food) { return food->m_hasReadXML; });
+    Parallel::forEach(qsizetype(unread.size()), 16, [&](qsizetype i) { unread[size_t(i)]->readXMLFile(); });
+}
+
+const QHash<QString, QString> &Food::nutrients()
+{
+    if (m_fromTable)
+        readTexts();
+    return m_data.nutrients();
 }
 
 bool Food::readXML()
 {
+    return readFromTable() || readXMLFile();
+}
+
+bool Food::readFromTable()
+{
+    const NutrientValues *table = m_bundle.nutrientValues();
+    if (!table || !m_data.isUnread())
+        return false;
+    const int at = table->indexOf(m_name);
+    if (at < 0 || !table->fill(at, m_data))
+        return false;
+    m_hasReadXML = true;
+    m_ownFood = false;
+    m_fromTable = true;
+    m_failedFile.reset();
+    return true;
+}
+
+void Food::readTexts()
+{
+    // The file gives the same measures and amounts again, with the texts: what it replaces is equal.
+    FoodReader reader(m_data);
+    if (reader.readFood(m_bundle, m_name))
+        m_fromTable = false;
+    m_data.squeeze();
+}
+
+bool Food::readXMLFile()
+{
+    m_fromTable = false;
     FoodReader reader(m_data);
     m_hasReadXML = reader.readFood(m_bundle, m_name);
     m_ownFood = reader.readOwnFood();

@@ -44,6 +44,16 @@ public:
     std::optional<float> perGram(int index) const;
     // The same for any name, those outside NutrientTable included.
     std::optional<float> perGram(const QString &name) const;
+    // The amount in 100 g of nutrient `index` of NutrientTable, as read, or nothing.
+    std::optional<float> per100(int index) const;
+
+    // Nothing read into it yet: "g" alone and no nutrient.
+    bool isUnread() const;
+    // The table's nutrients and the measures as a read of the food's file would leave them in unread data, without
+    // their texts (nutrients() then holds none): the amounts in 100 g, which are present, the units ("g" first) and
+    // the shown forms that differ from their labels.
+    void setTableData(const float *per100, NutrientTable::Mask present, QList<std::pair<QString, float>> units,
+        QList<std::pair<QString, QString>> shownUnits);
 
     // Nutrient display name to its amount in 100 g, as the text of the data file.
     const QHash<QString, QString> &nutrients() const;
@@ -141,7 +151,9 @@ public:
     // own foods that has one (its serving, "1 bar", or a recipe's "1 serving"), as its maker gave it.
     void setStartingAmount();
 
-    // Reads the data file into the maps; true when the whole document was read. The maps are not emptied first.
+    // Reads the food's data into the maps; true when it was read whole. A catalogue food whose data is in the
+    // bundle's table (NutrientValues) takes it from there as its file would give it and counts as read; any other
+    // food reads its data file, and the maps are not emptied first.
     bool readXML();
     // readXML() of each food of the list that has not read its file yet, as its first query would, a long list on
     // several threads at once. Each food reads its own file once; the list holds no food twice, and only foods that
@@ -150,6 +162,9 @@ public:
     QString name() const { return m_name; }
     void setName(const QString &name)
     {
+        // What was read stays as read under the old name, its texts included.
+        if (m_fromTable)
+            readTexts();
         m_name = name;
         m_failedFile.reset();
     }
@@ -162,13 +177,18 @@ public:
     void setCurunitidx(qint32 index) { m_curunitidx = index; }
     bool hasReadXML() const { return m_hasReadXML; }
 
-    // Nutrient display name to its amount in 100 g, as the text of the data file.
-    const QHash<QString, QString> &nutrients() const { return m_data.nutrients(); }
+    // Nutrient display name to its amount in 100 g, as the text of the data file. A food whose data came from the
+    // build's table reads its file for them.
+    const QHash<QString, QString> &nutrients();
     // Unit label to the weight in grams of one such unit, in a stable order: "g" first, then as first read.
     const QList<std::pair<QString, float>> &units() const { return m_data.units(); }
 
 private:
     float gramsAsRead() const;
+    bool readFromTable();
+    bool readXMLFile();
+    // The texts and the other nutrients of a food whose data came from the table, from its file.
+    void readTexts();
     // Reads the data file unless it has been read, or its last read failed and it has not changed since.
     void ensureRead();
 
@@ -177,6 +197,8 @@ private:
     FoodData m_data;
     bool m_hasReadXML = false;
     bool m_ownFood = false;
+    // The data came from the bundle's table, which holds no nutrient texts and no nutrient outside NutrientTable.
+    bool m_fromTable = false;
     // The file as a failed read saw it: an unchanged broken file is not read again at every query. Held apart, as
     // few foods ever have one.
     struct FailedRead

@@ -6,32 +6,43 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringView>
 
 #include <array>
-#include <optional>
 #include <vector>
 
 class Bundle;
+class FoodData;
 
-// The catalogue's nutrient values in one file made at build time from the food data folder: per food its name, the
-// 61 values per gram in single precision (as FoodData::perGram gives them), which of them the file gave, and its
-// first household measure. Ranking every food by a nutrient then reads one mapped file instead of 8,849.
+// The catalogue's food data in one file made at build time from the food data folder: per food its name, the 61
+// amounts in 100 g in single precision (as the reader makes them of the file's texts), which of them the file gave,
+// and every household measure with its label, its shown form and its grams, in the order the reader keeps them. A
+// day's catalogue foods then take their data from one mapped file instead of parsing a file each, and ranking every
+// food by a nutrient reads the same file instead of 8,849.
 //
-// Layout (host byte order, checked by the header): "NDNUTRV1", quint32 byte-order mark 0x01020304, quint32 foods,
-// quint32 nutrients (61), quint32 string bytes; then quint64 present[foods] (NutrientTable::Mask), float
-// values[foods][nutrients],
-// float measureGrams[foods], quint32 nameStart[foods + 1], quint32 measureStart[foods + 1] (into the strings), and
-// the UTF-8 strings.
+// Layout (host byte order, checked by the header): "NDNUTRV2", quint32 byte-order mark 0x01020304, quint32 foods,
+// quint32 nutrients (61), quint32 measures, quint32 string units, quint32 hash slots, the key (32 bytes: a SHA-256 of
+// the catalogue file the table was made from); then quint64 present[foods] (NutrientTable::Mask), float
+// per100[foods][nutrients], quint32 nameStart[foods + 1], quint32 measureStart[foods + 1] (into the measures), the
+// measures (quint32 label start, label length, shown start, shown length, none when 0; float grams), quint32
+// hashSlots[hash slots] (a food's position + 1 at the first free slot from the hash of its name, 0 when free), and the
+// UTF-16 strings, the names first.
 class NutrientValues
 {
 public:
+    struct Measure
+    {
+        QString label;
+        // A null string when the measure reads as its label.
+        QString shown;
+        float grams = 0.0f;
+    };
     struct Entry
     {
         QString name;
-        std::array<float, NutrientTable::count> perGram {};
+        std::array<float, NutrientTable::count> per100 {};
         NutrientTable::Mask present = 0;
-        QString measure;
-        float measureGrams = 0.0f;
+        std::vector<Measure> measures;
     };
 
     // An empty table.
@@ -41,35 +52,75 @@ public:
     NutrientValues(const NutrientValues &) = delete;
     NutrientValues &operator=(const NutrientValues &) = delete;
 
-    // The table of the main bundle, opened once.
+    // The table of the main bundle, opened and its key checked against the catalogue once; empty when it is missing,
+    // damaged or made from another catalogue. It is never unmapped, so the texts that foods take from it stay valid
+    // for the life of the process.
     static const NutrientValues &main();
+    // The table of a bundle, its key checked, made for the life of the process (the main bundle's is made so).
+    static const NutrientValues *openChecked(const Bundle &bundle);
     // Where the table of a bundle lies: tables/nutrient-values.bin; a null string when there is none.
     static QString pathIn(const Bundle &bundle);
 
     int size() const { return m_foods; }
     QString errorString() const { return m_error; }
+    // The SHA-256 of the catalogue file the table was made from; empty for an empty table.
+    QByteArray key() const;
+    // Whether the key is that of the catalogue built into the program.
+    bool matchesCatalogue() const;
 
-    QString name(int food) const;
+    QString name(int food) const { return nameView(food).toString(); }
+    QStringView nameView(int food) const
+    {
+        return QStringView(m_strings + m_nameStart[food], qsizetype(m_nameStart[food + 1] - m_nameStart[food]));
+    }
+    // The position of the food of that name, or -1.
+    int indexOf(QStringView name) const;
+    // The amount in one gram, as the food's data gives it (its amount in 100 g divided by 100 in single precision);
     // 0 where the food's file gave no such nutrient.
-    float perGram(int food, int nutrient) const { return m_values[size_t(food) * NutrientTable::count + nutrient]; }
+    float perGram(int food, int nutrient) const { return per100(food, nutrient) / 100.0f; }
+    float per100(int food, int nutrient) const { return m_per100[size_t(food) * NutrientTable::count + nutrient]; }
     NutrientTable::Mask present(int food) const { return m_present[food]; }
+    // The first household measure, or an empty label and 0 g for a food that has none.
     QString measure(int food) const;
-    float measureGrams(int food) const { return m_measureGrams[food]; }
+    float measureGrams(int food) const;
 
-    // The file of these entries.
-    static QByteArray encode(const std::vector<Entry> &entries);
+    // Sets the food's data as its file reads into data that nothing was read into yet: false, with the data
+    // unchanged, when the table's entry is damaged. The labels point into the table, which must outlive the data.
+    bool fill(int food, FoodData &data) const;
+
+    // What the table holds of a food's data as read from its file.
+    static Entry entryOf(const QString &name, const FoodData &data);
+    // The file of these entries, keyed by the digest of a catalogue file (32 bytes; zeros when empty).
+    static QByteArray encode(const std::vector<Entry> &entries, const QByteArray &key = QByteArray());
 
 private:
+    struct StoredMeasure
+    {
+        quint32 label;
+        quint32 labelLength;
+        quint32 shown;
+        quint32 shownLength;
+        float grams;
+    };
+    static_assert(sizeof(StoredMeasure) == 20);
+
     bool open(const uchar *data, qint64 size);
+    static quint32 hashOf(QStringView name);
+    bool measureInside(const StoredMeasure &measure) const;
 
     QFile m_file;
     std::vector<quint64> m_copy; // the file read, when it cannot be mapped (aligned for the 64-bit fields)
     QString m_error;
     int m_foods = 0;
-    const float *m_values = nullptr;
+    quint32 m_measures = 0;
+    quint32 m_stringUnits = 0;
+    quint32 m_slotCount = 0;
+    const uchar *m_key = nullptr;
     const NutrientTable::Mask *m_present = nullptr;
-    const float *m_measureGrams = nullptr;
+    const float *m_per100 = nullptr;
     const quint32 *m_nameStart = nullptr;
     const quint32 *m_measureStart = nullptr;
-    const char *m_strings = nullptr;
+    const StoredMeasure *m_measureData = nullptr;
+    const quint32 *m_slots = nullptr;
+    const char16_t *m_strings = nullptr;
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/models/FoodsRichInTableModel.h"
 #include "app/windows/FoodsRichInWindow.h"
-#include "model/search/FoodSearch.h"
 #include "model/food/NutrientValues.h"
+#include "model/search/FoodSearch.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,10 +49,11 @@ NutrientValues::Entry entry(const NutrientRanking::Food &food)
 {
     NutrientValues::Entry e;
     e.name = food.name;
-    e.perGram = food.perGram;
+    for (size_t n = 0; n < food.perGram.size(); ++n)
+        e.per100[n] = food.perGram[n] * 100.0f;
     e.present = food.present;
-    e.measure = food.measure;
-    e.measureGrams = food.measureGrams;
+    if (!food.measure.isEmpty())
+        e.measures.push_back({ food.measure, QString(), food.measureGrams });
     return e;
 }
 

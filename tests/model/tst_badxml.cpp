@@ -28,7 +28,7 @@ QStringList weightsOf(const Food &food)
     return list;
 }
 
-QStringList nutrientsOf(const Food &food)
+QStringList nutrientsOf(Food &food)
 {
     QStringList list;
     for (auto it = food.nutrients().cbegin(); it != food.nutrients().cend(); ++it)

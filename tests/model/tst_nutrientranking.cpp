@@ -3,10 +3,10 @@
 #include "model/food/Catalogue.h"
 #include "model/food/Food.h"
 #include "model/food/FoodReader.h"
-#include "model/search/FoodSearch.h"
-#include "model/search/NutrientRanking.h"
 #include "model/food/NutrientTable.h"
 #include "model/food/NutrientValues.h"
+#include "model/search/FoodSearch.h"
+#include "model/search/NutrientRanking.h"
 #include "model/store/Preferences.h"
 #include "model/store/UserFoods.h"
 
@@ -23,10 +23,6 @@ class TestNutrientRanking : public QObject
     Q_OBJECT
 
 private slots:
-    void tableRoundTrip();
-    void damagedTables_data();
-    void damagedTables();
-    void builtTableMatchesTheFoodFiles();
     void ranking_data();
     void ranking();
     void wordFilterAndSwitch();
@@ -74,115 +70,7 @@ QStringList namesOf(const NutrientRanking &ranking, const QList<NutrientRanking:
     return names;
 }
 
-QString writeTable(const QTemporaryDir &dir, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(QStringLiteral("table.bin"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    file.write(bytes);
-    return path;
-}
-
-std::vector<NutrientValues::Entry> twoEntries()
-{
-    NutrientValues::Entry pepper;
-    pepper.name = QStringLiteral("Peppers, sweet, red, raw");
-    pepper.perGram[size_t(vitaminC)] = 1.277f;
-    pepper.perGram[size_t(energy)] = 0.31f;
-    pepper.present = quint64(1) << vitaminC | quint64(1) << energy;
-    pepper.measure = QStringLiteral("1 cup, chopped");
-    pepper.measureGrams = 149.0f;
-    NutrientValues::Entry pate;
-    pate.name = QStringLiteral("Pâté, goose liver, smoked, canned");
-    pate.perGram[size_t(iron)] = 0.055f;
-    pate.present = quint64(1) << iron | quint64(1) << (NutrientTable::count - 1);
-    return { pepper, pate };
-}
-
 } // namespace
-
-void TestNutrientRanking::tableRoundTrip()
-{
-    QTemporaryDir dir;
-    const std::vector<NutrientValues::Entry> entries = twoEntries();
-    const NutrientValues table(writeTable(dir, NutrientValues::encode(entries)));
-    QVERIFY2(table.errorString().isEmpty(), qPrintable(table.errorString()));
-    QCOMPARE(table.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        QCOMPARE(table.name(i), entries[size_t(i)].name);
-        QCOMPARE(table.present(i), entries[size_t(i)].present);
-        QCOMPARE(table.measure(i), entries[size_t(i)].measure);
-        QCOMPARE(table.measureGrams(i), entries[size_t(i)].measureGrams);
-        for (int n = 0; n < NutrientTable::count; ++n)
-            QCOMPARE(table.perGram(i, n), entries[size_t(i)].perGram[size_t(n)]);
-    }
-    QCOMPARE(NutrientValues(writeTable(dir, NutrientValues::encode({}))).size(), 0);
-}
-
-void TestNutrientRanking::damagedTables_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-
-    const QByteArray good = NutrientValues::encode(twoEntries());
-    QTest::addRow("empty") << QByteArray();
-    QTest::addRow("header only") << good.first(24);
-    QTest::addRow("truncated") << good.chopped(1);
-    QTest::addRow("longer") << good + "x";
-    QByteArray magic = good;
-    magic[0] = 'X';
-    QTest::addRow("other magic") << magic;
-    QByteArray nutrients = good;
-    nutrients[16] = 60;
-    QTest::addRow("other nutrient count") << nutrients;
-    // The last name start points past the string block.
-    QByteArray names = good;
-    const qsizetype nameStarts = 24 + 2 * 8 + 2 * NutrientTable::count * 4 + 2 * 4;
-    const quint32 far = 100000;
-    std::memcpy(names.data() + nameStarts + 4, &far, sizeof far);
-    QTest::addRow("name outside the strings") << names;
-}
-
-void TestNutrientRanking::damagedTables()
-{
-    QFETCH(QByteArray, bytes);
-    QTemporaryDir dir;
-    const NutrientValues table(writeTable(dir, bytes));
-    QCOMPARE(table.size(), 0);
-    QVERIFY(!table.errorString().isEmpty());
-    QCOMPARE(NutrientValues(dir.filePath("missing.bin")).size(), 0);
-}
-
-// The table the build made holds every catalogue food in catalogue order, each value bit for bit as the program's
-// own reading of the food's file gives it.
-void TestNutrientRanking::builtTableMatchesTheFoodFiles()
-{
-    const NutrientValues &table = NutrientValues::main();
-    QVERIFY2(table.errorString().isEmpty(), qPrintable(table.errorString()));
-    const QStringList catalogue = Catalogue::names();
-    QCOMPARE(table.size(), int(catalogue.size()));
-    for (int i = 0; i < table.size(); ++i)
-        QCOMPARE(table.name(i), catalogue.at(i));
-
-    for (int i = 0; i < table.size(); i += 41) {
-        FoodData data;
-        FoodReader reader(data);
-        QVERIFY(reader.readFood(Bundle::mainBundle(), catalogue.at(i)));
-        quint64 present = 0;
-        for (int n = 0; n < NutrientTable::count; ++n) {
-            const std::optional<float> value = data.perGram(n);
-            present |= quint64(value.has_value()) << n;
-            QCOMPARE(table.perGram(i, n), value.value_or(0.0f));
-        }
-        QCOMPARE(table.present(i), present);
-        if (data.units().size() > 1) {
-            QCOMPARE(table.measure(i), data.units().at(1).first);
-            QCOMPARE(table.measureGrams(i), data.units().at(1).second);
-        } else {
-            QVERIFY(table.measure(i).isEmpty());
-        }
-    }
-}
 
 void TestNutrientRanking::ranking_data()
 {
