@@ -3,6 +3,9 @@
 #include "app/WindowLayout.h"
 #include "bench/DiaryStore.h"
 #include "model/food/Catalogue.h"
+#include "model/food/Food.h"
+#include "model/food/FoodReader.h"
+#include "model/food/NutrientValues.h"
 
 #include <QApplication>
 #include <QFile>
@@ -138,12 +141,14 @@ void bareParse(benchmark::State &state)
 BENCHMARK(bareParse)->Arg(10)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 10,000 foods of their own, each with its own data file: copies of the catalogue's files under their names and,
-// for the rest, under names of their own. The day is written before its controller starts.
+// for the rest, under names of their own, with a table of their data made as the build makes the catalogue's, so
+// that every entry reads as a catalogue food does. The day is written before its controller starts.
 struct LongDay
 {
     static constexpr int entries = 10000;
     QTemporaryDir dir;
     Bundle bundle { dir.path() };
+    std::unique_ptr<NutrientValues> table;
     Preferences store { DiaryStore::storePath(dir.path()) };
     std::unique_ptr<AppDelegate> controller;
     std::unique_ptr<WindowLayout> layout;
@@ -157,16 +162,30 @@ struct LongDay
         if (!QDir().mkpath(dir.path() + u'/' + folder))
             return;
         QCborArray record;
+        std::vector<NutrientValues::Entry> tableEntries;
         for (int i = 0; i < entries; ++i) {
             const QString &original = names.at(i % names.size());
             const QString name = i < names.size() ? original : original + QStringLiteral(" (%1)").arg(i / names.size());
             if (!QFile::copy(Bundle::mainBundle().pathForResource(original, xml, folder),
                     bundle.resourcePath(name, xml, folder)))
                 return;
+            FoodData data;
+            FoodReader reader(data);
+            if (!reader.readFood(bundle, name))
+                return;
+            tableEntries.push_back(NutrientValues::entryOf(name, data));
             Food food(name, bundle);
             food.setCuramount(float(1 + i % 300));
             record.append(food.encodeWithCoder());
         }
+        QFile tableFile(dir.filePath(QStringLiteral("nutrient-values.bin")));
+        if (!tableFile.open(QIODevice::WriteOnly) || tableFile.write(NutrientValues::encode(tableEntries)) < 0)
+            return;
+        tableFile.close();
+        table = std::make_unique<NutrientValues>(tableFile.fileName());
+        if (table->size() != entries)
+            return;
+        bundle.setNutrientValues(table.get());
         store.open();
         if (!store.setObjectForKey(record, DiaryStore::dayKey(dayOf(entries))))
             return;

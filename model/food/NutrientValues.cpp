@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include <sys/mman.h>
+
 namespace {
 
 constexpr char magic[8] = { 'N', 'D', 'N', 'U', 'T', 'R', 'V', '2' };
@@ -59,6 +61,8 @@ NutrientValues::NutrientValues(const QString &path)
     }
     const qint64 size = m_file.size();
     if (uchar *mapped = m_file.map(0, size)) {
+        // A day touches a few foods here and there: the pages around each are not wanted.
+        ::madvise(mapped, size_t(size), MADV_RANDOM);
         open(mapped, size);
         return;
     }
