@@ -7,8 +7,6 @@
 
 #include <cstring>
 
-#include <sys/mman.h>
-
 namespace {
 
 constexpr char magic[8] = { 'N', 'D', 'N', 'U', 'T', 'R', 'V', '2' };
@@ -21,20 +19,12 @@ struct Header
     quint32 byteOrder;
     quint32 foods;
     quint32 nutrients;
-    quint32 measures;
-    quint32 stringUnits;
     quint32 hashSlots;
+    quint32 recordBytes;
+    quint32 spare;
     uchar key[keyBytes];
 };
 static_assert(sizeof(Header) == 64);
-
-// The bytes of the arrays after the header.
-qint64 arrayBytes(qint64 foods, qint64 measures, qint64 hashSlots, qint64 stringUnits)
-{
-    return foods * qint64(sizeof(NutrientTable::Mask)) + foods * NutrientTable::count * qint64(sizeof(float))
-        + 2 * (foods + 1) * qint64(sizeof(quint32)) + measures * 20 + hashSlots * qint64(sizeof(quint32))
-        + stringUnits * qint64(sizeof(char16_t));
-}
 
 // Slots for a number of foods: a power of two, at least twice as many, so that a look-up probes one or two.
 quint32 slotsFor(size_t foods)
@@ -61,8 +51,6 @@ NutrientValues::NutrientValues(const QString &path)
     }
     const qint64 size = m_file.size();
     if (uchar *mapped = m_file.map(0, size)) {
-        // A day touches a few foods here and there: the pages around each are not wanted.
-        ::madvise(mapped, size_t(size), MADV_RANDOM);
         open(mapped, size);
         return;
     }
@@ -82,57 +70,57 @@ bool NutrientValues::open(const uchar *data, qint64 size)
         return false;
     }
     std::memcpy(&header, data, sizeof header);
+    const qint64 foods = header.foods;
+    // The records start at the first multiple of 8 after the slots and the record starts.
+    const qint64 recordsAt
+        = (qint64(sizeof header) + (qint64(header.hashSlots) + foods + 1) * qint64(sizeof(quint32)) + 7) / 8 * 8;
     if (std::memcmp(header.magic, magic, sizeof magic) != 0 || header.byteOrder != byteOrderMark
-        || header.nutrients != quint32(NutrientTable::count) || header.foods > 1'000'000
-        || header.measures > 100'000'000 || header.hashSlots != slotsFor(header.foods)
-        || size
-            != qint64(sizeof header)
-                + arrayBytes(header.foods, header.measures, header.hashSlots, header.stringUnits)) {
+        || header.nutrients != quint32(NutrientTable::count) || foods > 1'000'000
+        || header.hashSlots != slotsFor(size_t(foods)) || size != recordsAt + qint64(header.recordBytes)) {
         m_error = QStringLiteral("not a nutrient table of this program");
         return false;
     }
-    const qint64 foods = header.foods;
-    const uchar *at = data + sizeof header;
-    static_assert(sizeof(NutrientTable::Mask) == sizeof(quint64), "the file holds a 64-bit mask a food");
-    const auto *present = reinterpret_cast<const NutrientTable::Mask *>(at);
-    at += foods * sizeof(NutrientTable::Mask);
-    const auto *per100 = reinterpret_cast<const float *>(at);
-    at += foods * NutrientTable::count * sizeof(float);
-    const auto *nameStart = reinterpret_cast<const quint32 *>(at);
-    at += (foods + 1) * sizeof(quint32);
-    const auto *measureStart = reinterpret_cast<const quint32 *>(at);
-    at += (foods + 1) * sizeof(quint32);
-    const auto *measures = reinterpret_cast<const StoredMeasure *>(at);
-    at += header.measures * sizeof(StoredMeasure);
-    const auto *hashSlots = reinterpret_cast<const quint32 *>(at);
-    at += header.hashSlots * sizeof(quint32);
-
-    // The names and each food's run of measures lie inside their blocks, in order, so that no look-up reaches
-    // outside the file; a measure's strings are checked when the measure is taken.
-    if (nameStart[0] != 0 || measureStart[0] != 0) {
-        m_error = QStringLiteral("the names of the nutrient table are damaged");
+    const auto *hashSlots = reinterpret_cast<const quint32 *>(data + sizeof header);
+    const auto *recordStart = hashSlots + header.hashSlots;
+    const uchar *records = data + recordsAt;
+    if (quintptr(records) % alignof(Record) != 0) {
+        m_error = QStringLiteral("the records of the nutrient table are not aligned");
+        return false;
+    }
+    // The records follow each other inside their block, each at a multiple of 8 and long enough for its fixed part,
+    // so that no look-up reaches outside the file; what a record's lengths say is checked when it is read.
+    if (recordStart[0] != 0 || recordStart[foods] != header.recordBytes) {
+        m_error = QStringLiteral("the records of the nutrient table are damaged");
         return false;
     }
     for (qint64 i = 0; i < foods; ++i) {
-        if (nameStart[i + 1] < nameStart[i] || nameStart[i + 1] > header.stringUnits
-            || measureStart[i + 1] < measureStart[i] || measureStart[i + 1] > header.measures) {
-            m_error = QStringLiteral("the names of the nutrient table are damaged");
+        if (recordStart[i + 1] < recordStart[i] || recordStart[i + 1] - recordStart[i] < sizeof(Record)
+            || recordStart[i] % alignof(Record) != 0) {
+            m_error = QStringLiteral("the records of the nutrient table are damaged");
             return false;
         }
     }
     m_key = data + offsetof(Header, key);
-    m_present = present;
-    m_per100 = per100;
-    m_nameStart = nameStart;
-    m_measureStart = measureStart;
-    m_measureData = measures;
     m_slots = hashSlots;
-    m_strings = reinterpret_cast<const char16_t *>(at);
-    m_measures = header.measures;
-    m_stringUnits = header.stringUnits;
     m_slotCount = header.hashSlots;
+    m_recordStart = recordStart;
+    m_records = records;
     m_foods = int(foods);
     return true;
+}
+
+const NutrientValues::Record *NutrientValues::record(int food) const
+{
+    const auto *held = reinterpret_cast<const Record *>(m_records + m_recordStart[food]);
+    const quint32 bytes = m_recordStart[food + 1] - m_recordStart[food];
+    qint64 needed = qint64(sizeof(Record)) + qint64(held->measures) * qint64(sizeof(StoredMeasure));
+    if (needed > bytes)
+        return nullptr;
+    qint64 texts = held->nameLength;
+    const StoredMeasure *measures = measuresOf(held);
+    for (quint16 k = 0; k < held->measures; ++k)
+        texts += measures[k].labelLength + measures[k].shownLength;
+    return needed + texts * qint64(sizeof(char16_t)) <= bytes ? held : nullptr;
 }
 
 const NutrientValues &NutrientValues::main()
@@ -177,6 +165,12 @@ quint32 NutrientValues::hashOf(QStringView name)
     return hash;
 }
 
+QStringView NutrientValues::nameView(int food) const
+{
+    const Record *held = record(food);
+    return held ? QStringView(textsOf(held), qsizetype(held->nameLength)) : QStringView();
+}
+
 int NutrientValues::indexOf(QStringView name) const
 {
     if (m_foods == 0)
@@ -193,51 +187,53 @@ int NutrientValues::indexOf(QStringView name) const
     return -1;
 }
 
-bool NutrientValues::measureInside(const StoredMeasure &measure) const
+float NutrientValues::per100(int food, int nutrient) const
 {
-    return measure.label <= m_stringUnits && measure.labelLength <= m_stringUnits - measure.label
-        && measure.shown <= m_stringUnits && measure.shownLength <= m_stringUnits - measure.shown;
+    const Record *held = record(food);
+    return held ? held->per100[nutrient] : 0.0f;
+}
+
+NutrientTable::Mask NutrientValues::present(int food) const
+{
+    const Record *held = record(food);
+    return held ? held->present : 0;
 }
 
 QString NutrientValues::measure(int food) const
 {
-    if (m_measureStart[food] == m_measureStart[food + 1])
+    const Record *held = record(food);
+    if (!held || held->measures == 0)
         return QString();
-    const StoredMeasure &first = m_measureData[m_measureStart[food]];
-    if (!measureInside(first))
-        return QString();
-    return QStringView(m_strings + first.label, qsizetype(first.labelLength)).toString();
+    return QStringView(textsOf(held) + held->nameLength, qsizetype(measuresOf(held)->labelLength)).toString();
 }
 
 float NutrientValues::measureGrams(int food) const
 {
-    return m_measureStart[food] == m_measureStart[food + 1] ? 0.0f : m_measureData[m_measureStart[food]].grams;
+    const Record *held = record(food);
+    return held && held->measures > 0 ? measuresOf(held)->grams : 0.0f;
 }
 
 bool NutrientValues::fill(int food, FoodData &data) const
 {
-    const quint32 first = m_measureStart[food];
-    const quint32 end = m_measureStart[food + 1];
+    const Record *held = record(food);
+    if (!held)
+        return false;
     QList<std::pair<QString, float>> units;
-    units.reserve(qsizetype(end - first) + 1);
+    units.reserve(qsizetype(held->measures) + 1);
     units.append({ QStringLiteral("g"), 1.0f });
     QList<std::pair<QString, QString>> shown;
-    for (quint32 k = first; k < end; ++k) {
-        const StoredMeasure &measure = m_measureData[k];
-        if (!measureInside(measure))
-            return false;
+    const StoredMeasure *measures = measuresOf(held);
+    const auto *text = reinterpret_cast<const QChar *>(textsOf(held) + held->nameLength);
+    for (quint16 k = 0; k < held->measures; ++k) {
         // The labels are the table's own texts, not copies: a long day holds tens of thousands of them.
-        QString label = QString::fromRawData(
-            reinterpret_cast<const QChar *>(m_strings + measure.label), qsizetype(measure.labelLength));
-        if (measure.shownLength > 0) {
-            shown.append({ label,
-                QString::fromRawData(
-                    reinterpret_cast<const QChar *>(m_strings + measure.shown), qsizetype(measure.shownLength)) });
-        }
-        units.append({ std::move(label), measure.grams });
+        QString label = QString::fromRawData(text, qsizetype(measures[k].labelLength));
+        text += measures[k].labelLength;
+        if (measures[k].shownLength > 0)
+            shown.append({ label, QString::fromRawData(text, qsizetype(measures[k].shownLength)) });
+        text += measures[k].shownLength;
+        units.append({ std::move(label), measures[k].grams });
     }
-    data.setTableData(
-        m_per100 + size_t(food) * NutrientTable::count, m_present[food], std::move(units), std::move(shown));
+    data.setTableData(held->per100, held->present, std::move(units), std::move(shown));
     return true;
 }
 
@@ -264,41 +260,34 @@ NutrientValues::Entry NutrientValues::entryOf(const QString &name, const FoodDat
 QByteArray NutrientValues::encode(const std::vector<Entry> &entries, const QByteArray &key)
 {
     const size_t foods = entries.size();
-    std::vector<NutrientTable::Mask> present(foods);
-    std::vector<float> per100(foods * NutrientTable::count);
-    std::vector<quint32> nameStart(foods + 1);
-    std::vector<quint32> measureStart(foods + 1);
-    std::vector<StoredMeasure> measures;
     const quint32 slotCount = slotsFor(foods);
     std::vector<quint32> hashSlots(slotCount);
-    QString strings;
-    for (size_t i = 0; i < foods; ++i) {
-        nameStart[i] = quint32(strings.size());
-        strings += entries[i].name;
-    }
-    nameStart[foods] = quint32(strings.size());
+    std::vector<quint32> recordStart(foods + 1);
+    QByteArray records;
     for (size_t i = 0; i < foods; ++i) {
         const Entry &entry = entries[i];
-        present[i] = entry.present;
-        std::copy(entry.per100.begin(), entry.per100.end(), per100.begin() + qsizetype(i * NutrientTable::count));
-        measureStart[i] = quint32(measures.size());
+        recordStart[i] = quint32(records.size());
+        Record record {};
+        record.present = entry.present;
+        std::copy(entry.per100.begin(), entry.per100.end(), record.per100);
+        record.nameLength = quint16(entry.name.size());
+        record.measures = quint16(entry.measures.size());
+        append(records, &record, 1);
+        QString texts = entry.name;
         for (const Measure &measure : entry.measures) {
-            StoredMeasure stored {};
-            stored.label = quint32(strings.size());
-            stored.labelLength = quint32(measure.label.size());
-            strings += measure.label;
-            stored.shown = quint32(strings.size());
-            stored.shownLength = quint32(measure.shown.size());
-            strings += measure.shown;
-            stored.grams = measure.grams;
-            measures.push_back(stored);
+            const StoredMeasure stored { measure.grams, quint16(measure.label.size()), quint16(measure.shown.size()) };
+            append(records, &stored, 1);
+            texts += measure.label;
+            texts += measure.shown;
         }
+        append(records, texts.utf16(), size_t(texts.size()));
+        records.append(QByteArray((alignof(Record) - records.size() % alignof(Record)) % alignof(Record), '\0'));
+
         // A name given twice keeps the slot of its first food.
         quint32 slot = hashOf(entry.name) & (slotCount - 1);
         bool taken = false;
         while (hashSlots[slot] != 0) {
-            const Entry &held = entries[hashSlots[slot] - 1];
-            if (held.name == entry.name) {
+            if (entries[hashSlots[slot] - 1].name == entry.name) {
                 taken = true;
                 break;
             }
@@ -307,27 +296,23 @@ QByteArray NutrientValues::encode(const std::vector<Entry> &entries, const QByte
         if (!taken)
             hashSlots[slot] = quint32(i + 1);
     }
-    measureStart[foods] = quint32(measures.size());
+    recordStart[foods] = quint32(records.size());
 
     Header header {};
     std::memcpy(header.magic, magic, sizeof magic);
     header.byteOrder = byteOrderMark;
     header.foods = quint32(foods);
     header.nutrients = NutrientTable::count;
-    header.measures = quint32(measures.size());
-    header.stringUnits = quint32(strings.size());
     header.hashSlots = slotCount;
+    header.recordBytes = quint32(records.size());
     std::memcpy(header.key, key.constData(), size_t(std::min<qsizetype>(key.size(), keyBytes)));
     QByteArray out;
-    out.reserve(qsizetype(
-        sizeof header + arrayBytes(qint64(foods), qint64(measures.size()), slotCount, qint64(strings.size()))));
-    out.append(reinterpret_cast<const char *>(&header), sizeof header);
-    append(out, present.data(), present.size());
-    append(out, per100.data(), per100.size());
-    append(out, nameStart.data(), nameStart.size());
-    append(out, measureStart.data(), measureStart.size());
-    append(out, measures.data(), measures.size());
+    out.reserve(qsizetype(sizeof header + (slotCount + foods + 1) * sizeof(quint32)) + records.size());
+    append(out, &header, 1);
     append(out, hashSlots.data(), hashSlots.size());
-    append(out, strings.utf16(), size_t(strings.size()));
+    append(out, recordStart.data(), recordStart.size());
+    if (out.size() % alignof(Record) != 0)
+        out.append(QByteArray(qsizetype(alignof(Record)) - out.size() % alignof(Record), '\0'));
+    out += records;
     return out;
 }

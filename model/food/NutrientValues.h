@@ -21,12 +21,13 @@ class FoodData;
 // food by a nutrient reads the same file instead of 8,849.
 //
 // Layout (host byte order, checked by the header): "NDNUTRV2", quint32 byte-order mark 0x01020304, quint32 foods,
-// quint32 nutrients (61), quint32 measures, quint32 string units, quint32 hash slots, the key (32 bytes: a SHA-256 of
-// the catalogue file the table was made from); then quint64 present[foods] (NutrientTable::Mask), float
-// per100[foods][nutrients], quint32 nameStart[foods + 1], quint32 measureStart[foods + 1] (into the measures), the
-// measures (quint32 label start, label length, shown start, shown length, none when 0; float grams), quint32
-// hashSlots[hash slots] (a food's position + 1 at the first free slot from the hash of its name, 0 when free), and the
-// UTF-16 strings, the names first.
+// quint32 nutrients (61), quint32 hash slots, quint32 record bytes, quint32 0, the key (32 bytes: a SHA-256 of the
+// catalogue file the table was made from); then quint32 slots[hash slots] (a food's position + 1 at the first free
+// slot from the hash of its name, 0 when free), quint32 recordStart[foods + 1] (into the records, each at a multiple
+// of 8), and, from the first multiple of 8 after them, the records. All of a food lies in its record, so that a day of
+// a few foods touches a page or two of the file each: quint64 present (NutrientTable::Mask), float per100[nutrients],
+// quint16 name length, quint16 measures, per measure float grams, quint16 label length and quint16 shown length (0 when
+// it reads as its label), then the UTF-16 name and each measure's label and shown form.
 class NutrientValues
 {
 public:
@@ -68,18 +69,16 @@ public:
     // Whether the key is that of the catalogue built into the program.
     bool matchesCatalogue() const;
 
+    // An empty name for a damaged record.
     QString name(int food) const { return nameView(food).toString(); }
-    QStringView nameView(int food) const
-    {
-        return QStringView(m_strings + m_nameStart[food], qsizetype(m_nameStart[food + 1] - m_nameStart[food]));
-    }
+    QStringView nameView(int food) const;
     // The position of the food of that name, or -1.
     int indexOf(QStringView name) const;
     // The amount in one gram, as the food's data gives it (its amount in 100 g divided by 100 in single precision);
     // 0 where the food's file gave no such nutrient.
     float perGram(int food, int nutrient) const { return per100(food, nutrient) / 100.0f; }
-    float per100(int food, int nutrient) const { return m_per100[size_t(food) * NutrientTable::count + nutrient]; }
-    NutrientTable::Mask present(int food) const { return m_present[food]; }
+    float per100(int food, int nutrient) const;
+    NutrientTable::Mask present(int food) const;
     // The first household measure, or an empty label and 0 g for a food that has none.
     QString measure(int food) const;
     float measureGrams(int food) const;
@@ -94,33 +93,41 @@ public:
     static QByteArray encode(const std::vector<Entry> &entries, const QByteArray &key = QByteArray());
 
 private:
+    struct Record
+    {
+        NutrientTable::Mask present;
+        float per100[NutrientTable::count];
+        quint16 nameLength;
+        quint16 measures;
+    };
     struct StoredMeasure
     {
-        quint32 label;
-        quint32 labelLength;
-        quint32 shown;
-        quint32 shownLength;
         float grams;
+        quint16 labelLength;
+        quint16 shownLength;
     };
-    static_assert(sizeof(StoredMeasure) == 20);
+    static_assert(sizeof(Record) == 256 && sizeof(StoredMeasure) == 8);
 
     bool open(const uchar *data, qint64 size);
     static quint32 hashOf(QStringView name);
-    bool measureInside(const StoredMeasure &measure) const;
+    // The food's record when it lies whole inside the file, else null.
+    const Record *record(int food) const;
+    static const StoredMeasure *measuresOf(const Record *record)
+    {
+        return reinterpret_cast<const StoredMeasure *>(record + 1);
+    }
+    static const char16_t *textsOf(const Record *record)
+    {
+        return reinterpret_cast<const char16_t *>(measuresOf(record) + record->measures);
+    }
 
     QFile m_file;
     std::vector<quint64> m_copy; // the file read, when it cannot be mapped (aligned for the 64-bit fields)
     QString m_error;
     int m_foods = 0;
-    quint32 m_measures = 0;
-    quint32 m_stringUnits = 0;
     quint32 m_slotCount = 0;
     const uchar *m_key = nullptr;
-    const NutrientTable::Mask *m_present = nullptr;
-    const float *m_per100 = nullptr;
-    const quint32 *m_nameStart = nullptr;
-    const quint32 *m_measureStart = nullptr;
-    const StoredMeasure *m_measureData = nullptr;
     const quint32 *m_slots = nullptr;
-    const char16_t *m_strings = nullptr;
+    const quint32 *m_recordStart = nullptr;
+    const uchar *m_records = nullptr;
 };

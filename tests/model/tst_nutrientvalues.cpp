@@ -69,13 +69,14 @@ std::vector<NutrientValues::Entry> twoEntries()
     return { pepper, pate };
 }
 
-// Where each part of a table of two foods starts.
+// Where each part of a table of two foods starts: the header, four slots, three record starts, then the records.
 struct Offsets
 {
     static constexpr qsizetype header = 64;
-    static constexpr qsizetype nameStarts = header + 2 * 8 + 2 * NutrientTable::count * 4;
-    static constexpr qsizetype measureStarts = nameStarts + 3 * 4;
-    static constexpr qsizetype measures = measureStarts + 3 * 4;
+    static constexpr qsizetype recordStarts = header + 4 * 4;
+    static constexpr qsizetype records = 96;
+    // The first measure's label length in the first record.
+    static constexpr qsizetype firstLabelLength = records + 256 + 4;
 };
 
 QStringList unitsOf(Food &food)
@@ -143,12 +144,13 @@ void TestNutrientValues::damagedTables_data()
     nutrients[16] = 60;
     QTest::addRow("other nutrient count") << nutrients;
     const quint32 far = 100000;
-    QByteArray names = good;
-    std::memcpy(names.data() + Offsets::nameStarts + 4, &far, sizeof far);
-    QTest::addRow("name outside the strings") << names;
-    QByteArray measures = good;
-    std::memcpy(measures.data() + Offsets::measureStarts + 4, &far, sizeof far);
-    QTest::addRow("measures outside their block") << measures;
+    QByteArray starts = good;
+    std::memcpy(starts.data() + Offsets::recordStarts + 4, &far, sizeof far);
+    QTest::addRow("record outside its block") << starts;
+    QByteArray shortRecord = good;
+    const quint32 near = 8;
+    std::memcpy(shortRecord.data() + Offsets::recordStarts + 4, &near, sizeof near);
+    QTest::addRow("record shorter than its fixed part") << shortRecord;
 }
 
 void TestNutrientValues::damagedTables()
@@ -226,10 +228,10 @@ void TestNutrientValues::foodOfTheTableOrItsFile()
     QCOMPARE(other.getAmountOfNutrient(QStringLiteral("Energy")), 20.0f);
     QVERIFY(other.hasReadXML());
 
-    // A measure whose label lies outside the strings: the entry is not taken, the file is read.
+    // A measure whose label reaches past its record: the entry is not taken, the file is read.
     QByteArray damaged = NutrientValues::encode(twoEntries());
-    const quint32 far = 100000;
-    std::memcpy(damaged.data() + Offsets::measures, &far, sizeof far);
+    const quint16 far = 60000;
+    std::memcpy(damaged.data() + Offsets::firstLabelLength, &far, sizeof far);
     const NutrientValues damagedTable(writeFile(dir.filePath(QStringLiteral("damaged.bin")), damaged));
     QCOMPARE(damagedTable.size(), 2);
     bundle.setNutrientValues(&damagedTable);
