@@ -43,7 +43,8 @@ public:
 
     // The build's table of the data folder's foods (NutrientValues), from which a food of its names takes its data
     // instead of parsing its file; null when there is none. Not owned: it outlives every food read through the
-    // bundle. The main bundle's is the one the build made for the catalogue, when its key matches.
+    // bundle. The main bundle's is the one the build made for the catalogue, when its key matches, kept for the
+    // life of the process.
     void setNutrientValues(const NutrientValues *values) { m_values = values; }
     const NutrientValues *nutrientValues() const { return m_values; }
 

@@ -5,7 +5,11 @@
 #include "model/food/Catalogue.h"
 #include "model/food/Food.h"
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -42,7 +46,7 @@ template <typename T> void append(QByteArray &out, const T *values, size_t count
 
 } // namespace
 
-NutrientValues::NutrientValues(const QString &path)
+NutrientValues::NutrientValues(const QString &path, Access access)
     : m_file(path)
 {
     if (!m_file.open(QIODevice::ReadOnly)) {
@@ -50,6 +54,29 @@ NutrientValues::NutrientValues(const QString &path)
         return;
     }
     const qint64 size = m_file.size();
+    if (access == Access::Read) {
+        // The header, the slots and the record starts, which every look-up needs; the records stay in the file.
+        Header header;
+        if (m_file.read(reinterpret_cast<char *>(&header), sizeof header) != qint64(sizeof header)) {
+            m_error = QStringLiteral("the file is too short");
+            return;
+        }
+        const qint64 indexBytes
+            = qint64(sizeof header) + (qint64(header.hashSlots) + qint64(header.foods) + 1) * qint64(sizeof(quint32));
+        if (header.hashSlots > (1u << 22) || header.foods > 1'000'000 || indexBytes > size) {
+            m_error = QStringLiteral("not a nutrient table of this program");
+            return;
+        }
+        m_index.resize(size_t(indexBytes + 7) / 8);
+        std::memcpy(m_index.data(), &header, sizeof header);
+        auto *rest = reinterpret_cast<char *>(m_index.data()) + sizeof header;
+        if (m_file.read(rest, indexBytes - qint64(sizeof header)) != indexBytes - qint64(sizeof header)) {
+            m_error = m_file.errorString();
+            return;
+        }
+        open(reinterpret_cast<const uchar *>(m_index.data()), size);
+        return;
+    }
     if (uchar *mapped = m_file.map(0, size)) {
         open(mapped, size);
         return;
@@ -82,11 +109,6 @@ bool NutrientValues::open(const uchar *data, qint64 size)
     }
     const auto *hashSlots = reinterpret_cast<const quint32 *>(data + sizeof header);
     const auto *recordStart = hashSlots + header.hashSlots;
-    const uchar *records = data + recordsAt;
-    if (quintptr(records) % alignof(Record) != 0) {
-        m_error = QStringLiteral("the records of the nutrient table are not aligned");
-        return false;
-    }
     // The records follow each other inside their block, each at a multiple of 8 and long enough for its fixed part,
     // so that no look-up reaches outside the file; what a record's lengths say is checked when it is read.
     if (recordStart[0] != 0 || recordStart[foods] != header.recordBytes) {
@@ -104,16 +126,34 @@ bool NutrientValues::open(const uchar *data, qint64 size)
     m_slots = hashSlots;
     m_slotCount = header.hashSlots;
     m_recordStart = recordStart;
-    m_records = records;
+    m_records = m_index.empty() ? data + recordsAt : nullptr;
+    m_recordsAt = recordsAt;
     m_foods = int(foods);
     return true;
 }
 
-const NutrientValues::Record *NutrientValues::record(int food) const
+const NutrientValues::Record *NutrientValues::record(int food, RecordBuffer &buffer) const
 {
-    const auto *held = reinterpret_cast<const Record *>(m_records + m_recordStart[food]);
     const quint32 bytes = m_recordStart[food + 1] - m_recordStart[food];
-    qint64 needed = qint64(sizeof(Record)) + qint64(held->measures) * qint64(sizeof(StoredMeasure));
+    const Record *held;
+    if (m_records) {
+        held = reinterpret_cast<const Record *>(m_records + m_recordStart[food]);
+    } else {
+        buffer.resize(qsizetype(bytes + 7) / 8);
+        const qint64 offset = m_recordsAt + m_recordStart[food];
+        qsizetype got = 0;
+        while (got < qsizetype(bytes)) {
+            const ssize_t read = ::pread(m_file.handle(), reinterpret_cast<char *>(buffer.data()) + got,
+                size_t(bytes) - size_t(got), off_t(offset + got));
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read <= 0)
+                return nullptr;
+            got += read;
+        }
+        held = reinterpret_cast<const Record *>(buffer.data());
+    }
+    const qint64 needed = qint64(sizeof(Record)) + qint64(held->measures) * qint64(sizeof(StoredMeasure));
     if (needed > bytes)
         return nullptr;
     qint64 texts = held->nameLength;
@@ -125,12 +165,13 @@ const NutrientValues::Record *NutrientValues::record(int food) const
 
 const NutrientValues &NutrientValues::main()
 {
-    return *Bundle::mainBundle().nutrientValues();
+    static const std::unique_ptr<const NutrientValues> table(openChecked(Bundle::mainBundle(), Access::Mapped));
+    return *table;
 }
 
-const NutrientValues *NutrientValues::openChecked(const Bundle &bundle)
+const NutrientValues *NutrientValues::openChecked(const Bundle &bundle, Access access)
 {
-    auto *table = new NutrientValues(pathIn(bundle));
+    auto *table = new NutrientValues(pathIn(bundle), access);
     if (table->size() > 0 && !table->matchesCatalogue()) {
         delete table;
         table = new NutrientValues;
@@ -165,10 +206,11 @@ quint32 NutrientValues::hashOf(QStringView name)
     return hash;
 }
 
-QStringView NutrientValues::nameView(int food) const
+QString NutrientValues::name(int food) const
 {
-    const Record *held = record(food);
-    return held ? QStringView(textsOf(held), qsizetype(held->nameLength)) : QStringView();
+    RecordBuffer buffer;
+    const Record *held = record(food, buffer);
+    return held ? QString(reinterpret_cast<const QChar *>(textsOf(held)), qsizetype(held->nameLength)) : QString();
 }
 
 int NutrientValues::indexOf(QStringView name) const
@@ -181,7 +223,11 @@ int NutrientValues::indexOf(QStringView name) const
         const quint32 held = m_slots[slot];
         if (held == 0)
             return -1;
-        if (held <= quint32(m_foods) && nameView(int(held - 1)) == name)
+        if (held > quint32(m_foods))
+            continue;
+        RecordBuffer buffer;
+        const Record *found = record(int(held - 1), buffer);
+        if (found && QStringView(textsOf(found), qsizetype(found->nameLength)) == name)
             return int(held - 1);
     }
     return -1;
@@ -189,19 +235,22 @@ int NutrientValues::indexOf(QStringView name) const
 
 float NutrientValues::per100(int food, int nutrient) const
 {
-    const Record *held = record(food);
+    RecordBuffer buffer;
+    const Record *held = record(food, buffer);
     return held ? held->per100[nutrient] : 0.0f;
 }
 
 NutrientTable::Mask NutrientValues::present(int food) const
 {
-    const Record *held = record(food);
+    RecordBuffer buffer;
+    const Record *held = record(food, buffer);
     return held ? held->present : 0;
 }
 
 QString NutrientValues::measure(int food) const
 {
-    const Record *held = record(food);
+    RecordBuffer buffer;
+    const Record *held = record(food, buffer);
     if (!held || held->measures == 0)
         return QString();
     return QStringView(textsOf(held) + held->nameLength, qsizetype(measuresOf(held)->labelLength)).toString();
@@ -209,13 +258,15 @@ QString NutrientValues::measure(int food) const
 
 float NutrientValues::measureGrams(int food) const
 {
-    const Record *held = record(food);
+    RecordBuffer buffer;
+    const Record *held = record(food, buffer);
     return held && held->measures > 0 ? measuresOf(held)->grams : 0.0f;
 }
 
 bool NutrientValues::fill(int food, FoodData &data) const
 {
-    const Record *held = record(food);
+    RecordBuffer buffer;
+    const Record *held = record(food, buffer);
     if (!held)
         return false;
     QList<std::pair<QString, float>> units;
@@ -225,11 +276,10 @@ bool NutrientValues::fill(int food, FoodData &data) const
     const StoredMeasure *measures = measuresOf(held);
     const auto *text = reinterpret_cast<const QChar *>(textsOf(held) + held->nameLength);
     for (quint16 k = 0; k < held->measures; ++k) {
-        // The labels are the table's own texts, not copies: a long day holds tens of thousands of them.
-        QString label = QString::fromRawData(text, qsizetype(measures[k].labelLength));
+        QString label(text, qsizetype(measures[k].labelLength));
         text += measures[k].labelLength;
         if (measures[k].shownLength > 0)
-            shown.append({ label, QString::fromRawData(text, qsizetype(measures[k].shownLength)) });
+            shown.append({ label, QString(text, qsizetype(measures[k].shownLength)) });
         text += measures[k].shownLength;
         units.append({ std::move(label), measures[k].grams });
     }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <array>
 #include <vector>
@@ -46,19 +47,24 @@ public:
         std::vector<Measure> measures;
     };
 
+    // How the records are reached: the whole file mapped, for a caller that goes through every food (the ranking),
+    // or each record read when it is asked for, for the foods of a day. On this machine's kernel a mapped file comes
+    // into the resident set a large page at a time, so a few records mapped cost megabytes.
+    enum class Access { Mapped, Read };
+
     // An empty table.
     NutrientValues() = default;
-    // Maps the file; an unreadable or malformed one gives an empty table with errorString().
-    explicit NutrientValues(const QString &path);
+    // Opens the file; an unreadable or malformed one gives an empty table with errorString().
+    explicit NutrientValues(const QString &path, Access access = Access::Mapped);
     NutrientValues(const NutrientValues &) = delete;
     NutrientValues &operator=(const NutrientValues &) = delete;
 
-    // The table of the main bundle, opened and its key checked against the catalogue once; empty when it is missing,
-    // damaged or made from another catalogue. It is never unmapped, so the texts that foods take from it stay valid
-    // for the life of the process.
+    // The table of the main bundle mapped whole, for the ranking, opened and its key checked against the catalogue
+    // once; empty when it is missing, damaged or made from another catalogue.
     static const NutrientValues &main();
-    // The table of a bundle, its key checked, made for the life of the process (the main bundle's is made so).
-    static const NutrientValues *openChecked(const Bundle &bundle);
+    // The table of a bundle, its key checked; null never, empty when it does not serve. The caller owns it (the main
+    // bundle keeps its own, its records read as asked for, for the life of the process).
+    static const NutrientValues *openChecked(const Bundle &bundle, Access access = Access::Read);
     // Where the table of a bundle lies: tables/nutrient-values.bin; a null string when there is none.
     static QString pathIn(const Bundle &bundle);
 
@@ -70,8 +76,7 @@ public:
     bool matchesCatalogue() const;
 
     // An empty name for a damaged record.
-    QString name(int food) const { return nameView(food).toString(); }
-    QStringView nameView(int food) const;
+    QString name(int food) const;
     // The position of the food of that name, or -1.
     int indexOf(QStringView name) const;
     // The amount in one gram, as the food's data gives it (its amount in 100 g divided by 100 in single precision);
@@ -84,7 +89,7 @@ public:
     float measureGrams(int food) const;
 
     // Sets the food's data as its file reads into data that nothing was read into yet: false, with the data
-    // unchanged, when the table's entry is damaged. The labels point into the table, which must outlive the data.
+    // unchanged, when the table's entry is damaged or cannot be read. Any thread may ask.
     bool fill(int food, FoodData &data) const;
 
     // What the table holds of a food's data as read from its file.
@@ -110,8 +115,10 @@ private:
 
     bool open(const uchar *data, qint64 size);
     static quint32 hashOf(QStringView name);
-    // The food's record when it lies whole inside the file, else null.
-    const Record *record(int food) const;
+    // Room for a record read from the file; most fit without an allocation.
+    using RecordBuffer = QVarLengthArray<quint64, 160>;
+    // The food's record when it lies whole inside the file, else null: in the mapping, or read into the buffer.
+    const Record *record(int food, RecordBuffer &buffer) const;
     static const StoredMeasure *measuresOf(const Record *record)
     {
         return reinterpret_cast<const StoredMeasure *>(record + 1);
@@ -129,5 +136,9 @@ private:
     const uchar *m_key = nullptr;
     const quint32 *m_slots = nullptr;
     const quint32 *m_recordStart = nullptr;
+    // Null when the records are read from the file, from m_recordsAt on.
     const uchar *m_records = nullptr;
+    qint64 m_recordsAt = 0;
+    // The header, the slots and the record starts of a table whose records are read.
+    std::vector<quint64> m_index;
 };

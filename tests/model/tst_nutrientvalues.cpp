@@ -246,7 +246,7 @@ void TestNutrientValues::builtTableIsTheCatalogue()
     const NutrientValues &table = NutrientValues::main();
     QVERIFY2(table.errorString().isEmpty(), qPrintable(table.errorString()));
     QVERIFY(table.matchesCatalogue());
-    QCOMPARE(Bundle::mainBundle().nutrientValues(), &table);
+    QCOMPARE(Bundle::mainBundle().nutrientValues()->size(), table.size());
     const QStringList catalogue = Catalogue::names();
     QCOMPARE(table.size(), int(catalogue.size()));
     for (int i = 0; i < table.size(); ++i) {
