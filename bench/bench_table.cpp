@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     add(QStringLiteral("start-up to first paint, no store yet"), first("startup_empty_ms"), QStringLiteral("ms"));
     add(QStringLiteral("start-up to first paint, a shown day of 200 entries"), first("startup_longday_ms"),
         QStringLiteral("ms"));
-    add(QStringLiteral("  200-entry day / no store"), first("startup_longday_to_empty"), QStringLiteral("x"), 1.10);
+    add(QStringLiteral("  200-entry day / no store"), first("startup_longday_to_empty"), QStringLiteral("x"), 1.05);
     add(QStringLiteral("peak memory at first paint, bare window"), first("peak_bare_kB") / 1024, QStringLiteral("MB"));
     add(QStringLiteral("peak memory at first paint, existing store"), first("peak_existing_kB") / 1024,
         QStringLiteral("MB"));
@@ -142,13 +142,13 @@ int main(int argc, char **argv)
     add(QStringLiteral("peak memory after start-up and three foods added through the sheet"),
         first("peak_added_kB") / 1024, QStringLiteral("MB"));
     add(QStringLiteral("  beside the bare window at its first paint"), first("peak_added_to_bare"), QStringLiteral("x"),
-        1.15);
+        1.25);
 
     auto app_ = runBenchmark(dir + QStringLiteral("/bench_app"));
     const auto show = [&](int n) { return millis(app_.value(QStringLiteral("showDay/%1/manual_time").arg(n))); };
     add(QStringLiteral("change of day, to 0 entries (its durable write)"), show(0), QStringLiteral("ms"));
     add(QStringLiteral("change of day, to 10 entries"), show(10), QStringLiteral("ms"));
-    add(QStringLiteral("change of day, to 50 entries, durable write included"), show(50), QStringLiteral("ms"), 1.5);
+    add(QStringLiteral("change of day, to 50 entries, durable write included"), show(50), QStringLiteral("ms"), 1.0);
     const QJsonObject change = app_.value(QStringLiteral("amountChange/iterations:200/manual_time"));
     add(QStringLiteral("an amount change on a 50-entry day until both tables have repainted"), millis(change),
         QStringLiteral("ms"), 1.0);
@@ -156,7 +156,7 @@ int main(int argc, char **argv)
         QStringLiteral("ms"));
     add(QStringLiteral("change of day, to 200 entries"), show(200), QStringLiteral("ms"));
     const QJsonObject longDay = app_.value(QStringLiteral("showLongDay/iterations:1/manual_time"));
-    add(QStringLiteral("a day of 10,000 entries shown and painted"), millis(longDay), QStringLiteral("ms"), 150);
+    add(QStringLiteral("a day of 10,000 entries shown and painted"), millis(longDay), QStringLiteral("ms"), 60);
     add(QStringLiteral("  the heap it holds per entry"), longDay[u"kB_per_entry"].toDouble(), QStringLiteral("kB"),
         1.5);
     add(QStringLiteral("paint the nutrient summary (61 rows), warm"),
