@@ -6,6 +6,7 @@
 #include "app/models/LogTableModel.h"
 #include "app/models/NutrientTableModel.h"
 #include "app/windows/PlanWindow.h"
+#include "model/food/FoodReader.h"
 #include "model/food/NutrientValues.h"
 #include "model/store/Preferences.h"
 
@@ -65,12 +66,9 @@ void TestPlanWindow::initTestCase()
     for (const char *name : { "Apple", "Bread", "Cheese", "Egg", "Milk" }) {
         const QString file = QStringLiteral(ND_FIXTURES "/diary/Database.xml/%1.xml").arg(QLatin1String(name));
         QVERIFY(QFile::copy(file, data + QStringLiteral("/%1.xml").arg(QLatin1String(name))));
-        QFile xml(file);
-        QVERIFY(xml.open(QIODevice::ReadOnly));
-        const std::optional<NutrientRanking::Food> food
-            = NutrientRanking::ownFoodOf(QLatin1String(name), xml.readAll());
-        QVERIFY(food);
-        entries.push_back({ food->name, food->perGram, food->present, food->measure, food->measureGrams });
+        FoodData data;
+        QVERIFY(FoodReader(data).read(file));
+        entries.push_back(NutrientValues::entryOf(QLatin1String(name), data));
     }
     QFile table(m_bundleDir.filePath(QStringLiteral("tables/nutrient-values.bin")));
     QVERIFY(table.open(QIODevice::WriteOnly));

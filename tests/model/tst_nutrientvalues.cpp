@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/day/DayRecord.h"
 #include "model/day/History.h"
 #include "model/food/Bundle.h"
 #include "model/food/Catalogue.h"
@@ -7,6 +6,7 @@
 #include "model/food/FoodReader.h"
 #include "model/food/NutrientTable.h"
 #include "model/food/NutrientValues.h"
+#include "model/store/DayRecord.h"
 
 #include <QCborValue>
 #include <QCryptographicHash>
