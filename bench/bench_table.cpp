@@ -242,6 +242,18 @@ int main(int argc, char **argv)
             figures.isEmpty() ? std::nan("") : figures[u"pause_ms"].toDouble(), QStringLiteral("ms"), 50);
     }
 
+    const auto stall = runBenchmark(dir + QStringLiteral("/bench_stall"));
+    for (const auto &[run, words] :
+        { std::pair { "historyWholeDiary/iterations:3/manual_time", "History, the whole of a 30-year diary" },
+            std::pair { "historyResize/iterations:6/manual_time", "History of 30 years, a resize step" },
+            std::pair {
+                "historyChangeOfPeriod/iterations:3/manual_time", "History, 30 years to the last 365 days" } }) {
+        const QJsonObject figures = stall.value(QLatin1StringView(run));
+        add(QStringLiteral("%1: done").arg(QLatin1StringView(words)), millis(figures), QStringLiteral("ms"));
+        add(QStringLiteral("  the longest GUI-thread stall meanwhile"),
+            figures.isEmpty() ? std::nan("") : figures[u"stall_ms"].toDouble(), QStringLiteral("ms"), 50);
+    }
+
     const auto recent = runBenchmark(dir + QStringLiteral("/bench_recent"));
     add(QStringLiteral("recent foods at the sheet's opening, ten-year store"),
         millis(recent.value(QStringLiteral("recentFoods/iterations:30/manual_time"))), QStringLiteral("ms"), 20);
