@@ -368,19 +368,47 @@ void HistoryChart::drawForeground(QPainter *painter, const QRectF &rect)
     painter->save();
     painter->setClipRect(plot);
     painter->setRenderHint(QPainter::Antialiasing);
-    // Separate segments rather than one polyline: the stroker's joins of a long polyline cost a second a year.
+    // The scene's mapping of values, worked out once for the paint rather than once a point.
+    const double minX = double(m_axisX->min().toMSecsSinceEpoch());
+    const double spanX = double(m_axisX->max().toMSecsSinceEpoch()) - minX;
+    const double minY = m_axisY->min();
+    const double spanY = m_axisY->max() - minY;
+    const auto place = [&](const QPointF &value) {
+        if (spanX <= 0 || spanY <= 0)
+            return plot.bottomLeft();
+        return QPointF(plot.left() + (value.x() - minX) / spanX * plot.width(),
+            plot.bottom() - (value.y() - minY) / spanY * plot.height());
+    };
+    // Separate segments rather than one polyline: the stroker's joins of a long polyline cost a second a year. Where
+    // the days are denser than the pixels, the days of one pixel column are one upright segment from their least to
+    // their greatest value, joined to the columns beside it: the same picture from a segment or two a column.
     QList<QLineF> segments;
     for (const Runs &line : std::as_const(m_runs)) {
         segments.clear();
         painter->setPen(QPen(line.color, 2.0, Qt::SolidLine, Qt::RoundCap));
         painter->setBrush(line.color);
         for (const QList<QPointF> &run : line.runs) {
-            QPointF previous = scenePosition(run.first());
+            QPointF previous = place(run.first());
+            double column = std::floor(previous.x());
+            double low = previous.y();
+            double high = previous.y();
             for (qsizetype k = 1; k < run.size(); ++k) {
-                const QPointF next = scenePosition(run[k]);
+                const QPointF next = place(run[k]);
+                if (m_dense && std::floor(next.x()) == column) {
+                    low = std::min(low, next.y());
+                    high = std::max(high, next.y());
+                    previous = next;
+                    continue;
+                }
+                if (high > low)
+                    segments.append(QLineF(previous.x(), low, previous.x(), high));
                 segments.append(QLineF(previous, next));
                 previous = next;
+                column = std::floor(next.x());
+                low = high = next.y();
             }
+            if (high > low)
+                segments.append(QLineF(previous.x(), low, previous.x(), high));
         }
         painter->drawLines(segments);
         // Over more than about a year the points are denser than the pixels: only a day standing alone keeps one.
@@ -388,7 +416,7 @@ void HistoryChart::drawForeground(QPainter *painter, const QRectF &rect)
         for (const QList<QPointF> &run : line.runs) {
             if (!m_dense || run.size() == 1) {
                 for (const QPointF &value : run)
-                    painter->drawEllipse(scenePosition(value), m_markerRadius, m_markerRadius);
+                    painter->drawEllipse(place(value), m_markerRadius, m_markerRadius);
             }
         }
     }
