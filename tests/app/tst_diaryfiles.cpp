@@ -67,6 +67,7 @@ private slots:
     void init();
     void mergeIntoTheShownDay();
     void importThenUndo();
+    void mergeOfManyIsOneWrite();
     void restoreShowsTheCopysLastDay();
     void importWhoseFoodIsNotStoredChangesNoDay();
     void mergeNotWrittenLeavesTheDiaryAsItWas();
@@ -120,6 +121,52 @@ void TestDiaryFiles::mergeIntoTheShownDay()
     QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList());
     undoStack()->redo();
     QCOMPARE(m_f->names(), QStringList({ QStringLiteral("Bread"), QStringLiteral("Egg") }));
+}
+
+// A merge of many own foods, days and notes through the window is one transaction, and so is its undo: not one per
+// food with a refresh of the food list each, which grew with the square of the foods. The foods and the shown day's
+// note are shown after it.
+void TestDiaryFiles::mergeOfManyIsOneWrite()
+{
+    m_f->add({ QStringLiteral("Bread") });
+    m_f->controller->storeShownDay();
+    const QString other = m_f->dir.filePath(QStringLiteral("laptop.sqlite3"));
+    {
+        Preferences laptop(other);
+        QVERIFY(laptop.open());
+        Preferences::Batch batch;
+        QCborArray record;
+        for (int k = 0; k < 600; ++k) {
+            const QString name = QStringLiteral("Laptop food %1").arg(k);
+            batch.addedFoods.append(
+                { name, QStringLiteral("<food name=\"%1\"/>").arg(name).toUtf8(), std::nullopt, false });
+            Food food(name, DiaryFixture::bundle());
+            batch.values.append(
+                { DayStore::dayKey(QDate(2020, 1, 1).addDays(k)), QCborArray { food.encodeWithCoder() } });
+        }
+        batch.dayRows.append({ today(), 64.5f, QStringLiteral("the laptop's note") });
+        QVERIFY(laptop.writeBatch(batch));
+    }
+    QString error;
+    const std::optional<DiaryMerge::Preview> preview = actions()->previewMerge(other, &error);
+    QVERIFY2(preview, qPrintable(error));
+    QCOMPARE(preview->change.addedFoods.size(), 600);
+    int commits = 0;
+    m_f->store->setAfterCommit([&commits] { ++commits; });
+    QVERIFY(actions()->apply(preview->change, QStringLiteral("Merge Diary")));
+    QCOMPARE(commits, 1);
+    QCOMPARE(m_f->store->foodRows().size(), 600);
+    QVERIFY(m_f->controller->userFoods()->contains(QStringLiteral("Laptop food 599")));
+    auto *bar = m_f->controller->window()->findChild<DayNotesBar *>();
+    QCOMPARE(bar->noteText(), QStringLiteral("the laptop's note"));
+
+    commits = 0;
+    undoStack()->undo();
+    QCOMPARE(commits, 1);
+    QCOMPARE(m_f->store->foodRows().size(), 0);
+    QVERIFY(!m_f->controller->userFoods()->contains(QStringLiteral("Laptop food 599")));
+    QCOMPARE(bar->noteText(), QString());
+    m_f->store->setAfterCommit({});
 }
 
 void TestDiaryFiles::importThenUndo()

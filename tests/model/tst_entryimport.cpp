@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
@@ -10,6 +9,7 @@
 #include "model/food/FoodArchive.h"
 #include "model/food/FoodXmlTable.h"
 #include "model/food/NutrientTable.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 #include "model/store/StoreReader.h"
@@ -23,6 +23,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -125,6 +126,7 @@ private slots:
     void headerFirst();
     void amountsTheLogRefuses_data();
     void amountsTheLogRefuses();
+    void exportOfAnyStoredData();
     void undo();
 };
 
@@ -447,6 +449,26 @@ void TestEntryImport::amountsTheLogRefuses()
         const std::unique_ptr<Food> food = FoodArchive::decode(archive, diary.foods.bundle());
         QVERIFY(food && DayTotals::isLoggableFromFile(*food));
     }
+}
+
+// Whatever a day holds (amounts past a float, NaN, a unit index out of range, a name with a comma, a quote and a line
+// break, an element that is no food), every exported row has every column, and the file reads back.
+void TestEntryImport::exportOfAnyStoredData()
+{
+    Diary diary;
+    QByteArray nan = entry(banana, std::numeric_limits<float>::quiet_NaN(), QStringLiteral("g"));
+    diary.logDay(QStringLiteral("2026_02_01"),
+        { entry(banana, 3e38f, QStringLiteral("g")), nan,
+            entry(milk, -std::numeric_limits<float>::infinity(), QStringLiteral("1 cup"), 99),
+            entry(QStringLiteral("Odd, \"name\"\nwith a break"), 1.0f, QString(), -5),
+            QByteArray("\xff\x00 no food") });
+    const QByteArray csv = diary.csv(CsvExport::Kind::Entries);
+    const QList<QByteArray> lines = csv.split('\n');
+    QVERIFY(lines.size() > 2);
+    QString why;
+    const std::optional<QList<EntryImport::Row>> rows = EntryImport::parse(csv, &why);
+    QVERIFY2(rows, qPrintable(why + u'\n' + QString::fromUtf8(csv.left(2000))));
+    QVERIFY(rows->size() >= 3);
 }
 
 // Undone, the days are as they were and the foods the import made are gone.
