@@ -60,3 +60,25 @@ inline QList<std::pair<QString, QByteArray>> prefsRows(const QString &path)
     sqlite3_close_v2(db);
     return rows;
 }
+
+// Every row of the diary's three tables as text, read as SQLite reads the file after a crash (a journal left behind is
+// rolled back): two diaries that hold the same give the same.
+inline QByteArray diarySnapshot(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    QByteArray rows;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    for (const char *sql : { "SELECT key || '|' || hex(value) FROM prefs ORDER BY key",
+             "SELECT name || '|' || hex(xml) || '|' || ifnull(hex(recipe), '-') || '|' || hidden FROM foods ORDER BY "
+             "name",
+             "SELECT day || '|' || ifnull(weight, '-') || '|' || ifnull(note, '') FROM days ORDER BY day" }) {
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            rows += QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) + '\n';
+        sqlite3_finalize(stmt);
+        rows += "--\n";
+    }
+    sqlite3_close_v2(db);
+    return rows;
+}

@@ -18,7 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
+#include "StoreHolder.h"
 
 #include <csignal>
 
@@ -66,26 +66,6 @@ void writeDiary(const QString &path, int days, int foods, int firstDay, float en
             batch.dayRows.append({ key, 70.0f + float(d % 10), QStringLiteral("note %1").arg(d) });
     }
     QVERIFY(store.writeBatch(batch));
-}
-
-// Every row of the diary's tables, as text, read as SQLite reads the file after a crash.
-QByteArray snapshot(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    QByteArray rows;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    for (const char *sql : { "SELECT key || hex(value) FROM prefs ORDER BY key",
-             "SELECT name || hex(xml) || hidden FROM foods ORDER BY name",
-             "SELECT day || ifnull(weight, '') || ifnull(note, '') FROM days ORDER BY day" }) {
-        sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-        while (sqlite3_step(stmt) == SQLITE_ROW)
-            rows += QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))) + '\n';
-        sqlite3_finalize(stmt);
-        rows += "--\n";
-    }
-    sqlite3_close_v2(db);
-    return rows;
 }
 
 void copyDiary(const QString &from, const QString &to)
@@ -150,12 +130,12 @@ void TestMergeKills::killedMerge()
     };
 
     copyDiary(start, store);
-    const QByteArray before = snapshot(store);
+    const QByteArray before = diarySnapshot(store);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(merge(-1, 0), 0);
     const int duration = int(timer.elapsed());
-    const QByteArray merged = snapshot(store);
+    const QByteArray merged = diarySnapshot(store);
     QVERIFY(merged != before);
     if (nameClash)
         QVERIFY(merged.contains(ownFood(0).toUtf8() + " (2)"));
@@ -168,13 +148,13 @@ void TestMergeKills::killedMerge()
         // Spread over the whole run, from the start of the process to its last write; every fifth a SIGTERM.
         const int delay = duration * (k + 1) / (kills + 1);
         merge(delay, k % 5 == 4 ? SIGTERM : SIGKILL);
-        const QByteArray after = snapshot(store);
+        const QByteArray after = diarySnapshot(store);
         QVERIFY2(
             after == before || after == merged, qPrintable(QStringLiteral("kill %1 after %2 ms").arg(k).arg(delay)));
         ++(after == before ? asItWas : whole);
         // Merged again, the diary is the one whole merge.
         QVERIFY2(merge(-1, 0) == 0, said.constData());
-        QVERIFY2(snapshot(store) == merged, qPrintable(QStringLiteral("again after kill %1").arg(k)));
+        QVERIFY2(diarySnapshot(store) == merged, qPrintable(QStringLiteral("again after kill %1").arg(k)));
     }
     qInfo("%d kills over a merge of %d ms (%d days, %d own foods%s): %d left the diary as it was, %d merged whole",
         kills, duration, days, foods, nameClash ? ", every name taken" : "", asItWas, whole);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/store/DayRecord.h"
 #include "model/exchange/DiaryChange.h"
 #include "model/exchange/DiaryMerge.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/DiaryFile.h"
 #include "model/store/Preferences.h"
@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include <sqlite3.h>
+
+#include "StoreHolder.h"
 
 namespace {
 
@@ -111,30 +113,6 @@ QString foodsOf(Preferences &store)
         }
     }
     return foods.join(u';');
-}
-
-// Every row of the three tables, as text: two diaries that hold the same give the same.
-QString snapshot(const QString &path)
-{
-    sqlite3 *db = nullptr;
-    QStringList rows;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    for (const char *sql : { "SELECT key, hex(value) FROM prefs ORDER BY key",
-             "SELECT name, hex(xml), hex(recipe), hidden FROM foods ORDER BY name",
-             "SELECT day, weight, note FROM days ORDER BY day" }) {
-        sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList cells;
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                cells << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)));
-            rows << cells.join(u'|');
-        }
-        sqlite3_finalize(stmt);
-        rows << QStringLiteral("--");
-    }
-    sqlite3_close_v2(db);
-    return rows.join(u'\n');
 }
 
 // This diary as a merge reads it, its weights and notes too.
@@ -300,10 +278,7 @@ void TestDiaryMerge::undo()
     writeDiary(there, "2026_01_01=Stew,Egg;2026_01_02=Stew", "Stew:2", 2.0);
     Preferences store(here);
     QVERIFY(store.open());
-    DiaryFile other;
-    QVERIFY(other.read(there));
-    const DiaryMerge::Preview preview = DiaryMerge::plan(other,
-        { [&store](const QString &key) { return store.rawValueForKey(key); }, store.foodRows(), Bundle::mainBundle() });
+    const DiaryMerge::Preview preview = mergePlan(store, there);
     QVERIFY(preview.change.apply(store));
     QCOMPARE(daysOf(store), QStringLiteral("2026_01_01=Stew,Stew (2),Egg;2026_01_02=Stew (2)"));
     QVERIFY(preview.change.revert(store));
@@ -332,13 +307,13 @@ void TestDiaryMerge::mergeTwiceIsMergeOnce()
     const DiaryMerge::Preview first = mergePlan(store, there);
     QVERIFY(first.change.apply(store));
     QCOMPARE(daysOf(store), QStringLiteral("2026_01_01=Bar,Egg,Bar (2),Milk;2026_01_02=Bar (2),Shake;2026_01_03=Stew"));
-    const QString once = snapshot(here);
+    const QByteArray once = diarySnapshot(here);
 
     for (int again = 0; again < 2; ++again) {
         const DiaryMerge::Preview preview = mergePlan(store, there);
         QVERIFY2(preview.change.isEmpty(), qPrintable(DiaryMerge::summary(preview)));
         QVERIFY(preview.change.apply(store));
-        QCOMPARE(snapshot(here), once);
+        QCOMPARE(diarySnapshot(here), once);
     }
     QVERIFY(DiaryMerge::summary(mergePlan(store, there)).startsWith(QStringLiteral("Nothing to merge")));
 }
@@ -367,7 +342,6 @@ void TestDiaryMerge::weightsAndNotes()
         QVERIFY(other.setDayRow({ QStringLiteral("2026_01_05"), 70.0f, QString() }));
     }
     QVERIFY(store.setDayRow({ QStringLiteral("2026_01_05"), 70.0f, QString() }));
-    const QString before = snapshot(here);
     const DiaryMerge::Preview preview = mergePlan(store, there);
     QCOMPARE(preview.notedDays, 4);
     QCOMPARE(preview.notesKeptOut.size(), 2);
@@ -391,7 +365,6 @@ void TestDiaryMerge::weightsAndNotes()
         back << row.day;
     QCOMPARE(back, QStringList({ u"2026_01_01"_qs, u"2026_01_02"_qs, u"2026_01_05"_qs }));
     QVERIFY(mergePlan(store, there).change.notes.size() == 4);
-    Q_UNUSED(before);
 }
 
 // A merge of many days and foods leaves a file no larger than 1.2 times a vacuumed copy of it.
