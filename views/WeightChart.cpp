@@ -65,12 +65,12 @@ QSize WeightChart::minimumSizeHint() const
 }
 
 void WeightChart::setDays(QDate from, QDate to, const QList<std::pair<QDate, float>> &weights,
-    const QMap<QDate, QString> &notes, BodyWeight::Unit unit)
+    const QMap<QDate, QString> &notes, BodyWeight::Unit unit, const QList<std::pair<QDate, float>> &earlier)
 {
     m_from = from;
     m_to = to;
     m_unit = unit;
-    m_trend = WeightTrend(weights);
+    m_trend = earlier.isEmpty() ? WeightTrend(weights) : WeightTrend(earlier + weights, from);
     m_notes = notes;
     if (!m_from.isValid() || !m_to.isValid()) {
         // An open range: the days that hold something.

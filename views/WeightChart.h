@@ -21,8 +21,9 @@ public:
     explicit WeightChart(QWidget *parent = nullptr);
 
     // The weights in kilograms, shown in the unit.
+    // `earlier`: the weights before `from`, which the trend starts from.
     void setDays(QDate from, QDate to, const QList<std::pair<QDate, float>> &weights, const QMap<QDate, QString> &notes,
-        BodyWeight::Unit unit);
+        BodyWeight::Unit unit, const QList<std::pair<QDate, float>> &earlier = {});
 
     const WeightTrend &trend() const { return m_trend; }
     const QMap<QDate, QString> &notes() const { return m_notes; }

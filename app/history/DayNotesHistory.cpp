@@ -46,7 +46,8 @@ DayNotesHistory::DayNotesHistory(QSplitter *splitter, QObject *parent)
         [this](QListWidgetItem *item) { emit dayRequested(item->data(Qt::UserRole).toDate()); });
 }
 
-void DayNotesHistory::setHistory(const History *history, BodyWeight::Unit unit)
+void DayNotesHistory::setHistory(
+    const History *history, BodyWeight::Unit unit, const QList<std::pair<QDate, float>> &earlierWeights)
 {
     QList<std::pair<QDate, float>> weights;
     QMap<QDate, QString> notes;
@@ -58,7 +59,8 @@ void DayNotesHistory::setHistory(const History *history, BodyWeight::Unit unit)
                 notes.insert(day.date, day.note);
         }
     }
-    m_chart->setDays(history ? history->from() : QDate(), history ? history->to() : QDate(), weights, notes, unit);
+    m_chart->setDays(
+        history ? history->from() : QDate(), history ? history->to() : QDate(), weights, notes, unit, earlierWeights);
     m_notes->clear();
     const QLocale locale;
     for (auto it = notes.cbegin(); it != notes.cend(); ++it) {

@@ -20,8 +20,10 @@ public:
     // Puts the chart under the splitter's first pane and the notes under its second.
     DayNotesHistory(QSplitter *splitter, QObject *parent);
 
-    // The days of the history (none: nothing shown), their weights in the unit.
-    void setHistory(const History *history, BodyWeight::Unit unit);
+    // The days of the history (none: nothing shown), their weights in the unit; the weight trend starts from the
+    // weights before the period.
+    void setHistory(
+        const History *history, BodyWeight::Unit unit, const QList<std::pair<QDate, float>> &earlierWeights = {});
 
     WeightChart *chart() const { return m_chart; }
     QListWidget *noteList() const { return m_notes; }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistorySource.h"
 
+#include "model/day/History.h"
 #include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
-#include "model/day/History.h"
 #include "model/store/Preferences.h"
 
 #include <QCborArray>
@@ -49,6 +49,15 @@ bool HistorySource::read(QDate from, QDate to, QList<DayValue> &values, QString 
     }
     values = merged.values();
     return true;
+}
+
+QList<std::pair<QDate, float>> HistorySource::weightsBefore(QDate day) const
+{
+    StoreReader reader(m_storePath);
+    QList<std::pair<QDate, float>> weights;
+    if (!reader.open() || !reader.weightsBefore(day, weights))
+        weights.clear();
+    return weights;
 }
 
 bool HistorySource::readEach(

@@ -30,6 +30,9 @@ public:
     // The same days handed to take() a batch at a time as the store is read, never all held; false when take()
     // stopped them, or when they could not be read, with the reason in *error.
     bool readEach(QDate from, QDate to, const std::function<bool(QList<DayValue> &days)> &take, QString *error) const;
+    // The weights logged before the day, in date order (what a weight trend starts from); none when they cannot be
+    // read.
+    QList<std::pair<QDate, float>> weightsBefore(QDate day) const;
     // About how many days those are, for progress.
     qsizetype dayCount(QDate from, QDate to) const;
 

@@ -282,6 +282,8 @@ void HistoryWindow::refresh()
     const QDate to = m_ui->toEdit->date();
     m_dailyValues = m_feed.dailyValues();
     const HistorySource source = m_feed.days();
+    // The table of days alone, read at once: the trend of the period's weights starts from every weight before it.
+    m_earlierWeights = source.weightsBefore(from);
 
     if (from.daysTo(to) + 1 <= threadedDays) {
         QString error;
@@ -341,7 +343,7 @@ void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString 
     else
         m_model->setHistory(History(m_bundle), m_dailyValues);
     m_sorted->invalidate();
-    m_dayNotes->setHistory(m_history.get(), m_feed.weightUnit());
+    m_dayNotes->setHistory(m_history.get(), m_feed.weightUnit(), m_earlierWeights);
     updateChart();
     updateSources();
     updateSummary(error);

@@ -3,8 +3,8 @@
 
 #include "app/history/HistoryFeed.h"
 
-#include "model/food/Bundle.h"
 #include "model/day/History.h"
+#include "model/food/Bundle.h"
 #include "model/food/NutrientTable.h"
 
 #include <QDate>
@@ -94,6 +94,8 @@ private:
     TopSourcesModel *m_sources = nullptr;
     DayNotesHistory *m_dayNotes = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;
+    // The weights logged before the period.
+    QList<std::pair<QDate, float>> m_earlierWeights;
     std::unique_ptr<History> m_history;
     std::array<float, NutrientTable::count> m_dailyValues {};
     std::shared_ptr<Job> m_job;

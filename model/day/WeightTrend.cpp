@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-WeightTrend::WeightTrend(const QList<std::pair<QDate, float>> &weights)
+WeightTrend::WeightTrend(const QList<std::pair<QDate, float>> &weights, QDate shownFrom)
 {
     QList<std::pair<QDate, float>> sorted;
     for (const auto &weight : weights) {
@@ -23,6 +23,8 @@ WeightTrend::WeightTrend(const QList<std::pair<QDate, float>> &weights)
         const double kept = std::pow(1.0 - factor, double(previous.date.daysTo(date)));
         m_points.append({ date, weight, double(weight) + (previous.trend - double(weight)) * kept });
     }
+    if (shownFrom.isValid())
+        m_points.removeIf([shownFrom](const Point &point) { return point.date < shownFrom; });
 }
 
 std::optional<double> WeightTrend::change() const

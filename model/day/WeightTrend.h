@@ -23,12 +23,13 @@ public:
     };
 
     // The weighed days, in date order (a second weight of a day replaces the first): the trend starts at the first
-    // weight.
-    explicit WeightTrend(const QList<std::pair<QDate, float>> &weights);
+    // weight. With `shownFrom`, only the days from it on are points, their trend made from every weight before too,
+    // so that a day's trend is the same whatever period shows it.
+    explicit WeightTrend(const QList<std::pair<QDate, float>> &weights, QDate shownFrom = QDate());
 
     const QList<Point> &points() const { return m_points; }
     bool isEmpty() const { return m_points.isEmpty(); }
-    // The trend's change from the first weighed day to the last (kilograms); none with fewer than two.
+    // The trend's change from the first weighed day shown to the last (kilograms); none with fewer than two.
     std::optional<double> change() const;
     // The last weight minus the first.
     std::optional<double> weightChange() const;

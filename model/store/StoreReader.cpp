@@ -294,6 +294,21 @@ bool StoreReader::addDayRows(QDate from, QDate to, QList<DayValue> &values)
     return select.rc() == SQLITE_DONE;
 }
 
+bool StoreReader::weightsBefore(QDate before, QList<std::pair<QDate, float>> &weights)
+{
+    weights.clear();
+    if (!hasStore())
+        return m_error.isEmpty();
+    QList<DayValue> rows;
+    if (!addDayRows(QDate(), before.addDays(-1), rows))
+        return failed();
+    for (const DayValue &row : rows) {
+        if (row.weight)
+            weights.append({ row.date, *row.weight });
+    }
+    return true;
+}
+
 bool StoreReader::value(const QString &key, QByteArray &bytes)
 {
     bytes.clear();

@@ -54,6 +54,9 @@ public:
     // The names of the hidden ones go to `hidden` where it is given.
     bool ownFoods(QHash<QString, QByteArray> &xml, QSet<QString> *hidden = nullptr);
 
+    // The weights of the days before `before`, in date order: table days alone, without the day records.
+    bool weightsBefore(QDate before, QList<std::pair<QDate, float>> &weights);
+
 private:
     // Puts each day's row of table days into the values, in date order; false when it could not be read.
     bool addDayRows(QDate from, QDate to, QList<DayValue> &values);

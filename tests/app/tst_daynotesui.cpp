@@ -315,6 +315,23 @@ void TestDayNotesUi::historyShowsWeightsAndNotes()
     emit list->itemActivated(list->item(1));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.at(0).at(0).toDate(), today.addDays(-3));
+
+    // A weight before the period: the trend starts from it, not again at the period's first weight, so a day shows
+    // one trend in Last 7 and in Last 30. By hand: 80 + (90 - 80) × 0.9⁴.
+    {
+        Preferences store(m_fixture->storePath());
+        QVERIFY(store.open());
+        QVERIFY(store.setDayRow({ key(today.addDays(-10)), 90.0f, QString() }));
+    }
+    window->setPeriod(HistoryWindow::Last30);
+    const QList<WeightTrend::Point> month = chart->trend().points();
+    window->setPeriod(HistoryWindow::Last7);
+    const QList<WeightTrend::Point> week = chart->trend().points();
+    QCOMPARE(week.size(), 3);
+    QVERIFY(std::fabs(week[0].trend - (80.0 + 10.0 * std::pow(0.9, 4))) < 1e-9);
+    QCOMPARE(month.size(), 4);
+    for (qsizetype k = 0; k < week.size(); ++k)
+        QCOMPARE(month[k + 1].trend, week[k].trend);
 }
 
 // What is typed while nothing can be written stays in the fields and in the day, is in the copy kept at quit, and

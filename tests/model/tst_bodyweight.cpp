@@ -18,6 +18,7 @@ private slots:
     void format();
     void unitFromLocale();
     void trendThroughGaps();
+    void trendOfADayWhateverThePeriod();
 };
 
 void TestBodyWeight::parse_data()
@@ -186,6 +187,29 @@ void TestBodyWeight::trendThroughGaps()
     QCOMPARE(single.points().at(0).trend, 70.0);
     QVERIFY(!single.change());
     QVERIFY(WeightTrend({}).isEmpty());
+}
+
+// A day's trend is made from every weight before it, shown in a period of 7 days or of 30: it does not start again
+// at the period's first weight.
+void TestBodyWeight::trendOfADayWhateverThePeriod()
+{
+    const QDate start(2024, 3, 1);
+    const QList<std::pair<QDate, float>> weights { { start, 80.0f }, { start.addDays(1), 79.0f },
+        { start.addDays(4), 78.0f }, { start.addDays(5), 79.5f } };
+    const WeightTrend longer(weights, start);
+    const WeightTrend shorter(weights, start.addDays(4));
+    QCOMPARE(longer.points().size(), 4);
+    QCOMPARE(shorter.points().size(), 2);
+    // By hand, as above: 79.3851 and 79.39659, not 78 and 78.15 as a trend that starts at the period would give.
+    for (qsizetype k = 0; k < 2; ++k) {
+        QCOMPARE(shorter.points()[k].date, longer.points()[k + 2].date);
+        QCOMPARE(shorter.points()[k].trend, longer.points()[k + 2].trend);
+    }
+    QVERIFY(std::fabs(shorter.points()[0].trend - 79.3851) < 1e-9);
+    QVERIFY(std::fabs(shorter.points()[1].trend - 79.39659) < 1e-9);
+    QVERIFY(std::fabs(*shorter.change() - (79.39659 - 79.3851)) < 1e-9);
+    // Shown from a day after every weight: nothing.
+    QVERIFY(WeightTrend(weights, start.addDays(6)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBodyWeight)
