@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/HistoryChart.h"
 
+#include "views/DayAxis.h"
+
 #include "model/day/NutrientCoverage.h"
 
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -44,7 +47,9 @@ HistoryChart::HistoryChart(QWidget *parent)
     setMouseTracking(true);
     chart()->setAnimationOptions(QChart::NoAnimation);
     chart()->legend()->setAlignment(Qt::AlignBottom);
-    m_axisX = new QDateTimeAxis(this);
+    m_axisX = new QCategoryAxis(this);
+    // Each label under its day's point, on the grid line through it.
+    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_axisY = new QValueAxis(this);
     chart()->addAxis(m_axisX, Qt::AlignBottom);
     chart()->addAxis(m_axisY, Qt::AlignLeft);
@@ -54,7 +59,7 @@ HistoryChart::HistoryChart(QWidget *parent)
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     connect(chart(), &QChart::plotAreaChanged, viewport(), qOverload<>(&QWidget::update));
     connect(m_axisY, &QValueAxis::rangeChanged, viewport(), qOverload<>(&QWidget::update));
-    connect(m_axisX, &QDateTimeAxis::rangeChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(m_axisX, &QValueAxis::rangeChanged, viewport(), qOverload<>(&QWidget::update));
     applyPalette();
 }
 
@@ -62,6 +67,27 @@ qint64 HistoryChart::msecsOf(QDate day) const
 {
     // Noon, so that a day's point stands in the middle of its day whatever the time zone does.
     return QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
+}
+
+void HistoryChart::relabel()
+{
+    for (const QString &label : m_axisX->categoriesLabels())
+        m_axisX->remove(label);
+    if (!m_from.isValid() || !m_to.isValid())
+        return;
+    // The plot is the view less the value axis and the margins, until the chart has laid itself out.
+    const double plotWidth = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() - 90.0;
+    m_axisX->setStartValue(m_axisX->min());
+    // Room for the widest label of a day ("30 Sep") with space around it.
+    const double labelWidth = QFontMetrics(m_axisX->labelsFont()).horizontalAdvance(u"30 Sep"_qs) + 14.0;
+    for (const auto &[day, label] : DayAxis::labelledDays(m_from, m_to, plotWidth, labelWidth))
+        m_axisX->append(label, double(msecsOf(day)));
+}
+
+void HistoryChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    relabel();
 }
 
 QDate HistoryChart::nearestDay(double msecs) const
@@ -104,14 +130,12 @@ void HistoryChart::rebuild()
     if (!m_from.isValid() || !m_to.isValid())
         return;
 
-    const qint64 start = msecsOf(m_from) - 12 * 3600 * 1000;
-    // The axis ends a moment before the midnight after the last day, so that its last label names that day.
-    const qint64 end = msecsOf(m_to) + 12 * 3600 * 1000 - 1;
+    // Half a day each side of the first and last points, as every day has its equal part.
     const qint64 days = m_from.daysTo(m_to) + 1;
-    m_axisX->setRange(QDateTime::fromMSecsSinceEpoch(start), QDateTime::fromMSecsSinceEpoch(end));
-    m_axisX->setFormat(days <= 400 ? QStringLiteral("d MMM") : QStringLiteral("MMM yyyy"));
-    // About one label per 110 pixels, so that none is cut short.
-    m_axisX->setTickCount(int(std::clamp<qint64>(std::min<qint64>(days, width() / 110), 2, 10)));
+    const double start = double(msecsOf(m_from)) - 12 * 3600 * 1000.0;
+    const double end = double(msecsOf(m_to)) + 12 * 3600 * 1000.0;
+    m_axisX->setRange(start, end);
+    relabel();
     m_axisY->setTitleText(m_axisTitle);
 
     auto attach = [&](QXYSeries *series, bool inLegend) {
@@ -159,8 +183,8 @@ void HistoryChart::rebuild()
             auto *average = new QLineSeries;
             average->setName(tr("%1, average").arg(line.name));
             average->setPen(QPen(color, 1.5, Qt::DashLine));
-            average->append(double(start), double(line.average));
-            average->append(double(end), double(line.average));
+            average->append(start, double(line.average));
+            average->append(end, double(line.average));
             attach(average, false);
         }
         if (!std::isnan(line.dailyValue)) {
@@ -175,8 +199,8 @@ void HistoryChart::rebuild()
                         ? tr("Daily value (dotted)")
                         : tr("%1, daily value %2").arg(line.name, formatValue(line.dailyValue, line.unit)));
                 target->setPen(QPen(shared ? palette().color(QPalette::Text) : color, 1.5, Qt::DotLine));
-                target->append(double(start), double(line.dailyValue));
-                target->append(double(end), double(line.dailyValue));
+                target->append(start, double(line.dailyValue));
+                target->append(end, double(line.dailyValue));
                 attach(target, true);
             }
             highest = std::max(highest, line.dailyValue);
@@ -226,16 +250,16 @@ QDate HistoryChart::dayAt(const QPoint &position) const
     const QPointF scene = mapToScene(position);
     if (!plot.contains(scene) || !m_from.isValid() || plot.width() <= 0)
         return QDate();
-    const double min = double(m_axisX->min().toMSecsSinceEpoch());
-    const double max = double(m_axisX->max().toMSecsSinceEpoch());
+    const double min = double(m_axisX->min());
+    const double max = double(m_axisX->max());
     return std::clamp(nearestDay(min + (scene.x() - plot.left()) / plot.width() * (max - min)), m_from, m_to);
 }
 
 QPoint HistoryChart::positionOf(QDate day, float value) const
 {
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
-    const double min = double(m_axisX->min().toMSecsSinceEpoch());
-    const double max = double(m_axisX->max().toMSecsSinceEpoch());
+    const double min = double(m_axisX->min());
+    const double max = double(m_axisX->max());
     const double x = plot.left() + (double(msecsOf(day)) - min) / (max - min) * plot.width();
     const double y
         = plot.bottom() - (double(value) - m_axisY->min()) / (m_axisY->max() - m_axisY->min()) * plot.height();
@@ -347,8 +371,8 @@ void HistoryChart::focusOutEvent(QFocusEvent *event)
 QPointF HistoryChart::scenePosition(const QPointF &value) const
 {
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
-    const double minX = double(m_axisX->min().toMSecsSinceEpoch());
-    const double maxX = double(m_axisX->max().toMSecsSinceEpoch());
+    const double minX = double(m_axisX->min());
+    const double maxX = double(m_axisX->max());
     const double spanY = m_axisY->max() - m_axisY->min();
     if (maxX <= minX || spanY <= 0)
         return plot.bottomLeft();

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <utility>
 
-class QDateTimeAxis;
+class QCategoryAxis;
 class QValueAxis;
 
 // Daily values of one or more nutrients over a range of days: a line per nutrient that breaks where a day logs
@@ -54,6 +54,7 @@ signals:
 protected:
     // The chart owns its keys and its mouse, as each view class here does (LogTableView the log's).
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -63,6 +64,8 @@ protected:
 
 private:
     void rebuild();
+    // The time axis's labels for the range and the plot's width.
+    void relabel();
     void applyPalette();
     QColor lineColor(int index) const;
     qint64 msecsOf(QDate day) const;
@@ -85,6 +88,6 @@ private:
     qreal m_markerRadius = 3.5;
     bool m_dense = false;
     QDate m_cursor;
-    QDateTimeAxis *m_axisX = nullptr;
+    QCategoryAxis *m_axisX = nullptr;
     QValueAxis *m_axisY = nullptr;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/WeightChart.h"
 
+#include "views/DayAxis.h"
+
 #include "model/store/DayNotes.h"
 
 #include <QHelpEvent>
@@ -120,22 +122,37 @@ QString WeightChart::caption() const
     return *change < 0 ? tr("Trend \u2212%1 over the period").arg(amount) : tr("Trend +%1 over the period").arg(amount);
 }
 
+void WeightChart::setTimeSpan(std::function<std::pair<double, double>()> span)
+{
+    m_span = std::move(span);
+    update();
+}
+
 QRectF WeightChart::plotArea() const
 {
     const QFontMetrics fm = fontMetrics();
-    const double left = fm.horizontalAdvance(QStringLiteral("0000.0")) + 10;
+    const double labels = fm.horizontalAdvance(QStringLiteral("0000.0")) + 10;
+    double left = labels;
+    double right = width() - 12.0;
+    if (m_span) {
+        const auto [spanLeft, spanRight] = m_span();
+        if (spanRight - spanLeft >= 10.0) {
+            left = std::max(labels, spanLeft);
+            right = std::min(width() - 4.0, spanRight);
+        }
+    }
     const double top = fm.height() + 8;
     const double bottom = fm.height() + noteBand + 8;
-    return QRectF(left, top, std::max(10.0, width() - left - 12), std::max(10.0, height() - top - bottom));
+    return QRectF(left, top, std::max(10.0, right - left), std::max(10.0, height() - top - bottom));
 }
 
 double WeightChart::xOf(QDate day) const
 {
     const QRectF area = plotArea();
-    const qint64 days = m_from.isValid() && m_to.isValid() ? std::max<qint64>(m_from.daysTo(m_to), 0) : 0;
-    if (days == 0)
+    if (!m_from.isValid() || !m_to.isValid() || m_to < m_from)
         return area.center().x();
-    return area.left() + area.width() * double(m_from.daysTo(day)) / double(days);
+    // The chart above's scale: each day an equal part, its point in the middle of it.
+    return area.left() + area.width() * DayAxis::dayFraction(m_from, m_to, day);
 }
 
 double WeightChart::yOf(double kilograms) const
@@ -157,8 +174,8 @@ QDate WeightChart::dayAt(const QPoint &position) const
     if (!m_from.isValid() || !m_to.isValid() || position.x() < area.left() - 4 || position.x() > area.right() + 4)
         return {};
     const qint64 days = std::max<qint64>(m_from.daysTo(m_to), 0);
-    const double fraction = days == 0 ? 0.0 : (position.x() - area.left()) / area.width();
-    return m_from.addDays(std::clamp<qint64>(qint64(std::llround(fraction * double(days))), 0, days));
+    const double fraction = (position.x() - area.left()) / area.width();
+    return m_from.addDays(std::clamp<qint64>(qint64(std::floor(fraction * double(days + 1))), 0, days));
 }
 
 QString WeightChart::describeDay(QDate day) const
@@ -202,16 +219,14 @@ void WeightChart::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(0, y - fm.height() / 2.0, area.left() - 6, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, locale.toString(v, 'f', m_step < 1 ? 1 : 0));
     }
-    // The first and last day, and the middle one on a wide chart.
+    // The days the chart above names, under their grid lines.
     if (m_from.isValid() && m_to.isValid()) {
-        QList<QDate> labelled { m_from };
-        if (m_to != m_from)
-            labelled << m_to;
-        if (m_from.daysTo(m_to) >= 2 && area.width() > 400)
-            labelled << m_from.addDays(m_from.daysTo(m_to) / 2);
         const double y = area.bottom() + noteBand + 6;
-        for (const QDate &day : std::as_const(labelled)) {
-            const QString label = locale.toString(day, QLocale::ShortFormat);
+        const double labelWidth = fm.horizontalAdvance(u"30 Sep"_qs) + 14.0;
+        for (const auto &[day, label] : DayAxis::labelledDays(m_from, m_to, area.width(), labelWidth)) {
+            painter.setPen(QPen(grid, 1));
+            painter.drawLine(QPointF(xOf(day), area.top()), QPointF(xOf(day), area.bottom()));
+            painter.setPen(text);
             const double w = fm.horizontalAdvance(label);
             const double x = std::clamp(xOf(day) - w / 2, 0.0, width() - w);
             painter.drawText(QRectF(x, y, w + 1, fm.height()), Qt::AlignCenter, label);

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 // The body weight over a range of days: each weighed day a dot, their trend (see WeightTrend) a line drawn on through
@@ -38,6 +39,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The days' scale of the chart above: where its plot begins and ends, in this chart's coordinates as they are at
+    // each paint, so that a day stands at the same place in both.
+    void setTimeSpan(std::function<std::pair<double, double>()> span);
+
 signals:
     // The request HistoryChart makes too: the history window shows the day that either chart asks for.
     void dayActivated(QDate day);
@@ -63,4 +68,5 @@ private:
     double m_low = 0.0;
     double m_high = 1.0;
     double m_step = 1.0;
+    std::function<std::pair<double, double>()> m_span;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/history/HistoryWindow.h"
 
+#include "views/WeightChart.h"
+
 #include "app/desktop/ScreenFit.h"
 #include "app/history/DayNotesHistory.h"
 #include "app/history/HistoryMenu.h"
@@ -132,6 +134,9 @@ HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     m_ui->splitter->setSizes({ width() - tableWidth, tableWidth });
 
     m_dayNotes = new DayNotesHistory(m_ui->splitter, this);
+    // The weight chart under the nutrients' takes its days' scale: a day stands at one place in both.
+    m_dayNotes->chart()->setTimeSpan([this] { return weightChartSpan(); });
+    connect(m_ui->chart->chart(), &QChart::plotAreaChanged, m_dayNotes->chart(), qOverload<>(&QWidget::update));
     connect(m_dayNotes, &DayNotesHistory::dayRequested, this, &HistoryWindow::showDay);
 
     m_progressTimer = new QTimer(this);
@@ -273,6 +278,17 @@ void HistoryWindow::rangeEdited()
         m_ui->fromEdit->setDate(m_ui->toEdit->date());
     m_updating = false;
     refresh();
+}
+
+std::pair<double, double> HistoryWindow::weightChartSpan() const
+{
+    HistoryChart *chart = m_ui->chart;
+    const QRectF plot = chart->chart()->plotArea();
+    WeightChart *weights = m_dayNotes->chart();
+    const auto inWeights = [&](QPointF point) {
+        return weights->mapFrom(this, chart->mapTo(this, chart->mapFromScene(chart->chart()->mapToScene(point)))).x();
+    };
+    return { double(inWeights(plot.topLeft())), double(inWeights(plot.topRight())) };
 }
 
 void HistoryWindow::refresh()

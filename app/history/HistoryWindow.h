@@ -84,6 +84,8 @@ private:
     void updateChart();
     void updateSources();
     void updateSummary(const QString &error);
+    // Where the nutrient chart's plot begins and ends, in the weight chart's coordinates.
+    std::pair<double, double> weightChartSpan() const;
     void showDay(QDate day);
     void saveChartAs();
 

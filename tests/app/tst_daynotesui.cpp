@@ -12,6 +12,7 @@
 #include "app/windows/PresetChooser.h"
 #include "model/store/DayNotes.h"
 #include "model/store/PreferenceKeys.h"
+#include "views/HistoryChart.h"
 #include "views/WeightChart.h"
 
 #include <QAction>
@@ -27,6 +28,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QUndoStack>
+
+#include "ui_HistoryWindow.h"
 
 namespace {
 
@@ -305,6 +308,16 @@ void TestDayNotesUi::historyShowsWeightsAndNotes()
     window->resize(1000, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    // On the nutrient chart's scale: each day at one place in both charts.
+    HistoryChart *nutrients = window->ui()->chart;
+    for (const QDate &d : { today.addDays(-6), today.addDays(-3), today }) {
+        const auto xInWindow = [&](QWidget *w, QPoint at) { return w->mapTo(window, at).x(); };
+        QTRY_VERIFY2(
+            std::abs(xInWindow(nutrients, nutrients->positionOf(d, 0)) - xInWindow(chart, chart->notePosition(d))) <= 1,
+            qPrintable(u"%1: %2 and %3"_qs.arg(d.toString())
+                           .arg(xInWindow(nutrients, nutrients->positionOf(d, 0)))
+                           .arg(xInWindow(chart, chart->notePosition(d)))));
+    }
     const QImage image = chart->grab().toImage();
     const QPoint mark = chart->notePosition(today.addDays(-5));
     QCOMPARE(image.pixelColor(mark), chart->palette().color(QPalette::Highlight));

@@ -10,16 +10,17 @@
 #include "app/history/TopSourcesModel.h"
 #include "app/windows/ExportDialog.h"
 #include "app/windows/MainWindow.h"
+#include "views/DayAxis.h"
 #include "views/HistoryChart.h"
 
 #include "ui_HistoryWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QAbstractItemModelTester>
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDateTimeAxis>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -91,6 +92,8 @@ private slots:
     void repaintsAfterAPeriodChange();
     void followsThePalette();
     void exportsTheDaysInMemory();
+    void timeAxisLabels_data();
+    void timeAxisLabels();
     void exportNamesItsFile();
     void cancelledExportLeavesNothing();
     void daysInMemoryJoinTheStreamedOnes_data();
@@ -454,10 +457,71 @@ void TestHistoryWindow::repaintsAfterAPeriodChange()
         // As the event loop paints the window: a wrong picture stays wrong however long it is given.
         QTRY_COMPARE_WITH_TIMEOUT(differing(), 0, 2000);
     }
-    auto *axis = qobject_cast<QDateTimeAxis *>(chart->chart()->axes(Qt::Horizontal).at(0));
+    // The time axis: half a day each side of the first and last days' points, and on a wide chart each of the seven
+    // days named under its point, in order, none left out.
+    window->resize(1800, 500);
+    QTest::qWait(50);
+    auto *axis = qobject_cast<QCategoryAxis *>(chart->chart()->axes(Qt::Horizontal).at(0));
     QVERIFY(axis);
-    QCOMPARE(axis->max().date(), today);
-    QCOMPARE(axis->min().date(), today.addDays(-6));
+    const auto noon = [](QDate day) { return double(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch()); };
+    QCOMPARE(axis->min(), noon(today.addDays(-6)) - 12 * 3600 * 1000.0);
+    QCOMPARE(axis->max(), noon(today) + 12 * 3600 * 1000.0);
+    QTRY_COMPARE(axis->categoriesLabels().size(), 7);
+    const QStringList labels = axis->categoriesLabels();
+    for (int d = 0; d < 7; ++d) {
+        QCOMPARE(labels[d], QLocale().toString(today.addDays(d - 6), u"d MMM"_qs));
+        QCOMPARE(axis->endValue(labels[d]), noon(today.addDays(d - 6)));
+    }
+}
+
+void TestHistoryWindow::timeAxisLabels_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<QStringList>("labels");
+    // Every day while they fit: no day of a week left out, as evenly spaced ticks did ("30 Dec, 1 Jan, 3 Jan").
+    QTest::addRow("last 7") << QDate(2026, 12, 29) << QDate(2027, 1, 4) << 600.0
+                            << QStringList { u"29 Dec"_qs, u"30 Dec"_qs, u"31 Dec"_qs, u"1 Jan"_qs, u"2 Jan"_qs,
+                                   u"3 Jan"_qs, u"4 Jan"_qs };
+    // Else the Mondays: 7, 14, 21 and 28 December 2026, 4 January 2027.
+    QTest::addRow("last 30") << QDate(2026, 12, 6) << QDate(2027, 1, 4) << 600.0
+                             << QStringList { u"7 Dec"_qs, u"14 Dec"_qs, u"21 Dec"_qs, u"28 Dec"_qs, u"4 Jan"_qs };
+    // Every second Monday where every one would crowd.
+    QTest::addRow("last 90, narrow") << QDate(2026, 10, 7) << QDate(2027, 1, 4) << 500.0
+                                     << QStringList { u"12 Oct"_qs, u"26 Oct"_qs, u"9 Nov"_qs, u"23 Nov"_qs,
+                                            u"7 Dec"_qs, u"21 Dec"_qs, u"4 Jan"_qs };
+    // Months, by their first day.
+    QTest::addRow("last 365") << QDate(2026, 1, 5) << QDate(2027, 1, 4) << 900.0
+                              << QStringList { u"Feb 2026"_qs, u"Mar"_qs, u"Apr"_qs, u"May"_qs, u"Jun"_qs, u"Jul"_qs,
+                                     u"Aug"_qs, u"Sep"_qs, u"Oct"_qs, u"Nov"_qs, u"Dec"_qs, u"Jan 2027"_qs };
+    QTest::addRow("last 365, narrow") << QDate(2026, 1, 5) << QDate(2027, 1, 4) << 500.0
+                                      << QStringList { u"Mar 2026"_qs, u"May"_qs, u"Jul"_qs, u"Sep"_qs, u"Nov"_qs,
+                                             u"Jan 2027"_qs };
+    // Years, by their first day: every second one where each would crowd.
+    QTest::addRow("ten years") << QDate(2017, 1, 5) << QDate(2027, 1, 4) << 600.0
+                               << QStringList { u"2018"_qs, u"2020"_qs, u"2022"_qs, u"2024"_qs, u"2026"_qs };
+    QTest::addRow("one day") << QDate(2027, 1, 4) << QDate(2027, 1, 4) << 600.0 << QStringList { u"4 Jan"_qs };
+}
+
+void TestHistoryWindow::timeAxisLabels()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(double, width);
+    QFETCH(QStringList, labels);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(english);
+    QStringList shown;
+    for (const auto &[day, label] : DayAxis::labelledDays(from, to, width)) {
+        QVERIFY(day >= from && day <= to);
+        shown << label;
+    }
+    QLocale::setDefault(QLocale::system());
+    QCOMPARE(shown, labels);
+    // Each day an equal part, its point in its middle.
+    QCOMPARE(DayAxis::dayFraction(from, to, from), 0.5 / double(from.daysTo(to) + 1));
+    QCOMPARE(DayAxis::dayFraction(from, to, to), 1.0 - 0.5 / double(from.daysTo(to) + 1));
 }
 
 void TestHistoryWindow::followsThePalette()
