@@ -34,7 +34,8 @@ Command backupCommand()
         .help
         = QStringLiteral("Usage: nutrient-diary backup [--output FILE]\n"
                          "Makes a checked copy of the diary: today's copy in the backups folder beside it (older\n"
-                         "copies are then thinned out: the last 14 days, one a month for a year, one a year before),\n"
+                         "copies are then thinned out by rank: the 14 newest days, then one a month for 12 months,\n"
+                         "then one a year),\n"
                          "or FILE. The program may be running meanwhile.\n"),
         .output = Output::File,
         .run = run,
