@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,7 +88,12 @@ ReportDialog::ReportDialog(Input input, QWidget *parent)
     periodChanged();
 }
 
-ReportDialog::~ReportDialog() = default;
+ReportDialog::~ReportDialog()
+{
+    // A count still running reads the diary to its end; it is waited for, not shown.
+    for (QThread *thread : findChildren<QThread *>(Qt::FindDirectChildrenOnly))
+        thread->wait();
+}
 
 void ReportDialog::setPeriod(Period period)
 {
@@ -130,26 +136,68 @@ void ReportDialog::periodChanged()
     updateSummary();
 }
 
-void ReportDialog::updateSummary()
+namespace {
+
+// What a count of the chosen days finds: the days that log something, or why the diary could not be read.
+struct DayCount
 {
-    const qint64 days = from().daysTo(to()) + 1;
-    QList<DayValue> values;
+    bool read = false;
     QString error;
-    if (!m_input.read || !m_input.read(from(), to(), values, &error)) {
-        m_summary->setText(tr("The diary could not be read: %1").arg(error));
-        m_save->setEnabled(false);
-        m_print->setEnabled(false);
-        return;
-    }
+    qsizetype logged = 0;
+};
+
+DayCount countDays(const ReportDialog::Input &input, QDate from, QDate to)
+{
+    DayCount count;
+    QList<DayValue> values;
+    if (!input.read || !input.read(from, to, values, &count.error))
+        return count;
     // A day that is only a stored empty record logs nothing; counting its entries needs no food data.
     History history { Bundle(QString()) };
-    history.load(from(), to(), values);
-    m_summary->setText(tr("%1 to %2: %3 of %4 days logged.")
-                           .arg(from().toString(Qt::ISODate), to().toString(Qt::ISODate))
-                           .arg(history.loggedDays())
-                           .arg(days));
-    m_save->setEnabled(true);
-    m_print->setEnabled(true);
+    history.load(from, to, values);
+    count.read = true;
+    count.logged = history.loggedDays();
+    return count;
+}
+
+} // namespace
+
+void ReportDialog::updateSummary()
+{
+    const QDate first = from();
+    const QDate last = to();
+    const qint64 days = first.daysTo(last) + 1;
+    const quint64 generation = ++m_countGeneration;
+    const auto show = [this, first, last, days](const DayCount &count) {
+        m_save->setEnabled(count.read);
+        m_print->setEnabled(count.read);
+        if (!count.read) {
+            m_summary->setText(tr("The diary could not be read: %1").arg(count.error));
+            return;
+        }
+        m_summary->setText(tr("%1 to %2: %3 of %4 days logged.")
+                               .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate))
+                               .arg(count.logged)
+                               .arg(days));
+    };
+    if (days <= countedAtOnce) {
+        show(countDays(m_input, first, last));
+        return;
+    }
+    // A long range is counted on a thread of its own; a count that a later change overtook is not shown.
+    m_save->setEnabled(false);
+    m_print->setEnabled(false);
+    m_summary->setText(tr("Counting %1 days\u2026").arg(days));
+    auto count = std::make_shared<DayCount>();
+    QThread *thread
+        = QThread::create([count, input = m_input, first, last] { *count = countDays(input, first, last); });
+    thread->setParent(this);
+    connect(thread, &QThread::finished, this, [this, thread, count, generation, show] {
+        thread->deleteLater();
+        if (generation == m_countGeneration)
+            show(*count);
+    });
+    thread->start();
 }
 
 std::optional<ReportDocument> ReportDialog::document(QString *error) const

@@ -38,6 +38,9 @@ public:
         QList<int> charted;
     };
 
+    // Ranges up to this many days are counted at once; longer ones on a thread of their own.
+    static constexpr qint64 countedAtOnce = 366;
+
     explicit ReportDialog(Input input, QWidget *parent = nullptr);
     ~ReportDialog() override;
 
@@ -73,4 +76,6 @@ private:
     QPushButton *m_save;
     QPushButton *m_print;
     bool m_updating = false;
+    // The count of days last asked for; a thread's count of an earlier one is dropped.
+    quint64 m_countGeneration = 0;
 };

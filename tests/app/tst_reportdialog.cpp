@@ -126,6 +126,16 @@ void TestReportDialog::periodsAndSummary()
     dialog.findChild<QDateEdit *>(u"fromEdit"_qs)->setDate(QDate(2024, 3, 10));
     QCOMPARE(dialog.to(), QDate(2024, 3, 10));
     QCOMPARE(summary->text(), u"2024-03-10 to 2024-03-10: 0 of 1 days logged."_qs);
+
+    // A long range is counted on a thread: the dialog says so and saves nothing until the count is in; a count that
+    // a later range overtook is not shown.
+    auto *save = dialog.findChild<QPushButton *>(u"saveButton"_qs);
+    dialog.setRange(QDate(2020, 1, 1), QDate(2024, 12, 31));
+    QCOMPARE(summary->text(), u"Counting 1827 days\u2026"_qs);
+    QVERIFY(!save->isEnabled());
+    dialog.setRange(QDate(2021, 3, 1), QDate(2024, 3, 31));
+    QTRY_VERIFY(save->isEnabled());
+    QCOMPARE(summary->text(), u"2021-03-01 to 2024-03-31: 3 of 1127 days logged."_qs);
 }
 
 void TestReportDialog::savesAndPrintsTheSamePages()
