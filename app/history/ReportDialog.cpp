@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -20,9 +21,14 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
+
 #include <QVBoxLayout>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -202,18 +208,25 @@ void ReportDialog::updateSummary()
 
 std::optional<ReportDocument> ReportDialog::document(QString *error) const
 {
+    return documentOf(m_input, from(), to(), {}, error);
+}
+
+std::optional<ReportDocument> ReportDialog::documentOf(
+    const Input &input, QDate from, QDate to, const History::Progress &progress, QString *error)
+{
     QList<DayValue> values;
     QString why;
-    if (!m_input.read || !m_input.read(from(), to(), values, &why)) {
+    if (!input.read || !input.read(from, to, values, &why)) {
         if (error)
             *error = tr("The diary could not be read: %1").arg(why);
         return std::nullopt;
     }
-    History history(m_input.bundle);
-    history.load(from(), to(), values);
-    ReportDocument document(ReportFigures(history, m_input.dailyValues, m_input.preset), QDate::currentDate());
+    History history(input.bundle);
+    if (!history.load(from, to, values, progress))
+        return std::nullopt;
+    ReportDocument document(ReportFigures(history, input.dailyValues, input.preset), QDate::currentDate());
     document.setChartPainter(&ReportChart::paint);
-    document.setChartedNutrients(m_input.charted);
+    document.setChartedNutrients(input.charted);
     document.setRichFoods([](int nutrient) { return NutrientRanking::everydayFoodsRichIn(nutrient, 3); });
     return document;
 }
@@ -225,6 +238,63 @@ bool ReportDialog::savePdf(const QString &path, QString *error) const
         && CsvExport::save(path, report->pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale())), error);
     if (written)
         emit saved(path);
+    return written;
+}
+
+bool ReportDialog::saveWithProgress(const QString &path, QString *error)
+{
+    // The days are read and the figures made on a thread of their own, behind a progress dialog that shows once the
+    // work has taken 300 ms and whose Cancel stops it between batches of days: a cancelled report writes nothing.
+    // The pages, whose chart is a widget, are painted here once the figures are in.
+    struct Job
+    {
+        std::atomic<bool> cancelled { false };
+        std::atomic<qsizetype> done { 0 };
+        std::atomic<qsizetype> total { 0 };
+        std::optional<ReportDocument> document;
+        QString error;
+    };
+    auto job = std::make_shared<Job>();
+    QThread *thread = QThread::create([job, input = m_input, first = from(), last = to()] {
+        job->document = documentOf(
+            input, first, last,
+            [job](qsizetype done, qsizetype total) {
+                job->done = done;
+                job->total = total;
+                return !job->cancelled;
+            },
+            &job->error);
+    });
+    thread->setParent(this);
+    QProgressDialog progress(tr("Making the report\u2026"), tr("Cancel"), 0, 0, this);
+    progress.setObjectName(u"reportProgress"_qs);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    connect(&progress, &QProgressDialog::canceled, thread, [job] { job->cancelled = true; });
+    QTimer ticks;
+    connect(&ticks, &QTimer::timeout, &progress, [&progress, job] {
+        if (job->total > 0) {
+            progress.setMaximum(int(job->total));
+            progress.setValue(int(job->done));
+        }
+    });
+    QEventLoop loop;
+    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    ticks.start(50);
+    thread->start();
+    loop.exec();
+    thread->deleteLater();
+    if (job->cancelled)
+        return false;
+    const bool written = job->document
+        && CsvExport::save(
+            path, job->document->pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale())), &job->error);
+    if (written)
+        emit saved(path);
+    else if (error)
+        *error = job->error;
     return written;
 }
 
@@ -252,11 +322,10 @@ void ReportDialog::saveAs()
     if (QFileInfo(path).suffix().isEmpty())
         path += u".pdf"_qs;
     QString error;
-    if (!savePdf(path, &error)) {
+    if (saveWithProgress(path, &error))
+        accept();
+    else if (!error.isEmpty())
         QMessageBox::warning(this, tr("Save Report"), error);
-        return;
-    }
-    accept();
 }
 
 void ReportDialog::printWithDialog()

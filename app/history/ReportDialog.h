@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/History.h"
 #include "model/food/Bundle.h"
 #include "model/report/ReportFigures.h"
 #include "model/store/StoreReader.h"
@@ -53,6 +54,9 @@ public:
     std::optional<ReportDocument> document(QString *error) const;
     // Writes the PDF whole or not at all.
     bool savePdf(const QString &path, QString *error) const;
+    // The same on a thread of its own, behind a progress dialog whose Cancel stops it and writes nothing: false
+    // with no reason when cancelled.
+    bool saveWithProgress(const QString &path, QString *error);
     // Paints the pages onto a printer (or any paged device whose layout is set).
     bool print(QPagedPaintDevice *device, QString *error) const;
     // The paper and margins of the PDF, for a printer before its dialog opens.
@@ -63,6 +67,8 @@ signals:
     void saved(const QString &path) const;
 
 private:
+    static std::optional<ReportDocument> documentOf(
+        const Input &input, QDate from, QDate to, const History::Progress &progress, QString *error);
     void periodChanged();
     void updateSummary();
     void saveAs();

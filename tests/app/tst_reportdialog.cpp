@@ -13,10 +13,17 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -57,6 +64,7 @@ private slots:
 
     void periodsAndSummary();
     void savesAndPrintsTheSamePages();
+    void savesOnAThreadAndCancels();
     void sameInADarkTheme();
     void unreadableDiary();
 
@@ -165,6 +173,46 @@ void TestReportDialog::savesAndPrintsTheSamePages()
     for (const QString &part : { u"Period: 1 March 2024 to 7 March 2024 (7 days), 3 of them logged"_qs,
              u"Energy, average 265.83 kcal"_qs, u"Top sources"_qs, u"Energy per day"_qs })
         QVERIFY2(printedText.contains(part), qPrintable(part));
+}
+
+// Save PDF… reads the days on a thread behind a progress dialog; its Cancel, while the days are read, writes nothing.
+void TestReportDialog::savesOnAThreadAndCancels()
+{
+    auto hold = std::make_shared<QSemaphore>();
+    auto holding = std::make_shared<std::atomic<bool>>(false);
+    ReportDialog::Input in = input();
+    in.read = [hold, holding, read = in.read](QDate from, QDate to, QList<DayValue> &values, QString *error) {
+        if (*holding)
+            hold->acquire();
+        return read(from, to, values, error);
+    };
+    ReportDialog dialog(std::move(in));
+    dialog.setRange(QDate(2024, 3, 1), QDate(2024, 3, 7));
+    QSignalSpy saved(&dialog, &ReportDialog::saved);
+    const QString path = m_dir.filePath(u"threaded.pdf"_qs);
+    QString error;
+    QVERIFY2(dialog.saveWithProgress(path, &error), qPrintable(error));
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(run(u"pdftotext"_qs, { path, u"-"_qs })
+                .simplified()
+                .contains(u"Period: 1 March 2024 to 7 March 2024 (7 days), 3 of them logged"));
+
+    const QString cancelled = m_dir.filePath(u"cancelled.pdf"_qs);
+    *holding = true;
+    QTimer::singleShot(0, &dialog, [&dialog, hold] {
+        // The read goes on whatever this finds, so that a failure here cannot leave the thread waiting.
+        const auto release = qScopeGuard([hold] { hold->release(); });
+        auto *progress = dialog.findChild<QProgressDialog *>(u"reportProgress"_qs);
+        QVERIFY(progress);
+        auto *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        cancel->click();
+    });
+    error.clear();
+    QVERIFY(!dialog.saveWithProgress(cancelled, &error));
+    QVERIFY(error.isEmpty());
+    QVERIFY(!QFile::exists(cancelled));
+    QCOMPARE(saved.count(), 1);
 }
 
 void TestReportDialog::sameInADarkTheme()
