@@ -114,8 +114,28 @@ void parseExpat(benchmark::State &state)
     });
 }
 
-// The whole read as a food does it: look-up, bytes, parse and the start-tag handler filling the maps.
+// The catalogue's data folder without the build's table: every food reads its own file.
+const Bundle &filesOnly()
+{
+    static const Bundle bundle = [] {
+        Bundle files = Bundle::mainBundle();
+        files.setNutrientValues(nullptr);
+        return files;
+    }();
+    return bundle;
+}
+
+// The whole read of a file as a food does it: look-up, bytes, parse and the start-tag handler filling the maps.
 void foodReadXML(benchmark::State &state)
+{
+    perFile(state, [](qsizetype i) {
+        Food food(catalogue().at(i), filesOnly());
+        benchmark::DoNotOptimize(food.readXML());
+    });
+}
+
+// The same food's data from the build's table, as the program reads a catalogue food: its record and the copy.
+void foodFromTable(benchmark::State &state)
 {
     perFile(state, [](qsizetype i) {
         Food food(catalogue().at(i), Bundle::mainBundle());
@@ -133,8 +153,7 @@ void readDay(benchmark::State &state)
         std::vector<std::unique_ptr<Food>> foods;
         std::vector<Food *> list;
         for (qsizetype i = 0; i < count; ++i) {
-            foods.push_back(
-                std::make_unique<Food>(catalogue().at(i * 104729 % catalogue().size()), Bundle::mainBundle()));
+            foods.push_back(std::make_unique<Food>(catalogue().at(i * 104729 % catalogue().size()), filesOnly()));
             list.push_back(foods.back().get());
         }
         state.ResumeTiming();
@@ -157,7 +176,7 @@ void foodMemory(benchmark::State &state)
         std::vector<std::unique_ptr<Food>> foods;
         foods.reserve(size_t(names.size()));
         for (const QString &name : names) {
-            foods.push_back(std::make_unique<Food>(name, Bundle::mainBundle()));
+            foods.push_back(std::make_unique<Food>(name, filesOnly()));
             foods.back()->readXML();
         }
         state.counters["bytes_per_food"] = (double(mallinfo2().uordblks) - before) / double(names.size());
@@ -173,6 +192,7 @@ BENCHMARK(readBytes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(parseQXmlStreamReader)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(parseExpat)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(foodReadXML)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(foodFromTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -168,7 +168,10 @@ int main(int argc, char **argv)
     const auto perFile = [&](const char *name) {
         return food.value(QStringLiteral("%1/iterations:1").arg(QLatin1StringView(name)))[u"median_us"].toDouble();
     };
-    add(QStringLiteral("read one food file (Food::readXML)"), perFile("foodReadXML"), QStringLiteral("us"));
+    add(QStringLiteral("read one food's data from the build's table (Food::readXML of a catalogue food)"),
+        perFile("foodFromTable"), QStringLiteral("us"));
+    add(QStringLiteral("read one food file (Food::readXML of a food not in the table)"), perFile("foodReadXML"),
+        QStringLiteral("us"));
     add(QStringLiteral("  the heap a read food holds"),
         food.value(QStringLiteral("foodMemory/iterations:1"))[u"bytes_per_food"].toDouble() / 1024,
         QStringLiteral("kB"));
