@@ -393,8 +393,8 @@ void HistoryChart::drawForeground(QPainter *painter, const QRectF &rect)
     painter->setClipRect(plot);
     painter->setRenderHint(QPainter::Antialiasing);
     // The scene's mapping of values, worked out once for the paint rather than once a point.
-    const double minX = double(m_axisX->min().toMSecsSinceEpoch());
-    const double spanX = double(m_axisX->max().toMSecsSinceEpoch()) - minX;
+    const double minX = double(m_axisX->min());
+    const double spanX = double(m_axisX->max()) - minX;
     const double minY = m_axisY->min();
     const double spanY = m_axisY->max() - minY;
     const auto place = [&](const QPointF &value) {
