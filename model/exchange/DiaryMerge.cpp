@@ -3,10 +3,10 @@
 
 #include "model/base/CborItem.h"
 #include "model/day/BodyWeight.h"
-#include "model/store/DayRecord.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 #include "model/store/DayNotes.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 
 #include <QCborArray>
@@ -18,6 +18,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -228,6 +229,13 @@ QString DiaryMerge::summary(const Preview &preview)
         return QStringLiteral("Nothing to merge: this diary already has every day, entry and food of the other.");
     const auto entries = [](int n) { return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n); };
     const auto days = [](int n) { return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n); };
+    // A list of thousands of names is no preview: the first ones are named, and how many more.
+    constexpr qsizetype named = 20;
+    const auto some = [](const QStringList &items, const QString &separator) {
+        if (items.size() <= named)
+            return items.join(separator);
+        return items.first(named).join(separator) + QStringLiteral(" and %1 more").arg(items.size() - named);
+    };
     QStringList lines;
     if (preview.newDays > 0)
         lines << QStringLiteral("%1 that only the other diary has, with %2.")
@@ -246,10 +254,15 @@ QString DiaryMerge::summary(const Preview &preview)
                      .arg(days(preview.notedDays));
     if (!preview.notesKeptOut.isEmpty())
         lines << QStringLiteral("Kept as they are here, where both diaries differ: %1.")
-                     .arg(preview.notesKeptOut.join(QStringLiteral("; ")));
+                     .arg(some(preview.notesKeptOut, QStringLiteral("; ")));
     if (!preview.addedFoods.isEmpty())
-        lines << QStringLiteral("Own foods of the other diary: %1.").arg(preview.addedFoods.join(QStringLiteral(", ")));
-    for (const auto &[from, to] : preview.renamedFoods)
+        lines
+            << QStringLiteral("Own foods of the other diary: %1.").arg(some(preview.addedFoods, QStringLiteral(", ")));
+    for (const auto &[from, to] : preview.renamedFoods.first(std::min(named, preview.renamedFoods.size())))
         lines << QStringLiteral("“%1” differs from yours and is added as “%2”.").arg(from, to);
+    if (preview.renamedFoods.size() > named)
+        lines << QStringLiteral(
+            "%1 more of the other's foods differ from yours and are added as “Name (2)” or the like.")
+                     .arg(preview.renamedFoods.size() - named);
     return lines.join(u'\n');
 }

@@ -402,6 +402,10 @@ void TestDiaryMerge::mergedFileIsCompact()
         QVERIFY(store.open());
         const DiaryMerge::Preview preview = mergePlan(store, there);
         QCOMPARE(preview.entries, 2000 * 6);
+        // The preview names the first foods, and counts the rest.
+        const QString summary = DiaryMerge::summary(preview);
+        QVERIFY2(summary.size() < 4000, qPrintable(summary.left(300)));
+        QVERIFY(summary.contains(QStringLiteral(" and 1480 more.")));
         QVERIFY(preview.change.apply(store));
     }
     sqlite3 *db = nullptr;
