@@ -293,6 +293,7 @@ std::pair<double, double> HistoryWindow::weightChartSpan() const
 
 void HistoryWindow::refresh()
 {
+    m_leftSinceRead = false;
     cancel();
     const QDate from = m_ui->fromEdit->date();
     const QDate to = m_ui->toEdit->date();
@@ -499,8 +500,14 @@ void HistoryWindow::saveChartAs()
 void HistoryWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    // Back from the main window, where the day may have changed: a short period is read again at once.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isComputing()
-        && m_ui->fromEdit->date().daysTo(m_ui->toEdit->date()) + 1 <= threadedDays)
+    // Back from the main window, where the day may have changed: a short period is read again at once. Its first
+    // activation, just after the window read its period, reads nothing again.
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (!isActiveWindow()) {
+        m_leftSinceRead = true;
+        return;
+    }
+    if (m_leftSinceRead && !isComputing() && m_ui->fromEdit->date().daysTo(m_ui->toEdit->date()) + 1 <= threadedDays)
         refresh();
 }

@@ -103,4 +103,6 @@ private:
     std::shared_ptr<Job> m_job;
     QTimer *m_progressTimer = nullptr;
     bool m_updating = false;
+    // The window was left since the history shown was read: coming back reads a short period again.
+    bool m_leftSinceRead = false;
 };

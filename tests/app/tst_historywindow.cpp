@@ -81,6 +81,7 @@ private slots:
     void cleanup();
 
     void menusOpenTheWindow();
+    void openingReadsItsPeriodOnce();
     void periodTotalsAndGaps();
     void scales();
     void tableSortsLowestFirst();
@@ -138,6 +139,31 @@ HistoryWindow *TestHistoryWindow::open()
     QAction *action = m_fixture->controller->window()->findChild<QAction *>(u"actionHistory"_qs);
     action->trigger();
     return m_fixture->controller->window()->findChild<HistoryWindow *>();
+}
+
+// Opening the window reads its period once, not again as it first becomes active; coming back to it from the main
+// window reads the period again.
+void TestHistoryWindow::openingReadsItsPeriodOnce()
+{
+    HistoryFeed feed = HistoryFeed::of(*m_fixture->controller, DiaryFixture::bundle());
+    auto reads = std::make_shared<int>(0);
+    feed.days = [reads, days = feed.days] {
+        ++*reads;
+        return days();
+    };
+    HistoryWindow::showFor(feed);
+    auto *window = m_fixture->controller->window()->findChild<HistoryWindow *>();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    QCOMPARE(*reads, 1);
+
+    QWidget *main = m_fixture->controller->window();
+    main->show();
+    QApplication::setActiveWindow(main);
+    QTRY_VERIFY(!window->isActiveWindow());
+    QApplication::setActiveWindow(window);
+    QTRY_COMPARE(*reads, 2);
 }
 
 void TestHistoryWindow::menusOpenTheWindow()
