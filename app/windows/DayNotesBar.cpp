@@ -32,6 +32,9 @@ DayNoteEdit::DayNoteEdit(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The margin under a closed note's line is the field's, not the window's, colour.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
     open(false);
 }
 
