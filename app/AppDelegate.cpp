@@ -85,7 +85,7 @@ void AppDelegate::applicationDidFinishLaunching()
     foodlistcontroller->setContent(foodlist + own);
     foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
     copyfoods.clear();
-    nutdata = NutrientTable::names();
+    nutdata = NutrientTable::shownNames();
     nutdataunits = NutrientTable::units();
 
     // Item i of the chooser is nutrient index i; choosing one shows its value and unit (RDAtick).

@@ -12,6 +12,7 @@
 #include "app/history/HistoryMenu.h"
 #include "app/windows/MainWindow.h"
 #include "model/base/Logging.h"
+#include "model/base/Translations.h"
 #include "model/store/BackupSchedule.h"
 #include "model/store/Preferences.h"
 #include "views/DeferredIconStyle.h"
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = CommandLine::run(argc, argv, { QStringLiteral(ND_HISTORY_MODULE_DIR) }))
         return *status;
     QApplication app(argc, argv);
+    Translations::install();
     QApplication::setStyle(new DeferredIconStyle);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });

@@ -26,8 +26,8 @@ int aminoAcidsStart()
 // A nutrient's name in the table: an amino acid in full, with the code that the CSV and the window use.
 QString rowName(int n)
 {
-    const QString full = NutrientTable::fullName(n);
-    const QString name = NutrientTable::name(n);
+    const QString full = NutrientTable::shownFullName(n);
+    const QString name = NutrientTable::shownName(n);
     return full == name ? name : QStringLiteral("%1 (%2)").arg(full, name);
 }
 
@@ -471,7 +471,7 @@ void ReportDocument::paintSecondPage(Canvas &c) const
 
     const int energy = NutrientTable::indexOf(u"Energy"_qs);
     ChartLine line;
-    line.name = NutrientTable::name(energy);
+    line.name = NutrientTable::shownName(energy);
     line.unit = NutrientTable::unit(energy);
     line.points = m_figures.dailyTotals(energy);
     line.average = m_figures.nutrient(energy).average;

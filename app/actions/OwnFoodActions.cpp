@@ -177,9 +177,7 @@ void OwnFoodActions::deleteOwnFood(const QString &name)
     const int days = m_foods.daysLogging(name);
     QString text = tr("Delete “%1”?").arg(name);
     if (days > 0) {
-        text += u' '
-            + (days == 1 ? tr("It is used on 1 day, which keeps its values; it leaves the search.")
-                         : tr("It is used on %1 days, which keep their values; it leaves the search.").arg(days));
+        text += u' ' + tr("It is used on %n days, which keep their values; it leaves the search.", nullptr, days);
     }
     auto *box = new QMessageBox(QMessageBox::Question, tr("Delete Food"), text, QMessageBox::Cancel, editorParent());
     box->setObjectName(QStringLiteral("deleteFoodBox"));

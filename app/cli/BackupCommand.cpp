@@ -29,14 +29,15 @@ Command backupCommand()
 {
     return {
         .name = QStringLiteral("backup"),
-        .arguments = QStringLiteral("[--output FILE]"),
-        .summary = QStringLiteral("a checked copy of the diary, into backups/ beside it or into FILE"),
-        .help
-        = QStringLiteral("Usage: nutrient-diary backup [--output FILE]\n"
-                         "Makes a checked copy of the diary: today's copy in the backups folder beside it (older\n"
-                         "copies are then thinned out by rank: the 14 newest days, then one a month for 12 months,\n"
-                         "then one a year),\n"
-                         "or FILE. The program may be running meanwhile.\n"),
+        .arguments = QCoreApplication::translate("CommandLine", "[--output FILE]"),
+        .summary = QCoreApplication::translate(
+            "CommandLine", "a checked copy of the diary, into backups/ beside it or into FILE"),
+        .help = QCoreApplication::translate("CommandLine",
+            "Usage: nutrient-diary backup [--output FILE]\n"
+            "Makes a checked copy of the diary: today's copy in the backups folder beside it (older\n"
+            "copies are then thinned out by rank: the 14 newest days, then one a month for 12 months,\n"
+            "then one a year),\n"
+            "or FILE. The program may be running meanwhile.\n"),
         .output = Output::File,
         .run = run,
     };

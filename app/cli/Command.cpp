@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/Command.h"
 
+#include "app/cli/CommandLine.h"
 #include "model/base/DateParser.h"
 #include "model/base/WholeFile.h"
+#include "model/base/Translations.h"
 #include "model/store/Preferences.h"
 
 #include <QApplication>
@@ -59,7 +61,7 @@ QString readPeriod(Invocation &invocation)
     if (period > 0 && !first.isValid())
         first = last.addDays(1 - period);
     if (first.isValid() && last.isValid() && first > last)
-        return QStringLiteral("--from %1 is after --to %2")
+        return QCoreApplication::translate("CommandLine", "--from %1 is after --to %2")
             .arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
     return QString();
 }
@@ -76,12 +78,14 @@ QString readOutput(Invocation &invocation)
     if (!invocation.isSet(output.name) && path.isEmpty())
         return QString();
     if (path.isEmpty() || path == u"-")
-        return QStringLiteral("--output needs a file name");
+        return QCoreApplication::translate("CommandLine", "--output needs a file name");
     // Writing there would destroy what is being read, or have SQLite take the file for a journal to replay.
     if (isPartOfStore(path, invocation.store))
-        return QStringLiteral("cannot write %1: it is the diary itself or one of its own files").arg(path);
+        return QCoreApplication::translate(
+            "CommandLine", "cannot write %1: it is the diary itself or one of its own files")
+            .arg(path);
     if (const QString why = WholeFile::refusal(path); !why.isNull())
-        return QStringLiteral("cannot write %1: %2").arg(path, why);
+        return QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(path, why);
     invocation.output = path;
     return QString();
 }
@@ -112,10 +116,10 @@ int Invocation::fail(int status, const QString &message) const
     return status;
 }
 
-int execute(const Command &command, int argc, char **argv, const Program &program)
+int execute(const Command &untranslated, int argc, char **argv, const Program &program)
 {
     std::unique_ptr<QCoreApplication> app;
-    if (command.widgets) {
+    if (untranslated.widgets) {
         // Drawn without a screen: no display is needed, nor used when there is one.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Qt's start-up of a GUI application looks for a sandbox's file in the runtime folder; where XDG_RUNTIME_DIR
@@ -132,6 +136,9 @@ int execute(const Command &command, int argc, char **argv, const Program &progra
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The row again, now that its texts can be read in the user's language.
+    Translations::install();
+    const Command command = named(untranslated.name).value_or(untranslated);
     Invocation invocation(command, program);
     QCommandLineParser &parser = invocation.m_parser;
     QList<Option> options = command.options;
@@ -145,7 +152,8 @@ int execute(const Command &command, int argc, char **argv, const Program &progra
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
     if (!parser.parse(QCoreApplication::arguments()))
-        return invocation.fail(exitUsage, parser.errorText() + QStringLiteral(" (see --help)"));
+        return invocation.fail(
+            exitUsage, QCoreApplication::translate("CommandLine", "%1 (see --help)").arg(parser.errorText()));
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(qPrintable(command.help), stdout);
         return 0;
@@ -154,22 +162,25 @@ int execute(const Command &command, int argc, char **argv, const Program &progra
     const qsizetype needed = command.needs.isEmpty() ? 0 : 1;
     invocation.positional = parser.positionalArguments().mid(1);
     if (invocation.positional.size() < needed)
-        return invocation.fail(exitUsage, QStringLiteral("%1 needs %2 (see --help)").arg(command.name, command.needs));
+        return invocation.fail(exitUsage,
+            QCoreApplication::translate("CommandLine", "%1 needs %2 (see --help)").arg(command.name, command.needs));
     if (invocation.positional.size() > needed)
-        return invocation.fail(
-            exitUsage, QStringLiteral("unexpected argument \"%1\" (see --help)").arg(invocation.positional.at(needed)));
+        return invocation.fail(exitUsage,
+            QCoreApplication::translate("CommandLine", "unexpected argument \"%1\" (see --help)")
+                .arg(invocation.positional.at(needed)));
     if (command.check) {
         if (const QString error = command.check(invocation); !error.isEmpty())
             return invocation.fail(exitUsage, error);
     }
     for (const Option &option : options) {
         if (!option.value.isEmpty() && !option.repeatable && parser.values(option.name).size() > 1)
-            return invocation.fail(exitUsage, QStringLiteral("%1 is given more than once").arg(spelling(option.name)));
+            return invocation.fail(exitUsage,
+                QCoreApplication::translate("CommandLine", "%1 is given more than once").arg(spelling(option.name)));
     }
     for (const Option &option : options) {
         if (option.value == dateValue && parser.isSet(option.name) && !invocation.date(option.name).isValid())
             return invocation.fail(exitUsage,
-                QStringLiteral("%1: \"%2\" is not a date of the form YYYY-MM-DD")
+                QCoreApplication::translate("CommandLine", "%1: \"%2\" is not a date of the form YYYY-MM-DD")
                     .arg(spelling(option.name), parser.value(option.name)));
     }
     if (command.dates) {

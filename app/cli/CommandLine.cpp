@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/cli/CommandLine.h"
 
+#include "model/base/Translations.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string_view>
 
 namespace CommandLine {
@@ -21,11 +24,19 @@ Command backupCommand();
 Command mergeCommand();
 Command planCommand();
 
-const QList<Command> &commands()
+QList<Command> commands()
 {
-    static const QList<Command> table { exportCommand(), reportCommand(), backupCommand(), mergeCommand(),
-        planCommand() };
-    return table;
+    // Made anew each time: the rows' texts are read in the language installed when they are made.
+    return { exportCommand(), reportCommand(), backupCommand(), mergeCommand(), planCommand() };
+}
+
+std::optional<Command> named(const QString &name)
+{
+    for (const Command &command : commands()) {
+        if (command.name == name)
+            return command;
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -100,41 +111,47 @@ qsizetype distance(const QString &a, const QString &b)
     return row[b.size()];
 }
 
-int usageError(const QString &message)
+// Says the error and the usage on stderr, in the user's language: the application object that this needs is made for
+// the answer, once the command line is decided. The message is made with it.
+int usageError(int argc, char **argv, const std::function<QString()> &message)
 {
-    std::fprintf(stderr, "nutrient-diary: %s\n\n%s", qPrintable(message), qPrintable(usage()));
+    QCoreApplication app(argc, argv);
+    Translations::install();
+    std::fprintf(stderr, "nutrient-diary: %s\n\n%s", qPrintable(message()), qPrintable(usage()));
     return exitUsage;
 }
 
-int unknownWord(const QString &word)
+QString unknownWord(const QString &word)
 {
-    QString message = QStringLiteral("unknown command \"%1\"").arg(word);
+    QString message = QCoreApplication::translate("CommandLine", "unknown command \"%1\"").arg(word);
     for (const Command &command : commands()) {
         if (distance(word, command.name) <= 2) {
-            message += QStringLiteral(" (did you mean \"%1\"?)").arg(command.name);
+            message += QCoreApplication::translate("CommandLine", " (did you mean \"%1\"?)").arg(command.name);
             break;
         }
     }
-    return usageError(message);
+    return message;
 }
 
 } // namespace
 
 QString usage()
 {
-    QString text = QStringLiteral("Usage: nutrient-diary [--help | --version]\n"
-                                  "       nutrient-diary COMMAND [OPTIONS]\n"
-                                  "\n"
-                                  "Without a command, opens the diary's window, or brings the running one to the "
-                                  "front.\n"
-                                  "\n"
-                                  "Commands (each without a window or a display; COMMAND --help tells more):\n");
+    QString text = QCoreApplication::translate("CommandLine",
+        "Usage: nutrient-diary [--help | --version]\n"
+        "       nutrient-diary COMMAND [OPTIONS]\n"
+        "\n"
+        "Without a command, opens the diary's window, or brings the running one to the "
+        "front.\n"
+        "\n"
+        "Commands (each without a window or a display; COMMAND --help tells more):\n");
     for (const Command &command : commands())
         text += QStringLiteral("  %1 %2\n      %3\n").arg(command.name, command.arguments, command.summary);
-    text += QStringLiteral("\n"
-                           "Options:\n"
-                           "  -h, --help     show this help\n"
-                           "  -v, --version  show the program's version\n");
+    text += QCoreApplication::translate("CommandLine",
+        "\n"
+        "Options:\n"
+        "  -h, --help     show this help\n"
+        "  -v, --version  show the program's version\n");
     return text;
 }
 
@@ -143,13 +160,14 @@ std::optional<int> run(int argc, char **argv, const Program &program)
     if (argc < 2)
         return std::nullopt;
     const QString first = QString::fromLocal8Bit(argv[1]);
-    for (const Command &command : commands()) {
-        if (first == command.name)
-            return execute(command, argc, argv, program);
-    }
+    if (const std::optional<Command> command = named(first))
+        return execute(*command, argc, argv, program);
     for (int at = 1; at < argc; ++at) {
         const std::string_view argument(argv[at]);
+        const QString word = QString::fromLocal8Bit(argv[at]);
         if (argument == "--help" || argument == "-h" || argument == "-help" || argument == "help") {
+            QCoreApplication app(argc, argv);
+            Translations::install();
             std::fputs(qPrintable(usage()), stdout);
             return 0;
         }
@@ -159,19 +177,20 @@ std::optional<int> run(int argc, char **argv, const Program &program)
         }
         if (argument.size() > 1 && argument.starts_with('-')) {
             const int length = qtOptionLength(argc, argv, at);
-            if (length <= 0)
-                return usageError((length == 0 ? QStringLiteral("unknown option \"%1\"")
-                                               : QStringLiteral("the option \"%1\" needs a value"))
-                                      .arg(QString::fromLocal8Bit(argv[at])));
+            if (length == 0)
+                return usageError(argc, argv,
+                    [&] { return QCoreApplication::translate("CommandLine", "unknown option \"%1\"").arg(word); });
+            if (length < 0)
+                return usageError(argc, argv, [&] {
+                    return QCoreApplication::translate("CommandLine", "the option \"%1\" needs a value").arg(word);
+                });
             at += length - 1;
             continue;
         }
-        const QString word = QString::fromLocal8Bit(argv[at]);
-        const auto named = std::find_if(
-            commands().cbegin(), commands().cend(), [&](const Command &command) { return word == command.name; });
-        if (named != commands().cend())
-            return usageError(QStringLiteral("the command \"%1\" comes first").arg(named->name));
-        return unknownWord(word);
+        if (named(word))
+            return usageError(argc, argv,
+                [&] { return QCoreApplication::translate("CommandLine", "the command \"%1\" comes first").arg(word); });
+        return usageError(argc, argv, [&] { return unknownWord(word); });
     }
     return std::nullopt;
 }

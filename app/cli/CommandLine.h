@@ -13,8 +13,10 @@
 // usage. With no arguments, or only Qt's own options ("-platform xcb", "-style Fusion"), the window starts.
 namespace CommandLine {
 
-// The commands, one row each, in the order the usage lists them.
-const QList<Command> &commands();
+// The commands, one row each, in the order the usage lists them, their texts in the language installed now.
+QList<Command> commands();
+// The command of that name, if there is one.
+std::optional<Command> named(const QString &name);
 
 // The exit status when the command line is answered without the window, or nothing when the window is to start.
 // Usage errors are said on stderr with the usage and give status 2.

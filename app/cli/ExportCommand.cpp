@@ -40,11 +40,12 @@ QString check(const Invocation &invocation)
         QStringList options;
         for (const DiaryExport::Format *format : formats)
             options.append(QStringLiteral("--") + QLatin1String(format->option));
-        return QStringLiteral("%1 exclude each other").arg(options.join(QStringLiteral(" and ")));
+        return QCoreApplication::translate("CommandLine", "%1 exclude each other")
+            .arg(options.join(QCoreApplication::translate("CommandLine", " and ")));
     }
     for (const QString &option : { known, includeEmpty }) {
         if (invocation.isSet(option) && kindOf(invocation) != DiaryExport::Kind::Totals)
-            return QStringLiteral("--%1 goes with --totals only").arg(option);
+            return QCoreApplication::translate("CommandLine", "--%1 goes with --totals only").arg(option);
     }
     return QString();
 }
@@ -90,7 +91,8 @@ int run(const Invocation &invocation)
         if (!reader.errorString().isEmpty())
             return invocation.fail(exitStore, reader.errorString());
         return invocation.fail(exitUsage,
-            QStringLiteral("cannot write to standard output: %1").arg(error.isEmpty() ? out.errorString() : error));
+            QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+                .arg(error.isEmpty() ? out.errorString() : error));
     }
     return 0;
 }
@@ -107,11 +109,11 @@ Command exportCommand()
     options << Option { known } << Option { includeEmpty } << Option { exact };
     return {
         .name = QStringLiteral("export"),
-        .arguments = QStringLiteral(
+        .arguments = QCoreApplication::translate("CommandLine", 
             "[--entries | --totals [--known] [--include-empty]] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD] "
             "[--output FILE]"),
-        .summary = QStringLiteral("write the diary as CSV"),
-        .help = QStringLiteral(
+        .summary = QCoreApplication::translate("CommandLine", "write the diary as CSV"),
+        .help = QCoreApplication::translate("CommandLine", 
             "Usage: nutrient-diary export [--entries | --totals] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
             "                             [--output FILE]\n"
             "       nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...\n"

@@ -25,11 +25,13 @@ int run(const Invocation &invocation)
     const QString &storePath = invocation.store;
     const QString &otherPath = invocation.positional.constFirst();
     if (isPartOfStore(otherPath, storePath))
-        return invocation.fail(exitUsage, QStringLiteral("%1 is this diary itself").arg(otherPath));
+        return invocation.fail(
+            exitUsage, QCoreApplication::translate("CommandLine", "%1 is this diary itself").arg(otherPath));
     DiaryFile other;
     other.read(otherPath);
     if (const QString refusal = other.refusal(); !refusal.isNull())
-        return invocation.fail(exitUsage, QStringLiteral("cannot merge %1: %2").arg(otherPath, refusal));
+        return invocation.fail(
+            exitUsage, QCoreApplication::translate("CommandLine", "cannot merge %1: %2").arg(otherPath, refusal));
 
     // The program holds this lock while it runs; holding it here keeps the program from starting mid-merge.
     std::unique_ptr<QLockFile> lock;
@@ -41,8 +43,9 @@ int run(const Invocation &invocation)
         // number into it is taken as stale once it is that old, instead of being read as the running program's.
         if (!lock->tryLock(1500) && lock->error() == QLockFile::LockFailedError)
             return invocation.fail(exitStore,
-                QStringLiteral("the diary is open in Nutrient Diary: merge there with File > Merge Diary..., or quit "
-                               "it first"));
+                QCoreApplication::translate("CommandLine",
+                    "the diary is open in Nutrient Diary: merge there with File > Merge Diary..., or quit "
+                    "it first"));
     }
 
     Preferences store(storePath);
@@ -84,14 +87,14 @@ Command mergeCommand()
 {
     return {
         .name = QStringLiteral("merge"),
-        .arguments = QStringLiteral("FILE"),
-        .summary = QStringLiteral("take the days and foods of another diary into this one"),
-        .help
-        = QStringLiteral("Usage: nutrient-diary merge FILE\n"
-                         "Merges the diary FILE (a copy from another computer, say) into your diary: its days that\n"
-                         "yours lacks are added, and on a day both have, its entries of foods the day lacks. FILE is\n"
-                         "only read. Quit the program first, or use File > Merge Diary... in it.\n"),
-        .needs = QStringLiteral("the diary file to merge"),
+        .arguments = QCoreApplication::translate("CommandLine", "FILE"),
+        .summary = QCoreApplication::translate("CommandLine", "take the days and foods of another diary into this one"),
+        .help = QCoreApplication::translate("CommandLine",
+            "Usage: nutrient-diary merge FILE\n"
+            "Merges the diary FILE (a copy from another computer, say) into your diary: its days that\n"
+            "yours lacks are added, and on a day both have, its entries of foods the day lacks. FILE is\n"
+            "only read. Quit the program first, or use File > Merge Diary... in it.\n"),
+        .needs = QCoreApplication::translate("CommandLine", "the diary file to merge"),
         .run = run,
     };
 }

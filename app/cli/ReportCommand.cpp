@@ -45,8 +45,8 @@ int run(const Invocation &invocation)
     const auto chart = reinterpret_cast<ReportChart::Function>(
         HistoryMenu::resolve(ReportChart::functionName, invocation.program.historyModuleDir, &moduleErrors));
     if (!chart)
-        invocation.tell(QStringLiteral("the chart is left out: %1").arg(moduleErrors));
-    document.setChartPainter(chart, QStringLiteral("the history module is missing"));
+        invocation.tell(QCoreApplication::translate("CommandLine", "the chart is left out: %1").arg(moduleErrors));
+    document.setChartPainter(chart, QCoreApplication::translate("CommandLine", "the history module is missing"));
     document.setRichFoods([](int nutrient) { return NutrientRanking::everydayFoodsRichIn(nutrient, 3); });
     const QByteArray pdf = document.pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale()));
 
@@ -58,7 +58,8 @@ int run(const Invocation &invocation)
     }
     if (std::fwrite(pdf.constData(), 1, size_t(pdf.size()), stdout) != size_t(pdf.size()) || std::fflush(stdout) != 0)
         return invocation.fail(exitUsage,
-            QStringLiteral("cannot write to standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(errno))));
     return 0;
 }
 
@@ -70,9 +71,11 @@ Command reportCommand()
 {
     return {
         .name = QStringLiteral("report"),
-        .arguments = QStringLiteral("[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]"),
-        .summary = QStringLiteral("write the period's intake against the daily values as a PDF"),
-        .help = QStringLiteral(
+        .arguments
+        = QCoreApplication::translate("CommandLine", "[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]"),
+        .summary
+        = QCoreApplication::translate("CommandLine", "write the period's intake against the daily values as a PDF"),
+        .help = QCoreApplication::translate("CommandLine",
             "Usage: nutrient-diary report [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]\n"
             "Writes a two-page PDF of the period's intake against the daily values: averages, days at or above,\n"
             "upper limits, the lowest nutrients and the foods that gave most. The last 30 days unless --from or --to\n"

@@ -285,7 +285,7 @@ QString DiaryUndo::nameOf(Kind kind, int row, const QStringList &before) const
     case Unit:
         return tr("Unit of %1").arg(entryName());
     case DailyValue:
-        return tr("Daily Value of %1").arg(NutrientTable::name(row));
+        return tr("Daily Value of %1").arg(NutrientTable::shownName(row));
     case DailyValuesReset:
         return tr("Reset Daily Values");
     case Preset:

@@ -15,7 +15,7 @@ constexpr float lowFraction = 0.5f;
 
 HistoryTableModel::HistoryTableModel(QObject *parent)
     : QAbstractTableModel(parent)
-    , m_names(NutrientTable::names())
+    , m_names(NutrientTable::shownNames())
     , m_units(NutrientTable::units())
 {
 }

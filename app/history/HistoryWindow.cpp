@@ -419,11 +419,11 @@ void HistoryWindow::updateChart()
     for (int n : chartedNutrients()) {
         const float target = m_dailyValues[size_t(n)];
         if (percent && !(target > 0.0f)) {
-            withoutTarget.append(NutrientTable::name(n));
+            withoutTarget.append(NutrientTable::shownName(n));
             continue;
         }
         HistoryChart::Line line;
-        line.name = NutrientTable::name(n);
+        line.name = NutrientTable::shownName(n);
         line.unit = percent ? u"%"_qs : NutrientTable::unit(n);
         const auto scaled = [&](float amount) { return percent ? amount / target * 100.0f : amount; };
         if (m_history) {

@@ -62,7 +62,7 @@ QVariant TopSourcesModel::headerData(int section, Qt::Orientation orientation, i
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
     case FoodColumn:
-        return m_nutrient >= 0 ? tr("Top sources of %1").arg(NutrientTable::name(m_nutrient)) : tr("Top sources");
+        return m_nutrient >= 0 ? tr("Top sources of %1").arg(NutrientTable::shownName(m_nutrient)) : tr("Top sources");
     case AmountColumn:
         return tr("Over the period");
     case ShareColumn:

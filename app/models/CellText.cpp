@@ -4,6 +4,8 @@
 #include "model/base/Format.h"
 #include "model/food/Food.h"
 
+#include <QCoreApplication>
+
 namespace CellText {
 
 QString amount(float amount)
@@ -30,8 +32,8 @@ QString percentage(float fraction)
 QString foodCount(qsizetype selected, qsizetype entries)
 {
     if (selected == 0)
-        return entries == 1 ? QStringLiteral("1 food") : QString::asprintf("%li foods", long(entries));
-    return selected == 1 ? QStringLiteral("1 selected food") : QString::asprintf("%li selected foods", long(selected));
+        return QCoreApplication::translate("CellText", "%n foods", nullptr, int(entries));
+    return QCoreApplication::translate("CellText", "%n selected foods", nullptr, int(selected));
 }
 
 float unitWeight(const Food &entry, const QStringList &names, int k)

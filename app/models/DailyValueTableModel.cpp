@@ -41,7 +41,7 @@ QVariant DailyValueTableModel::data(const QModelIndex &index, int role) const
         return {};
     switch (index.column()) {
     case NameColumn:
-        return NutrientTable::name(row);
+        return NutrientTable::shownName(row);
     case ValueColumn:
         return formatFixed(double(m_valueOf(row)), 2);
     case UnitColumn:

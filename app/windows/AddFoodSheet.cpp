@@ -100,7 +100,7 @@ void AddFoodSheet::showCount()
     else if (n == 0)
         m_ui->matchcount->clear();
     else
-        m_ui->matchcount->setText(n == 1 ? tr("1 selected") : tr("%1 selected").arg(n));
+        m_ui->matchcount->setText(tr("%n selected", nullptr, int(n)));
 }
 
 void AddFoodSheet::requestAdd()

@@ -77,11 +77,11 @@ FoodEditor::FoodEditor(const UserFoods &foods, const QString &editing, QWidget *
     nameForm()->addRow(tr("Amounts in:"), basis);
 
     const auto addNutrient = [this](QGridLayout *grid, int nutrient, int row, int column) {
-        auto *label = new QLabel(NutrientTable::name(nutrient), this);
-        const QString fullName = NutrientTable::fullName(nutrient);
+        auto *label = new QLabel(NutrientTable::shownName(nutrient), this);
+        const QString fullName = NutrientTable::shownFullName(nutrient);
         QLineEdit *field = numberField(QStringLiteral("nutrient%1").arg(nutrient), fullName, this);
         // "ALA" reads as alpha-linolenic acid: the amino acids' abbreviations are written out.
-        if (fullName != NutrientTable::name(nutrient)) {
+        if (NutrientTable::fullName(nutrient) != NutrientTable::name(nutrient)) {
             label->setToolTip(fullName);
             field->setToolTip(fullName);
         }
@@ -227,7 +227,7 @@ bool FoodEditor::readInput(UserFoods::FoodInput &food)
         QLineEdit *field = m_amounts[size_t(i)];
         if (field->text().trimmed().isEmpty())
             continue;
-        const std::optional<float> value = UserFoods::parseAmount(field->text(), NutrientTable::name(i), &error);
+        const std::optional<float> value = UserFoods::parseAmount(field->text(), NutrientTable::shownName(i), &error);
         if (!value) {
             if (!field->isVisibleTo(this))
                 m_more->setChecked(true);

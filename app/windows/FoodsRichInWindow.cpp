@@ -46,7 +46,7 @@ FoodsRichInWindow::FoodsRichInWindow(std::shared_ptr<const NutrientRanking> rank
     setObjectName(QStringLiteral("foodsRichInWindow"));
 
     for (int i = 0; i < NutrientTable::count; ++i)
-        m_nutrient->addItem(NutrientTable::name(i));
+        m_nutrient->addItem(NutrientTable::shownName(i));
     m_basis->addItem(tr("per 100 g"), int(NutrientRanking::Basis::Per100Grams));
     m_basis->addItem(tr("per 100 kcal"), int(NutrientRanking::Basis::Per100Kcal));
     m_basis->addItem(tr("per first household measure"), int(NutrientRanking::Basis::PerMeasure));
@@ -200,7 +200,7 @@ void FoodsRichInWindow::rerank()
 void FoodsRichInWindow::updateGapText()
 {
     const int n = nutrient();
-    const QString name = NutrientTable::name(n);
+    const QString name = NutrientTable::shownName(n);
     const QString unit = NutrientTable::unit(n);
     const float dailyValue = m_day.dailyValues[size_t(n)];
     const QString day = m_day.date.isValid() ? QLocale().toString(m_day.date, QLocale::ShortFormat) : tr("the day");

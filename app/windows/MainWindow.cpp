@@ -86,9 +86,9 @@ MainWindow::MainWindow()
     connect(&m_duplicateNote, &QTimer::timeout, this, [this] {
         const QString message = m_duplicates.size() == 1
             ? tr("%1 is already in this day: change its amount instead").arg(m_duplicates.first())
-            : tr("%1 and %2 other foods are already in this day: change their amounts instead")
-                  .arg(m_duplicates.first())
-                  .arg(m_duplicates.size() - 1);
+            : tr("%1 and %n other foods are already in this day: change their amounts instead", nullptr,
+                int(m_duplicates.size() - 1))
+                  .arg(m_duplicates.first());
         m_duplicates.clear();
         showOnStatusBar(message, 6000);
     });
@@ -350,7 +350,7 @@ void MainWindow::noteWeightChange(const QString &name, float amount, const QStri
 void MainWindow::notePreviousDay(qsizetype previous, qsizetype added)
 {
     const qsizetype there = previous - added;
-    const auto entries = [](qsizetype n) { return n == 1 ? tr("1 entry") : tr("%1 entries").arg(n); };
+    const auto entries = [](qsizetype n) { return tr("%n entries", nullptr, int(n)); };
     showStatus(previous == 0 ? tr("The previous day has no entries.")
             : added == 0     ? tr("Nothing added: the previous day's %1 are here already.").arg(entries(there))
             : there == 0     ? tr("%1 added from the previous day.").arg(entries(added))

@@ -2,8 +2,8 @@
 #include "app/windows/PreferencesSheet.h"
 
 #include "app/models/DailyValueTableModel.h"
-#include "app/windows/Sheet.h"
 #include "app/windows/PresetChooser.h"
+#include "app/windows/Sheet.h"
 #include "model/store/SettingsTable.h"
 
 #include "ui_PreferencesSheet.h"
@@ -151,7 +151,7 @@ void PreferencesSheet::confirmReset()
     }
     box.setIcon(QMessageBox::Question);
     box.setText(tr("Reset all daily values to the defaults?"));
-    box.setInformativeText(changed == 1 ? tr("1 value will change.") : tr("%1 values will change.").arg(changed));
+    box.setInformativeText(tr("%n values will change.", nullptr, int(changed)));
     QPushButton *reset = box.addButton(tr("Reset"), QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QMessageBox::Cancel));
     box.exec();

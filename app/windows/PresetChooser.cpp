@@ -187,7 +187,7 @@ void PresetChooser::refresh()
     m_changes->setRowCount(int(changes.size()));
     for (int r = 0; r < int(changes.size()); ++r) {
         const DailyValuePresets::Change &change = changes[r];
-        m_changes->setItem(r, 0, cell(NutrientTable::name(change.nutrient), false));
+        m_changes->setItem(r, 0, cell(NutrientTable::shownName(change.nutrient), false));
         m_changes->setItem(r, 1, cell(formatFixed(double(change.oldValue), 2), true));
         m_changes->setItem(r, 2, cell(formatFixed(double(change.newValue), 2), true));
         m_changes->setItem(r, 3, cell(NutrientTable::unit(change.nutrient), false));
@@ -201,9 +201,7 @@ void PresetChooser::refresh()
         m_status->setText(refusal.isEmpty() ? tr("Type a body weight in kg") : refusal);
     } else if (changes.isEmpty())
         m_status->setText(tr("No value changes"));
-    else if (changes.size() == 1)
-        m_status->setText(tr("1 value changes"));
     else
-        m_status->setText(tr("%1 values change").arg(changes.size()));
+        m_status->setText(tr("%n values change", nullptr, int(changes.size())));
     m_apply->setEnabled(canApply());
 }

@@ -116,7 +116,7 @@ RecipeEditor::RecipeEditor(const UserFoods &foods, const QString &editing, const
     m_totals->setFocusPolicy(Qt::NoFocus);
     QStringList rows { tr("Weight (g)") };
     for (int nutrient : FoodEditor::labelNutrients())
-        rows.append(QStringLiteral("%1 (%2)").arg(NutrientTable::name(nutrient), NutrientTable::unit(nutrient)));
+        rows.append(QStringLiteral("%1 (%2)").arg(NutrientTable::shownName(nutrient), NutrientTable::unit(nutrient)));
     m_totals->setRowCount(int(rows.size()));
     m_totals->setVerticalHeaderLabels(rows);
     m_totals->verticalHeader()->setDefaultSectionSize(m_totals->fontMetrics().height() + 6);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/base/DateParser.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -124,12 +125,17 @@ std::optional<QDate> DateParser::read(const QString &text, QDate today, bool *sh
     if (trimmed.isEmpty() || !today.isValid())
         return std::nullopt;
 
+    // The words in English and in the user's language ("gestern").
     const QString word = trimmed.toCaseFolded();
-    if (word == u"today")
+    const auto is = [&word](const char *english) {
+        return word == QLatin1StringView(english)
+            || word == QCoreApplication::translate("DateParser", english).toCaseFolded();
+    };
+    if (is(QT_TRANSLATE_NOOP("DateParser", "today")))
         return today;
-    if (word == u"yesterday")
+    if (is(QT_TRANSLATE_NOOP("DateParser", "yesterday")))
         return today.addDays(-1);
-    if (word == u"tomorrow")
+    if (is(QT_TRANSLATE_NOOP("DateParser", "tomorrow")))
         return today.addDays(1);
     static const QRegularExpression relative(QStringLiteral("^([+-])\\s*([0-9]{1,5})$"));
     if (const QRegularExpressionMatch match = relative.match(trimmed); match.hasMatch()) {

@@ -138,12 +138,23 @@ float floatValue(std::string_view text)
     return readFloat(text);
 }
 
-std::optional<float> typedFloatValue(QStringView text)
+QString typedDecimalPoint(QStringView text, const QLocale &locale)
 {
+    QString typed = text.toString();
+    if (locale.decimalPoint() == u",") {
+        if (const qsizetype comma = typed.indexOf(u','); comma >= 0)
+            typed[comma] = u'.';
+    }
+    return typed;
+}
+
+std::optional<float> typedFloatValue(QStringView typed, const QLocale &locale)
+{
+    const QString text = typedDecimalPoint(typed, locale);
     const float value = floatValue(text);
     if (!std::isfinite(value))
         return std::nullopt;
-    QStringView rest = text.trimmed();
+    QStringView rest = QStringView(text).trimmed();
     if (rest.startsWith(u'+') || rest.startsWith(u'-'))
         rest = rest.mid(1);
     if (rest.startsWith(u"inf", Qt::CaseInsensitive) || rest.startsWith(u"nan", Qt::CaseInsensitive))

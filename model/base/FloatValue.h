@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
+#include <QString>
 #include <QStringView>
 #include <cmath>
 #include <limits>
@@ -15,10 +17,16 @@ float floatValue(QStringView text);
 // The same of UTF-8 bytes, as floatValue() of the text they spell, without making the text.
 float floatValue(std::string_view text);
 
-// A number the user typed: the reading above, or nothing when it is not finite: an overflow, or a text that
-// spells an infinity or a not-a-number ("inf", "-Infinity", "nan"), which a C reading would take for one. A value
-// that is not finite would poison running totals and fractions for good, so the callers keep the old value.
-std::optional<float> typedFloatValue(QStringView text);
+// A number as the user typed it, with "." for the decimal mark: in a locale whose decimal mark is a comma, the first
+// comma is read as the point ("1,5" is 1.5, and "1.5" still is too); elsewhere the text is left as it is, so that
+// "1,5" reads as 1 as before.
+QString typedDecimalPoint(QStringView text, const QLocale &locale = QLocale());
+
+// A number the user typed (in the locale's decimal mark, typedDecimalPoint()): the reading above, or nothing when it is
+// not finite: an overflow, or a text that spells an infinity or a not-a-number ("inf", "-Infinity", "nan"), which a C
+// reading would take for one. A value that is not finite would poison running totals and fractions for good, so the
+// callers keep the old value.
+std::optional<float> typedFloatValue(QStringView text, const QLocale &locale = QLocale());
 
 // Of `start` and the floats next to it (16 steps either way), the one nearest to giving `target` back through
 // `compute`, the first of equals. A figure computed again from a float rounds, so the float nearest the exact

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/DailyValuePresets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,13 +27,43 @@ bool isFigure(const QJsonValue &value)
     return std::isfinite(v) && v >= 0.0 && v <= double(std::numeric_limits<float>::max());
 }
 
+// The presets' names and the limits' notes of resources/daily-values.json, for the translators: the program shows them
+// in the user's language, and keeps the file's own as the presets' keys.
+[[maybe_unused]] constexpr const char *presetTexts[] = {
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Built-in"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Women 19–30"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Women 31–50"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Women 51–70"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Women over 70"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Men 19–30"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Men 31–50"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Men 51–70"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Men over 70"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Pregnancy 19–30"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Pregnancy 31–50"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Lactation 19–30"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "Lactation 31–50"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "from supplements and fortified foods only"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "from supplements only, not food"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "intake above it to be reduced (chronic disease risk reduction)"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "no DRI"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "preformed vitamin A (retinol) only"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "supplemental alpha-tocopherol only"),
+    QT_TRANSLATE_NOOP("DailyValuePresets", "synthetic folic acid only"),
+    QT_TRANSLATE_NOOP(
+        "DailyValuePresets", "the DRI gives MET + CYS together (19 mg per kg of body weight) with no split"),
+    QT_TRANSLATE_NOOP(
+        "DailyValuePresets", "the DRI gives PHE + TYR together (33 mg per kg of body weight) with no split"),
+};
+
 } // namespace
 
 QString DailyValuePresets::UpperLimit::describe(const QString &unit) const
 {
-    QString text = QStringLiteral("upper limit %1 %2").arg(QString::number(double(value), 'g', 6), unit);
+    QString text = QCoreApplication::translate("DailyValuePresets", "upper limit %1 %2")
+                       .arg(QString::number(double(value), 'g', 6), unit);
     if (!note.isEmpty())
-        text += QStringLiteral(", ") + note;
+        text += QStringLiteral(", ") + QCoreApplication::translate("DailyValuePresets", note.toUtf8().constData());
     return text;
 }
 
@@ -128,7 +159,9 @@ QString DailyValuePresets::id(int preset) const
 
 QString DailyValuePresets::name(int preset) const
 {
-    return preset >= 0 && preset < count() ? m_presets[size_t(preset)].name : QString();
+    return preset >= 0 && preset < count()
+        ? QCoreApplication::translate("DailyValuePresets", m_presets[size_t(preset)].name.toUtf8().constData())
+        : QString();
 }
 
 int DailyValuePresets::indexOf(const QString &id) const

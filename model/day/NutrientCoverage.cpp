@@ -4,6 +4,8 @@
 #include "model/base/Format.h"
 #include "model/food/Food.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 void NutrientCoverage::add(NutrientTable::Mask knownMask, double grams)
@@ -73,9 +75,9 @@ QString NutrientCoverage::description(int index, const QString &whole) const
     if (unknown == 0)
         return QString();
     const QString percent = formatFixed(100.0 * unknownShare(index), 0);
-    return QStringLiteral("%1: no value for %2 of %3 %4, %5 % of %6")
-        .arg(NutrientTable::name(index))
+    return QCoreApplication::translate(
+        "NutrientCoverage", "%1: no value for %2 of %n foods, %3 % of %4", nullptr, m_entries)
+        .arg(NutrientTable::shownName(index))
         .arg(unknown)
-        .arg(m_entries)
-        .arg(m_entries == 1 ? QStringLiteral("food") : QStringLiteral("foods"), percent, whole);
+        .arg(percent, whole);
 }

@@ -5,6 +5,7 @@
 #include "model/base/WholeFile.h"
 #include "model/food/NutrientTable.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -280,7 +281,7 @@ bool write(Kind kind, const DayFeed &days, qsizetype total, History &history, QI
     if (!done && error)
         *error = refused           ? device.errorString()
             : !readError.isEmpty() ? readError
-                                   : QStringLiteral("the export was stopped");
+                                   : QCoreApplication::translate("CsvExport", "the export was stopped");
     return done;
 }
 
@@ -296,7 +297,7 @@ bool save(const QString &path, const QByteArray &bytes, QString *error)
 
 QString cannotWrite(const QString &path, const QString &reason)
 {
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    return QCoreApplication::translate("CsvExport", "cannot write %1: %2").arg(path, reason);
 }
 
 } // namespace CsvExport

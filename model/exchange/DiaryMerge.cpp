@@ -12,6 +12,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -206,15 +207,15 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
         if (weighs && !mine.weight)
             after.weight = row.weight;
         else if (weighs && *mine.weight != *row.weight)
-            preview.notesKeptOut << QStringLiteral("%1: the other's weight %2")
+            preview.notesKeptOut << QCoreApplication::translate("DiaryMerge", "%1: the other's weight %2")
                                         .arg(
                                             date, BodyWeight::formatWithUnit(*row.weight, BodyWeight::Unit::Kilograms));
         const QString note = DayNotes::cleaned(row.note).trimmed();
         if (!note.isEmpty() && mine.note.isEmpty())
             after.note = note;
         else if (!note.isEmpty() && note != mine.note)
-            preview.notesKeptOut
-                << QStringLiteral("%1: the other's note “%2”").arg(date, DayNotes::shortened(note, 80));
+            preview.notesKeptOut << QCoreApplication::translate("DiaryMerge", "%1: the other's note “%2”")
+                                        .arg(date, DayNotes::shortened(note, 80));
         if (after.weight != mine.weight || after.note != mine.note) {
             ++preview.notedDays;
             preview.change.notes.append({ mine, after });
@@ -226,42 +227,47 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
 QString DiaryMerge::summary(const Preview &preview)
 {
     if (preview.change.isEmpty())
-        return QStringLiteral("Nothing to merge: this diary already has every day, entry and food of the other.");
-    const auto entries = [](int n) { return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n); };
-    const auto days = [](int n) { return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n); };
+        return QCoreApplication::translate(
+            "DiaryMerge", "Nothing to merge: this diary already has every day, entry and food of the other.");
+    const auto entries = [](int n) { return QCoreApplication::translate("DiaryMerge", "%n entries", nullptr, n); };
+    const auto days = [](int n) { return QCoreApplication::translate("DiaryMerge", "%n days", nullptr, n); };
     // A list of thousands of names is no preview: the first ones are named, and how many more.
     constexpr qsizetype named = 20;
     const auto some = [](const QStringList &items, const QString &separator) {
         if (items.size() <= named)
             return items.join(separator);
-        return items.first(named).join(separator) + QStringLiteral(" and %1 more").arg(items.size() - named);
+        return items.first(named).join(separator)
+            + QCoreApplication::translate("DiaryMerge", " and %1 more").arg(items.size() - named);
     };
     QStringList lines;
     if (preview.newDays > 0)
-        lines << QStringLiteral("%1 that only the other diary has, with %2.")
+        lines << QCoreApplication::translate("DiaryMerge", "%1 that only the other diary has, with %2.")
                      .arg(days(preview.newDays), entries(preview.newDayEntries));
     if (preview.extendedDays > 0)
-        lines << QStringLiteral("%1 more on %2 that both diaries have.")
+        lines << QCoreApplication::translate("DiaryMerge", "%1 more on %2 that both diaries have.")
                      .arg(entries(preview.entries - preview.newDayEntries), days(preview.extendedDays));
     if (preview.entriesHere > 0)
-        lines << QStringLiteral("%1 of the other diary %2 here already.")
-                     .arg(entries(preview.entriesHere), preview.entriesHere == 1 ? u"is" : u"are");
+        lines << QCoreApplication::translate(
+            "DiaryMerge", "%n entries of the other diary are here already.", nullptr, preview.entriesHere);
     if (preview.entriesRefused > 0)
-        lines << QStringLiteral("%1 of the other diary left out: the day log does not take %2 amount.")
-                     .arg(entries(preview.entriesRefused), preview.entriesRefused == 1 ? u"its" : u"their");
+        lines << QCoreApplication::translate("DiaryMerge",
+            "%n entries of the other diary left out: the day log does not take their amount.", nullptr,
+            preview.entriesRefused);
     if (preview.notedDays > 0)
-        lines << QStringLiteral("Weights or notes of the other diary on %1 that have none here.")
+        lines << QCoreApplication::translate(
+            "DiaryMerge", "Weights or notes of the other diary on %1 that have none here.")
                      .arg(days(preview.notedDays));
     if (!preview.notesKeptOut.isEmpty())
-        lines << QStringLiteral("Kept as they are here, where both diaries differ: %1.")
+        lines << QCoreApplication::translate("DiaryMerge", "Kept as they are here, where both diaries differ: %1.")
                      .arg(some(preview.notesKeptOut, QStringLiteral("; ")));
     if (!preview.addedFoods.isEmpty())
-        lines
-            << QStringLiteral("Own foods of the other diary: %1.").arg(some(preview.addedFoods, QStringLiteral(", ")));
+        lines << QCoreApplication::translate("DiaryMerge", "Own foods of the other diary: %1.")
+                     .arg(some(preview.addedFoods, QStringLiteral(", ")));
     for (const auto &[from, to] : preview.renamedFoods.first(std::min(named, preview.renamedFoods.size())))
-        lines << QStringLiteral("“%1” differs from yours and is added as “%2”.").arg(from, to);
+        lines
+            << QCoreApplication::translate("DiaryMerge", "“%1” differs from yours and is added as “%2”.").arg(from, to);
     if (preview.renamedFoods.size() > named)
-        lines << QStringLiteral(
+        lines << QCoreApplication::translate("DiaryMerge",
             "%1 more of the other's foods differ from yours and are added as “Name (2)” or the like.")
                      .arg(preview.renamedFoods.size() - named);
     return lines.join(u'\n');

@@ -12,6 +12,7 @@
 #include "model/store/DayStore.h"
 #include "model/store/UserFoods.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QHash>
 
@@ -62,7 +63,7 @@ public:
                 while (true) {
                     const int c = get();
                     if (c < 0) {
-                        *error = QStringLiteral("line %1: a quoted cell is not closed").arg(record.line);
+                        *error = QCoreApplication::translate("EntryImport", "line %1: a quoted cell is not closed").arg(record.line);
                         return false;
                     }
                     if (c == '"') {
@@ -75,7 +76,7 @@ public:
                     cell += char(c);
                 }
                 if (peek() >= 0 && peek() != ',' && peek() != '\n' && !(peek() == '\r' && peek(1) == '\n')) {
-                    *error = QStringLiteral("line %1: text after the closing quote of a cell").arg(m_line);
+                    *error = QCoreApplication::translate("EntryImport", "line %1: text after the closing quote of a cell").arg(m_line);
                     return false;
                 }
             } else {
@@ -86,7 +87,7 @@ public:
             if (peek() == ',') {
                 get();
                 if (record.cells.size() >= maxCells) {
-                    *error = QStringLiteral("line %1: more than %2 cells").arg(record.line).arg(maxCells);
+                    *error = QCoreApplication::translate("EntryImport", "line %1: more than %2 cells").arg(record.line).arg(maxCells);
                     return false;
                 }
                 continue;
@@ -239,7 +240,7 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(QIODevice &device, QSt
         if (!why.isEmpty() && header.cells.size() < leading)
             return fail(why);
         if (why.isEmpty())
-            return fail(QStringLiteral("the file is empty"));
+            return fail(QCoreApplication::translate("EntryImport", "the file is empty"));
     }
     bool entries = header.cells.size() >= leading;
     for (int k = 0; entries && k < leading; ++k)
@@ -269,7 +270,7 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(QIODevice &device, QSt
         if (record.cells.size() == 1 && record.cells[0].isEmpty())
             continue;
         if (record.cells.size() != header.cells.size())
-            return fail(QStringLiteral("line %1: %2 cells where the header has %3")
+            return fail(QCoreApplication::translate("EntryImport", "line %1: %2 cells where the header has %3")
                             .arg(record.line)
                             .arg(record.cells.size())
                             .arg(header.cells.size()));
@@ -278,18 +279,20 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(QIODevice &device, QSt
         row.given = given;
         const std::optional<QDate> day = DateParser::isoDate(QString::fromUtf8(record.cells[0]));
         if (!day)
-            return fail(QStringLiteral("line %1: \"%2\" is not a date of the form YYYY-MM-DD")
-                            .arg(record.line)
-                            .arg(QString::fromUtf8(record.cells[0])));
+            return fail(
+                QCoreApplication::translate("EntryImport", "line %1: \"%2\" is not a date of the form YYYY-MM-DD")
+                    .arg(record.line)
+                    .arg(QString::fromUtf8(record.cells[0])));
         row.date = *day;
         row.food = unquoted(QString::fromUtf8(record.cells[1]));
         // An amount past what a float holds ("1e39", "inf") is a row the preview lists as left out, not a broken file.
         const std::optional<float> amount = number(record.cells[2], true);
         const std::optional<float> grams = number(record.cells[4], true);
         if (!amount || !grams)
-            return fail(QStringLiteral("line %1: the %2 is not a number")
+            return fail(QCoreApplication::translate("EntryImport", "line %1: the %2 is not a number")
                             .arg(record.line)
-                            .arg(amount ? QStringLiteral("weight in grams") : QStringLiteral("amount")));
+                            .arg(amount ? QCoreApplication::translate("EntryImport", "weight in grams")
+                                        : QStringLiteral("amount")));
         row.amount = *amount;
         row.grams = *grams;
         if (!record.cells[3].isEmpty())
@@ -299,7 +302,7 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(QIODevice &device, QSt
                 continue;
             const std::optional<float> value = number(record.cells[k]);
             if (!value)
-                return fail(QStringLiteral("line %1: the value of %2 is not a number")
+                return fail(QCoreApplication::translate("EntryImport", "line %1: the value of %2 is not a number")
                                 .arg(record.line)
                                 .arg(QString::fromUtf8(header.cells[k])));
             row.values[size_t(columnNutrient[k])] = *value;
@@ -309,7 +312,7 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(QIODevice &device, QSt
     if (!why.isEmpty())
         return fail(why);
     if (!records.readError().isEmpty())
-        return fail(QStringLiteral("the file could not be read to its end: %1").arg(records.readError()));
+        return fail(QCoreApplication::translate("EntryImport", "the file could not be read to its end: %1").arg(records.readError()));
     return rows;
 }
 
@@ -340,11 +343,12 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
             it = days.insert(key, day);
         }
         if (!it->readable) {
-            preview.skipped.append({ row, QStringLiteral("the day's stored record cannot be read") });
+            preview.skipped.append(
+                { row, QCoreApplication::translate("EntryImport", "the day's stored record cannot be read") });
             continue;
         }
         if (it->names.contains(row.food)) {
-            preview.skipped.append({ row, QStringLiteral("the day already logs it") });
+            preview.skipped.append({ row, QCoreApplication::translate("EntryImport", "the day already logs it") });
             continue;
         }
         // The day log's rule for a file's entries, first on what the row says; the entry is judged once it is made.
@@ -355,7 +359,8 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
         }
         if (!known(row.food)) {
             if (!usableName(row.food)) {
-                preview.skipped.append({ row, QStringLiteral("it cannot be the name of a food") });
+                preview.skipped.append(
+                    { row, QCoreApplication::translate("EntryImport", "it cannot be the name of a food") });
                 continue;
             }
             FoodFacts &facts = unknown[row.food];
@@ -447,19 +452,21 @@ EntryImport::Preview EntryImport::plan(const QList<Row> &rows, const Diary &diar
 QString EntryImport::summary(const Preview &preview)
 {
     const auto entries
-        = [](qsizetype n) { return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n); };
-    const auto days = [](int n) { return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n); };
+        = [](qsizetype n) { return QCoreApplication::translate("EntryImport", "%n entries", nullptr, int(n)); };
+    const auto days = [](int n) { return QCoreApplication::translate("EntryImport", "%n days", nullptr, n); };
     QStringList lines;
     if (preview.entries == 0)
-        lines << QStringLiteral("Nothing to import: the diary has every entry of the file already.");
+        lines << QCoreApplication::translate(
+            "EntryImport", "Nothing to import: the diary has every entry of the file already.");
     else
-        lines << QStringLiteral("%1 to add on %2 (%3 new to this diary).")
+        lines << QCoreApplication::translate("EntryImport", "%1 to add on %2 (%3 new to this diary).")
                      .arg(entries(preview.entries), days(preview.days))
                      .arg(preview.newDays);
     if (!preview.skipped.isEmpty())
-        lines << QStringLiteral("%1 left out: the day logs that food already, or it cannot be read or logged.")
+        lines << QCoreApplication::translate("EntryImport", "%1 left out: the day logs that food already, or it cannot be read or logged.")
                      .arg(entries(preview.skipped.size()));
     if (!preview.newFoods.isEmpty())
-        lines << QStringLiteral("Own foods made from the file: %1.").arg(preview.newFoods.join(QStringLiteral(", ")));
+        lines << QCoreApplication::translate("EntryImport", "Own foods made from the file: %1.")
+                     .arg(preview.newFoods.join(QStringLiteral(", ")));
     return lines.join(u'\n');
 }

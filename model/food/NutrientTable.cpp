@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/food/NutrientTable.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <array>
@@ -81,6 +82,94 @@ constexpr std::array<Nutrient, count> table = { {
     { u"VAL", u"g", 0, u"Valine" },
 } };
 
+// The names again, for the translators: the same texts, in the same order, as the catalogue's keys.
+constexpr std::array<const char *, count> shown = {
+    QT_TRANSLATE_NOOP("NutrientTable", "Energy"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Carbs"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Sugars"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Fiber"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Protein"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Fat"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Alcohol"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Caffeine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Water"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Ash"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Calcium"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Copper"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Iron"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Magnesium"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Manganese"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Phosphorus"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Potassium"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Selenium"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Sodium"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Zinc"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Vitamin A"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Retinol"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Alpha-carotene"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Beta-carotene"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Folate"),
+    QT_TRANSLATE_NOOP("NutrientTable", "B1 (Thiamine)"),
+    QT_TRANSLATE_NOOP("NutrientTable", "B2 (Riboflavin)"),
+    QT_TRANSLATE_NOOP("NutrientTable", "B3 (Niacin)"),
+    QT_TRANSLATE_NOOP("NutrientTable", "B5 (Pantothenic Acid)"),
+    QT_TRANSLATE_NOOP("NutrientTable", "B6 (Pyridoxine)"),
+    QT_TRANSLATE_NOOP("NutrientTable", "B12 (Cyanocobalamin)"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Vitamin C"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Vitamin D"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Vitamin E"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Vitamin K"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Choline"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Saturated"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Monounsaturated"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Polyunsaturated"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Omega-3"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Omega-6"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Cholesterol"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Phytosterol"),
+    QT_TRANSLATE_NOOP("NutrientTable", "ALA"),
+    QT_TRANSLATE_NOOP("NutrientTable", "ARG"),
+    QT_TRANSLATE_NOOP("NutrientTable", "ASP"),
+    QT_TRANSLATE_NOOP("NutrientTable", "CYS"),
+    QT_TRANSLATE_NOOP("NutrientTable", "GLU"),
+    QT_TRANSLATE_NOOP("NutrientTable", "GLY"),
+    QT_TRANSLATE_NOOP("NutrientTable", "HIS"),
+    QT_TRANSLATE_NOOP("NutrientTable", "ILE"),
+    QT_TRANSLATE_NOOP("NutrientTable", "LEU"),
+    QT_TRANSLATE_NOOP("NutrientTable", "LYS"),
+    QT_TRANSLATE_NOOP("NutrientTable", "MET"),
+    QT_TRANSLATE_NOOP("NutrientTable", "PHE"),
+    QT_TRANSLATE_NOOP("NutrientTable", "PRO"),
+    QT_TRANSLATE_NOOP("NutrientTable", "SER"),
+    QT_TRANSLATE_NOOP("NutrientTable", "THR"),
+    QT_TRANSLATE_NOOP("NutrientTable", "TRP"),
+    QT_TRANSLATE_NOOP("NutrientTable", "TYR"),
+    QT_TRANSLATE_NOOP("NutrientTable", "VAL"),
+};
+
+// The amino acids' full names, in their order from ALA on.
+constexpr int firstAminoAcid = 43;
+constexpr std::array<const char *, count - firstAminoAcid> shownFull = {
+    QT_TRANSLATE_NOOP("NutrientTable", "Alanine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Arginine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Aspartic acid"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Cystine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Glutamic acid"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Glycine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Histidine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Isoleucine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Leucine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Lysine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Methionine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Phenylalanine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Proline"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Serine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Threonine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Tryptophan"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Tyrosine"),
+    QT_TRANSLATE_NOOP("NutrientTable", "Valine"),
+};
+
 } // namespace
 
 QString name(int index)
@@ -97,6 +186,18 @@ QString fullName(int index)
 {
     const Nutrient &nutrient = table.at(index);
     return QString::fromUtf16(nutrient.fullName ? nutrient.fullName : nutrient.name);
+}
+
+QString shownName(int index)
+{
+    return QCoreApplication::translate("NutrientTable", shown.at(size_t(index)));
+}
+
+QString shownFullName(int index)
+{
+    if (index < firstAminoAcid)
+        return shownName(index);
+    return QCoreApplication::translate("NutrientTable", shownFull.at(size_t(index - firstAminoAcid)));
 }
 
 int indexOf(const QString &name)
@@ -132,6 +233,11 @@ QStringList column(QString (*of)(int))
 QStringList names()
 {
     return column(name);
+}
+
+QStringList shownNames()
+{
+    return column(shownName);
 }
 
 QStringList units()

@@ -43,12 +43,17 @@ QString unit(int index);
 // The name written out where the display name is an abbreviation: "Alanine" for "ALA" (which would otherwise read as
 // alpha-linolenic acid); the display name itself for the others.
 QString fullName(int index);
+// The names in the user's language, as the window and the report show them; name() stays the key they are stored and
+// looked up by, and the name the CSV writes.
+QString shownName(int index);
+QString shownFullName(int index);
 // The index of a display name, compared exactly; -1 for a name outside the table.
 int indexOf(const QString &name);
 // The built-in daily value, a whole number in the nutrient's unit; 0 means no target.
 int defaultDailyValue(int index);
 
 QStringList names();
+QStringList shownNames();
 QStringList units();
 
 } // namespace NutrientTable

@@ -6,6 +6,7 @@
 #include "model/store/SqliteStatement.h"
 #include "model/store/StoreFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ QString runBackup(sqlite3 *destination, sqlite3 *source, const Backups::Progress
     }
     sqlite3_backup_finish(backup);
     if (stopped)
-        return QStringLiteral("the copy was stopped");
+        return QCoreApplication::translate("Backups", "the copy was stopped");
     if (rc != SQLITE_DONE) {
         const int code = sqlite3_errcode(destination);
         return QString::fromUtf8(code != SQLITE_OK ? sqlite3_errmsg(destination) : sqlite3_errstr(rc));
@@ -179,7 +180,8 @@ bool makeFolder(const QString &folder, QString *error)
     }
     QDir().mkpath(QFileInfo(folder).absolutePath());
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        *error = QStringLiteral("could not create the folder %1: %2").arg(folder, systemError(errno));
+        *error = QCoreApplication::translate("Backups", "could not create the folder %1: %2")
+                     .arg(folder, systemError(errno));
         return false;
     }
     ::chmod(name.constData(), 0700);
@@ -239,13 +241,13 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress, b
 {
     Result result;
     auto fail = [&](const QString &why) {
-        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(target, why);
+        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, why);
         return result;
     };
     const QFileInfo store(m_store);
     if (!store.isFile() || store.size() == 0) {
         result.diaryFault = true;
-        return fail(QStringLiteral("there is no diary at %1 yet").arg(m_store));
+        return fail(QCoreApplication::translate("Backups", "there is no diary at %1 yet").arg(m_store));
     }
 
     const QString partial = partialName(target);
@@ -286,7 +288,7 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress, b
     if (const QString faults = faultsOf(partial); !faults.isNull()) {
         removeWithSides(partial);
         result.diaryFault = true;
-        return fail(QStringLiteral("the copy failed its check (%1) and was removed").arg(faults));
+        return fail(QCoreApplication::translate("Backups", "the copy failed its check (%1) and was removed").arg(faults));
     }
     const QByteArray from = QFile::encodeName(partial);
     const QByteArray to = QFile::encodeName(target);
@@ -305,7 +307,7 @@ Backups::Result Backups::copyTo(const QString &target, const Progress &progress)
 {
     if (const QString why = WholeFile::refusal(target); !why.isNull()) {
         Result result;
-        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(target, why);
+        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, why);
         return result;
     }
     return copy(target, progress);
@@ -320,7 +322,8 @@ Backups::Result Backups::backUp(const Progress &progress) const
     QString error;
     if (!makeFolder(folder(), &error)) {
         Result result;
-        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(target, error);
+        result.error
+            = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, error);
         return result;
     }
     removePartials();
@@ -342,7 +345,7 @@ Backups::Result Backups::backUpFirst() const
     QString error;
     if (!makeFolder(folder(), &error)) {
         Result result;
-        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(target, error);
+        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, error);
         return result;
     }
     return copy(target, {}, true);
@@ -479,7 +482,7 @@ Backups::Result Backups::restore(const QString &copyPath) const
 {
     Result result;
     auto fail = [&](const QString &why) {
-        result.error = QStringLiteral("Could not restore %1: %2").arg(copyPath, why);
+        result.error = QCoreApplication::translate("Backups", "Could not restore %1: %2").arg(copyPath, why);
         return result;
     };
     DiaryFile file;
@@ -499,7 +502,8 @@ Backups::Result Backups::restore(const QString &copyPath) const
         const Result before = backUpBeforeRestore();
         if (!before.ok) {
             sqlite3_close_v2(source);
-            return fail(QStringLiteral("the diary could not be backed up first, so it was left as it is. %1")
+            return fail(QCoreApplication::translate(
+                "Backups", "the diary could not be backed up first, so it was left as it is. %1")
                             .arg(before.error));
         }
         result.path = before.path;
@@ -534,7 +538,7 @@ Backups::Result Backups::backUpBeforeRestore() const
     Result result;
     QString error;
     if (!makeFolder(folder(), &error)) {
-        result.error = QStringLiteral("Could not back up the diary to %1: %2").arg(folder() + u'/' + name, error);
+        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(folder() + u'/' + name, error);
         return result;
     }
     removePartials();

@@ -94,9 +94,7 @@ std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
     if (!decoded.duplicates.isEmpty() && !m_toldDuplicates.contains(key)) {
         m_toldDuplicates.insert(key);
         const QDate day = dayOfKey(key);
-        const QString hidden = decoded.duplicates.size() == 1
-            ? tr("1 later entry is")
-            : tr("%1 later entries are").arg(decoded.duplicates.size());
+        const QString hidden = tr("%n later entries are", nullptr, int(decoded.duplicates.size()));
         emit dayPartlyRead(key,
             tr("%1 holds the same food more than once. A day shows each food once, so %2 not shown. The day as "
                "stored is kept in your diary as \u201c%3\u201d when the day is next saved.")

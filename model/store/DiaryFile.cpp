@@ -6,6 +6,7 @@
 #include "model/store/DayStore.h"
 #include "model/store/SqliteStatement.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,7 +23,7 @@ sqlite3 *withPageSize(sqlite3 *copy, int pageSize, QString *error)
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
-        *error = QStringLiteral("out of memory");
+        *error = QCoreApplication::translate("DiaryFile", "out of memory");
         return nullptr;
     }
     QStringList statements { QStringLiteral("PRAGMA page_size = %1").arg(pageSize), QStringLiteral("BEGIN") };
@@ -81,7 +82,7 @@ sqlite3 *withPageSize(sqlite3 *copy, int pageSize, QString *error)
     }
     if (!failure.isEmpty()) {
         sqlite3_close_v2(db);
-        *error = QStringLiteral("its pages could not be brought to this diary's size: %1").arg(failure);
+        *error = QCoreApplication::translate("DiaryFile", "its pages could not be brought to this diary's size: %1").arg(failure);
         return nullptr;
     }
     return db;
@@ -99,20 +100,20 @@ sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error, int pageSi
     QString reason;
     const std::optional<QByteArray> read = InputFile::read(path, &reason);
     if (!read)
-        return fail(QStringLiteral("cannot read %1: %2").arg(path, reason));
+        return fail(QCoreApplication::translate("DiaryFile", "cannot read %1: %2").arg(path, reason));
     const QByteArray &bytes = *read;
 
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         sqlite3_close_v2(db);
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("DiaryFile", "out of memory"));
     }
     if (bytes.isEmpty())
         return db;
     auto *image = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
     if (!image) {
         sqlite3_close_v2(db);
-        return fail(QStringLiteral("out of memory"));
+        return fail(QCoreApplication::translate("DiaryFile", "out of memory"));
     }
     std::memcpy(image, bytes.constData(), size_t(bytes.size()));
     // A copy of a WAL store says so in its header; in memory there is no journal beside it, so it is read as a
@@ -123,7 +124,8 @@ sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error, int pageSi
         SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
-        return fail(QStringLiteral("cannot read %1: %2").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
+        return fail(QCoreApplication::translate("DiaryFile", "cannot read %1: %2")
+                        .arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
     }
     if (pageSize > 0) {
         int own = 0;
@@ -138,7 +140,7 @@ sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error, int pageSi
             sqlite3 *resized = withPageSize(db, pageSize, &reason);
             sqlite3_close_v2(db);
             if (!resized)
-                return fail(QStringLiteral("cannot read %1: %2").arg(path, reason));
+                return fail(QCoreApplication::translate("DiaryFile", "cannot read %1: %2").arg(path, reason));
             db = resized;
         }
     }
@@ -151,8 +153,9 @@ bool DiaryFile::read(const QString &path)
     m_path = path;
     // Its newest changes may still be in the journal, which only the program that wrote it may fold in.
     if (QFileInfo(path + QStringLiteral("-wal")).size() > 0) {
-        m_error
-            = QStringLiteral("%1 is in use by a program, or was not closed: its journal %1-wal is beside it").arg(path);
+        m_error = QCoreApplication::translate(
+            "DiaryFile", "%1 is in use by a program, or was not closed: its journal %1-wal is beside it")
+                      .arg(path);
         return false;
     }
     sqlite3 *db = openInMemory(path, &m_error);

@@ -6,6 +6,7 @@
 #include "model/store/SqliteStatement.h"
 #include "model/store/StoreFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -86,13 +87,13 @@ bool StoreReader::open()
         return true;
     }
     auto fail = [this](const QString &why) {
-        m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, why);
+        m_error = QCoreApplication::translate("StoreReader", "cannot read the diary %1: %2").arg(m_path, why);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         return false;
     };
     if (!info.isFile())
-        return fail(QStringLiteral("not a file"));
+        return fail(QCoreApplication::translate("StoreReader", "not a file"));
 
     // The one judge of a diary file; a hot journal of the user's own file is rolled back first.
     QString why;
@@ -132,13 +133,13 @@ bool StoreReader::open()
 bool StoreReader::hasStore()
 {
     if (!m_empty && !m_db)
-        m_error = QStringLiteral("cannot read the diary %1: it is not open").arg(m_path);
+        m_error = QCoreApplication::translate("StoreReader", "cannot read the diary %1: it is not open").arg(m_path);
     return !m_empty && m_db;
 }
 
 bool StoreReader::failed()
 {
-    m_error = QStringLiteral("cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    m_error = QCoreApplication::translate("StoreReader", "cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
     return false;
 }
 

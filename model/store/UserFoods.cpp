@@ -187,11 +187,11 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
     if (name.isEmpty())
         return UserFoods::tr("Give the food a name.");
     if (name == u"." || name == u"..")
-        return QStringLiteral("“%1” cannot be the name of a food.").arg(name);
+        return UserFoods::tr("“%1” cannot be the name of a food.").arg(name);
     // Earlier versions removed a day's entries by renaming them "del": a food of that name lost its entries with
     // every removal. One that exists keeps its name; no new one takes it.
     if (name == u"del" && editing != name)
-        return QStringLiteral("“del” cannot be the name of a food. Choose another name.");
+        return UserFoods::tr("“del” cannot be the name of a food. Choose another name.");
     // A control character has no place in the food's XML; NUL is one of them.
     for (QChar c : name) {
         if (c.category() == QChar::Other_Control)
@@ -208,22 +208,22 @@ QString UserFoods::nameRefusal(const QString &typed, const QString &editing) con
         = at != m_catalogueNames.cend() && at->toCaseFolded() == name.toCaseFolded() ? at : m_catalogueNames.cend();
     if ((inCatalogue != m_catalogueNames.cend() && *inCatalogue == name)
         || !m_bundle.pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml")).isNull())
-        return QStringLiteral("“%1” is the name of a catalogue food. Choose another name.").arg(name);
+        return UserFoods::tr("“%1” is the name of a catalogue food. Choose another name.").arg(name);
     // A food kept under its old name may keep it; a new name must not make a row that nothing shows, nor one that
     // a search or a case-blind folder takes for the catalogue's food.
     if (name != editing) {
         if (!hasVisibleCharacter(name))
             return UserFoods::tr("A food's name needs a character that can be seen.");
         if (inCatalogue != m_catalogueNames.cend())
-            return QStringLiteral("“%1” differs from the catalogue food “%2” only in case. Choose another name.")
+            return UserFoods::tr("“%1” differs from the catalogue food “%2” only in case. Choose another name.")
                 .arg(name, *inCatalogue);
     }
     if (name != editing) {
         const auto it = m_rows.constFind(name);
         if (it != m_rows.cend()) {
             return it->hidden
-                ? QStringLiteral("“%1” is the name of a food you deleted that some days still log. Choose another "
-                                 "name.")
+                ? UserFoods::tr("“%1” is the name of a food you deleted that some days still log. Choose another "
+                                "name.")
                       .arg(name)
                 : UserFoods::tr("You already have a food named “%1”. Choose another name.").arg(name);
         }
@@ -270,9 +270,10 @@ QString UserFoods::foodRefusal(const FoodInput &food, const QString &editing) co
         if (it.key() < 0 || it.key() >= NutrientTable::count)
             return UserFoods::tr("There is no nutrient number %1.").arg(it.key());
         if (!finiteNumber(it.value()))
-            return UserFoods::tr("The amount of %1 must be a number of 0 or more.").arg(NutrientTable::name(it.key()));
+            return UserFoods::tr("The amount of %1 must be a number of 0 or more.")
+                .arg(NutrientTable::shownName(it.key()));
         if (!std::isfinite(per100For(it.value(), grams)))
-            return UserFoods::tr("The amount of %1 is too large.").arg(NutrientTable::name(it.key()));
+            return UserFoods::tr("The amount of %1 is too large.").arg(NutrientTable::shownName(it.key()));
     }
     return {};
 }
@@ -302,7 +303,7 @@ QString UserFoods::recipeRefusal(const RecipeInput &recipe, const QString &editi
         return UserFoods::tr("The ingredients weigh 0 g: give their amounts, or the cooked weight.");
     for (int i = 0; i < NutrientTable::count; ++i) {
         if (!std::isfinite(totals.total[i]) || !std::isfinite(per100For(totals.perServing[i], totals.servingGrams)))
-            return UserFoods::tr("The amount of %1 is too large.").arg(NutrientTable::name(i));
+            return UserFoods::tr("The amount of %1 is too large.").arg(NutrientTable::shownName(i));
     }
     return {};
 }
@@ -339,8 +340,8 @@ bool UserFoods::store(const QString &name, Row row, const QString &editing)
             return false;
         }
         if (days > 0 || !recipesHolding(editing).isEmpty()) {
-            m_lastError = QStringLiteral("“%1” is in use, so it keeps its name; save the changes under a new name "
-                                         "as a food of its own instead.")
+            m_lastError = UserFoods::tr("“%1” is in use, so it keeps its name; save the changes under a new name "
+                                        "as a food of its own instead.")
                               .arg(editing);
             return false;
         }
@@ -494,21 +495,20 @@ QStringList UserFoods::recipesHolding(const QString &name) const
 std::optional<float> UserFoods::parseAmount(QStringView text, const QString &what, QString *error)
 {
     static const QRegularExpression number(QStringLiteral("^\\+?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    const QString trimmed = text.trimmed().toString();
+    const QString trimmed = typedDecimalPoint(text.trimmed());
     auto refuse = [&](const QString &why) -> std::optional<float> {
         if (error)
             *error = why;
         return std::nullopt;
     };
     if (trimmed.startsWith(u'-'))
-        return refuse(QStringLiteral("%1 cannot be negative.").arg(what));
+        return refuse(tr("%1 cannot be negative.").arg(what));
     if (!number.match(trimmed).hasMatch())
-        return refuse(QStringLiteral("%1 must be a number, such as 12 or 0.5 (with “.” as the decimal point); "
-                                     "“%2” is not.")
-                          .arg(what, trimmed));
+        return refuse(tr("%1 must be a number, such as 12 or 0.5 (with “.” as the decimal point); “%2” is not.")
+                          .arg(what, text.trimmed().toString()));
     const float value = floatValue(trimmed);
     if (!std::isfinite(value))
-        return refuse(QStringLiteral("%1 is too large.").arg(what));
+        return refuse(tr("%1 is too large.").arg(what));
     return value;
 }
 

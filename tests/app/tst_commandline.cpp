@@ -2,6 +2,8 @@
 #include "app/cli/CommandLine.h"
 
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,6 +20,10 @@ private slots:
     void answers();
     void eachCommand_data();
     void eachCommand();
+    void englishBytes_data();
+    void englishBytes();
+    void inTheUsersLanguage_data();
+    void inTheUsersLanguage();
 };
 
 namespace {
@@ -26,6 +32,46 @@ namespace {
 QString exactly(const QString &text)
 {
     return text.isEmpty() ? QString() : u'^' + QRegularExpression::escape(text) + u'$';
+}
+
+// What the program answered: its exit status, standard output and standard error, as bytes.
+struct Answer
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program without a display, with the locale variables given and no others of the tester's.
+Answer ask(const QStringList &arguments, const QMap<QString, QString> &locale)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : env.keys()) {
+        if (name.startsWith(u"LC_") || name == u"LANG" || name == u"LANGUAGE" || name.contains(u"DISPLAY"))
+            env.remove(name);
+    }
+    for (auto it = locale.cbegin(); it != locale.cend(); ++it)
+        env.insert(it.key(), it.value());
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    env.insert(u"HOME"_qs, home.path());
+    env.insert(u"XDG_DATA_HOME"_qs, home.filePath(u"data"_qs));
+    env.insert(u"XDG_CONFIG_HOME"_qs, home.filePath(u"config"_qs));
+    env.insert(u"XDG_RUNTIME_DIR"_qs, home.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(ND_PROGRAM), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return { process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError() };
+}
+
+using Locale = QMap<QString, QString>;
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(ND_FIXTURES "/commandline/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -149,6 +195,107 @@ void TestCommandLine::eachCommand_data()
 void TestCommandLine::eachCommand()
 {
     answers();
+}
+
+// In the C locale, and with no locale at all, the program says what it said before it spoke other languages, byte
+// for byte: the help of each command, the usage's frame and the errors (tests/fixtures/commandline/).
+void TestCommandLine::englishBytes_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    for (const char *name : { "export", "report", "backup", "merge" }) {
+        QTest::addRow("%s --help", name) << QStringList { QLatin1StringView(name), u"--help"_qs }
+                                         << fixture(QLatin1StringView(name) + u"-help.txt"_qs) << QByteArray();
+    }
+    const QList<QByteArray> errors = fixture(u"errors.txt"_qs).split('\n');
+    for (const QByteArray &line : errors) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> cells = line.split('\t');
+        QStringList arguments = QString::fromUtf8(cells.at(0)).split(u' ');
+        arguments.replaceInStrings(u"''"_qs, QString());
+        QTest::addRow("%s", cells.at(0).constData()) << arguments << QByteArray() << cells.at(1) + '\n';
+    }
+}
+
+void TestCommandLine::englishBytes()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QVERIFY(!out.isEmpty() || !err.isEmpty());
+    const QList<QMap<QString, QString>> locales { { { u"LANG"_qs, u"C"_qs } }, {},
+        { { u"LC_ALL"_qs, u"POSIX"_qs }, { u"LANGUAGE"_qs, u"de"_qs } }, { { u"LANG"_qs, u"en_US.UTF-8"_qs } } };
+    for (const QMap<QString, QString> &locale : locales) {
+        const Answer answer = ask(arguments, locale);
+        QVERIFY(answer.status >= 0);
+        QCOMPARE(answer.out, out);
+        // An error is its one line, then the usage when the program's own command line is wrong.
+        QCOMPARE(answer.err.left(err.size()), err);
+    }
+    if (arguments.constFirst().startsWith(u'-') || arguments.constFirst() == u"exprot") {
+        const Answer answer = ask(arguments, { { u"LANG"_qs, u"C"_qs } });
+        QVERIFY(answer.err.mid(err.size() + 1).startsWith(fixture(u"usage-head.txt"_qs)));
+        QVERIFY(answer.err.endsWith(fixture(u"usage-options.txt"_qs)));
+    }
+}
+
+// The help and the errors in the language the locale asks for: LANGUAGE before LC_ALL, LC_MESSAGES and LANG, as
+// gettext reads them; Qt's own texts (the parser's) in that language too.
+void TestCommandLine::inTheUsersLanguage_data()
+{
+    QTest::addColumn<Locale>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    const Locale german { { u"LANG"_qs, u"de_DE.UTF-8"_qs } };
+    QTest::addRow("German usage")
+        << german << QStringList { u"--help"_qs }
+        << u"^Aufruf: nutrient-diary \\[--help \\| --version\\]\n.*Befehle .*\n  export \\[--entries"
+           u".*\\[--from JJJJ-MM-TT\\].*\n      das Tagebuch als CSV schreiben\n.*  -h, --help     diese Hilfe anzeigen\n  -v, --version  die Version des Programms anzeigen\n$"_qs
+        << QString();
+    QTest::addRow("German command help") << german << QStringList { u"export"_qs, u"--help"_qs }
+                                         << u"^Aufruf: nutrient-diary export .*Schreibt"_qs << QString();
+    QTest::addRow("German error")
+        << german << QStringList { u"exprot"_qs } << QString()
+        << u"^nutrient-diary: unbekannter Befehl „exprot“ \\(meinten Sie „export“\\?\\)\n\nAufruf:"_qs;
+    QTest::addRow("Qt's parser in German")
+        << german << QStringList { u"export"_qs, u"--bogus"_qs } << QString()
+        << u"^nutrient-diary export: Unbekannte Option 'bogus'\\. \\(siehe --help\\)\n$"_qs;
+    QTest::addRow("LC_ALL over LANG") << Locale { { u"LANG"_qs, u"de_DE.UTF-8"_qs },
+        { u"LC_ALL"_qs, u"es_ES.UTF-8"_qs } }
+                                      << QStringList { u"merge"_qs } << QString()
+                                      << u"^nutrient-diary merge: merge necesita el archivo del diario que combinar"_qs;
+    QTest::addRow("LC_MESSAGES over LANG")
+        << Locale { { u"LANG"_qs, u"de_DE.UTF-8"_qs }, { u"LC_MESSAGES"_qs, u"fr_FR.UTF-8"_qs } }
+        << QStringList { u"backup"_qs, u"--help"_qs } << u"^Usage : nutrient-diary backup \\[--output FICHIER\\]"_qs
+        << QString();
+    QTest::addRow("LANGUAGE first") << Locale { { u"LANG"_qs, u"de_DE.UTF-8"_qs }, { u"LANGUAGE"_qs, u"pt:fr"_qs } }
+                                    << QStringList { u"--hlep"_qs } << QString()
+                                    << u"^nutrient-diary: option inconnue « --hlep »\n"_qs;
+    QTest::addRow("a language the program lacks")
+        << Locale { { u"LANG"_qs, u"pt_BR.UTF-8"_qs } } << QStringList { u"--hlep"_qs } << QString()
+        << u"^nutrient-diary: unknown option \"--hlep\"\n"_qs;
+}
+
+void TestCommandLine::inTheUsersLanguage()
+{
+    QFETCH(Locale, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const Answer answer = ask(arguments, locale);
+    QVERIFY(answer.status >= 0);
+    const auto matches = [](const QByteArray &text, const QString &pattern) {
+        if (pattern.isEmpty())
+            return text.isEmpty();
+        return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
+            .match(QString::fromUtf8(text))
+            .hasMatch();
+    };
+    QVERIFY2(matches(answer.out, out), answer.out.constData());
+    QVERIFY2(matches(answer.err, err), answer.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -351,15 +351,23 @@ void TestReport::defaultsAndPaper_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("size");
-    QTest::addRow("no locale") << u"C"_qs << u"595 x 842 pts (A4)"_qs;
-    QTest::addRow("Germany") << u"de_DE.UTF-8"_qs << u"595 x 842 pts (A4)"_qs;
-    QTest::addRow("United States") << u"en_US.UTF-8"_qs << u"612 x 792 pts (letter)"_qs;
+    // The report is written in the locale's language.
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("nothing");
+    const QString period = u"(30 days), 0 of them logged"_qs;
+    const QString nothing = u"No day of this period logs anything."_qs;
+    QTest::addRow("no locale") << u"C"_qs << u"595 x 842 pts (A4)"_qs << period << nothing;
+    QTest::addRow("Germany") << u"de_DE.UTF-8"_qs << u"595 x 842 pts (A4)"_qs << u"(30 Tage), davon 0 eingetragen"_qs
+                             << u"An keinem Tag dieses Zeitraums ist etwas eingetragen."_qs;
+    QTest::addRow("United States") << u"en_US.UTF-8"_qs << u"612 x 792 pts (letter)"_qs << period << nothing;
 }
 
 void TestReport::defaultsAndPaper()
 {
     QFETCH(QString, lang);
     QFETCH(QString, size);
+    QFETCH(QString, period);
+    QFETCH(QString, nothing);
     // No diary: a report of nothing logged, of the last 30 days, in report.pdf; no diary is made.
     const Run result = run({}, lang);
     QCOMPARE(result.status, 0);
@@ -370,8 +378,8 @@ void TestReport::defaultsAndPaper()
     const QString info = poppler(u"pdfinfo"_qs, output);
     QVERIFY2(info.simplified().contains(u"Page size: "_qs + size), qPrintable(info));
     const QString text = pdfText(output).simplified();
-    QVERIFY2(text.contains(u"(30 days), 0 of them logged"), qPrintable(text));
-    QVERIFY(text.contains(u"No day of this period logs anything."));
+    QVERIFY2(text.contains(period), qPrintable(text));
+    QVERIFY2(text.contains(nothing), qPrintable(text));
 }
 
 void TestReport::needsNoDisplay()

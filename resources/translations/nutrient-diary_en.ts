@@ -1,0 +1,158 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AddFoodSheet</name>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AppDelegate</name>
+    <message numerus="yes">
+        <source>%n foods</source>
+        <translation>
+            <numerusform>%n food</numerusform>
+            <numerusform>%n foods</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected foods</source>
+        <translation>
+            <numerusform>%n selected food</numerusform>
+            <numerusform>%n selected foods</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DayStore</name>
+    <message numerus="yes">
+        <source>%n later entries are</source>
+        <translation>
+            <numerusform>%n later entry is</numerusform>
+            <numerusform>%n later entries are</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DiaryFileActions</name>
+    <message numerus="yes">
+        <source>Imported %n entries.</source>
+        <translation>
+            <numerusform>Imported %n entry.</numerusform>
+            <numerusform>Imported %n entries.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DiaryMerge</name>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries of the other diary are here already.</source>
+        <translation>
+            <numerusform>%n entry of the other diary is here already.</numerusform>
+            <numerusform>%n entries of the other diary are here already.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>EntryImport</name>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FoodEditor</name>
+    <message numerus="yes">
+        <source>“%1” is used on %n days</source>
+        <translation>
+            <numerusform>“%1” is used on %n day</numerusform>
+            <numerusform>“%1” is used on %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entry</numerusform>
+            <numerusform>%n entries</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n other foods are already in this day: change their amounts instead</source>
+        <translation>
+            <numerusform>%1 and %n other foods are already in this day: change their amounts instead</numerusform>
+            <numerusform>%1 and %n other foods are already in this day: change their amounts instead</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NutrientCoverage</name>
+    <message numerus="yes">
+        <source>%1: no value for %2 of %n foods, %3 % of %4</source>
+        <translation>
+            <numerusform>%1: no value for %2 of %n food, %3 % of %4</numerusform>
+            <numerusform>%1: no value for %2 of %n foods, %3 % of %4</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OwnFoodActions</name>
+    <message numerus="yes">
+        <source>It is used on %n days, which keep their values; it leaves the search.</source>
+        <translation>
+            <numerusform>It is used on %n day, which keeps its values; it leaves the search.</numerusform>
+            <numerusform>It is used on %n days, which keep their values; it leaves the search.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesSheet</name>
+    <message numerus="yes">
+        <source>%n values will change.</source>
+        <translation>
+            <numerusform>%n value will change.</numerusform>
+            <numerusform>%n values will change.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PresetChooser</name>
+    <message numerus="yes">
+        <source>%n values change</source>
+        <translation>
+            <numerusform>%n value changes</numerusform>
+            <numerusform>%n values change</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
