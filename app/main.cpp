@@ -7,6 +7,7 @@
 #include "app/desktop/SignalQuitter.h"
 #include "app/desktop/SingleInstance.h"
 #include "app/desktop/StoreGate.h"
+#include "app/desktop/WindowAccessibility.h"
 #include "app/desktop/WindowState.h"
 #include "app/history/HistoryFeed.h"
 #include "app/history/HistoryMenu.h"
@@ -73,6 +74,7 @@ int main(int argc, char *argv[])
         return *status;
     QApplication app(argc, argv);
     Translations::install();
+    WindowAccessibility::install();
     QApplication::setStyle(new DeferredIconStyle);
     // A desktop session that ends sends SIGTERM or SIGHUP: those end the program like Quit, through shut-down.
     SignalQuitter quitter({ SIGTERM, SIGINT, SIGHUP });

@@ -4,6 +4,7 @@
 #include "views/DeferredIconEngine.h"
 
 #include <QPointer>
+#include <QStyleOption>
 #include <QWidget>
 
 DeferredIconStyle::DeferredIconStyle() = default;
@@ -19,4 +20,18 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption *o
         [style = QPointer<const DeferredIconStyle>(this), icon, widget = QPointer<const QWidget>(widget)] {
             return style ? style->baseStyle()->standardIcon(icon, nullptr, widget.data()) : QIcon();
         });
+}
+
+void DeferredIconStyle::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken)) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem held(*item);
+            held.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &held, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }

@@ -105,6 +105,13 @@ void WeightChart::setDays(QDate from, QDate to, const QList<std::pair<QDate, flo
     m_high = std::ceil((middle + span / 2.0) / m_step) * m_step;
     if (m_high <= m_low)
         m_high = m_low + m_step;
+    // The chart's text alternative for a screen reader: its caption, then each weighed day.
+    QStringList text { caption() };
+    const QLocale locale;
+    for (const WeightTrend::Point &p : m_trend.points())
+        text << tr("%1: %2").arg(
+            locale.toString(p.date, QLocale::ShortFormat), BodyWeight::formatWithUnit(p.weight, m_unit));
+    setAccessibleDescription(text.join(u"; "_qs));
     update();
 }
 

@@ -59,6 +59,20 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     const QString mark = unknown ? NutrientCoverage::mark() : QString();
 
     switch (role) {
+    case Qt::AccessibleTextRole: {
+        // What the dash and the mark stand for, in words.
+        const QString shown = data(index, Qt::DisplayRole).toString();
+        if (index.column() == NutrientColumn)
+            return shown;
+        if (m_logged == 0)
+            return tr("nothing logged");
+        if (shown == u"\u2013")
+            return tr("no daily value");
+        if (unknown)
+            return shown.chopped(mark.size()) + u", "_qs
+                + m_coverage.description(index.row(), tr("the period's weight"));
+        return shown;
+    }
     case Qt::DisplayRole:
         switch (index.column()) {
         case NutrientColumn:

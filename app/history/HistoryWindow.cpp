@@ -138,6 +138,10 @@ HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     m_dayNotes->chart()->setTimeSpan([this] { return weightChartSpan(); });
     connect(m_ui->chart->chart(), &QChart::plotAreaChanged, m_dayNotes->chart(), qOverload<>(&QWidget::update));
     connect(m_dayNotes, &DayNotesHistory::dayRequested, this, &HistoryWindow::showDay);
+    // The chart's text alternative, the table of its figures, is the next stop after it: stacking the day notes under
+    // the chart and the table moved them in the focus chain.
+    QWidget::setTabOrder(m_ui->chart, m_ui->nutrientTable);
+    QWidget::setTabOrder(m_ui->nutrientTable, m_ui->sourcesTable);
 
     m_progressTimer = new QTimer(this);
     m_progressTimer->setInterval(50);

@@ -181,8 +181,12 @@ QVariant ControllerTableModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal || section < 0 || section >= m_columns.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     const QString &column = m_columns.at(section);
-    if (role == Qt::DisplayRole)
-        return column == ColumnId::Energy ? tr("kcal") : column;
+    if (role == Qt::DisplayRole) {
+        // The headers in the user's language; the identifiers stay the controller's.
+        [[maybe_unused]] static const char *const headers[]
+            = { QT_TR_NOOP("Name"), QT_TR_NOOP("Amount"), QT_TR_NOOP("Unit") };
+        return column == ColumnId::Energy ? tr("kcal") : tr(column.toUtf8().constData());
+    }
     if (role == Qt::TextAlignmentRole && (column == ColumnId::Amount || column == ColumnId::Energy))
         return alignment(column);
     return QAbstractTableModel::headerData(section, orientation, role);

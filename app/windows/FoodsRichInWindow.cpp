@@ -51,6 +51,11 @@ FoodsRichInWindow::FoodsRichInWindow(std::shared_ptr<const NutrientRanking> rank
     m_basis->addItem(tr("per 100 kcal"), int(NutrientRanking::Basis::Per100Kcal));
     m_basis->addItem(tr("per first household measure"), int(NutrientRanking::Basis::PerMeasure));
     m_words->setPlaceholderText(tr("Filter by words: raw, fish"));
+    // A screen reader says the name; the placeholder is gone once something is typed.
+    m_words->setAccessibleName(tr("Filter by words"));
+    m_nutrient->setAccessibleName(tr("Nutrient"));
+    m_basis->setAccessibleName(tr("Amounts compared"));
+    m_table->setAccessibleName(tr("Foods ranked by the nutrient"));
     m_words->setClearButtonEnabled(true);
     m_leaveOut->setChecked(true);
     m_gap->setWordWrap(true);

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>AddFoodSheet</name>
@@ -149,7 +150,7 @@
 <context>
     <name>BodyWeight</name>
     <message>
-        <source>"%1" is not a weight: type a number such as 71.4</source>
+        <source>&quot;%1&quot; is not a weight: type a number such as 71.4</source>
         <translation>„%1“ ist kein Gewicht: Geben Sie eine Zahl wie 71,4 ein</translation>
     </message>
     <message>
@@ -165,7 +166,7 @@
     </message>
     <message>
         <source>Usage: nutrient-diary backup [--output FILE]
-Makes a checked copy of the diary: today's copy in the backups folder beside it (older
+Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
 copies are then thinned out: the last 14 days, one a month for a year, one a year before),
 or FILE. The program may be running meanwhile.
 </source>
@@ -196,7 +197,7 @@ Jahr), oder DATEI. Das Programm darf währenddessen laufen.
         <translation>%1 braucht %2 (siehe --help)</translation>
     </message>
     <message>
-        <source>unexpected argument "%1" (see --help)</source>
+        <source>unexpected argument &quot;%1&quot; (see --help)</source>
         <translation>unerwartetes Argument „%1“ (siehe --help)</translation>
     </message>
     <message>
@@ -204,22 +205,22 @@ Jahr), oder DATEI. Das Programm darf währenddessen laufen.
         <translation>%1 ist mehrfach angegeben</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a date of the form YYYY-MM-DD</source>
+        <source>%1: &quot;%2&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>%1: „%2“ ist kein Datum der Form JJJJ-MM-TT</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <source> (did you mean "%1"?)</source>
+        <source> (did you mean &quot;%1&quot;?)</source>
         <translation> (meinten Sie „%1“?)</translation>
     </message>
     <message>
         <source>Usage: nutrient-diary [--help | --version]
        nutrient-diary COMMAND [OPTIONS]
 
-Without a command, opens the diary's window, or brings the running one to the front.
+Without a command, opens the diary&apos;s window, or brings the running one to the front.
 
 Commands (each without a window or a display; COMMAND --help tells more):
 </source>
@@ -235,7 +236,7 @@ Befehle (jeweils ohne Fenster und ohne Bildschirm; BEFEHL --help sagt mehr):
         <source>
 Options:
   -h, --help     show this help
-  -v, --version  show the program's version
+  -v, --version  show the program&apos;s version
 </source>
         <translation>
 Optionen:
@@ -244,15 +245,15 @@ Optionen:
 </translation>
     </message>
     <message>
-        <source>unknown option "%1"</source>
+        <source>unknown option &quot;%1&quot;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
-        <source>the option "%1" needs a value</source>
+        <source>the option &quot;%1&quot; needs a value</source>
         <translation>die Option „%1“ braucht einen Wert</translation>
     </message>
     <message>
-        <source>the command "%1" comes first</source>
+        <source>the command &quot;%1&quot; comes first</source>
         <translation>der Befehl „%1“ kommt zuerst</translation>
     </message>
     <message>
@@ -280,7 +281,7 @@ Optionen:
        nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
 Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
 day that logs something (--totals; --include-empty: also the days only looked at, whose record is
-empty). --known adds per nutrient the share of the day's grams whose food data has a value for it.
+empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
 Every stored day unless --from or --to limit them; standard output unless --output names a file,
 which is then written whole or not at all. The program may be running meanwhile.
 </source>
@@ -336,12 +337,12 @@ Datei &gt; Tagebuch zusammenführen....
         <translation>das Verlaufsmodul fehlt</translation>
     </message>
     <message>
-        <source>write the period's intake against the daily values as a PDF</source>
+        <source>write the period&apos;s intake against the daily values as a PDF</source>
         <translation>die Zufuhr des Zeitraums gegenüber den Tageswerten als PDF schreiben</translation>
     </message>
     <message>
         <source>Usage: nutrient-diary report [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]
-Writes a two-page PDF of the period's intake against the daily values: averages, days at or above,
+Writes a two-page PDF of the period&apos;s intake against the daily values: averages, days at or above,
 upper limits, the lowest nutrients and the foods that gave most. The last 30 days unless --from or --to
 say otherwise; report.pdf unless --output names another file (- for standard output).
 </source>
@@ -374,6 +375,18 @@ beitrugen. Die letzten 30 Tage, sofern --from oder --to nichts anderes sagen; re
     <message>
         <source>kcal</source>
         <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
     </message>
 </context>
 <context>
@@ -863,7 +876,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Zeile %1: %2 Zellen, wo die Kopfzeile %3 hat</translation>
     </message>
     <message>
-        <source>line %1: "%2" is not a date of the form YYYY-MM-DD</source>
+        <source>line %1: &quot;%2&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>Zeile %1: „%2“ ist kein Datum der Form JJJJ-MM-TT</translation>
     </message>
     <message>
@@ -879,7 +892,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Zeile %1: der Wert von %2 ist keine Zahl</translation>
     </message>
     <message>
-        <source>the day's stored record cannot be read</source>
+        <source>the day&apos;s stored record cannot be read</source>
         <translation>der gespeicherte Eintrag des Tages kann nicht gelesen werden</translation>
     </message>
     <message>
@@ -944,7 +957,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>&amp;bis</translation>
     </message>
     <message>
-        <source>Add the share of each day's weight whose data &amp;knows each nutrient</source>
+        <source>Add the share of each day&apos;s weight whose data &amp;knows each nutrient</source>
         <translation>Den Anteil am Gewicht jedes Tages hinzufügen, dessen Daten jeden Nährstoff &amp;kennen</translation>
     </message>
     <message>
@@ -1091,7 +1104,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Abb&amp;rechen</translation>
     </message>
     <message>
-        <source>The serving's amount</source>
+        <source>The serving&apos;s amount</source>
         <translation>Die Menge der Portion</translation>
     </message>
     <message>
@@ -1099,7 +1112,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Geben Sie das Gewicht einer Portion in Gramm an, wie es auf dem Etikett steht.</translation>
     </message>
     <message>
-        <source>The serving's weight</source>
+        <source>The serving&apos;s weight</source>
         <translation>Das Gewicht der Portion</translation>
     </message>
     <message>
@@ -1107,7 +1120,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Portion</translation>
     </message>
     <message>
-        <source>A measure's amount</source>
+        <source>A measure&apos;s amount</source>
         <translation>Die Menge eines Maßes</translation>
     </message>
     <message>
@@ -1293,6 +1306,22 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <source>%1 on %2 has reached its daily value of %3 %4.</source>
         <translation>%1 hat am %2 seinen Tageswert von %3 %4 erreicht.</translation>
     </message>
+    <message>
+        <source>Filter by words</source>
+        <translation>Nach Wörtern filtern</translation>
+    </message>
+    <message>
+        <source>Nutrient</source>
+        <translation>Nährstoff</translation>
+    </message>
+    <message>
+        <source>Amounts compared</source>
+        <translation>Verglichene Mengen</translation>
+    </message>
+    <message>
+        <source>Foods ranked by the nutrient</source>
+        <translation>Lebensmittel nach dem Nährstoff geordnet</translation>
+    </message>
 </context>
 <context>
     <name>GoToDateDialog</name>
@@ -1349,7 +1378,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>%1 (in %2 Tagen)</translation>
     </message>
     <message>
-        <source>%1 is outside the diary's days (%2 to %3)</source>
+        <source>%1 is outside the diary&apos;s days (%2 to %3)</source>
         <translation>%1 liegt außerhalb der Tage des Tagebuchs (%2 bis %3)</translation>
     </message>
     <message>
@@ -1407,7 +1436,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Tageswert: %1 %2</translation>
     </message>
     <message>
-        <source>the period's weight</source>
+        <source>the period&apos;s weight</source>
         <translation>das Gewicht des Zeitraums</translation>
     </message>
     <message>
@@ -1425,6 +1454,14 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
     <message>
         <source>Days at or above</source>
         <translation>Tage am oder über dem Wert</translation>
+    </message>
+    <message>
+        <source>nothing logged</source>
+        <translation>nichts eingetragen</translation>
+    </message>
+    <message>
+        <source>no daily value</source>
+        <translation>kein Tageswert</translation>
     </message>
 </context>
 <context>
@@ -1562,11 +1599,11 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Die Durchschnitte gelten für die eingetragenen Tage; die %1 ohne Einträge werden ausgelassen, nicht als null gezählt.</translation>
     </message>
     <message>
-        <source>the day's weight</source>
+        <source>the day&apos;s weight</source>
         <translation>das Gewicht des Tages</translation>
     </message>
     <message>
-        <source>the period's weight</source>
+        <source>the period&apos;s weight</source>
         <translation>das Gewicht des Zeitraums</translation>
     </message>
     <message>
@@ -1597,6 +1634,10 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <source>PNG images (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
+    <message>
+        <source>The table Nutrients over the period, next with Tab, gives its figures</source>
+        <translation>Die Tabelle Nährstoffe über den Zeitraum, mit Tab als Nächstes, gibt seine Zahlen an</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardShortcutsWindow</name>
@@ -1605,7 +1646,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Strg+N</translation>
     </message>
     <message>
-        <source>Add Food…: type to search the catalogue, Up/Down to pick (the food's values show beside the list), Return to add, Escape to cancel; an empty search starts with the foods of the last 30 days; the new entry's amount is then current, ready to type</source>
+        <source>Add Food…: type to search the catalogue, Up/Down to pick (the food&apos;s values show beside the list), Return to add, Escape to cancel; an empty search starts with the foods of the last 30 days; the new entry&apos;s amount is then current, ready to type</source>
         <translation>Lebensmittel hinzufügen…: tippen, um den Katalog zu durchsuchen, Auf/Ab zum Auswählen (die Werte des Lebensmittels stehen neben der Liste), Eingabe zum Hinzufügen, Escape zum Abbrechen; eine leere Suche beginnt mit den Lebensmitteln der letzten 30 Tage; danach ist die Menge des neuen Eintrags aktiv und bereit zur Eingabe</translation>
     </message>
     <message>
@@ -1629,7 +1670,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Leertaste, F4 oder Alt+Ab</translation>
     </message>
     <message>
-        <source>on a unit: open its menu, which shows each unit's weight</source>
+        <source>on a unit: open its menu, which shows each unit&apos;s weight</source>
         <translation>auf einer Einheit: ihr Menü öffnen, das das Gewicht jeder Einheit zeigt</translation>
     </message>
     <message>
@@ -1653,7 +1694,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Entf</translation>
     </message>
     <message>
-        <source>remove the selected entries (while the day's log has the focus)</source>
+        <source>remove the selected entries (while the day&apos;s log has the focus)</source>
         <translation>die ausgewählten Einträge entfernen (während das Protokoll des Tages den Fokus hat)</translation>
     </message>
     <message>
@@ -1749,7 +1790,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Strg+R</translation>
     </message>
     <message>
-        <source>Foods Rich In…: foods ranked by the summary's current nutrient, with what the day still lacks</source>
+        <source>Foods Rich In…: foods ranked by the summary&apos;s current nutrient, with what the day still lacks</source>
         <translation>Lebensmittel reich an…: Lebensmittel nach dem aktuellen Nährstoff der Übersicht geordnet, mit dem, was dem Tag noch fehlt</translation>
     </message>
     <message>
@@ -1882,7 +1923,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Tagesprotokoll</translation>
     </message>
     <message>
-        <source>The foods of the shown day. Type a number, or press Return or F2, to change an amount; Space selects a row and opens a unit's menu.</source>
+        <source>The foods of the shown day. Type a number, or press Return or F2, to change an amount; Space selects a row and opens a unit&apos;s menu.</source>
         <translation>Die Lebensmittel des angezeigten Tages. Tippen Sie eine Zahl, oder drücken Sie Eingabe oder F2, um eine Menge zu ändern; die Leertaste wählt eine Zeile aus und öffnet das Menü einer Einheit.</translation>
     </message>
     <message>
@@ -2034,7 +2075,7 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Lebensmittel &amp;reich an…</translation>
     </message>
     <message>
-        <source>Foods ranked by the nutrient of the summary's current row, with what the day still lacks of it</source>
+        <source>Foods ranked by the nutrient of the summary&apos;s current row, with what the day still lacks of it</source>
         <translation>Lebensmittel nach dem Nährstoff der aktuellen Zeile der Übersicht geordnet, mit dem, was dem Tag davon noch fehlt</translation>
     </message>
     <message>
@@ -2114,7 +2155,7 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
         <translation>Ein Teil Ihres Tagebuchs konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <source>No copy of it could be written either: it was printed on the program's standard error.</source>
+        <source>No copy of it could be written either: it was printed on the program&apos;s standard error.</source>
         <translation>Auch eine Kopie davon konnte nicht geschrieben werden: Sie wurde in die Standardfehlerausgabe des Programms geschrieben.</translation>
     </message>
     <message>
@@ -2164,7 +2205,7 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
         <translation>Der Vortag hat keine Einträge.</translation>
     </message>
     <message>
-        <source>Nothing added: the previous day's %1 are here already.</source>
+        <source>Nothing added: the previous day&apos;s %1 are here already.</source>
         <translation>Nichts hinzugefügt: Alle Einträge des Vortags (%1) sind bereits hier.</translation>
     </message>
     <message>
@@ -2530,11 +2571,11 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
 <context>
     <name>NutrientTableModel</name>
     <message>
-        <source>the selection's weight</source>
+        <source>the selection&apos;s weight</source>
         <translation>das Gewicht der Auswahl</translation>
     </message>
     <message>
-        <source>the day's weight</source>
+        <source>the day&apos;s weight</source>
         <translation>das Gewicht des Tages</translation>
     </message>
     <message>
@@ -2585,7 +2626,7 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
         <translation>Nutrient Diary</translation>
     </message>
     <message>
-        <source>Select a food of your own in the day's log, or highlight one in Add Food, to edit it.</source>
+        <source>Select a food of your own in the day&apos;s log, or highlight one in Add Food, to edit it.</source>
         <translation>Wählen Sie im Protokoll des Tages ein eigenes Lebensmittel aus, oder heben Sie eines in Lebensmittel hinzufügen hervor, um es zu bearbeiten.</translation>
     </message>
     <message>
@@ -3008,7 +3049,7 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <translation>&amp;Drucken…</translation>
     </message>
     <message>
-        <source>Two pages to take to a dietitian or a doctor: every nutrient's average against its daily value and upper limit, the lowest, the foods that gave most, and energy per day.</source>
+        <source>Two pages to take to a dietitian or a doctor: every nutrient&apos;s average against its daily value and upper limit, the lowest, the foods that gave most, and energy per day.</source>
         <translation>Zwei Seiten für die Ernährungsberatung oder den Arzt: der Durchschnitt jedes Nährstoffs im Vergleich zu Tageswert und Höchstmenge, die niedrigsten, die Lebensmittel, die am meisten beitrugen, und die Energie je Tag.</translation>
     </message>
     <message>
@@ -3063,7 +3104,7 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <translation>Zeitraum: %1 (%2 Tage), davon %3 eingetragen</translation>
     </message>
     <message>
-        <source>Daily values: the diary's own</source>
+        <source>Daily values: the diary&apos;s own</source>
         <translation>Tageswerte: die eigenen des Tagebuchs</translation>
     </message>
     <message>
@@ -3119,11 +3160,11 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <translation>Daten großteils unbekannt</translation>
     </message>
     <message>
-        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods' data has no value for it, which counts as 0.</source>
+        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
         <translation>Fett: im Durchschnitt unter der Hälfte des Tageswerts, an manchen Tagen über der Höchstmenge, oder für weniger als die Hälfte des Lebensmittelgewichts bekannt (dann wird kein Mangel gezeigt). %1 Die Daten mancher Lebensmittel haben keinen Wert dafür, was als 0 zählt.</translation>
     </message>
     <message>
-        <source>† The limit is for supplements or one form of the nutrient only: a day's food is not counted against it.</source>
+        <source>† The limit is for supplements or one form of the nutrient only: a day&apos;s food is not counted against it.</source>
         <translation>† Die Höchstmenge gilt nur für Nahrungsergänzungsmittel oder eine Form des Nährstoffs: Die Lebensmittel eines Tages werden nicht dagegen gezählt.</translation>
     </message>
     <message>
@@ -3230,13 +3271,13 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <translation>Diese Kopie kann nicht wiederhergestellt werden: %1.</translation>
     </message>
     <message>
-        <source>Restoring first keeps the diary as it is now as today's copy.</source>
+        <source>Restoring first keeps the diary as it is now as today&apos;s copy.</source>
         <translation>Das Wiederherstellen bewahrt zuerst das Tagebuch, wie es jetzt ist, als heutige Kopie auf.</translation>
     </message>
     <message>
         <source>Restore the copy of %1?
 
-Your diary as it is now is first saved as today's copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
+Your diary as it is now is first saved as today&apos;s copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
         <translation>Die Kopie vom %1 wiederherstellen?
 
 Ihr Tagebuch, wie es jetzt ist, wird zuerst als heutige Kopie (%2) gespeichert, die Sie ihrerseits wiederherstellen können. Dann tritt die Kopie vom %1 an seine Stelle, mit %3 eingetragenen Tagen, und das Fenster zeigt ihren letzten Tag mit Einträgen.</translation>
@@ -3301,21 +3342,21 @@ und starten Sie das Programm erneut.</translation>
     </message>
     <message>
         <source>The folder %1 is where Nutrient Diary keeps the lock file of your diary, so the program cannot start. Move it away or remove it, for example with
-rm -r "%1"</source>
+rm -r &quot;%1&quot;</source>
         <translation>Im Ordner %1 bewahrt Nutrient Diary die Sperrdatei Ihres Tagebuchs auf, daher kann das Programm nicht starten. Verschieben oder entfernen Sie ihn, zum Beispiel mit
-rm -r "%1"</translation>
+rm -r &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The lock file %1 belongs to another user and cannot be read, so Nutrient Diary cannot tell whether another copy is using your diary. If none is running, remove it, for example with
-sudo rm "%1"</source>
+sudo rm &quot;%1&quot;</source>
         <translation>Die Sperrdatei %1 gehört einem anderen Benutzer und kann nicht gelesen werden, daher kann Nutrient Diary nicht erkennen, ob eine andere Instanz Ihr Tagebuch benutzt. Wenn keine läuft, entfernen Sie sie, zum Beispiel mit
-sudo rm "%1"</translation>
+sudo rm &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The lock file %1 was left by a copy of Nutrient Diary that has ended, but it cannot be replaced from here%2. Remove it, for example with
-sudo rm "%1"</source>
+sudo rm &quot;%1&quot;</source>
         <translation>Die Sperrdatei %1 stammt von einer beendeten Instanz von Nutrient Diary, kann aber von hier aus nicht ersetzt werden%2. Entfernen Sie sie, zum Beispiel mit
-sudo rm "%1"</translation>
+sudo rm &quot;%1&quot;</translation>
     </message>
     <message>
         <source>: it belongs to another user</source>
@@ -3354,10 +3395,10 @@ Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>%1 has been left as it is. Give yourself access to it, for example with
-chmod u+rw "%1"
+chmod u+rw &quot;%1&quot;
 and start the program again.</source>
         <translation>%1 wurde unverändert gelassen. Geben Sie sich Zugriff darauf, zum Beispiel mit
-chmod u+rw "%1"
+chmod u+rw &quot;%1&quot;
 und starten Sie das Programm erneut.</translation>
     </message>
     <message>
@@ -3449,15 +3490,15 @@ und starten Sie das Programm erneut.</translation>
         <translation>Geben Sie dem Lebensmittel einen Namen.</translation>
     </message>
     <message>
-        <source>A food's name cannot hold a NUL character.</source>
+        <source>A food&apos;s name cannot hold a NUL character.</source>
         <translation>Der Name eines Lebensmittels darf kein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
-        <source>A food's name cannot hold a control character.</source>
+        <source>A food&apos;s name cannot hold a control character.</source>
         <translation>Der Name eines Lebensmittels darf kein Steuerzeichen enthalten.</translation>
     </message>
     <message>
-        <source>A food's name needs a character that can be seen.</source>
+        <source>A food&apos;s name needs a character that can be seen.</source>
         <translation>Der Name eines Lebensmittels braucht ein sichtbares Zeichen.</translation>
     </message>
     <message>
@@ -3469,7 +3510,7 @@ und starten Sie das Programm erneut.</translation>
         <translation>Geben Sie jedem Maß einen Namen, etwa „Tasse“ oder „Riegel“.</translation>
     </message>
     <message>
-        <source>A measure's name cannot hold a control character.</source>
+        <source>A measure&apos;s name cannot hold a control character.</source>
         <translation>Der Name eines Maßes darf kein Steuerzeichen enthalten.</translation>
     </message>
     <message>
@@ -3598,6 +3639,10 @@ und starten Sie das Programm erneut.</translation>
     <message>
         <source>Trend</source>
         <translation>Trend</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>AddFoodSheet</name>
@@ -149,7 +150,7 @@
 <context>
     <name>BodyWeight</name>
     <message>
-        <source>"%1" is not a weight: type a number such as 71.4</source>
+        <source>&quot;%1&quot; is not a weight: type a number such as 71.4</source>
         <translation>«%1» no es un peso: escriba un número como 71,4</translation>
     </message>
     <message>
@@ -165,7 +166,7 @@
     </message>
     <message>
         <source>Usage: nutrient-diary backup [--output FILE]
-Makes a checked copy of the diary: today's copy in the backups folder beside it (older
+Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
 copies are then thinned out: the last 14 days, one a month for a year, one a year before),
 or FILE. The program may be running meanwhile.
 </source>
@@ -196,7 +197,7 @@ o ARCHIVO. El programa puede estar abierto mientras tanto.
         <translation>%1 necesita %2 (vea --help)</translation>
     </message>
     <message>
-        <source>unexpected argument "%1" (see --help)</source>
+        <source>unexpected argument &quot;%1&quot; (see --help)</source>
         <translation>argumento inesperado «%1» (vea --help)</translation>
     </message>
     <message>
@@ -204,22 +205,22 @@ o ARCHIVO. El programa puede estar abierto mientras tanto.
         <translation>%1 aparece más de una vez</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a date of the form YYYY-MM-DD</source>
+        <source>%1: &quot;%2&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>%1: «%2» no es una fecha de la forma AAAA-MM-DD</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>orden desconocida «%1»</translation>
     </message>
     <message>
-        <source> (did you mean "%1"?)</source>
+        <source> (did you mean &quot;%1&quot;?)</source>
         <translation> (¿quería decir «%1»?)</translation>
     </message>
     <message>
         <source>Usage: nutrient-diary [--help | --version]
        nutrient-diary COMMAND [OPTIONS]
 
-Without a command, opens the diary's window, or brings the running one to the front.
+Without a command, opens the diary&apos;s window, or brings the running one to the front.
 
 Commands (each without a window or a display; COMMAND --help tells more):
 </source>
@@ -235,7 +236,7 @@ Sin orden, abre la ventana del diario, o trae al frente la que ya está abierta.
         <source>
 Options:
   -h, --help     show this help
-  -v, --version  show the program's version
+  -v, --version  show the program&apos;s version
 </source>
         <translation>
 Opciones:
@@ -244,15 +245,15 @@ Opciones:
 </translation>
     </message>
     <message>
-        <source>unknown option "%1"</source>
+        <source>unknown option &quot;%1&quot;</source>
         <translation>opción desconocida «%1»</translation>
     </message>
     <message>
-        <source>the option "%1" needs a value</source>
+        <source>the option &quot;%1&quot; needs a value</source>
         <translation>la opción «%1» necesita un valor</translation>
     </message>
     <message>
-        <source>the command "%1" comes first</source>
+        <source>the command &quot;%1&quot; comes first</source>
         <translation>la orden «%1» va primero</translation>
     </message>
     <message>
@@ -280,7 +281,7 @@ Opciones:
        nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
 Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
 day that logs something (--totals; --include-empty: also the days only looked at, whose record is
-empty). --known adds per nutrient the share of the day's grams whose food data has a value for it.
+empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
 Every stored day unless --from or --to limit them; standard output unless --output names a file,
 which is then written whole or not at all. The program may be running meanwhile.
 </source>
@@ -335,12 +336,12 @@ día. ARCHIVO solo se lee. Cierre antes el programa, o use en él Archivo &gt; C
         <translation>falta el módulo del historial</translation>
     </message>
     <message>
-        <source>write the period's intake against the daily values as a PDF</source>
+        <source>write the period&apos;s intake against the daily values as a PDF</source>
         <translation>escribir en PDF la ingesta del periodo frente a los valores diarios</translation>
     </message>
     <message>
         <source>Usage: nutrient-diary report [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]
-Writes a two-page PDF of the period's intake against the daily values: averages, days at or above,
+Writes a two-page PDF of the period&apos;s intake against the daily values: averages, days at or above,
 upper limits, the lowest nutrients and the foods that gave most. The last 30 days unless --from or --to
 say otherwise; report.pdf unless --output names another file (- for standard output).
 </source>
@@ -373,6 +374,18 @@ nombre otro archivo (- para la salida estándar).
     <message>
         <source>kcal</source>
         <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
     </message>
 </context>
 <context>
@@ -862,7 +875,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>línea %1: %2 celdas donde la cabecera tiene %3</translation>
     </message>
     <message>
-        <source>line %1: "%2" is not a date of the form YYYY-MM-DD</source>
+        <source>line %1: &quot;%2&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>línea %1: «%2» no es una fecha de la forma AAAA-MM-DD</translation>
     </message>
     <message>
@@ -878,7 +891,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>línea %1: el valor de %2 no es un número</translation>
     </message>
     <message>
-        <source>the day's stored record cannot be read</source>
+        <source>the day&apos;s stored record cannot be read</source>
         <translation>no se puede leer el registro guardado del día</translation>
     </message>
     <message>
@@ -943,7 +956,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>a&amp;l</translation>
     </message>
     <message>
-        <source>Add the share of each day's weight whose data &amp;knows each nutrient</source>
+        <source>Add the share of each day&apos;s weight whose data &amp;knows each nutrient</source>
         <translation>Añadir la parte del peso de cada día cuyos datos &amp;conocen cada nutriente</translation>
     </message>
     <message>
@@ -1090,7 +1103,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>&amp;Cancelar</translation>
     </message>
     <message>
-        <source>The serving's amount</source>
+        <source>The serving&apos;s amount</source>
         <translation>La cantidad de la ración</translation>
     </message>
     <message>
@@ -1098,7 +1111,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Indique el peso de una ración en gramos, tal como lo dice la etiqueta.</translation>
     </message>
     <message>
-        <source>The serving's weight</source>
+        <source>The serving&apos;s weight</source>
         <translation>El peso de la ración</translation>
     </message>
     <message>
@@ -1106,7 +1119,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>ración</translation>
     </message>
     <message>
-        <source>A measure's amount</source>
+        <source>A measure&apos;s amount</source>
         <translation>La cantidad de una medida</translation>
     </message>
     <message>
@@ -1292,6 +1305,22 @@ No se guardan encima de lo almacenado.</translation>
         <source>%1 on %2 has reached its daily value of %3 %4.</source>
         <translation>%1 ha alcanzado el %2 su valor diario de %3 %4.</translation>
     </message>
+    <message>
+        <source>Filter by words</source>
+        <translation>Filtrar por palabras</translation>
+    </message>
+    <message>
+        <source>Nutrient</source>
+        <translation>Nutriente</translation>
+    </message>
+    <message>
+        <source>Amounts compared</source>
+        <translation>Cantidades comparadas</translation>
+    </message>
+    <message>
+        <source>Foods ranked by the nutrient</source>
+        <translation>Alimentos ordenados por el nutriente</translation>
+    </message>
 </context>
 <context>
     <name>GoToDateDialog</name>
@@ -1348,7 +1377,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>%1 (dentro de %2 días)</translation>
     </message>
     <message>
-        <source>%1 is outside the diary's days (%2 to %3)</source>
+        <source>%1 is outside the diary&apos;s days (%2 to %3)</source>
         <translation>%1 está fuera de los días del diario (%2 a %3)</translation>
     </message>
     <message>
@@ -1406,7 +1435,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Valor diario: %1 %2</translation>
     </message>
     <message>
-        <source>the period's weight</source>
+        <source>the period&apos;s weight</source>
         <translation>el peso del periodo</translation>
     </message>
     <message>
@@ -1424,6 +1453,14 @@ No se guardan encima de lo almacenado.</translation>
     <message>
         <source>Days at or above</source>
         <translation>Días en el valor o por encima</translation>
+    </message>
+    <message>
+        <source>nothing logged</source>
+        <translation>nada anotado</translation>
+    </message>
+    <message>
+        <source>no daily value</source>
+        <translation>sin valor diario</translation>
     </message>
 </context>
 <context>
@@ -1561,11 +1598,11 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Los promedios son sobre los días anotados; los %1 sin entradas se omiten, no cuentan como cero.</translation>
     </message>
     <message>
-        <source>the day's weight</source>
+        <source>the day&apos;s weight</source>
         <translation>el peso del día</translation>
     </message>
     <message>
-        <source>the period's weight</source>
+        <source>the period&apos;s weight</source>
         <translation>el peso del periodo</translation>
     </message>
     <message>
@@ -1596,6 +1633,10 @@ No se guardan encima de lo almacenado.</translation>
         <source>PNG images (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
     </message>
+    <message>
+        <source>The table Nutrients over the period, next with Tab, gives its figures</source>
+        <translation>La tabla Nutrientes en el periodo, la siguiente con Tab, da sus cifras</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardShortcutsWindow</name>
@@ -1604,7 +1645,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <source>Add Food…: type to search the catalogue, Up/Down to pick (the food's values show beside the list), Return to add, Escape to cancel; an empty search starts with the foods of the last 30 days; the new entry's amount is then current, ready to type</source>
+        <source>Add Food…: type to search the catalogue, Up/Down to pick (the food&apos;s values show beside the list), Return to add, Escape to cancel; an empty search starts with the foods of the last 30 days; the new entry&apos;s amount is then current, ready to type</source>
         <translation>Añadir alimento…: escriba para buscar en el catálogo, Arriba/Abajo para elegir (los valores del alimento se ven junto a la lista), Intro para añadir, Esc para cancelar; una búsqueda vacía empieza con los alimentos de los últimos 30 días; después, la cantidad de la nueva entrada queda activa, lista para escribir</translation>
     </message>
     <message>
@@ -1628,7 +1669,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Espacio, F4 o Alt+Abajo</translation>
     </message>
     <message>
-        <source>on a unit: open its menu, which shows each unit's weight</source>
+        <source>on a unit: open its menu, which shows each unit&apos;s weight</source>
         <translation>sobre una unidad: abrir su menú, que muestra el peso de cada unidad</translation>
     </message>
     <message>
@@ -1652,7 +1693,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Supr</translation>
     </message>
     <message>
-        <source>remove the selected entries (while the day's log has the focus)</source>
+        <source>remove the selected entries (while the day&apos;s log has the focus)</source>
         <translation>quitar las entradas seleccionadas (mientras el registro del día tiene el foco)</translation>
     </message>
     <message>
@@ -1748,7 +1789,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>Foods Rich In…: foods ranked by the summary's current nutrient, with what the day still lacks</source>
+        <source>Foods Rich In…: foods ranked by the summary&apos;s current nutrient, with what the day still lacks</source>
         <translation>Alimentos ricos en…: alimentos ordenados por el nutriente actual del resumen, con lo que aún le falta al día</translation>
     </message>
     <message>
@@ -1881,7 +1922,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Registro del día</translation>
     </message>
     <message>
-        <source>The foods of the shown day. Type a number, or press Return or F2, to change an amount; Space selects a row and opens a unit's menu.</source>
+        <source>The foods of the shown day. Type a number, or press Return or F2, to change an amount; Space selects a row and opens a unit&apos;s menu.</source>
         <translation>Los alimentos del día mostrado. Escriba un número, o pulse Intro o F2, para cambiar una cantidad; Espacio selecciona una fila y abre el menú de una unidad.</translation>
     </message>
     <message>
@@ -2033,7 +2074,7 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Alimentos &amp;ricos en…</translation>
     </message>
     <message>
-        <source>Foods ranked by the nutrient of the summary's current row, with what the day still lacks of it</source>
+        <source>Foods ranked by the nutrient of the summary&apos;s current row, with what the day still lacks of it</source>
         <translation>Alimentos ordenados por el nutriente de la fila actual del resumen, con lo que aún le falta de él al día</translation>
     </message>
     <message>
@@ -2113,7 +2154,7 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
         <translation>Parte de su diario no se pudo guardar.</translation>
     </message>
     <message>
-        <source>No copy of it could be written either: it was printed on the program's standard error.</source>
+        <source>No copy of it could be written either: it was printed on the program&apos;s standard error.</source>
         <translation>Tampoco se pudo escribir una copia: se imprimió en la salida de error estándar del programa.</translation>
     </message>
     <message>
@@ -2163,7 +2204,7 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
         <translation>El día anterior no tiene entradas.</translation>
     </message>
     <message>
-        <source>Nothing added: the previous day's %1 are here already.</source>
+        <source>Nothing added: the previous day&apos;s %1 are here already.</source>
         <translation>Nada añadido: todas las entradas del día anterior (%1) ya están aquí.</translation>
     </message>
     <message>
@@ -2529,11 +2570,11 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
 <context>
     <name>NutrientTableModel</name>
     <message>
-        <source>the selection's weight</source>
+        <source>the selection&apos;s weight</source>
         <translation>el peso de la selección</translation>
     </message>
     <message>
-        <source>the day's weight</source>
+        <source>the day&apos;s weight</source>
         <translation>el peso del día</translation>
     </message>
     <message>
@@ -2584,7 +2625,7 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
         <translation>Nutrient Diary</translation>
     </message>
     <message>
-        <source>Select a food of your own in the day's log, or highlight one in Add Food, to edit it.</source>
+        <source>Select a food of your own in the day&apos;s log, or highlight one in Add Food, to edit it.</source>
         <translation>Seleccione un alimento propio en el registro del día, o resalte uno en Añadir alimento, para editarlo.</translation>
     </message>
     <message>
@@ -3007,7 +3048,7 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <translation>&amp;Imprimir…</translation>
     </message>
     <message>
-        <source>Two pages to take to a dietitian or a doctor: every nutrient's average against its daily value and upper limit, the lowest, the foods that gave most, and energy per day.</source>
+        <source>Two pages to take to a dietitian or a doctor: every nutrient&apos;s average against its daily value and upper limit, the lowest, the foods that gave most, and energy per day.</source>
         <translation>Dos páginas para llevar a un dietista o a un médico: el promedio de cada nutriente frente a su valor diario y su límite superior, los más bajos, los alimentos que más aportaron y la energía por día.</translation>
     </message>
     <message>
@@ -3062,7 +3103,7 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <translation>Periodo: %1 (%2 días), %3 de ellos anotados</translation>
     </message>
     <message>
-        <source>Daily values: the diary's own</source>
+        <source>Daily values: the diary&apos;s own</source>
         <translation>Valores diarios: los propios del diario</translation>
     </message>
     <message>
@@ -3118,11 +3159,11 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <translation>datos en su mayoría desconocidos</translation>
     </message>
     <message>
-        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods' data has no value for it, which counts as 0.</source>
+        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
         <translation>En negrita: de media menos de la mitad del valor diario, por encima del límite superior algunos días, o conocido para menos de la mitad del peso de los alimentos (entonces no se muestra carencia). %1 Los datos de algunos alimentos no tienen valor para él, lo que cuenta como 0.</translation>
     </message>
     <message>
-        <source>† The limit is for supplements or one form of the nutrient only: a day's food is not counted against it.</source>
+        <source>† The limit is for supplements or one form of the nutrient only: a day&apos;s food is not counted against it.</source>
         <translation>† El límite es solo para suplementos o una forma del nutriente: los alimentos de un día no se cuentan frente a él.</translation>
     </message>
     <message>
@@ -3229,13 +3270,13 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <translation>Esta copia no se puede restaurar: %1.</translation>
     </message>
     <message>
-        <source>Restoring first keeps the diary as it is now as today's copy.</source>
+        <source>Restoring first keeps the diary as it is now as today&apos;s copy.</source>
         <translation>Restaurar guarda antes el diario tal como está ahora como copia de hoy.</translation>
     </message>
     <message>
         <source>Restore the copy of %1?
 
-Your diary as it is now is first saved as today's copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
+Your diary as it is now is first saved as today&apos;s copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
         <translation>¿Restaurar la copia del %1?
 
 Su diario tal como está ahora se guarda antes como copia de hoy (%2), que podrá restaurar a su vez. Después la copia del %1 ocupa su lugar, con %3 días anotados, y la ventana muestra su último día con entradas.</translation>
@@ -3300,21 +3341,21 @@ y vuelva a iniciar el programa.</translation>
     </message>
     <message>
         <source>The folder %1 is where Nutrient Diary keeps the lock file of your diary, so the program cannot start. Move it away or remove it, for example with
-rm -r "%1"</source>
+rm -r &quot;%1&quot;</source>
         <translation>La carpeta %1 es donde Nutrient Diary guarda el archivo de bloqueo de su diario, así que el programa no puede arrancar. Muévala o elimínela, por ejemplo con
-rm -r "%1"</translation>
+rm -r &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The lock file %1 belongs to another user and cannot be read, so Nutrient Diary cannot tell whether another copy is using your diary. If none is running, remove it, for example with
-sudo rm "%1"</source>
+sudo rm &quot;%1&quot;</source>
         <translation>El archivo de bloqueo %1 pertenece a otro usuario y no se puede leer, así que Nutrient Diary no puede saber si otra instancia está usando su diario. Si no hay ninguna abierta, elimínelo, por ejemplo con
-sudo rm "%1"</translation>
+sudo rm &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The lock file %1 was left by a copy of Nutrient Diary that has ended, but it cannot be replaced from here%2. Remove it, for example with
-sudo rm "%1"</source>
+sudo rm &quot;%1&quot;</source>
         <translation>El archivo de bloqueo %1 lo dejó una instancia de Nutrient Diary que ya terminó, pero no se puede sustituir desde aquí%2. Elimínelo, por ejemplo con
-sudo rm "%1"</translation>
+sudo rm &quot;%1&quot;</translation>
     </message>
     <message>
         <source>: it belongs to another user</source>
@@ -3353,10 +3394,10 @@ No se ha cambiado nada.</translation>
     </message>
     <message>
         <source>%1 has been left as it is. Give yourself access to it, for example with
-chmod u+rw "%1"
+chmod u+rw &quot;%1&quot;
 and start the program again.</source>
         <translation>%1 se ha dejado como estaba. Dése acceso a él, por ejemplo con
-chmod u+rw "%1"
+chmod u+rw &quot;%1&quot;
 y vuelva a iniciar el programa.</translation>
     </message>
     <message>
@@ -3448,15 +3489,15 @@ y vuelva a iniciar el programa.</translation>
         <translation>Dé un nombre al alimento.</translation>
     </message>
     <message>
-        <source>A food's name cannot hold a NUL character.</source>
+        <source>A food&apos;s name cannot hold a NUL character.</source>
         <translation>El nombre de un alimento no puede contener un carácter NUL.</translation>
     </message>
     <message>
-        <source>A food's name cannot hold a control character.</source>
+        <source>A food&apos;s name cannot hold a control character.</source>
         <translation>El nombre de un alimento no puede contener un carácter de control.</translation>
     </message>
     <message>
-        <source>A food's name needs a character that can be seen.</source>
+        <source>A food&apos;s name needs a character that can be seen.</source>
         <translation>El nombre de un alimento necesita un carácter visible.</translation>
     </message>
     <message>
@@ -3468,7 +3509,7 @@ y vuelva a iniciar el programa.</translation>
         <translation>Dé un nombre a cada medida, como «taza» o «barrita».</translation>
     </message>
     <message>
-        <source>A measure's name cannot hold a control character.</source>
+        <source>A measure&apos;s name cannot hold a control character.</source>
         <translation>El nombre de una medida no puede contener un carácter de control.</translation>
     </message>
     <message>
@@ -3597,6 +3638,10 @@ y vuelva a iniciar el programa.</translation>
     <message>
         <source>Trend</source>
         <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>AddFoodSheet</name>
@@ -149,7 +150,7 @@
 <context>
     <name>BodyWeight</name>
     <message>
-        <source>"%1" is not a weight: type a number such as 71.4</source>
+        <source>&quot;%1&quot; is not a weight: type a number such as 71.4</source>
         <translation>« %1 » n’est pas un poids : saisissez un nombre comme 71,4</translation>
     </message>
     <message>
@@ -165,7 +166,7 @@
     </message>
     <message>
         <source>Usage: nutrient-diary backup [--output FILE]
-Makes a checked copy of the diary: today's copy in the backups folder beside it (older
+Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
 copies are then thinned out: the last 14 days, one a month for a year, one a year before),
 or FILE. The program may be running meanwhile.
 </source>
@@ -196,7 +197,7 @@ par an avant), ou FICHIER. Le programme peut être ouvert pendant ce temps.
         <translation>%1 demande %2 (voir --help)</translation>
     </message>
     <message>
-        <source>unexpected argument "%1" (see --help)</source>
+        <source>unexpected argument &quot;%1&quot; (see --help)</source>
         <translation>argument inattendu « %1 » (voir --help)</translation>
     </message>
     <message>
@@ -204,22 +205,22 @@ par an avant), ou FICHIER. Le programme peut être ouvert pendant ce temps.
         <translation>%1 est donné plus d’une fois</translation>
     </message>
     <message>
-        <source>%1: "%2" is not a date of the form YYYY-MM-DD</source>
+        <source>%1: &quot;%2&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>%1 : « %2 » n’est pas une date de la forme AAAA-MM-JJ</translation>
     </message>
     <message>
-        <source>unknown command "%1"</source>
+        <source>unknown command &quot;%1&quot;</source>
         <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
-        <source> (did you mean "%1"?)</source>
+        <source> (did you mean &quot;%1&quot;?)</source>
         <translation> (vouliez-vous dire « %1 » ?)</translation>
     </message>
     <message>
         <source>Usage: nutrient-diary [--help | --version]
        nutrient-diary COMMAND [OPTIONS]
 
-Without a command, opens the diary's window, or brings the running one to the front.
+Without a command, opens the diary&apos;s window, or brings the running one to the front.
 
 Commands (each without a window or a display; COMMAND --help tells more):
 </source>
@@ -235,7 +236,7 @@ Commandes (chacune sans fenêtre ni écran ; COMMANDE --help en dit plus) :
         <source>
 Options:
   -h, --help     show this help
-  -v, --version  show the program's version
+  -v, --version  show the program&apos;s version
 </source>
         <translation>
 Options :
@@ -244,15 +245,15 @@ Options :
 </translation>
     </message>
     <message>
-        <source>unknown option "%1"</source>
+        <source>unknown option &quot;%1&quot;</source>
         <translation>option inconnue « %1 »</translation>
     </message>
     <message>
-        <source>the option "%1" needs a value</source>
+        <source>the option &quot;%1&quot; needs a value</source>
         <translation>l’option « %1 » demande une valeur</translation>
     </message>
     <message>
-        <source>the command "%1" comes first</source>
+        <source>the command &quot;%1&quot; comes first</source>
         <translation>la commande « %1 » vient en premier</translation>
     </message>
     <message>
@@ -280,7 +281,7 @@ Options :
        nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
 Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
 day that logs something (--totals; --include-empty: also the days only looked at, whose record is
-empty). --known adds per nutrient the share of the day's grams whose food data has a value for it.
+empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
 Every stored day unless --from or --to limit them; standard output unless --output names a file,
 which is then written whole or not at all. The program may be running meanwhile.
 </source>
@@ -336,12 +337,12 @@ Fichier &gt; Fusionner un journal....
         <translation>le module d’historique est absent</translation>
     </message>
     <message>
-        <source>write the period's intake against the daily values as a PDF</source>
+        <source>write the period&apos;s intake against the daily values as a PDF</source>
         <translation>écrire en PDF les apports de la période face aux valeurs journalières</translation>
     </message>
     <message>
         <source>Usage: nutrient-diary report [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]
-Writes a two-page PDF of the period's intake against the daily values: averages, days at or above,
+Writes a two-page PDF of the period&apos;s intake against the daily values: averages, days at or above,
 upper limits, the lowest nutrients and the foods that gave most. The last 30 days unless --from or --to
 say otherwise; report.pdf unless --output names another file (- for standard output).
 </source>
@@ -374,6 +375,18 @@ plus apporté. Les 30 derniers jours, sauf si --from ou --to disent autre chose 
     <message>
         <source>kcal</source>
         <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
     </message>
 </context>
 <context>
@@ -863,7 +876,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>ligne %1 : %2 cellules là où l’en-tête en a %3</translation>
     </message>
     <message>
-        <source>line %1: "%2" is not a date of the form YYYY-MM-DD</source>
+        <source>line %1: &quot;%2&quot; is not a date of the form YYYY-MM-DD</source>
         <translation>ligne %1 : « %2 » n’est pas une date de la forme AAAA-MM-JJ</translation>
     </message>
     <message>
@@ -879,7 +892,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>ligne %1 : la valeur de %2 n’est pas un nombre</translation>
     </message>
     <message>
-        <source>the day's stored record cannot be read</source>
+        <source>the day&apos;s stored record cannot be read</source>
         <translation>l’enregistrement stocké du jour ne peut pas être lu</translation>
     </message>
     <message>
@@ -944,7 +957,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>&amp;au</translation>
     </message>
     <message>
-        <source>Add the share of each day's weight whose data &amp;knows each nutrient</source>
+        <source>Add the share of each day&apos;s weight whose data &amp;knows each nutrient</source>
         <translation>Ajouter la part du poids de chaque jour dont les données &amp;connaissent chaque nutriment</translation>
     </message>
     <message>
@@ -1091,7 +1104,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>A&amp;nnuler</translation>
     </message>
     <message>
-        <source>The serving's amount</source>
+        <source>The serving&apos;s amount</source>
         <translation>La quantité de la portion</translation>
     </message>
     <message>
@@ -1099,7 +1112,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Indiquez le poids d’une portion en grammes, comme l’étiquette l’indique.</translation>
     </message>
     <message>
-        <source>The serving's weight</source>
+        <source>The serving&apos;s weight</source>
         <translation>Le poids de la portion</translation>
     </message>
     <message>
@@ -1107,7 +1120,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>portion</translation>
     </message>
     <message>
-        <source>A measure's amount</source>
+        <source>A measure&apos;s amount</source>
         <translation>La quantité d’une mesure</translation>
     </message>
     <message>
@@ -1293,6 +1306,22 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <source>%1 on %2 has reached its daily value of %3 %4.</source>
         <translation>%1 a atteint le %2 sa valeur journalière de %3 %4.</translation>
     </message>
+    <message>
+        <source>Filter by words</source>
+        <translation>Filtrer par mots</translation>
+    </message>
+    <message>
+        <source>Nutrient</source>
+        <translation>Nutriment</translation>
+    </message>
+    <message>
+        <source>Amounts compared</source>
+        <translation>Quantités comparées</translation>
+    </message>
+    <message>
+        <source>Foods ranked by the nutrient</source>
+        <translation>Aliments classés selon le nutriment</translation>
+    </message>
 </context>
 <context>
     <name>GoToDateDialog</name>
@@ -1349,7 +1378,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>%1 (dans %2 jours)</translation>
     </message>
     <message>
-        <source>%1 is outside the diary's days (%2 to %3)</source>
+        <source>%1 is outside the diary&apos;s days (%2 to %3)</source>
         <translation>%1 est hors des jours du journal (%2 à %3)</translation>
     </message>
     <message>
@@ -1407,7 +1436,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Valeur journalière : %1 %2</translation>
     </message>
     <message>
-        <source>the period's weight</source>
+        <source>the period&apos;s weight</source>
         <translation>le poids de la période</translation>
     </message>
     <message>
@@ -1425,6 +1454,14 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
     <message>
         <source>Days at or above</source>
         <translation>Jours à la valeur ou au-dessus</translation>
+    </message>
+    <message>
+        <source>nothing logged</source>
+        <translation>rien de noté</translation>
+    </message>
+    <message>
+        <source>no daily value</source>
+        <translation>pas de valeur journalière</translation>
     </message>
 </context>
 <context>
@@ -1562,11 +1599,11 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Les moyennes portent sur les jours notés ; les %1 sans entrées sont omis, pas comptés comme zéro.</translation>
     </message>
     <message>
-        <source>the day's weight</source>
+        <source>the day&apos;s weight</source>
         <translation>le poids du jour</translation>
     </message>
     <message>
-        <source>the period's weight</source>
+        <source>the period&apos;s weight</source>
         <translation>le poids de la période</translation>
     </message>
     <message>
@@ -1597,6 +1634,10 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <source>PNG images (*.png)</source>
         <translation>Images PNG (*.png)</translation>
     </message>
+    <message>
+        <source>The table Nutrients over the period, next with Tab, gives its figures</source>
+        <translation>Le tableau Nutriments sur la période, suivant avec Tab, en donne les chiffres</translation>
+    </message>
 </context>
 <context>
     <name>KeyboardShortcutsWindow</name>
@@ -1605,7 +1646,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Ctrl+N</translation>
     </message>
     <message>
-        <source>Add Food…: type to search the catalogue, Up/Down to pick (the food's values show beside the list), Return to add, Escape to cancel; an empty search starts with the foods of the last 30 days; the new entry's amount is then current, ready to type</source>
+        <source>Add Food…: type to search the catalogue, Up/Down to pick (the food&apos;s values show beside the list), Return to add, Escape to cancel; an empty search starts with the foods of the last 30 days; the new entry&apos;s amount is then current, ready to type</source>
         <translation>Ajouter un aliment… : tapez pour chercher dans le catalogue, Haut/Bas pour choisir (les valeurs de l’aliment s’affichent à côté de la liste), Entrée pour ajouter, Échap pour annuler ; une recherche vide commence par les aliments des 30 derniers jours ; la quantité de la nouvelle entrée est ensuite active, prête à être saisie</translation>
     </message>
     <message>
@@ -1629,7 +1670,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Espace, F4 ou Alt+Bas</translation>
     </message>
     <message>
-        <source>on a unit: open its menu, which shows each unit's weight</source>
+        <source>on a unit: open its menu, which shows each unit&apos;s weight</source>
         <translation>sur une unité : ouvrir son menu, qui montre le poids de chaque unité</translation>
     </message>
     <message>
@@ -1653,7 +1694,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Suppr</translation>
     </message>
     <message>
-        <source>remove the selected entries (while the day's log has the focus)</source>
+        <source>remove the selected entries (while the day&apos;s log has the focus)</source>
         <translation>retirer les entrées sélectionnées (quand le journal du jour a le focus)</translation>
     </message>
     <message>
@@ -1749,7 +1790,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>Foods Rich In…: foods ranked by the summary's current nutrient, with what the day still lacks</source>
+        <source>Foods Rich In…: foods ranked by the summary&apos;s current nutrient, with what the day still lacks</source>
         <translation>Aliments riches en… : aliments classés selon le nutriment actuel du résumé, avec ce qui manque encore au jour</translation>
     </message>
     <message>
@@ -1882,7 +1923,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Journal du jour</translation>
     </message>
     <message>
-        <source>The foods of the shown day. Type a number, or press Return or F2, to change an amount; Space selects a row and opens a unit's menu.</source>
+        <source>The foods of the shown day. Type a number, or press Return or F2, to change an amount; Space selects a row and opens a unit&apos;s menu.</source>
         <translation>Les aliments du jour affiché. Tapez un nombre, ou appuyez sur Entrée ou F2, pour modifier une quantité ; Espace sélectionne une ligne et ouvre le menu d’une unité.</translation>
     </message>
     <message>
@@ -2034,7 +2075,7 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Aliments &amp;riches en…</translation>
     </message>
     <message>
-        <source>Foods ranked by the nutrient of the summary's current row, with what the day still lacks of it</source>
+        <source>Foods ranked by the nutrient of the summary&apos;s current row, with what the day still lacks of it</source>
         <translation>Aliments classés selon le nutriment de la ligne actuelle du résumé, avec ce qui en manque encore au jour</translation>
     </message>
     <message>
@@ -2114,7 +2155,7 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
         <translation>Une partie de votre journal n’a pas pu être enregistrée.</translation>
     </message>
     <message>
-        <source>No copy of it could be written either: it was printed on the program's standard error.</source>
+        <source>No copy of it could be written either: it was printed on the program&apos;s standard error.</source>
         <translation>Aucune copie n’a pu en être écrite non plus : elle a été imprimée sur la sortie d’erreur standard du programme.</translation>
     </message>
     <message>
@@ -2164,7 +2205,7 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
         <translation>La veille n’a pas d’entrées.</translation>
     </message>
     <message>
-        <source>Nothing added: the previous day's %1 are here already.</source>
+        <source>Nothing added: the previous day&apos;s %1 are here already.</source>
         <translation>Rien d’ajouté : toutes les entrées de la veille (%1) sont déjà ici.</translation>
     </message>
     <message>
@@ -2530,11 +2571,11 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
 <context>
     <name>NutrientTableModel</name>
     <message>
-        <source>the selection's weight</source>
+        <source>the selection&apos;s weight</source>
         <translation>le poids de la sélection</translation>
     </message>
     <message>
-        <source>the day's weight</source>
+        <source>the day&apos;s weight</source>
         <translation>le poids du jour</translation>
     </message>
     <message>
@@ -2585,7 +2626,7 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
         <translation>Nutrient Diary</translation>
     </message>
     <message>
-        <source>Select a food of your own in the day's log, or highlight one in Add Food, to edit it.</source>
+        <source>Select a food of your own in the day&apos;s log, or highlight one in Add Food, to edit it.</source>
         <translation>Sélectionnez un de vos aliments dans le journal du jour, ou mettez-en un en surbrillance dans Ajouter un aliment, pour le modifier.</translation>
     </message>
     <message>
@@ -3008,7 +3049,7 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <translation>&amp;Imprimer…</translation>
     </message>
     <message>
-        <source>Two pages to take to a dietitian or a doctor: every nutrient's average against its daily value and upper limit, the lowest, the foods that gave most, and energy per day.</source>
+        <source>Two pages to take to a dietitian or a doctor: every nutrient&apos;s average against its daily value and upper limit, the lowest, the foods that gave most, and energy per day.</source>
         <translation>Deux pages à apporter à un diététicien ou à un médecin : la moyenne de chaque nutriment face à sa valeur journalière et à sa limite supérieure, les plus bas, les aliments qui ont le plus apporté, et l’énergie par jour.</translation>
     </message>
     <message>
@@ -3063,7 +3104,7 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <translation>Période : %1 (%2 jours), dont %3 notés</translation>
     </message>
     <message>
-        <source>Daily values: the diary's own</source>
+        <source>Daily values: the diary&apos;s own</source>
         <translation>Valeurs journalières : celles du journal</translation>
     </message>
     <message>
@@ -3119,11 +3160,11 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <translation>données surtout inconnues</translation>
     </message>
     <message>
-        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods' data has no value for it, which counts as 0.</source>
+        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
         <translation>En gras : en moyenne moins de la moitié de la valeur journalière, au-dessus de la limite supérieure certains jours, ou connu pour moins de la moitié du poids des aliments (aucun manque n’est alors indiqué). %1 Les données de certains aliments n’ont pas de valeur pour lui, ce qui compte pour 0.</translation>
     </message>
     <message>
-        <source>† The limit is for supplements or one form of the nutrient only: a day's food is not counted against it.</source>
+        <source>† The limit is for supplements or one form of the nutrient only: a day&apos;s food is not counted against it.</source>
         <translation>† La limite ne vaut que pour les compléments ou une seule forme du nutriment : les aliments d’un jour ne sont pas comptés par rapport à elle.</translation>
     </message>
     <message>
@@ -3230,13 +3271,13 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <translation>Cette copie ne peut pas être restaurée : %1.</translation>
     </message>
     <message>
-        <source>Restoring first keeps the diary as it is now as today's copy.</source>
+        <source>Restoring first keeps the diary as it is now as today&apos;s copy.</source>
         <translation>La restauration garde d’abord le journal tel qu’il est maintenant comme copie du jour.</translation>
     </message>
     <message>
         <source>Restore the copy of %1?
 
-Your diary as it is now is first saved as today's copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
+Your diary as it is now is first saved as today&apos;s copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
         <translation>Restaurer la copie du %1 ?
 
 Votre journal tel qu’il est maintenant est d’abord enregistré comme copie du jour (%2), que vous pourrez restaurer à son tour. Puis la copie du %1 prend sa place, avec %3 jours notés, et la fenêtre affiche son dernier jour avec entrées.</translation>
@@ -3301,21 +3342,21 @@ puis relancez le programme.</translation>
     </message>
     <message>
         <source>The folder %1 is where Nutrient Diary keeps the lock file of your diary, so the program cannot start. Move it away or remove it, for example with
-rm -r "%1"</source>
+rm -r &quot;%1&quot;</source>
         <translation>Le dossier %1 est l’endroit où Nutrient Diary garde le fichier de verrou de votre journal ; le programme ne peut donc pas démarrer. Déplacez-le ou supprimez-le, par exemple avec
-rm -r "%1"</translation>
+rm -r &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The lock file %1 belongs to another user and cannot be read, so Nutrient Diary cannot tell whether another copy is using your diary. If none is running, remove it, for example with
-sudo rm "%1"</source>
+sudo rm &quot;%1&quot;</source>
         <translation>Le fichier de verrou %1 appartient à un autre utilisateur et ne peut pas être lu ; Nutrient Diary ne peut donc pas savoir si une autre instance utilise votre journal. Si aucune n’est ouverte, supprimez-le, par exemple avec
-sudo rm "%1"</translation>
+sudo rm &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The lock file %1 was left by a copy of Nutrient Diary that has ended, but it cannot be replaced from here%2. Remove it, for example with
-sudo rm "%1"</source>
+sudo rm &quot;%1&quot;</source>
         <translation>Le fichier de verrou %1 a été laissé par une instance de Nutrient Diary qui s’est terminée, mais il ne peut pas être remplacé d’ici%2. Supprimez-le, par exemple avec
-sudo rm "%1"</translation>
+sudo rm &quot;%1&quot;</translation>
     </message>
     <message>
         <source>: it belongs to another user</source>
@@ -3354,10 +3395,10 @@ Rien n’a été modifié.</translation>
     </message>
     <message>
         <source>%1 has been left as it is. Give yourself access to it, for example with
-chmod u+rw "%1"
+chmod u+rw &quot;%1&quot;
 and start the program again.</source>
         <translation>%1 a été laissé tel quel. Donnez-vous-en l’accès, par exemple avec
-chmod u+rw "%1"
+chmod u+rw &quot;%1&quot;
 puis relancez le programme.</translation>
     </message>
     <message>
@@ -3449,15 +3490,15 @@ puis relancez le programme.</translation>
         <translation>Donnez un nom à l’aliment.</translation>
     </message>
     <message>
-        <source>A food's name cannot hold a NUL character.</source>
+        <source>A food&apos;s name cannot hold a NUL character.</source>
         <translation>Le nom d’un aliment ne peut pas contenir de caractère NUL.</translation>
     </message>
     <message>
-        <source>A food's name cannot hold a control character.</source>
+        <source>A food&apos;s name cannot hold a control character.</source>
         <translation>Le nom d’un aliment ne peut pas contenir de caractère de contrôle.</translation>
     </message>
     <message>
-        <source>A food's name needs a character that can be seen.</source>
+        <source>A food&apos;s name needs a character that can be seen.</source>
         <translation>Le nom d’un aliment demande un caractère visible.</translation>
     </message>
     <message>
@@ -3469,7 +3510,7 @@ puis relancez le programme.</translation>
         <translation>Donnez un nom à chaque mesure, comme « tasse » ou « barre ».</translation>
     </message>
     <message>
-        <source>A measure's name cannot hold a control character.</source>
+        <source>A measure&apos;s name cannot hold a control character.</source>
         <translation>Le nom d’une mesure ne peut pas contenir de caractère de contrôle.</translation>
     </message>
     <message>
@@ -3598,6 +3639,10 @@ puis relancez le programme.</translation>
     <message>
         <source>Trend</source>
         <translation>Tendance</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

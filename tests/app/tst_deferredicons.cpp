@@ -17,6 +17,7 @@ private slots:
     void extensionIconOfTheBaseStyle_data();
     void extensionIconOfTheBaseStyle();
     void narrowMenuBarLooksTheSame();
+    void menuTitleHoldingTheKeyboardIsShown();
 };
 
 // Made, copied and asked whether it is one, the icon reads nothing; drawn, it reads its image once and draws it.
@@ -86,6 +87,33 @@ void TestDeferredIcons::narrowMenuBarLooksTheSame()
     }
     QCOMPARE(images[1], images[0]);
     delete base;
+}
+
+// After Escape from its menu, the menu bar keeps the keyboard on that menu's title: the title is drawn as the title
+// of an open menu, where the base style would draw it as any other.
+void TestDeferredIcons::menuTitleHoldingTheKeyboardIsShown()
+{
+    DeferredIconStyle deferred;
+    QWidget window;
+    auto *bar = new QMenuBar(&window);
+    bar->setStyle(&deferred);
+    QMenu *file = bar->addMenu(u"&File"_qs);
+    file->addAction(u"&Quit"_qs);
+    bar->addMenu(u"&Edit"_qs)->addAction(u"&Copy"_qs);
+    bar->adjustSize();
+    window.resize(bar->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect title = bar->actionGeometry(file->menuAction());
+    const QImage idle = bar->grab(title).toImage();
+    bar->setActiveAction(file->menuAction());
+    QTRY_VERIFY(file->isVisible());
+    const QImage open = bar->grab(title).toImage();
+    QVERIFY(open != idle);
+    QTest::keyClick(file, Qt::Key_Escape);
+    QTRY_VERIFY(!file->isVisible());
+    QCOMPARE(bar->activeAction(), file->menuAction());
+    QCOMPARE(bar->grab(title).toImage(), open);
 }
 
 QTEST_MAIN(TestDeferredIcons)

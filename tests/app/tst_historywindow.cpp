@@ -2,6 +2,7 @@
 #include "DiaryFixture.h"
 #include "FullDisk.h"
 
+#include "app/desktop/WindowAccessibility.h"
 #include "app/history/HistoryFeed.h"
 #include "app/history/HistorySource.h"
 #include "app/history/HistoryTableModel.h"
@@ -17,6 +18,7 @@
 #include "ui_MainWindow.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QComboBox>
@@ -110,6 +112,7 @@ private:
 
 void TestHistoryWindow::init()
 {
+    WindowAccessibility::install();
     m_fixture = std::make_unique<DiaryFixture>();
     {
         Preferences store(m_fixture->storePath());
@@ -362,6 +365,16 @@ void TestHistoryWindow::keyboardReachesEveryControl()
             [&](QWidget *w) { return w == control || (w && control->isAncestorOf(w)); });
         QVERIFY2(found, qPrintable(control->objectName()));
     }
+    // The chart's text alternative, the table of the same figures, is the next stop after it, and the chart says so.
+    ui->chart->setFocus();
+    QTest::keyClick(ui->chart, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ui->nutrientTable);
+    QVERIFY(ui->chart->accessibleDescription().contains(ui->nutrientTable->accessibleName()));
+    // A window of its own says so to a screen reader, not a part of another (the program installs this as it
+    // starts; init() does it here).
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(window);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Window);
     // The labels' mnemonics lead to their fields.
     QCOMPARE(ui->periodLabel->buddy(), ui->periodCombo);
     QCOMPARE(ui->scaleLabel->buddy(), ui->scaleCombo);
