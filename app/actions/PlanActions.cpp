@@ -199,9 +199,8 @@ void PlanActions::addToDay(const QList<DayPlan::Item> &items)
     }
     m_adding = false;
     if (m_window)
-        m_window->dayChanged(items.size() == 1
-                ? tr("Added to the day: 1 food. Edit \u25B8 Undo takes it back.")
-                : tr("Added to the day: %1 foods. Edit \u25B8 Undo takes them back.").arg(items.size()));
+        m_window->dayChanged(
+            tr("Added to the day: %n foods. Edit \u25B8 Undo takes them back.", nullptr, int(items.size())));
 }
 
 void PlanActions::dayChanged()

@@ -3,8 +3,8 @@
 
 #include "app/cli/CommandLine.h"
 #include "model/base/DateParser.h"
-#include "model/base/WholeFile.h"
 #include "model/base/Translations.h"
+#include "model/base/WholeFile.h"
 #include "model/store/Preferences.h"
 
 #include <QApplication>

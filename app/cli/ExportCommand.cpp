@@ -109,11 +109,11 @@ Command exportCommand()
     options << Option { known } << Option { includeEmpty } << Option { exact };
     return {
         .name = QStringLiteral("export"),
-        .arguments = QCoreApplication::translate("CommandLine", 
+        .arguments = QCoreApplication::translate("CommandLine",
             "[--entries | --totals [--known] [--include-empty]] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD] "
             "[--output FILE]"),
         .summary = QCoreApplication::translate("CommandLine", "write the diary as CSV"),
-        .help = QCoreApplication::translate("CommandLine", 
+        .help = QCoreApplication::translate("CommandLine",
             "Usage: nutrient-diary export [--entries | --totals] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD]\n"
             "                             [--output FILE]\n"
             "       nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...\n"

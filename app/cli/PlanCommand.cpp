@@ -5,7 +5,6 @@
 
 #include "app/desktop/ProgramModule.h"
 #include "model/day/DailyValues.h"
-#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/exchange/CsvExport.h"
 #include "model/food/Bundle.h"
@@ -15,6 +14,7 @@
 #include "model/plan/DayPlan.h"
 #include "model/search/NutrientRanking.h"
 #include "model/search/SearchTerms.h"
+#include "model/store/DayRecord.h"
 #include "model/store/StoreReader.h"
 
 #include <cstdio>
@@ -31,12 +31,13 @@ constexpr int mostFoods = 50;
 QString check(const Invocation &invocation)
 {
     if (invocation.isSet(fromOption) && !DayPlan::sourceFromKey(invocation.value(fromOption)))
-        return QStringLiteral("--from: \"%1\" is none of everyday, recent, all").arg(invocation.value(fromOption));
+        return QCoreApplication::translate("CommandLine", "--from: \"%1\" is none of everyday, recent, all")
+            .arg(invocation.value(fromOption));
     if (invocation.isSet(maxFoodsOption)) {
         bool ok = false;
         const int n = invocation.value(maxFoodsOption).toInt(&ok);
         if (!ok || n < 1 || n > mostFoods)
-            return QStringLiteral("--max-foods: \"%1\" is not a number from 1 to %2")
+            return QCoreApplication::translate("CommandLine", "--max-foods: \"%1\" is not a number from 1 to %2")
                 .arg(invocation.value(maxFoodsOption))
                 .arg(mostFoods);
     }
@@ -84,7 +85,8 @@ int run(const Invocation &invocation)
     const auto solve = reinterpret_cast<PlanSolver::Function>(ProgramModule::resolve(
         PlanSolver::moduleName, PlanSolver::functionName, invocation.program.historyModuleDir, &moduleErrors));
     if (!solve)
-        return invocation.fail(exitStore, QStringLiteral("the plan's solver cannot be loaded:%1").arg(moduleErrors));
+        return invocation.fail(exitStore,
+            QCoreApplication::translate("CommandLine", "the plan's solver cannot be loaded:%1").arg(moduleErrors));
 
     std::vector<NutrientRanking::Food> ownFoods;
     for (auto food = ownXml.cbegin(); food != ownXml.cend(); ++food) {
@@ -123,7 +125,8 @@ int run(const Invocation &invocation)
         = DayPlan::candidates(ranking.foods(), options.source, recent, invocation.values(excludeOption));
     const DayPlan::Result result = DayPlan::plan(planned, candidates, options, solve);
     if (!result.hasPlan())
-        return invocation.fail(exitStore, QStringLiteral("no plan: %1").arg(result.statusText()));
+        return invocation.fail(
+            exitStore, QCoreApplication::translate("CommandLine", "no plan: %1").arg(result.statusText()));
 
     QByteArray csv = "Food,Amount,Unit,Grams,Energy (kcal)\n";
     for (const DayPlan::Item &item : result.items) {
@@ -143,7 +146,8 @@ int run(const Invocation &invocation)
     std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
     std::fflush(stdout);
     if (result.status != PlanSolution::Status::Optimal)
-        invocation.tell(QStringLiteral("best found: the optimum was not proved in the time limit"));
+        invocation.tell(
+            QCoreApplication::translate("CommandLine", "best found: the optimum was not proved in the time limit"));
     for (const QString &note : result.overAlready + result.unreachable)
         invocation.tell(note);
     return 0;
@@ -155,10 +159,11 @@ Command planCommand()
 {
     return {
         .name = QStringLiteral("plan"),
-        .arguments
-        = QStringLiteral("[--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N] [--exclude WORD]..."),
-        .summary = QStringLiteral("print the foods and amounts that close the day's gaps, as CSV"),
-        .help = QStringLiteral(
+        .arguments = QCoreApplication::translate(
+            "CommandLine", "[--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N] [--exclude WORD]..."),
+        .summary
+        = QCoreApplication::translate("CommandLine", "print the foods and amounts that close the day's gaps, as CSV"),
+        .help = QCoreApplication::translate("CommandLine",
             "Usage: nutrient-diary plan [--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N]\n"
             "                           [--exclude WORD]...\n"
             "Prints a plan of the rest of the day (today unless --day names another) as CSV: the foods and amounts\n"

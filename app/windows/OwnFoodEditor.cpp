@@ -174,8 +174,7 @@ bool OwnFoodEditor::confirmChangeOfUsedFood(
     const bool renamed = name != editing;
     QMessageBox box(QMessageBox::Question, parent->windowTitle(), QString(), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("usedFoodBox"));
-    const QString used
-        = tr("“%1” is used on %n days", nullptr, days).arg(editing);
+    const QString used = tr("“%1” is used on %n days", nullptr, days).arg(editing);
     if (renamed) {
         box.setText(tr("%1, so it keeps its name. Save these values as a new food named “%2”?")
                         .arg(days > 0 ? used : tr("“%1” is in a recipe").arg(editing), name));

@@ -189,9 +189,9 @@ void PlanWindow::setPlan(const DayPlan::Result &result, const DayPlan::Day &day,
     m_plan->resizeColumnsToContents();
     m_plan->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
 
-    QString status = m_items.isEmpty() ? tr("Nothing to add: the day is as close to its values as these foods bring it")
-        : m_items.size() == 1          ? tr("1 food, %1 kcal").arg(formatFixed(double(kcal), 0))
-                                       : tr("%1 foods, %2 kcal").arg(m_items.size()).arg(formatFixed(double(kcal), 0));
+    QString status = m_items.isEmpty()
+        ? tr("Nothing to add: the day is as close to its values as these foods bring it")
+        : tr("%n foods, %1 kcal", nullptr, int(m_items.size())).arg(formatFixed(double(kcal), 0));
     status += u" \u2014 "_qs + result.statusText();
     m_status->setText(status);
     m_notes->setText((result.overAlready + result.unreachable).join(u'\n'));

@@ -4,16 +4,16 @@
 #include "model/base/DateParser.h"
 #include "model/base/FloatValue.h"
 #include "model/base/Format.h"
-#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 #include "model/food/FoodSource.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/UserFoods.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QHash>
 
 #include <charconv>
@@ -63,7 +63,8 @@ public:
                 while (true) {
                     const int c = get();
                     if (c < 0) {
-                        *error = QCoreApplication::translate("EntryImport", "line %1: a quoted cell is not closed").arg(record.line);
+                        *error = QCoreApplication::translate("EntryImport", "line %1: a quoted cell is not closed")
+                                     .arg(record.line);
                         return false;
                     }
                     if (c == '"') {
@@ -76,7 +77,9 @@ public:
                     cell += char(c);
                 }
                 if (peek() >= 0 && peek() != ',' && peek() != '\n' && !(peek() == '\r' && peek(1) == '\n')) {
-                    *error = QCoreApplication::translate("EntryImport", "line %1: text after the closing quote of a cell").arg(m_line);
+                    *error
+                        = QCoreApplication::translate("EntryImport", "line %1: text after the closing quote of a cell")
+                              .arg(m_line);
                     return false;
                 }
             } else {
@@ -87,7 +90,9 @@ public:
             if (peek() == ',') {
                 get();
                 if (record.cells.size() >= maxCells) {
-                    *error = QCoreApplication::translate("EntryImport", "line %1: more than %2 cells").arg(record.line).arg(maxCells);
+                    *error = QCoreApplication::translate("EntryImport", "line %1: more than %2 cells")
+                                 .arg(record.line)
+                                 .arg(maxCells);
                     return false;
                 }
                 continue;
@@ -312,7 +317,8 @@ std::optional<QList<EntryImport::Row>> EntryImport::parse(QIODevice &device, QSt
     if (!why.isEmpty())
         return fail(why);
     if (!records.readError().isEmpty())
-        return fail(QCoreApplication::translate("EntryImport", "the file could not be read to its end: %1").arg(records.readError()));
+        return fail(QCoreApplication::translate("EntryImport", "the file could not be read to its end: %1")
+                        .arg(records.readError()));
     return rows;
 }
 
@@ -463,7 +469,8 @@ QString EntryImport::summary(const Preview &preview)
                      .arg(entries(preview.entries), days(preview.days))
                      .arg(preview.newDays);
     if (!preview.skipped.isEmpty())
-        lines << QCoreApplication::translate("EntryImport", "%1 left out: the day logs that food already, or it cannot be read or logged.")
+        lines << QCoreApplication::translate(
+            "EntryImport", "%1 left out: the day logs that food already, or it cannot be read or logged.")
                      .arg(entries(preview.skipped.size()));
     if (!preview.newFoods.isEmpty())
         lines << QCoreApplication::translate("EntryImport", "Own foods made from the file: %1.")

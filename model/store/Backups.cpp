@@ -288,7 +288,8 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress, b
     if (const QString faults = faultsOf(partial); !faults.isNull()) {
         removeWithSides(partial);
         result.diaryFault = true;
-        return fail(QCoreApplication::translate("Backups", "the copy failed its check (%1) and was removed").arg(faults));
+        return fail(
+            QCoreApplication::translate("Backups", "the copy failed its check (%1) and was removed").arg(faults));
     }
     const QByteArray from = QFile::encodeName(partial);
     const QByteArray to = QFile::encodeName(target);
@@ -345,7 +346,8 @@ Backups::Result Backups::backUpFirst() const
     QString error;
     if (!makeFolder(folder(), &error)) {
         Result result;
-        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, error);
+        result.error
+            = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, error);
         return result;
     }
     return copy(target, {}, true);
@@ -538,7 +540,8 @@ Backups::Result Backups::backUpBeforeRestore() const
     Result result;
     QString error;
     if (!makeFolder(folder(), &error)) {
-        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(folder() + u'/' + name, error);
+        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2")
+                           .arg(folder() + u'/' + name, error);
         return result;
     }
     removePartials();

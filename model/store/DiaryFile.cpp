@@ -82,7 +82,8 @@ sqlite3 *withPageSize(sqlite3 *copy, int pageSize, QString *error)
     }
     if (!failure.isEmpty()) {
         sqlite3_close_v2(db);
-        *error = QCoreApplication::translate("DiaryFile", "its pages could not be brought to this diary's size: %1").arg(failure);
+        *error = QCoreApplication::translate("DiaryFile", "its pages could not be brought to this diary's size: %1")
+                     .arg(failure);
         return nullptr;
     }
     return db;

@@ -142,7 +142,8 @@ StoreFile::Kind StoreFile::quickCheck(sqlite3 *db, QString *found)
         faults << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check.get(), 0)));
     if (check.rc() != SQLITE_ROW && check.rc() != SQLITE_DONE)
         faults << QString::fromUtf8(sqlite3_errmsg(db));
-    *found = faults.isEmpty() ? QCoreApplication::translate("StoreFile", "no answer") : faults.join(QStringLiteral("; "));
+    *found
+        = faults.isEmpty() ? QCoreApplication::translate("StoreFile", "no answer") : faults.join(QStringLiteral("; "));
     return *found == u"ok" ? Kind::Ours : Kind::Damaged;
 }
 

@@ -139,7 +139,8 @@ bool StoreReader::hasStore()
 
 bool StoreReader::failed()
 {
-    m_error = QCoreApplication::translate("StoreReader", "cannot read the diary %1: %2").arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    m_error = QCoreApplication::translate("StoreReader", "cannot read the diary %1: %2")
+                  .arg(m_path, QString::fromUtf8(sqlite3_errmsg(m_db)));
     return false;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/store/UnsavedChanges.h"
 
-#include "model/store/DayStore.h"
 #include "model/base/Logging.h"
+#include "model/store/DayStore.h"
 #include "model/store/PreferenceKeys.h"
 
 #include <QDateTime>

@@ -3,9 +3,9 @@
 
 #include "model/base/CborItem.h"
 #include "model/base/FloatValue.h"
-#include "model/store/DayRecord.h"
 #include "model/food/Catalogue.h"
 #include "model/food/Food.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 

@@ -100,23 +100,6 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
-    <message numerus="yes">
-        <source>%n foods</source>
-        <translation>
-            <numerusform>%n Lebensmittel</numerusform>
-            <numerusform>%n Lebensmittel</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected foods</source>
-        <translation>
-            <numerusform>%n ausgewähltes Lebensmittel</numerusform>
-            <numerusform>%n ausgewählte Lebensmittel</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>Backups</name>
     <message>
         <source>the copy was stopped</source>
@@ -156,6 +139,23 @@
     <message>
         <source>%1 is outside what a person weighs: type a weight from %2 to %3 %4</source>
         <translation>%1 liegt außerhalb dessen, was ein Mensch wiegt: Geben Sie ein Gewicht von %2 bis %3 %4 ein</translation>
+    </message>
+</context>
+<context>
+    <name>CellText</name>
+    <message numerus="yes">
+        <source>%n foods</source>
+        <translation>
+            <numerusform>%n Lebensmittel</numerusform>
+            <numerusform>%n Lebensmittel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected foods</source>
+        <translation>
+            <numerusform>%n ausgewähltes Lebensmittel</numerusform>
+            <numerusform>%n ausgewählte Lebensmittel</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,25 +277,6 @@ Optionen:
         <translation>das Tagebuch als CSV schreiben</translation>
     </message>
     <message>
-        <source>Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]
-       nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
-Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
-day that logs something (--totals; --include-empty: also the days only looked at, whose record is
-empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
-Every stored day unless --from or --to limit them; standard output unless --output names a file,
-which is then written whole or not at all. The program may be running meanwhile.
-</source>
-        <translation>Aufruf: nutrient-diary export [--entries | --totals] [--from JJJJ-MM-TT] [--to JJJJ-MM-TT] [--output DATEI]
-        nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
-Schreibt das Tagebuch als CSV: eine Zeile je eingetragenem Eintrag (--entries, die Vorgabe) oder eine
-Zeile mit Summen je Tag, an dem etwas eingetragen ist (--totals; --include-empty: auch die nur
-angesehenen Tage, deren Eintrag leer ist). --known fügt je Nährstoff den Anteil der Gramm des Tages
-hinzu, für den die Lebensmitteldaten einen Wert haben. Alle gespeicherten Tage, sofern --from oder
---to sie nicht begrenzen; die Standardausgabe, sofern --output keine Datei nennt, die dann ganz oder
-gar nicht geschrieben wird. Das Programm darf währenddessen laufen.
-</translation>
-    </message>
-    <message>
         <source>%1 is this diary itself</source>
         <translation>%1 ist dieses Tagebuch selbst</translation>
     </message>
@@ -358,16 +339,102 @@ beitrugen. Die letzten 30 Tage, sofern --from oder --to nichts anderes sagen; re
         <translation>[--output DATEI]</translation>
     </message>
     <message>
-        <source>[--entries | --totals [--known] [--include-empty]] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]</source>
-        <translation>[--entries | --totals [--known] [--include-empty]] [--from JJJJ-MM-TT] [--to JJJJ-MM-TT] [--output DATEI]</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>
     <message>
         <source>[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]</source>
         <translation>[--from JJJJ-MM-TT] [--to JJJJ-MM-TT] [--output DATEI.pdf]</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>[--entries | --totals [--known] [--include-empty]] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]</source>
+        <translation>[--entries | --totals [--known] [--include-empty]] [--exact] [--from JJJJ-MM-TT] [--to JJJJ-MM-TT] [--output DATEI]</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary export [--entries | --totals] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+                             [--output FILE]
+       nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...
+Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
+day that logs something (--totals; --include-empty: also the days only looked at, whose record is
+empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
+Every stored day unless --from or --to limit them; standard output unless --output names a file,
+which is then written whole or not at all. The program may be running meanwhile. Numbers have at most
+six significant digits; --exact writes each as the shortest text that reads back as the stored value.
+</source>
+        <translation>Aufruf: nutrient-diary export [--entries | --totals] [--exact] [--from JJJJ-MM-TT] [--to JJJJ-MM-TT]
+                              [--output DATEI]
+        nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...
+Schreibt das Tagebuch als CSV: eine Zeile je eingetragenem Eintrag (--entries, die Vorgabe) oder eine
+Zeile mit Summen je Tag, an dem etwas eingetragen ist (--totals; --include-empty: auch die nur
+angesehenen Tage, deren Eintrag leer ist). --known fügt je Nährstoff den Anteil der Gramm des Tages
+hinzu, für den die Lebensmitteldaten einen Wert haben. Alle gespeicherten Tage, sofern --from oder
+--to sie nicht begrenzen; die Standardausgabe, sofern --output keine Datei nennt, die dann ganz oder
+gar nicht geschrieben wird. Das Programm darf währenddessen laufen. Zahlen haben höchstens sechs
+geltende Ziffern; --exact schreibt jede als kürzesten Text, der wieder den gespeicherten Wert ergibt.
+</translation>
+    </message>
+    <message>
+        <source>--from: &quot;%1&quot; is none of everyday, recent, all</source>
+        <translation>--from: „%1“ ist keiner der Werte everyday, recent, all</translation>
+    </message>
+    <message>
+        <source>--max-foods: &quot;%1&quot; is not a number from 1 to %2</source>
+        <translation>--max-foods: „%1“ ist keine Zahl von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the plan&apos;s solver cannot be loaded:%1</source>
+        <translation>der Löser des Plans kann nicht geladen werden:%1</translation>
+    </message>
+    <message>
+        <source>no plan: %1</source>
+        <translation>kein Plan: %1</translation>
+    </message>
+    <message>
+        <source>best found: the optimum was not proved in the time limit</source>
+        <translation>bestes gefundenes: Das Optimum wurde in der Zeitgrenze nicht bewiesen</translation>
+    </message>
+    <message>
+        <source>[--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N] [--exclude WORD]...</source>
+        <translation>[--day JJJJ-MM-TT] [--from everyday|recent|all] [--max-foods N] [--exclude WORT]...</translation>
+    </message>
+    <message>
+        <source>print the foods and amounts that close the day&apos;s gaps, as CSV</source>
+        <translation>die Lebensmittel und Mengen, die die Lücken des Tages schließen, als CSV ausgeben</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary plan [--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N]
+                           [--exclude WORD]...
+Prints a plan of the rest of the day (today unless --day names another) as CSV: the foods and amounts
+that bring the day closest to every daily value at once without passing a limit (Food, Amount, Unit,
+Grams, Energy), then each nutrient&apos;s value for the day, with the plan, its daily value and its aim.
+  --from       the foods to choose from: everyday (the default: the foods of the last 30 days, your own
+               foods and the staples), recent (the last 30 days only) or all (the whole catalogue)
+  --max-foods  at most N foods (6 unless given; 1 to 50)
+  --exclude    leave out the foods whose name has a word beginning so, in any case (&quot;fish&quot;); again
+               for more words
+What the foods cannot reach, a limit the day has passed already and a plan not proved optimal in the
+time limit (&quot;best found&quot;) are said on standard error. The plan is a guide, not medical advice.
+</source>
+        <translation>Aufruf: nutrient-diary plan [--day JJJJ-MM-TT] [--from everyday|recent|all] [--max-foods N]
+                            [--exclude WORT]...
+Gibt einen Plan für den Rest des Tages (heute, sofern --day keinen anderen nennt) als CSV aus: die
+Lebensmittel und Mengen, die den Tag auf einmal jedem Tageswert am nächsten bringen, ohne eine Grenze zu
+überschreiten (Food, Amount, Unit, Grams, Energy), dann den Wert jedes Nährstoffs für den Tag, mit dem
+Plan, seinem Tageswert und seinem Ziel.
+  --from       die Lebensmittel zur Auswahl: everyday (die Vorgabe: die Lebensmittel der letzten 30 Tage,
+               Ihre eigenen und die Grundnahrungsmittel), recent (nur die letzten 30 Tage) oder all (der
+               ganze Katalog)
+  --max-foods  höchstens N Lebensmittel (6, sofern nicht angegeben; 1 bis 50)
+  --exclude    die Lebensmittel weglassen, deren Name ein Wort hat, das so beginnt, in jeder Schreibung
+               (&quot;fish&quot;); wiederholt für weitere Wörter
+Was die Lebensmittel nicht erreichen, eine Grenze, die der Tag schon überschritten hat, und ein Plan, der
+in der Zeitgrenze nicht als optimal bewiesen wurde („best found“), stehen in der Standardfehlerausgabe. Der
+Plan ist eine Orientierung, keine ärztliche Beratung.
+</translation>
     </message>
 </context>
 <context>
@@ -554,6 +621,10 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <source>Note</source>
         <translation>Notiz</translation>
     </message>
+    <message>
+        <source>A note holds at most %L1 characters: the rest of this one was not kept.</source>
+        <translation>Eine Notiz fasst höchstens %L1 Zeichen: Der Rest dieser Notiz wurde nicht behalten.</translation>
+    </message>
 </context>
 <context>
     <name>DayNotesBar</name>
@@ -602,6 +673,60 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
     </message>
 </context>
 <context>
+    <name>DayPlan</name>
+    <message>
+        <source>your recent foods</source>
+        <translation>Ihre kürzlich gegessenen Lebensmittel</translation>
+    </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>der Katalog</translation>
+    </message>
+    <message>
+        <source>your everyday foods</source>
+        <translation>Ihre alltäglichen Lebensmittel</translation>
+    </message>
+    <message>
+        <source>optimal</source>
+        <translation>optimal</translation>
+    </message>
+    <message>
+        <source>best found</source>
+        <translation>bestes gefundenes</translation>
+    </message>
+    <message>
+        <source>no plan keeps every limit</source>
+        <translation>kein Plan hält jede Grenze ein</translation>
+    </message>
+    <message>
+        <source>no plan</source>
+        <translation>kein Plan</translation>
+    </message>
+    <message>
+        <source>%1 is over its limit already: %2 of at most %3 %4; the plan adds as little of it as it can</source>
+        <translation>%1 liegt bereits über seiner Grenze: %2 von höchstens %3 %4; der Plan fügt so wenig davon hinzu, wie er kann</translation>
+    </message>
+    <message>
+        <source>%1: %2 % at most from %3; see Foods Rich In</source>
+        <translation>%1: höchstens %2 % aus %3; siehe Lebensmittel reich an</translation>
+    </message>
+</context>
+<context>
+    <name>DayRangeEdits</name>
+    <message>
+        <source>First day</source>
+        <translation>Erster Tag</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Letzter Tag</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;bis</translation>
+    </message>
+</context>
+<context>
     <name>DayStore</name>
     <message>
         <source>%1 holds the same food more than once. A day shows each food once, so %2 not shown. The day as stored is kept in your diary as “%3” when the day is next saved.</source>
@@ -613,6 +738,18 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
             <numerusform>%n späterer Eintrag wird nicht angezeigt</numerusform>
             <numerusform>%n spätere Einträge werden nicht angezeigt</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A day of your diary could not be read.
+
+%1
+
+It is shown without what is stored, which is kept: what you add is saved after it once the diary can be read.</source>
+        <translation>Ein Tag Ihres Tagebuchs konnte nicht gelesen werden.
+
+%1
+
+Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufügen, wird danach gespeichert, sobald das Tagebuch gelesen werden kann.</translation>
     </message>
 </context>
 <context>
@@ -641,20 +778,8 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>%1 wird von einem Programm benutzt oder wurde nicht geschlossen: sein Journal %1-wal liegt daneben</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>keine Antwort</translation>
-    </message>
-    <message>
-        <source>it is not a diary of this program</source>
-        <translation>es ist kein Tagebuch dieses Programms</translation>
-    </message>
-    <message>
-        <source>it fails the database check (%1)</source>
-        <translation>es besteht die Datenbankprüfung nicht (%1)</translation>
-    </message>
-    <message>
-        <source>it was written by a newer version of the program (version %1; this one reads up to %2)</source>
-        <translation>es wurde von einer neueren Version des Programms geschrieben (Version %1; diese liest bis %2)</translation>
+        <source>its pages could not be brought to this diary&apos;s size: %1</source>
+        <translation>seine Seiten konnten nicht auf die Größe dieses Tagebuchs gebracht werden: %1</translation>
     </message>
 </context>
 <context>
@@ -674,10 +799,6 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be an export of entries.</source>
-        <translation>%1 ist zu groß für einen Export von Einträgen.</translation>
     </message>
     <message>
         <source>%1 is not an export of entries that can be read back: %2.</source>
@@ -856,6 +977,21 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <source>Apply %1</source>
         <translation>%1 anwenden</translation>
     </message>
+    <message>
+        <source>Add Plan to Day</source>
+        <translation>Plan zum Tag hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>EditActions</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>EntryImport</name>
@@ -926,12 +1062,20 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>%1 hinzuzufügen an %2 (%3 neu in diesem Tagebuch).</translation>
     </message>
     <message>
-        <source>%1 left out: the day logs that food already, or it cannot be read.</source>
-        <translation>Ausgelassen: %1 – der Tag enthält das Lebensmittel bereits, oder es kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>Own foods made from the file: %1.</source>
         <translation>Aus der Datei angelegte eigene Lebensmittel: %1.</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 cells</source>
+        <translation>Zeile %1: mehr als %2 Zellen</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>die Datei konnte nicht bis zu ihrem Ende gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 left out: the day logs that food already, or it cannot be read or logged.</source>
+        <translation>Ausgelassen: %1 – der Tag enthält das Lebensmittel bereits, oder es kann nicht gelesen oder eingetragen werden.</translation>
     </message>
 </context>
 <context>
@@ -943,18 +1087,6 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
     <message>
         <source>&amp;Only the days from</source>
         <translation>&amp;Nur die Tage von</translation>
-    </message>
-    <message>
-        <source>First day</source>
-        <translation>Erster Tag</translation>
-    </message>
-    <message>
-        <source>Last day</source>
-        <translation>Letzter Tag</translation>
-    </message>
-    <message>
-        <source>&amp;to</source>
-        <translation>&amp;bis</translation>
     </message>
     <message>
         <source>Add the share of each day&apos;s weight whose data &amp;knows each nutrient</source>
@@ -1004,6 +1136,14 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Write every number e&amp;xactly as stored (up to nine digits)</source>
+        <translation>Jede Zahl &amp;genau wie gespeichert schreiben (bis zu neun Ziffern)</translation>
+    </message>
+    <message>
+        <source>Without it, numbers have at most six significant digits, as single precision means them: 138.9 rather than 138.90001.</source>
+        <translation>Ohne diese Option haben Zahlen höchstens sechs geltende Ziffern, wie einfache Genauigkeit sie meint: 138.9 statt 138.90001.</translation>
+    </message>
 </context>
 <context>
     <name>FoodEditor</name>
@@ -1016,16 +1156,8 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Lebensmittel bearbeiten</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>e.g. Oat bar, own brand</source>
         <translation>z. B. Haferriegel, Eigenmarke</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;One serving:</source>
@@ -1096,14 +1228,6 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
         <translation>Maß &amp;entfernen</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abb&amp;rechen</translation>
-    </message>
-    <message>
         <source>The serving&apos;s amount</source>
         <translation>Die Menge der Portion</translation>
     </message>
@@ -1126,53 +1250,6 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
     <message>
         <source>The weight of “%1”</source>
         <translation>Das Gewicht von „%1“</translation>
-    </message>
-    <message>
-        <source>%1, so it keeps its name. Save these values as a new food named “%2”?</source>
-        <translation>%1, daher behält es seinen Namen. Diese Werte als neues Lebensmittel namens „%2“ speichern?</translation>
-    </message>
-    <message>
-        <source>“%1” is in a recipe</source>
-        <translation>„%1“ ist in einem Rezept</translation>
-    </message>
-    <message>
-        <source>%1: they will show the new values.</source>
-        <translation>%1: Sie zeigen dann die neuen Werte.</translation>
-    </message>
-    <message>
-        <source>“%1” is in the recipe %2, which keeps the values it was saved with.</source>
-        <translation>„%1“ ist im Rezept %2, das die Werte behält, mit denen es gespeichert wurde.</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Save as &amp;New Food</source>
-        <translation>Als &amp;neues Lebensmittel speichern</translation>
-    </message>
-    <message>
-        <source>Save as &amp;New Food…</source>
-        <translation>Als &amp;neues Lebensmittel speichern…</translation>
-    </message>
-    <message>
-        <source>Save as New Food</source>
-        <translation>Als neues Lebensmittel speichern</translation>
-    </message>
-    <message>
-        <source>Name of the new food:</source>
-        <translation>Name des neuen Lebensmittels:</translation>
-    </message>
-    <message>
-        <source>%1 (new)</source>
-        <translation>%1 (neu)</translation>
-    </message>
-    <message numerus="yes">
-        <source>“%1” is used on %n days</source>
-        <translation>
-            <numerusform>„%1“ wird an %n Tag verwendet</numerusform>
-            <numerusform>„%1“ wird an %n Tagen verwendet</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1288,13 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>FoodsRichInActions</name>
+    <message>
+        <source>Foods Rich in %1…</source>
+        <translation>Lebensmittel reich an %1…</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1472,10 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
     <message>
         <source>Not a day yet</source>
         <translation>Noch kein Tag</translation>
+    </message>
+    <message>
+        <source>There is no such day: that month is shorter</source>
+        <translation>Diesen Tag gibt es nicht: Der Monat ist kürzer</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1725,14 @@ Sie werden nicht über das Gespeicherte geschrieben.</translation>
     <message>
         <source>The table Nutrients over the period, next with Tab, gives its figures</source>
         <translation>Die Tabelle Nährstoffe über den Zeitraum, mit Tab als Nächstes, gibt seine Zahlen an</translation>
+    </message>
+    <message>
+        <source>Exported the diary to %1.</source>
+        <translation>Das Tagebuch wurde nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>Saved the report as %1.</source>
+        <translation>Der Bericht wurde als %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2334,14 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
             <numerusform>%1 und %n weitere Lebensmittel sind bereits an diesem Tag: Ändern Sie stattdessen ihre Mengen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>P&amp;lan the Rest of the Day…</source>
+        <translation>Rest des Tages &amp;planen…</translation>
+    </message>
+    <message>
+        <source>The foods and amounts that close every gap of the day at once, without passing a limit</source>
+        <translation>Die Lebensmittel und Mengen, die jede Lücke des Tages auf einmal schließen, ohne eine Grenze zu überschreiten</translation>
+    </message>
 </context>
 <context>
     <name>NutrientCoverage</name>
@@ -2587,12 +2691,12 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
         <translation>; über der Höchstmenge von %1 %2</translation>
     </message>
     <message>
-        <source>%1: %2 %3, no daily value set</source>
-        <translation>%1: %2 %3, kein Tageswert gesetzt</translation>
+        <source>%1: %2, no daily value set</source>
+        <translation>%1: %2, kein Tageswert gesetzt</translation>
     </message>
     <message>
-        <source>%1: %2 % of the daily value (%3 of %4 %5)</source>
-        <translation>%1: %2 % des Tageswerts (%3 von %4 %5)</translation>
+        <source>%1: %2 of the daily value (%3 of %4 %5)</source>
+        <translation>%1: %2 des Tageswerts (%3 von %4 %5)</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2748,264 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
             <numerusform>Es wird an %n Tagen verwendet, die ihre Werte behalten; es verschwindet aus der Suche.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saved “%1” among your foods.</source>
+        <translation>„%1“ wurde unter Ihren Lebensmitteln gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saved the changes to “%1”.</source>
+        <translation>Die Änderungen an „%1“ wurden gespeichert.</translation>
+    </message>
+    <message>
+        <source>“%1” is saved among your foods. Log it on the day shown?</source>
+        <translation>„%1“ ist unter Ihren Lebensmitteln gespeichert. Am angezeigten Tag eintragen?</translation>
+    </message>
+    <message>
+        <source>&amp;Log It</source>
+        <translation>&amp;Eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Nicht jetzt</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFoodEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Save this food before closing?</source>
+        <translation>Dieses Lebensmittel vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1”?</source>
+        <translation>Die Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>What you typed is lost unless you save it.</source>
+        <translation>Was Sie eingegeben haben, geht verloren, wenn Sie es nicht speichern.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” is used on %n days</source>
+        <translation>
+            <numerusform>„%1“ wird an %n Tag verwendet</numerusform>
+            <numerusform>„%1“ wird an %n Tagen verwendet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, so it keeps its name. Save these values as a new food named “%2”?</source>
+        <translation>%1, daher behält es seinen Namen. Diese Werte als neues Lebensmittel namens „%2“ speichern?</translation>
+    </message>
+    <message>
+        <source>“%1” is in a recipe</source>
+        <translation>„%1“ ist in einem Rezept</translation>
+    </message>
+    <message>
+        <source>%1: they will show the new values.</source>
+        <translation>%1: Sie zeigen dann die neuen Werte.</translation>
+    </message>
+    <message>
+        <source>“%1” is in the recipe %2, which keeps the values it was saved with.</source>
+        <translation>„%1“ ist im Rezept %2, das die Werte behält, mit denen es gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Food</source>
+        <translation>Als &amp;neues Lebensmittel speichern</translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Food…</source>
+        <translation>Als &amp;neues Lebensmittel speichern…</translation>
+    </message>
+    <message>
+        <source>Save as New Food</source>
+        <translation>Als neues Lebensmittel speichern</translation>
+    </message>
+    <message>
+        <source>Name of the new food:</source>
+        <translation>Name des neuen Lebensmittels:</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (neu)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanActions</name>
+    <message>
+        <source>The plan&apos;s solver could not be loaded.%1</source>
+        <translation>Der Löser des Plans konnte nicht geladen werden.%1</translation>
+    </message>
+    <message>
+        <source>No plan: %1</source>
+        <translation>Kein Plan: %1</translation>
+    </message>
+    <message>
+        <source>The day changed: plan again.</source>
+        <translation>Der Tag hat sich geändert: Planen Sie erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to the day: %n foods. Edit ▸ Undo takes them back.</source>
+        <translation>
+            <numerusform>Zum Tag hinzugefügt: %n Lebensmittel. Bearbeiten ▸ Rückgängig nimmt es zurück.</numerusform>
+            <numerusform>Zum Tag hinzugefügt: %n Lebensmittel. Bearbeiten ▸ Rückgängig nimmt sie zurück.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>at most</source>
+        <translation>höchstens</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>etwa</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>mindestens</translation>
+    </message>
+    <message>
+        <source>Plan the Rest of the Day</source>
+        <translation>Rest des Tages planen</translation>
+    </message>
+    <message>
+        <source>Everyday foods: the last 30 days, your own foods and the staples</source>
+        <translation>Alltägliche Lebensmittel: die letzten 30 Tage, Ihre eigenen und die Grundnahrungsmittel</translation>
+    </message>
+    <message>
+        <source>Recent foods: the last 30 days</source>
+        <translation>Kürzlich gegessene Lebensmittel: die letzten 30 Tage</translation>
+    </message>
+    <message>
+        <source>The whole catalogue</source>
+        <translation>Der ganze Katalog</translation>
+    </message>
+    <message>
+        <source>words of foods to leave out (&quot;fish&quot;)</source>
+        <translation>Wörter von Lebensmitteln, die wegbleiben sollen (&quot;fish&quot;)</translation>
+    </message>
+    <message>
+        <source>&amp;Foods:</source>
+        <translation>&amp;Lebensmittel:</translation>
+    </message>
+    <message>
+        <source>At &amp;most:</source>
+        <translation>&amp;Höchstens:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out:</source>
+        <translation>&amp;Weglassen:</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>&amp;Planen</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Day</source>
+        <translation>Zum Tag &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Lebensmittel</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Nutrient</source>
+        <translation>Nährstoff</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>With the plan</source>
+        <translation>Mit dem Plan</translation>
+    </message>
+    <message>
+        <source>Daily value</source>
+        <translation>Tageswert</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>A guide, not medical advice.</source>
+        <translation>Eine Orientierung, keine ärztliche Beratung.</translation>
+    </message>
+    <message>
+        <source>Plan the Rest of %1</source>
+        <translation>Rest von %1 planen</translation>
+    </message>
+    <message>
+        <source>Planning…</source>
+        <translation>Wird geplant…</translation>
+    </message>
+    <message>
+        <source>Nothing to add: the day is as close to its values as these foods bring it</source>
+        <translation>Nichts hinzuzufügen: Der Tag ist seinen Werten so nah, wie diese Lebensmittel ihn bringen</translation>
+    </message>
+    <message>
+        <source>upper limit %1</source>
+        <translation>Höchstmenge %1</translation>
+    </message>
+    <message>
+        <source>Untick a food and plan again to leave it out.</source>
+        <translation>Entfernen Sie das Häkchen eines Lebensmittels und planen Sie erneut, um es wegzulassen.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 (&lt;a href=&quot;back&quot;&gt;put them back&lt;/a&gt;)</source>
+        <translation>Weggelassen: %1 (&lt;a href=&quot;back&quot;&gt;wieder aufnehmen&lt;/a&gt;)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n foods, %1 kcal</source>
+        <translation>
+            <numerusform>%n Lebensmittel, %1 kcal</numerusform>
+            <numerusform>%n Lebensmittel, %1 kcal</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2660,32 +3022,20 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
         <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>it was written by a newer version of the program</source>
-        <translation>es wurde von einer neueren Version des Programms geschrieben</translation>
-    </message>
-    <message>
-        <source>Could not open %1: it was written by a newer version of the program. The file was left as it is.</source>
-        <translation>%1 konnte nicht geöffnet werden: Es wurde von einer neueren Version des Programms geschrieben. Die Datei wurde unverändert gelassen.</translation>
-    </message>
-    <message>
-        <source>the file there is not a diary store and could not be moved aside</source>
-        <translation>die Datei dort ist kein Tagebuchspeicher und konnte nicht beiseitegelegt werden</translation>
-    </message>
-    <message>
-        <source>Could not open %1: it is not a diary store and could not be moved aside: %2. The file and its journal were left as they are.</source>
-        <translation>%1 konnte nicht geöffnet werden: Es ist kein Tagebuchspeicher und konnte nicht beiseitegelegt werden: %2. Die Datei und ihr Journal wurden unverändert gelassen.</translation>
-    </message>
-    <message>
-        <source>the file is not a diary store</source>
-        <translation>die Datei ist kein Tagebuchspeicher</translation>
-    </message>
-    <message>
         <source>Could not save to %1: %2</source>
         <translation>Speichern nach %1 nicht möglich: %2</translation>
     </message>
     <message>
         <source>could not create the folder %1: %2</source>
         <translation>der Ordner %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 and could not be moved aside</source>
+        <translation>%1 und konnte nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2: %3. The file and its journal were left as they are.</source>
+        <translation>%1 konnte nicht geöffnet werden: %2: %3. Die Datei und ihr Journal wurden unverändert gelassen.</translation>
     </message>
 </context>
 <context>
@@ -2886,16 +3236,8 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <translation>Rezept bearbeiten</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
         <source>e.g. Banana porridge</source>
         <translation>z. B. Bananenbrei</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>Search the foods</source>
@@ -2978,14 +3320,6 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <translation>Gewicht (g)</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abb&amp;rechen</translation>
-    </message>
-    <message>
         <source>The amount of %1</source>
         <translation>Die Menge von %1</translation>
     </message>
@@ -3019,18 +3353,6 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
     <message>
         <source>Chosen days</source>
         <translation>Gewählte Tage</translation>
-    </message>
-    <message>
-        <source>First day</source>
-        <translation>Erster Tag</translation>
-    </message>
-    <message>
-        <source>Last day</source>
-        <translation>Letzter Tag</translation>
-    </message>
-    <message>
-        <source>&amp;to</source>
-        <translation>&amp;bis</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
@@ -3227,6 +3549,10 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <source>Chosen nutrients per day, % of daily value</source>
         <translation>Gewählte Nährstoffe je Tag, % des Tageswerts</translation>
     </message>
+    <message>
+        <source>Amino acids</source>
+        <translation>Aminosäuren</translation>
+    </message>
 </context>
 <context>
     <name>RestoreDialog</name>
@@ -3271,20 +3597,28 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <translation>Diese Kopie kann nicht wiederhergestellt werden: %1.</translation>
     </message>
     <message>
-        <source>Restoring first keeps the diary as it is now as today&apos;s copy.</source>
-        <translation>Das Wiederherstellen bewahrt zuerst das Tagebuch, wie es jetzt ist, als heutige Kopie auf.</translation>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1, before the day&apos;s first change</source>
+        <translation>%1, vor der ersten Änderung des Tages</translation>
+    </message>
+    <message>
+        <source>%1, before a restore</source>
+        <translation>%1, vor einer Wiederherstellung</translation>
+    </message>
+    <message>
+        <source>Restoring first keeps the diary as it is now as a copy of its own.</source>
+        <translation>Das Wiederherstellen bewahrt zuerst das Tagebuch, wie es jetzt ist, als eigene Kopie auf.</translation>
     </message>
     <message>
         <source>Restore the copy of %1?
 
-Your diary as it is now is first saved as today&apos;s copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
+Your diary as it is now is first saved as a copy of its own in the backups folder, which you can restore in turn. Then the copy of %1 takes its place, with %2 logged days, and the window shows its last day with entries.</source>
         <translation>Die Kopie vom %1 wiederherstellen?
 
-Ihr Tagebuch, wie es jetzt ist, wird zuerst als heutige Kopie (%2) gespeichert, die Sie ihrerseits wiederherstellen können. Dann tritt die Kopie vom %1 an seine Stelle, mit %3 eingetragenen Tagen, und das Fenster zeigt ihren letzten Tag mit Einträgen.</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
+Ihr Tagebuch, wie es jetzt ist, wird zuerst als eigene Kopie im Sicherungsordner gespeichert, die Sie ihrerseits wiederherstellen können. Dann tritt die Kopie vom %1 an seine Stelle, mit %2 eingetragenen Tagen, und das Fenster zeigt ihren letzten Tag mit Einträgen.</translation>
     </message>
 </context>
 <context>
@@ -3364,6 +3698,37 @@ sudo rm &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (version %1; this one reads up to %2)</source>
+        <translation>es wurde von einer neueren Version des Programms geschrieben (Version %1; diese liest bis %2)</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>es wurde von einer neueren Version des Programms geschrieben</translation>
+    </message>
+    <message>
+        <source>it is not a diary of this program</source>
+        <translation>es ist kein Tagebuch dieses Programms</translation>
+    </message>
+    <message>
+        <source>it is not a diary of this program (%1)</source>
+        <translation>es ist kein Tagebuch dieses Programms (%1)</translation>
+    </message>
+    <message>
+        <source>it fails the database check (%1)</source>
+        <translation>es besteht die Datenbankprüfung nicht (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>es konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>StoreGate</name>
     <message>
         <source>Nutrient Diary</source>
@@ -3433,14 +3798,6 @@ und starten Sie das Programm erneut.</translation>
         <translation>keine Datei</translation>
     </message>
     <message>
-        <source>it was written by a newer version of the program</source>
-        <translation>es wurde von einer neueren Version des Programms geschrieben</translation>
-    </message>
-    <message>
-        <source>it is not a diary store</source>
-        <translation>es ist kein Tagebuchspeicher</translation>
-    </message>
-    <message>
         <source>cannot read the diary %1: it is not open</source>
         <translation>das Tagebuch %1 kann nicht gelesen werden: Es ist nicht geöffnet</translation>
     </message>
@@ -3462,6 +3819,29 @@ und starten Sie das Programm erneut.</translation>
     <message>
         <source>Share</source>
         <translation>Anteil</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAmount</name>
+    <message>
+        <source>%1: %2, so %3 counts as grams</source>
+        <translation>%1: %2, daher zählt %3 als Gramm</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (%3 is %4)</source>
+        <translation>%1 = %2 (%3 ist %4)</translation>
+    </message>
+    <message>
+        <source>no measure of this food gives its volume</source>
+        <translation>kein Maß dieses Lebensmittels gibt sein Volumen an</translation>
+    </message>
+    <message>
+        <source>this food has no “%1” measure</source>
+        <translation>dieses Lebensmittel hat kein Maß „%1“</translation>
+    </message>
+    <message>
+        <source>this food has no household measure</source>
+        <translation>dieses Lebensmittel hat kein Haushaltsmaß</translation>
     </message>
 </context>
 <context>
@@ -3643,33 +4023,6 @@ und starten Sie das Programm erneut.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>WindowLayout</name>
-    <message>
-        <source>A day of your diary could not be read.
-
-%1
-
-It is shown without what is stored, which is kept: what you add is saved after it once the diary can be read.</source>
-        <translation>Ein Tag Ihres Tagebuchs konnte nicht gelesen werden.
-
-%1
-
-Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufügen, wird danach gespeichert, sobald das Tagebuch gelesen werden kann.</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
-    </message>
-    <message>
-        <source>Foods Rich in %1…</source>
-        <translation>Lebensmittel reich an %1…</translation>
     </message>
 </context>
 </TS>

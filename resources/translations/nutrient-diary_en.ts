@@ -12,7 +12,7 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
+    <name>CellText</name>
     <message numerus="yes">
         <source>%n foods</source>
         <translation>
@@ -90,16 +90,6 @@
     </message>
 </context>
 <context>
-    <name>FoodEditor</name>
-    <message numerus="yes">
-        <source>“%1” is used on %n days</source>
-        <translation>
-            <numerusform>“%1” is used on %n day</numerusform>
-            <numerusform>“%1” is used on %n days</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>MainWindow</name>
     <message numerus="yes">
         <source>%n entries</source>
@@ -133,6 +123,36 @@
         <translation>
             <numerusform>It is used on %n day, which keeps its values; it leaves the search.</numerusform>
             <numerusform>It is used on %n days, which keep their values; it leaves the search.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OwnFoodEditor</name>
+    <message numerus="yes">
+        <source>“%1” is used on %n days</source>
+        <translation>
+            <numerusform>“%1” is used on %n day</numerusform>
+            <numerusform>“%1” is used on %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlanActions</name>
+    <message numerus="yes">
+        <source>Added to the day: %n foods. Edit ▸ Undo takes them back.</source>
+        <translation>
+            <numerusform>Added to the day: %n food. Edit ▸ Undo takes it back.</numerusform>
+            <numerusform>Added to the day: %n foods. Edit ▸ Undo takes them back.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message numerus="yes">
+        <source>%n foods, %1 kcal</source>
+        <translation>
+            <numerusform>%n food, %1 kcal</numerusform>
+            <numerusform>%n foods, %1 kcal</numerusform>
         </translation>
     </message>
 </context>

@@ -100,23 +100,6 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
-    <message numerus="yes">
-        <source>%n foods</source>
-        <translation>
-            <numerusform>%n alimento</numerusform>
-            <numerusform>%n alimentos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected foods</source>
-        <translation>
-            <numerusform>%n alimento seleccionado</numerusform>
-            <numerusform>%n alimentos seleccionados</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>Backups</name>
     <message>
         <source>the copy was stopped</source>
@@ -156,6 +139,23 @@
     <message>
         <source>%1 is outside what a person weighs: type a weight from %2 to %3 %4</source>
         <translation>%1 está fuera de lo que pesa una persona: escriba un peso de %2 a %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CellText</name>
+    <message numerus="yes">
+        <source>%n foods</source>
+        <translation>
+            <numerusform>%n alimento</numerusform>
+            <numerusform>%n alimentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected foods</source>
+        <translation>
+            <numerusform>%n alimento seleccionado</numerusform>
+            <numerusform>%n alimentos seleccionados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,25 +277,6 @@ Opciones:
         <translation>escribir el diario como CSV</translation>
     </message>
     <message>
-        <source>Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]
-       nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
-Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
-day that logs something (--totals; --include-empty: also the days only looked at, whose record is
-empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
-Every stored day unless --from or --to limit them; standard output unless --output names a file,
-which is then written whole or not at all. The program may be running meanwhile.
-</source>
-        <translation>Uso: nutrient-diary export [--entries | --totals] [--from AAAA-MM-DD] [--to AAAA-MM-DD] [--output ARCHIVO]
-     nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
-Escribe el diario como CSV: una fila por entrada anotada (--entries, la opción por defecto), o una fila
-de totales por día que anota algo (--totals; --include-empty: también los días solo consultados, cuyo
-registro está vacío). --known añade por nutriente la parte de los gramos del día cuyos datos tienen un
-valor para él. Todos los días guardados salvo que --from o --to los limiten; la salida estándar salvo
-que --output nombre un archivo, que entonces se escribe entero o no se escribe. El programa puede estar
-abierto mientras tanto.
-</translation>
-    </message>
-    <message>
         <source>%1 is this diary itself</source>
         <translation>%1 es este mismo diario</translation>
     </message>
@@ -357,16 +338,102 @@ nombre otro archivo (- para la salida estándar).
         <translation>[--output ARCHIVO]</translation>
     </message>
     <message>
-        <source>[--entries | --totals [--known] [--include-empty]] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]</source>
-        <translation>[--entries | --totals [--known] [--include-empty]] [--from AAAA-MM-DD] [--to AAAA-MM-DD] [--output ARCHIVO]</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]</source>
         <translation>[--from AAAA-MM-DD] [--to AAAA-MM-DD] [--output ARCHIVO.pdf]</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>[--entries | --totals [--known] [--include-empty]] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]</source>
+        <translation>[--entries | --totals [--known] [--include-empty]] [--exact] [--from AAAA-MM-DD] [--to AAAA-MM-DD] [--output ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary export [--entries | --totals] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+                             [--output FILE]
+       nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...
+Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
+day that logs something (--totals; --include-empty: also the days only looked at, whose record is
+empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
+Every stored day unless --from or --to limit them; standard output unless --output names a file,
+which is then written whole or not at all. The program may be running meanwhile. Numbers have at most
+six significant digits; --exact writes each as the shortest text that reads back as the stored value.
+</source>
+        <translation>Uso: nutrient-diary export [--entries | --totals] [--exact] [--from AAAA-MM-DD] [--to AAAA-MM-DD]
+                           [--output ARCHIVO]
+     nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...
+Escribe el diario como CSV: una fila por entrada anotada (--entries, la opción por defecto), o una fila
+de totales por día que anota algo (--totals; --include-empty: también los días solo consultados, cuyo
+registro está vacío). --known añade por nutriente la parte de los gramos del día cuyos datos tienen un
+valor para él. Todos los días guardados salvo que --from o --to los limiten; la salida estándar salvo
+que --output nombre un archivo, que entonces se escribe entero o no se escribe. El programa puede estar
+abierto mientras tanto. Los números tienen como mucho seis cifras significativas; --exact escribe cada
+uno como el texto más corto que devuelve el valor guardado.
+</translation>
+    </message>
+    <message>
+        <source>--from: &quot;%1&quot; is none of everyday, recent, all</source>
+        <translation>--from: «%1» no es ninguno de everyday, recent, all</translation>
+    </message>
+    <message>
+        <source>--max-foods: &quot;%1&quot; is not a number from 1 to %2</source>
+        <translation>--max-foods: «%1» no es un número de 1 a %2</translation>
+    </message>
+    <message>
+        <source>the plan&apos;s solver cannot be loaded:%1</source>
+        <translation>no se puede cargar el solucionador del plan:%1</translation>
+    </message>
+    <message>
+        <source>no plan: %1</source>
+        <translation>sin plan: %1</translation>
+    </message>
+    <message>
+        <source>best found: the optimum was not proved in the time limit</source>
+        <translation>el mejor encontrado: no se demostró el óptimo en el tiempo límite</translation>
+    </message>
+    <message>
+        <source>[--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N] [--exclude WORD]...</source>
+        <translation>[--day AAAA-MM-DD] [--from everyday|recent|all] [--max-foods N] [--exclude PALABRA]...</translation>
+    </message>
+    <message>
+        <source>print the foods and amounts that close the day&apos;s gaps, as CSV</source>
+        <translation>mostrar como CSV los alimentos y cantidades que cubren las faltas del día</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary plan [--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N]
+                           [--exclude WORD]...
+Prints a plan of the rest of the day (today unless --day names another) as CSV: the foods and amounts
+that bring the day closest to every daily value at once without passing a limit (Food, Amount, Unit,
+Grams, Energy), then each nutrient&apos;s value for the day, with the plan, its daily value and its aim.
+  --from       the foods to choose from: everyday (the default: the foods of the last 30 days, your own
+               foods and the staples), recent (the last 30 days only) or all (the whole catalogue)
+  --max-foods  at most N foods (6 unless given; 1 to 50)
+  --exclude    leave out the foods whose name has a word beginning so, in any case (&quot;fish&quot;); again
+               for more words
+What the foods cannot reach, a limit the day has passed already and a plan not proved optimal in the
+time limit (&quot;best found&quot;) are said on standard error. The plan is a guide, not medical advice.
+</source>
+        <translation>Uso: nutrient-diary plan [--day AAAA-MM-DD] [--from everyday|recent|all] [--max-foods N]
+                         [--exclude PALABRA]...
+Muestra como CSV un plan para el resto del día (hoy, salvo que --day nombre otro): los alimentos y
+cantidades que acercan más el día a todos sus valores diarios a la vez sin pasar ningún límite (Food,
+Amount, Unit, Grams, Energy), y después el valor de cada nutriente para el día, con el plan, su valor
+diario y su objetivo.
+  --from       los alimentos entre los que elegir: everyday (por defecto: los alimentos de los últimos 30
+               días, los suyos propios y los básicos), recent (solo los últimos 30 días) o all (todo el
+               catálogo)
+  --max-foods  como mucho N alimentos (6 si no se indica; de 1 a 50)
+  --exclude    excluir los alimentos cuyo nombre tiene una palabra que empieza así, sin distinguir
+               mayúsculas (&quot;fish&quot;); repetir para más palabras
+Lo que los alimentos no pueden alcanzar, un límite que el día ya ha pasado y un plan no demostrado óptimo
+en el tiempo límite («best found») se dicen en la salida de error estándar. El plan es una orientación, no
+un consejo médico.
+</translation>
     </message>
 </context>
 <context>
@@ -553,6 +620,10 @@ No se guardan encima de lo almacenado.</translation>
         <source>Note</source>
         <translation>Nota</translation>
     </message>
+    <message>
+        <source>A note holds at most %L1 characters: the rest of this one was not kept.</source>
+        <translation>Una nota admite como mucho %L1 caracteres: el resto de esta no se ha conservado.</translation>
+    </message>
 </context>
 <context>
     <name>DayNotesBar</name>
@@ -601,6 +672,60 @@ No se guardan encima de lo almacenado.</translation>
     </message>
 </context>
 <context>
+    <name>DayPlan</name>
+    <message>
+        <source>your recent foods</source>
+        <translation>sus alimentos recientes</translation>
+    </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>el catálogo</translation>
+    </message>
+    <message>
+        <source>your everyday foods</source>
+        <translation>sus alimentos de cada día</translation>
+    </message>
+    <message>
+        <source>optimal</source>
+        <translation>óptimo</translation>
+    </message>
+    <message>
+        <source>best found</source>
+        <translation>el mejor encontrado</translation>
+    </message>
+    <message>
+        <source>no plan keeps every limit</source>
+        <translation>ningún plan respeta todos los límites</translation>
+    </message>
+    <message>
+        <source>no plan</source>
+        <translation>sin plan</translation>
+    </message>
+    <message>
+        <source>%1 is over its limit already: %2 of at most %3 %4; the plan adds as little of it as it can</source>
+        <translation>%1 ya supera su límite: %2 de como mucho %3 %4; el plan añade tan poco como puede</translation>
+    </message>
+    <message>
+        <source>%1: %2 % at most from %3; see Foods Rich In</source>
+        <translation>%1: como mucho un %2 % con %3; vea Alimentos ricos en</translation>
+    </message>
+</context>
+<context>
+    <name>DayRangeEdits</name>
+    <message>
+        <source>First day</source>
+        <translation>Primer día</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Último día</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>a&amp;l</translation>
+    </message>
+</context>
+<context>
     <name>DayStore</name>
     <message>
         <source>%1 holds the same food more than once. A day shows each food once, so %2 not shown. The day as stored is kept in your diary as “%3” when the day is next saved.</source>
@@ -612,6 +737,18 @@ No se guardan encima de lo almacenado.</translation>
             <numerusform>%n entrada posterior no se muestra</numerusform>
             <numerusform>%n entradas posteriores no se muestran</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A day of your diary could not be read.
+
+%1
+
+It is shown without what is stored, which is kept: what you add is saved after it once the diary can be read.</source>
+        <translation>No se pudo leer un día de su diario.
+
+%1
+
+Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en cuanto se pueda leer el diario.</translation>
     </message>
 </context>
 <context>
@@ -640,20 +777,8 @@ No se guardan encima de lo almacenado.</translation>
         <translation>%1 lo está usando un programa, o no se cerró: su registro %1-wal está al lado</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>sin respuesta</translation>
-    </message>
-    <message>
-        <source>it is not a diary of this program</source>
-        <translation>no es un diario de este programa</translation>
-    </message>
-    <message>
-        <source>it fails the database check (%1)</source>
-        <translation>no supera la comprobación de la base de datos (%1)</translation>
-    </message>
-    <message>
-        <source>it was written by a newer version of the program (version %1; this one reads up to %2)</source>
-        <translation>lo escribió una versión más reciente del programa (versión %1; esta lee hasta la %2)</translation>
+        <source>its pages could not be brought to this diary&apos;s size: %1</source>
+        <translation>sus páginas no se pudieron llevar al tamaño de este diario: %1</translation>
     </message>
 </context>
 <context>
@@ -673,10 +798,6 @@ No se guardan encima de lo almacenado.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be an export of entries.</source>
-        <translation>%1 es demasiado grande para ser una exportación de entradas.</translation>
     </message>
     <message>
         <source>%1 is not an export of entries that can be read back: %2.</source>
@@ -855,6 +976,21 @@ No se guardan encima de lo almacenado.</translation>
         <source>Apply %1</source>
         <translation>Aplicar %1</translation>
     </message>
+    <message>
+        <source>Add Plan to Day</source>
+        <translation>Añadir el plan al día</translation>
+    </message>
+</context>
+<context>
+    <name>EditActions</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>EntryImport</name>
@@ -925,12 +1061,20 @@ No se guardan encima de lo almacenado.</translation>
         <translation>%1 que añadir en %2 (%3 nuevos en este diario).</translation>
     </message>
     <message>
-        <source>%1 left out: the day logs that food already, or it cannot be read.</source>
-        <translation>Omitido: %1; el día ya incluye ese alimento, o no se puede leer.</translation>
-    </message>
-    <message>
         <source>Own foods made from the file: %1.</source>
         <translation>Alimentos propios creados a partir del archivo: %1.</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 cells</source>
+        <translation>línea %1: más de %2 celdas</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>no se pudo leer el archivo hasta el final: %1</translation>
+    </message>
+    <message>
+        <source>%1 left out: the day logs that food already, or it cannot be read or logged.</source>
+        <translation>Omitido: %1; el día ya incluye ese alimento, o no se puede leer o anotar.</translation>
     </message>
 </context>
 <context>
@@ -942,18 +1086,6 @@ No se guardan encima de lo almacenado.</translation>
     <message>
         <source>&amp;Only the days from</source>
         <translation>&amp;Solo los días del</translation>
-    </message>
-    <message>
-        <source>First day</source>
-        <translation>Primer día</translation>
-    </message>
-    <message>
-        <source>Last day</source>
-        <translation>Último día</translation>
-    </message>
-    <message>
-        <source>&amp;to</source>
-        <translation>a&amp;l</translation>
     </message>
     <message>
         <source>Add the share of each day&apos;s weight whose data &amp;knows each nutrient</source>
@@ -1003,6 +1135,14 @@ No se guardan encima de lo almacenado.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Write every number e&amp;xactly as stored (up to nine digits)</source>
+        <translation>Escribir cada número e&amp;xactamente como está guardado (hasta nueve cifras)</translation>
+    </message>
+    <message>
+        <source>Without it, numbers have at most six significant digits, as single precision means them: 138.9 rather than 138.90001.</source>
+        <translation>Sin ello, los números tienen como mucho seis cifras significativas, como las entiende la precisión simple: 138.9 en lugar de 138.90001.</translation>
+    </message>
 </context>
 <context>
     <name>FoodEditor</name>
@@ -1015,16 +1155,8 @@ No se guardan encima de lo almacenado.</translation>
         <translation>Editar alimento</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
         <source>e.g. Oat bar, own brand</source>
         <translation>p. ej. barrita de avena, marca propia</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;One serving:</source>
@@ -1095,14 +1227,6 @@ No se guardan encima de lo almacenado.</translation>
         <translation>&amp;Quitar medida</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
         <source>The serving&apos;s amount</source>
         <translation>La cantidad de la ración</translation>
     </message>
@@ -1125,53 +1249,6 @@ No se guardan encima de lo almacenado.</translation>
     <message>
         <source>The weight of “%1”</source>
         <translation>El peso de «%1»</translation>
-    </message>
-    <message>
-        <source>%1, so it keeps its name. Save these values as a new food named “%2”?</source>
-        <translation>%1, así que conserva su nombre. ¿Guardar estos valores como un alimento nuevo llamado «%2»?</translation>
-    </message>
-    <message>
-        <source>“%1” is in a recipe</source>
-        <translation>«%1» está en una receta</translation>
-    </message>
-    <message>
-        <source>%1: they will show the new values.</source>
-        <translation>%1: mostrarán los valores nuevos.</translation>
-    </message>
-    <message>
-        <source>“%1” is in the recipe %2, which keeps the values it was saved with.</source>
-        <translation>«%1» está en la receta %2, que conserva los valores con los que se guardó.</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Save as &amp;New Food</source>
-        <translation>Guardar como alimento &amp;nuevo</translation>
-    </message>
-    <message>
-        <source>Save as &amp;New Food…</source>
-        <translation>Guardar como alimento &amp;nuevo…</translation>
-    </message>
-    <message>
-        <source>Save as New Food</source>
-        <translation>Guardar como alimento nuevo</translation>
-    </message>
-    <message>
-        <source>Name of the new food:</source>
-        <translation>Nombre del alimento nuevo:</translation>
-    </message>
-    <message>
-        <source>%1 (new)</source>
-        <translation>%1 (nuevo)</translation>
-    </message>
-    <message numerus="yes">
-        <source>“%1” is used on %n days</source>
-        <translation>
-            <numerusform>«%1» se usa en %n día</numerusform>
-            <numerusform>«%1» se usa en %n días</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1287,13 @@ No se guardan encima de lo almacenado.</translation>
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>FoodsRichInActions</name>
+    <message>
+        <source>Foods Rich in %1…</source>
+        <translation>Alimentos ricos en %1…</translation>
     </message>
 </context>
 <context>
@@ -1387,6 +1471,10 @@ No se guardan encima de lo almacenado.</translation>
     <message>
         <source>Not a day yet</source>
         <translation>Todavía no es un día</translation>
+    </message>
+    <message>
+        <source>There is no such day: that month is shorter</source>
+        <translation>Ese día no existe: ese mes es más corto</translation>
     </message>
 </context>
 <context>
@@ -1636,6 +1724,14 @@ No se guardan encima de lo almacenado.</translation>
     <message>
         <source>The table Nutrients over the period, next with Tab, gives its figures</source>
         <translation>La tabla Nutrientes en el periodo, la siguiente con Tab, da sus cifras</translation>
+    </message>
+    <message>
+        <source>Exported the diary to %1.</source>
+        <translation>Diario exportado a %1.</translation>
+    </message>
+    <message>
+        <source>Saved the report as %1.</source>
+        <translation>Informe guardado como %1.</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2333,14 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
             <numerusform>%1 y %n alimentos más ya están en este día: cambie sus cantidades en su lugar</numerusform>
         </translation>
     </message>
+    <message>
+        <source>P&amp;lan the Rest of the Day…</source>
+        <translation>P&amp;lanificar el resto del día…</translation>
+    </message>
+    <message>
+        <source>The foods and amounts that close every gap of the day at once, without passing a limit</source>
+        <translation>Los alimentos y cantidades que cubren de una vez cada falta del día, sin pasar ningún límite</translation>
+    </message>
 </context>
 <context>
     <name>NutrientCoverage</name>
@@ -2586,12 +2690,12 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
         <translation>; por encima del límite superior de %1 %2</translation>
     </message>
     <message>
-        <source>%1: %2 %3, no daily value set</source>
-        <translation>%1: %2 %3, sin valor diario fijado</translation>
+        <source>%1: %2, no daily value set</source>
+        <translation>%1: %2, sin valor diario fijado</translation>
     </message>
     <message>
-        <source>%1: %2 % of the daily value (%3 of %4 %5)</source>
-        <translation>%1: %2 % del valor diario (%3 de %4 %5)</translation>
+        <source>%1: %2 of the daily value (%3 of %4 %5)</source>
+        <translation>%1: %2 del valor diario (%3 de %4 %5)</translation>
     </message>
 </context>
 <context>
@@ -2643,6 +2747,264 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
             <numerusform>Se usa en %n días, que conservan sus valores; sale de la búsqueda.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saved “%1” among your foods.</source>
+        <translation>«%1» se ha guardado entre sus alimentos.</translation>
+    </message>
+    <message>
+        <source>Saved the changes to “%1”.</source>
+        <translation>Se han guardado los cambios de «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” is saved among your foods. Log it on the day shown?</source>
+        <translation>«%1» está guardado entre sus alimentos. ¿Anotarlo en el día mostrado?</translation>
+    </message>
+    <message>
+        <source>&amp;Log It</source>
+        <translation>&amp;Anotarlo</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>A&amp;hora no</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFoodEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Save this food before closing?</source>
+        <translation>¿Guardar este alimento antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1”?</source>
+        <translation>¿Guardar los cambios de «%1»?</translation>
+    </message>
+    <message>
+        <source>What you typed is lost unless you save it.</source>
+        <translation>Lo que ha escrito se pierde si no lo guarda.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” is used on %n days</source>
+        <translation>
+            <numerusform>«%1» se usa en %n día</numerusform>
+            <numerusform>«%1» se usa en %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, so it keeps its name. Save these values as a new food named “%2”?</source>
+        <translation>%1, así que conserva su nombre. ¿Guardar estos valores como un alimento nuevo llamado «%2»?</translation>
+    </message>
+    <message>
+        <source>“%1” is in a recipe</source>
+        <translation>«%1» está en una receta</translation>
+    </message>
+    <message>
+        <source>%1: they will show the new values.</source>
+        <translation>%1: mostrarán los valores nuevos.</translation>
+    </message>
+    <message>
+        <source>“%1” is in the recipe %2, which keeps the values it was saved with.</source>
+        <translation>«%1» está en la receta %2, que conserva los valores con los que se guardó.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Food</source>
+        <translation>Guardar como alimento &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Food…</source>
+        <translation>Guardar como alimento &amp;nuevo…</translation>
+    </message>
+    <message>
+        <source>Save as New Food</source>
+        <translation>Guardar como alimento nuevo</translation>
+    </message>
+    <message>
+        <source>Name of the new food:</source>
+        <translation>Nombre del alimento nuevo:</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nuevo)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanActions</name>
+    <message>
+        <source>The plan&apos;s solver could not be loaded.%1</source>
+        <translation>No se pudo cargar el solucionador del plan.%1</translation>
+    </message>
+    <message>
+        <source>No plan: %1</source>
+        <translation>Sin plan: %1</translation>
+    </message>
+    <message>
+        <source>The day changed: plan again.</source>
+        <translation>El día ha cambiado: planifique de nuevo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to the day: %n foods. Edit ▸ Undo takes them back.</source>
+        <translation>
+            <numerusform>Añadido al día: %n alimento. Editar ▸ Deshacer lo quita.</numerusform>
+            <numerusform>Añadidos al día: %n alimentos. Editar ▸ Deshacer los quita.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>at most</source>
+        <translation>como mucho</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>alrededor de</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>como mínimo</translation>
+    </message>
+    <message>
+        <source>Plan the Rest of the Day</source>
+        <translation>Planificar el resto del día</translation>
+    </message>
+    <message>
+        <source>Everyday foods: the last 30 days, your own foods and the staples</source>
+        <translation>Alimentos de cada día: los últimos 30 días, los suyos propios y los básicos</translation>
+    </message>
+    <message>
+        <source>Recent foods: the last 30 days</source>
+        <translation>Alimentos recientes: los últimos 30 días</translation>
+    </message>
+    <message>
+        <source>The whole catalogue</source>
+        <translation>Todo el catálogo</translation>
+    </message>
+    <message>
+        <source>words of foods to leave out (&quot;fish&quot;)</source>
+        <translation>palabras de alimentos que excluir (&quot;fish&quot;)</translation>
+    </message>
+    <message>
+        <source>&amp;Foods:</source>
+        <translation>&amp;Alimentos:</translation>
+    </message>
+    <message>
+        <source>At &amp;most:</source>
+        <translation>Como &amp;mucho:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out:</source>
+        <translation>E&amp;xcluir:</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>&amp;Planificar</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Day</source>
+        <translation>A&amp;ñadir al día</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Alimento</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Gramos</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Nutrient</source>
+        <translation>Nutriente</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>With the plan</source>
+        <translation>Con el plan</translation>
+    </message>
+    <message>
+        <source>Daily value</source>
+        <translation>Valor diario</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>A guide, not medical advice.</source>
+        <translation>Una orientación, no un consejo médico.</translation>
+    </message>
+    <message>
+        <source>Plan the Rest of %1</source>
+        <translation>Planificar el resto del %1</translation>
+    </message>
+    <message>
+        <source>Planning…</source>
+        <translation>Planificando…</translation>
+    </message>
+    <message>
+        <source>Nothing to add: the day is as close to its values as these foods bring it</source>
+        <translation>Nada que añadir: el día está tan cerca de sus valores como lo acercan estos alimentos</translation>
+    </message>
+    <message>
+        <source>upper limit %1</source>
+        <translation>límite superior %1</translation>
+    </message>
+    <message>
+        <source>Untick a food and plan again to leave it out.</source>
+        <translation>Desmarque un alimento y planifique de nuevo para excluirlo.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 (&lt;a href=&quot;back&quot;&gt;put them back&lt;/a&gt;)</source>
+        <translation>Excluidos: %1 (&lt;a href=&quot;back&quot;&gt;volver a incluirlos&lt;/a&gt;)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n foods, %1 kcal</source>
+        <translation>
+            <numerusform>%n alimento, %1 kcal</numerusform>
+            <numerusform>%n alimentos, %1 kcal</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2659,32 +3021,20 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
         <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
-        <source>it was written by a newer version of the program</source>
-        <translation>lo escribió una versión más reciente del programa</translation>
-    </message>
-    <message>
-        <source>Could not open %1: it was written by a newer version of the program. The file was left as it is.</source>
-        <translation>No se pudo abrir %1: lo escribió una versión más reciente del programa. El archivo se ha dejado como estaba.</translation>
-    </message>
-    <message>
-        <source>the file there is not a diary store and could not be moved aside</source>
-        <translation>el archivo que hay ahí no es un almacén de diario y no se pudo apartar</translation>
-    </message>
-    <message>
-        <source>Could not open %1: it is not a diary store and could not be moved aside: %2. The file and its journal were left as they are.</source>
-        <translation>No se pudo abrir %1: no es un almacén de diario y no se pudo apartar: %2. El archivo y su registro se han dejado como estaban.</translation>
-    </message>
-    <message>
-        <source>the file is not a diary store</source>
-        <translation>el archivo no es un almacén de diario</translation>
-    </message>
-    <message>
         <source>Could not save to %1: %2</source>
         <translation>No se pudo guardar en %1: %2</translation>
     </message>
     <message>
         <source>could not create the folder %1: %2</source>
         <translation>no se pudo crear la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 and could not be moved aside</source>
+        <translation>%1 y no se pudo apartar</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2: %3. The file and its journal were left as they are.</source>
+        <translation>No se pudo abrir %1: %2: %3. El archivo y su registro se han dejado como estaban.</translation>
     </message>
 </context>
 <context>
@@ -2885,16 +3235,8 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <translation>Editar receta</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
         <source>e.g. Banana porridge</source>
         <translation>p. ej. gachas de plátano</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Search the foods</source>
@@ -2977,14 +3319,6 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <translation>Peso (g)</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
         <source>The amount of %1</source>
         <translation>La cantidad de %1</translation>
     </message>
@@ -3018,18 +3352,6 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
     <message>
         <source>Chosen days</source>
         <translation>Días elegidos</translation>
-    </message>
-    <message>
-        <source>First day</source>
-        <translation>Primer día</translation>
-    </message>
-    <message>
-        <source>Last day</source>
-        <translation>Último día</translation>
-    </message>
-    <message>
-        <source>&amp;to</source>
-        <translation>a&amp;l</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
@@ -3226,6 +3548,10 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <source>Chosen nutrients per day, % of daily value</source>
         <translation>Nutrientes elegidos por día, % del valor diario</translation>
     </message>
+    <message>
+        <source>Amino acids</source>
+        <translation>Aminoácidos</translation>
+    </message>
 </context>
 <context>
     <name>RestoreDialog</name>
@@ -3270,20 +3596,28 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <translation>Esta copia no se puede restaurar: %1.</translation>
     </message>
     <message>
-        <source>Restoring first keeps the diary as it is now as today&apos;s copy.</source>
-        <translation>Restaurar guarda antes el diario tal como está ahora como copia de hoy.</translation>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>%1, before the day&apos;s first change</source>
+        <translation>%1, antes del primer cambio del día</translation>
+    </message>
+    <message>
+        <source>%1, before a restore</source>
+        <translation>%1, antes de una restauración</translation>
+    </message>
+    <message>
+        <source>Restoring first keeps the diary as it is now as a copy of its own.</source>
+        <translation>Restaurar guarda antes el diario tal como está ahora como una copia aparte.</translation>
     </message>
     <message>
         <source>Restore the copy of %1?
 
-Your diary as it is now is first saved as today&apos;s copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
+Your diary as it is now is first saved as a copy of its own in the backups folder, which you can restore in turn. Then the copy of %1 takes its place, with %2 logged days, and the window shows its last day with entries.</source>
         <translation>¿Restaurar la copia del %1?
 
-Su diario tal como está ahora se guarda antes como copia de hoy (%2), que podrá restaurar a su vez. Después la copia del %1 ocupa su lugar, con %3 días anotados, y la ventana muestra su último día con entradas.</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurar</translation>
+Su diario tal como está ahora se guarda antes como una copia aparte en la carpeta de copias de seguridad, que podrá restaurar a su vez. Después la copia del %1 ocupa su lugar, con %2 días anotados, y la ventana muestra su último día con entradas.</translation>
     </message>
 </context>
 <context>
@@ -3363,6 +3697,37 @@ sudo rm &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (version %1; this one reads up to %2)</source>
+        <translation>lo escribió una versión más reciente del programa (versión %1; esta lee hasta la %2)</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>lo escribió una versión más reciente del programa</translation>
+    </message>
+    <message>
+        <source>it is not a diary of this program</source>
+        <translation>no es un diario de este programa</translation>
+    </message>
+    <message>
+        <source>it is not a diary of this program (%1)</source>
+        <translation>no es un diario de este programa (%1)</translation>
+    </message>
+    <message>
+        <source>it fails the database check (%1)</source>
+        <translation>no supera la comprobación de la base de datos (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+</context>
+<context>
     <name>StoreGate</name>
     <message>
         <source>Nutrient Diary</source>
@@ -3432,14 +3797,6 @@ y vuelva a iniciar el programa.</translation>
         <translation>no es un archivo</translation>
     </message>
     <message>
-        <source>it was written by a newer version of the program</source>
-        <translation>lo escribió una versión más reciente del programa</translation>
-    </message>
-    <message>
-        <source>it is not a diary store</source>
-        <translation>no es un almacén de diario</translation>
-    </message>
-    <message>
         <source>cannot read the diary %1: it is not open</source>
         <translation>no se puede leer el diario %1: no está abierto</translation>
     </message>
@@ -3461,6 +3818,29 @@ y vuelva a iniciar el programa.</translation>
     <message>
         <source>Share</source>
         <translation>Parte</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAmount</name>
+    <message>
+        <source>%1: %2, so %3 counts as grams</source>
+        <translation>%1: %2, así que %3 cuenta como gramos</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (%3 is %4)</source>
+        <translation>%1 = %2 (%3 es %4)</translation>
+    </message>
+    <message>
+        <source>no measure of this food gives its volume</source>
+        <translation>ninguna medida de este alimento da su volumen</translation>
+    </message>
+    <message>
+        <source>this food has no “%1” measure</source>
+        <translation>este alimento no tiene la medida «%1»</translation>
+    </message>
+    <message>
+        <source>this food has no household measure</source>
+        <translation>este alimento no tiene ninguna medida casera</translation>
     </message>
 </context>
 <context>
@@ -3642,33 +4022,6 @@ y vuelva a iniciar el programa.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>WindowLayout</name>
-    <message>
-        <source>A day of your diary could not be read.
-
-%1
-
-It is shown without what is stored, which is kept: what you add is saved after it once the diary can be read.</source>
-        <translation>No se pudo leer un día de su diario.
-
-%1
-
-Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en cuanto se pueda leer el diario.</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copiar</translation>
-    </message>
-    <message>
-        <source>Foods Rich in %1…</source>
-        <translation>Alimentos ricos en %1…</translation>
     </message>
 </context>
 </TS>

@@ -100,23 +100,6 @@
     </message>
 </context>
 <context>
-    <name>AppDelegate</name>
-    <message numerus="yes">
-        <source>%n foods</source>
-        <translation>
-            <numerusform>%n aliment</numerusform>
-            <numerusform>%n aliments</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n selected foods</source>
-        <translation>
-            <numerusform>%n aliment sélectionné</numerusform>
-            <numerusform>%n aliments sélectionnés</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>Backups</name>
     <message>
         <source>the copy was stopped</source>
@@ -156,6 +139,23 @@
     <message>
         <source>%1 is outside what a person weighs: type a weight from %2 to %3 %4</source>
         <translation>%1 est hors de ce que pèse une personne : saisissez un poids de %2 à %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>CellText</name>
+    <message numerus="yes">
+        <source>%n foods</source>
+        <translation>
+            <numerusform>%n aliment</numerusform>
+            <numerusform>%n aliments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected foods</source>
+        <translation>
+            <numerusform>%n aliment sélectionné</numerusform>
+            <numerusform>%n aliments sélectionnés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -277,25 +277,6 @@ Options :
         <translation>écrire le journal en CSV</translation>
     </message>
     <message>
-        <source>Usage: nutrient-diary export [--entries | --totals] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]
-       nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
-Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
-day that logs something (--totals; --include-empty: also the days only looked at, whose record is
-empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
-Every stored day unless --from or --to limit them; standard output unless --output names a file,
-which is then written whole or not at all. The program may be running meanwhile.
-</source>
-        <translation>Usage : nutrient-diary export [--entries | --totals] [--from AAAA-MM-JJ] [--to AAAA-MM-JJ] [--output FICHIER]
-        nutrient-diary export --totals [--known] [--include-empty] [--from ...] [--to ...] [--output ...]
-Écrit le journal en CSV : une ligne par entrée notée (--entries, par défaut), ou une ligne de totaux
-par jour qui note quelque chose (--totals ; --include-empty : aussi les jours seulement consultés, dont
-l’enregistrement est vide). --known ajoute pour chaque nutriment la part des grammes du jour dont les
-données de l’aliment ont une valeur pour lui. Tous les jours enregistrés, sauf si --from ou --to les
-limitent ; la sortie standard, sauf si --output nomme un fichier, qui est alors écrit en entier ou pas
-du tout. Le programme peut être ouvert pendant ce temps.
-</translation>
-    </message>
-    <message>
         <source>%1 is this diary itself</source>
         <translation>%1 est ce journal lui-même</translation>
     </message>
@@ -358,16 +339,102 @@ plus apporté. Les 30 derniers jours, sauf si --from ou --to disent autre chose 
         <translation>[--output FICHIER]</translation>
     </message>
     <message>
-        <source>[--entries | --totals [--known] [--include-empty]] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]</source>
-        <translation>[--entries | --totals [--known] [--include-empty]] [--from AAAA-MM-JJ] [--to AAAA-MM-JJ] [--output FICHIER]</translation>
-    </message>
-    <message>
         <source>FILE</source>
         <translation>FICHIER</translation>
     </message>
     <message>
         <source>[--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE.pdf]</source>
         <translation>[--from AAAA-MM-JJ] [--to AAAA-MM-JJ] [--output FICHIER.pdf]</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>[--entries | --totals [--known] [--include-empty]] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--output FILE]</source>
+        <translation>[--entries | --totals [--known] [--include-empty]] [--exact] [--from AAAA-MM-JJ] [--to AAAA-MM-JJ] [--output FICHIER]</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary export [--entries | --totals] [--exact] [--from YYYY-MM-DD] [--to YYYY-MM-DD]
+                             [--output FILE]
+       nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...
+Writes the diary as CSV: one row per logged entry (--entries, the default), or one row of totals per
+day that logs something (--totals; --include-empty: also the days only looked at, whose record is
+empty). --known adds per nutrient the share of the day&apos;s grams whose food data has a value for it.
+Every stored day unless --from or --to limit them; standard output unless --output names a file,
+which is then written whole or not at all. The program may be running meanwhile. Numbers have at most
+six significant digits; --exact writes each as the shortest text that reads back as the stored value.
+</source>
+        <translation>Usage : nutrient-diary export [--entries | --totals] [--exact] [--from AAAA-MM-JJ] [--to AAAA-MM-JJ]
+                              [--output FICHIER]
+        nutrient-diary export --totals [--known] [--include-empty] [--exact] [--from ...] [--to ...] ...
+Écrit le journal en CSV : une ligne par entrée notée (--entries, par défaut), ou une ligne de totaux
+par jour qui note quelque chose (--totals ; --include-empty : aussi les jours seulement consultés, dont
+l’enregistrement est vide). --known ajoute pour chaque nutriment la part des grammes du jour dont les
+données de l’aliment ont une valeur pour lui. Tous les jours enregistrés, sauf si --from ou --to les
+limitent ; la sortie standard, sauf si --output nomme un fichier, qui est alors écrit en entier ou pas
+du tout. Le programme peut être ouvert pendant ce temps. Les nombres ont au plus six chiffres
+significatifs ; --exact écrit chacun sous le texte le plus court qui redonne la valeur stockée.
+</translation>
+    </message>
+    <message>
+        <source>--from: &quot;%1&quot; is none of everyday, recent, all</source>
+        <translation>--from : « %1 » n’est aucune des valeurs everyday, recent, all</translation>
+    </message>
+    <message>
+        <source>--max-foods: &quot;%1&quot; is not a number from 1 to %2</source>
+        <translation>--max-foods : « %1 » n’est pas un nombre de 1 à %2</translation>
+    </message>
+    <message>
+        <source>the plan&apos;s solver cannot be loaded:%1</source>
+        <translation>le solveur du plan ne peut pas être chargé :%1</translation>
+    </message>
+    <message>
+        <source>no plan: %1</source>
+        <translation>aucun plan : %1</translation>
+    </message>
+    <message>
+        <source>best found: the optimum was not proved in the time limit</source>
+        <translation>meilleur trouvé : l’optimum n’a pas été prouvé dans le temps imparti</translation>
+    </message>
+    <message>
+        <source>[--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N] [--exclude WORD]...</source>
+        <translation>[--day AAAA-MM-JJ] [--from everyday|recent|all] [--max-foods N] [--exclude MOT]...</translation>
+    </message>
+    <message>
+        <source>print the foods and amounts that close the day&apos;s gaps, as CSV</source>
+        <translation>afficher en CSV les aliments et quantités qui comblent les manques du jour</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary plan [--day YYYY-MM-DD] [--from everyday|recent|all] [--max-foods N]
+                           [--exclude WORD]...
+Prints a plan of the rest of the day (today unless --day names another) as CSV: the foods and amounts
+that bring the day closest to every daily value at once without passing a limit (Food, Amount, Unit,
+Grams, Energy), then each nutrient&apos;s value for the day, with the plan, its daily value and its aim.
+  --from       the foods to choose from: everyday (the default: the foods of the last 30 days, your own
+               foods and the staples), recent (the last 30 days only) or all (the whole catalogue)
+  --max-foods  at most N foods (6 unless given; 1 to 50)
+  --exclude    leave out the foods whose name has a word beginning so, in any case (&quot;fish&quot;); again
+               for more words
+What the foods cannot reach, a limit the day has passed already and a plan not proved optimal in the
+time limit (&quot;best found&quot;) are said on standard error. The plan is a guide, not medical advice.
+</source>
+        <translation>Usage : nutrient-diary plan [--day AAAA-MM-JJ] [--from everyday|recent|all] [--max-foods N]
+                            [--exclude MOT]...
+Affiche en CSV un plan pour le reste de la journée (aujourd’hui, sauf si --day en nomme une autre) : les
+aliments et quantités qui rapprochent le plus le jour de chaque valeur journalière à la fois sans dépasser
+une limite (Food, Amount, Unit, Grams, Energy), puis la valeur de chaque nutriment pour le jour, avec le
+plan, sa valeur journalière et son objectif.
+  --from       les aliments parmi lesquels choisir : everyday (par défaut : les aliments des 30 derniers
+               jours, les vôtres et les produits de base), recent (les 30 derniers jours seulement) ou all
+               (tout le catalogue)
+  --max-foods  au plus N aliments (6 sauf indication ; de 1 à 50)
+  --exclude    exclure les aliments dont le nom a un mot qui commence ainsi, sans tenir compte de la casse
+               (&quot;fish&quot;) ; à répéter pour d’autres mots
+Ce que les aliments ne peuvent atteindre, une limite déjà dépassée par le jour et un plan non prouvé
+optimal dans le temps imparti (« best found ») sont dits sur la sortie d’erreur standard. Le plan est un
+repère, pas un avis médical.
+</translation>
     </message>
 </context>
 <context>
@@ -554,6 +621,10 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <source>Note</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>A note holds at most %L1 characters: the rest of this one was not kept.</source>
+        <translation>Une note contient au plus %L1 caractères : le reste de celle-ci n’a pas été gardé.</translation>
+    </message>
 </context>
 <context>
     <name>DayNotesBar</name>
@@ -602,6 +673,60 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
     </message>
 </context>
 <context>
+    <name>DayPlan</name>
+    <message>
+        <source>your recent foods</source>
+        <translation>vos aliments récents</translation>
+    </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>le catalogue</translation>
+    </message>
+    <message>
+        <source>your everyday foods</source>
+        <translation>vos aliments de tous les jours</translation>
+    </message>
+    <message>
+        <source>optimal</source>
+        <translation>optimal</translation>
+    </message>
+    <message>
+        <source>best found</source>
+        <translation>meilleur trouvé</translation>
+    </message>
+    <message>
+        <source>no plan keeps every limit</source>
+        <translation>aucun plan ne respecte toutes les limites</translation>
+    </message>
+    <message>
+        <source>no plan</source>
+        <translation>aucun plan</translation>
+    </message>
+    <message>
+        <source>%1 is over its limit already: %2 of at most %3 %4; the plan adds as little of it as it can</source>
+        <translation>%1 dépasse déjà sa limite : %2 pour au plus %3 %4 ; le plan en ajoute aussi peu qu’il peut</translation>
+    </message>
+    <message>
+        <source>%1: %2 % at most from %3; see Foods Rich In</source>
+        <translation>%1 : au plus %2 % avec %3 ; voir Aliments riches en</translation>
+    </message>
+</context>
+<context>
+    <name>DayRangeEdits</name>
+    <message>
+        <source>First day</source>
+        <translation>Premier jour</translation>
+    </message>
+    <message>
+        <source>Last day</source>
+        <translation>Dernier jour</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>&amp;au</translation>
+    </message>
+</context>
+<context>
     <name>DayStore</name>
     <message>
         <source>%1 holds the same food more than once. A day shows each food once, so %2 not shown. The day as stored is kept in your diary as “%3” when the day is next saved.</source>
@@ -613,6 +738,18 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
             <numerusform>%n entrée suivante n’est pas affichée</numerusform>
             <numerusform>%n entrées suivantes ne sont pas affichées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A day of your diary could not be read.
+
+%1
+
+It is shown without what is stored, which is kept: what you add is saved after it once the diary can be read.</source>
+        <translation>Un jour de votre journal n’a pas pu être lu.
+
+%1
+
+Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez est enregistré à la suite dès que le journal peut être lu.</translation>
     </message>
 </context>
 <context>
@@ -641,20 +778,8 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>%1 est utilisé par un programme, ou n’a pas été fermé : son journal %1-wal est à côté</translation>
     </message>
     <message>
-        <source>no answer</source>
-        <translation>aucune réponse</translation>
-    </message>
-    <message>
-        <source>it is not a diary of this program</source>
-        <translation>ce n’est pas un journal de ce programme</translation>
-    </message>
-    <message>
-        <source>it fails the database check (%1)</source>
-        <translation>il échoue à la vérification de la base de données (%1)</translation>
-    </message>
-    <message>
-        <source>it was written by a newer version of the program (version %1; this one reads up to %2)</source>
-        <translation>il a été écrit par une version plus récente du programme (version %1 ; celle-ci lit jusqu’à %2)</translation>
+        <source>its pages could not be brought to this diary&apos;s size: %1</source>
+        <translation>ses pages n’ont pas pu être mises à la taille de ce journal : %1</translation>
     </message>
 </context>
 <context>
@@ -674,10 +799,6 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
     <message>
         <source>%1 cannot be read: %2</source>
         <translation>%1 ne peut pas être lu : %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large to be an export of entries.</source>
-        <translation>%1 est trop grand pour être un export d’entrées.</translation>
     </message>
     <message>
         <source>%1 is not an export of entries that can be read back: %2.</source>
@@ -856,6 +977,21 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <source>Apply %1</source>
         <translation>Application de %1</translation>
     </message>
+    <message>
+        <source>Add Plan to Day</source>
+        <translation>Ajout du plan au jour</translation>
+    </message>
+</context>
+<context>
+    <name>EditActions</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>EntryImport</name>
@@ -926,12 +1062,20 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>%1 à ajouter sur %2 (%3 nouveaux dans ce journal).</translation>
     </message>
     <message>
-        <source>%1 left out: the day logs that food already, or it cannot be read.</source>
-        <translation>Omis : %1 ; le jour contient déjà cet aliment, ou il ne peut pas être lu.</translation>
-    </message>
-    <message>
         <source>Own foods made from the file: %1.</source>
         <translation>Aliments personnels créés à partir du fichier : %1.</translation>
+    </message>
+    <message>
+        <source>line %1: more than %2 cells</source>
+        <translation>ligne %1 : plus de %2 cellules</translation>
+    </message>
+    <message>
+        <source>the file could not be read to its end: %1</source>
+        <translation>le fichier n’a pas pu être lu jusqu’au bout : %1</translation>
+    </message>
+    <message>
+        <source>%1 left out: the day logs that food already, or it cannot be read or logged.</source>
+        <translation>Omis : %1 ; le jour contient déjà cet aliment, ou il ne peut pas être lu ou noté.</translation>
     </message>
 </context>
 <context>
@@ -943,18 +1087,6 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
     <message>
         <source>&amp;Only the days from</source>
         <translation>&amp;Seulement les jours du</translation>
-    </message>
-    <message>
-        <source>First day</source>
-        <translation>Premier jour</translation>
-    </message>
-    <message>
-        <source>Last day</source>
-        <translation>Dernier jour</translation>
-    </message>
-    <message>
-        <source>&amp;to</source>
-        <translation>&amp;au</translation>
     </message>
     <message>
         <source>Add the share of each day&apos;s weight whose data &amp;knows each nutrient</source>
@@ -1004,6 +1136,14 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Write every number e&amp;xactly as stored (up to nine digits)</source>
+        <translation>Écrire chaque nombre e&amp;xactement comme stocké (jusqu’à neuf chiffres)</translation>
+    </message>
+    <message>
+        <source>Without it, numbers have at most six significant digits, as single precision means them: 138.9 rather than 138.90001.</source>
+        <translation>Sans cela, les nombres ont au plus six chiffres significatifs, comme la simple précision les entend : 138.9 plutôt que 138.90001.</translation>
+    </message>
 </context>
 <context>
     <name>FoodEditor</name>
@@ -1016,16 +1156,8 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>Modifier l’aliment</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
         <source>e.g. Oat bar, own brand</source>
         <translation>p. ex. barre d’avoine, marque maison</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>&amp;One serving:</source>
@@ -1096,14 +1228,6 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
         <translation>&amp;Retirer la mesure</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
         <source>The serving&apos;s amount</source>
         <translation>La quantité de la portion</translation>
     </message>
@@ -1126,53 +1250,6 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
     <message>
         <source>The weight of “%1”</source>
         <translation>Le poids de « %1 »</translation>
-    </message>
-    <message>
-        <source>%1, so it keeps its name. Save these values as a new food named “%2”?</source>
-        <translation>%1 ; il garde donc son nom. Enregistrer ces valeurs comme un nouvel aliment nommé « %2 » ?</translation>
-    </message>
-    <message>
-        <source>“%1” is in a recipe</source>
-        <translation>« %1 » figure dans une recette</translation>
-    </message>
-    <message>
-        <source>%1: they will show the new values.</source>
-        <translation>%1 : ils afficheront les nouvelles valeurs.</translation>
-    </message>
-    <message>
-        <source>“%1” is in the recipe %2, which keeps the values it was saved with.</source>
-        <translation>« %1 » figure dans la recette %2, qui garde les valeurs avec lesquelles elle a été enregistrée.</translation>
-    </message>
-    <message>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <source>Save as &amp;New Food</source>
-        <translation>Enregistrer comme &amp;nouvel aliment</translation>
-    </message>
-    <message>
-        <source>Save as &amp;New Food…</source>
-        <translation>Enregistrer comme &amp;nouvel aliment…</translation>
-    </message>
-    <message>
-        <source>Save as New Food</source>
-        <translation>Enregistrer comme nouvel aliment</translation>
-    </message>
-    <message>
-        <source>Name of the new food:</source>
-        <translation>Nom du nouvel aliment :</translation>
-    </message>
-    <message>
-        <source>%1 (new)</source>
-        <translation>%1 (nouveau)</translation>
-    </message>
-    <message numerus="yes">
-        <source>“%1” is used on %n days</source>
-        <translation>
-            <numerusform>« %1 » est utilisé sur %n jour</numerusform>
-            <numerusform>« %1 » est utilisé sur %n jours</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1288,13 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
     <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>FoodsRichInActions</name>
+    <message>
+        <source>Foods Rich in %1…</source>
+        <translation>Aliments riches en %1…</translation>
     </message>
 </context>
 <context>
@@ -1388,6 +1472,10 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
     <message>
         <source>Not a day yet</source>
         <translation>Pas encore un jour</translation>
+    </message>
+    <message>
+        <source>There is no such day: that month is shorter</source>
+        <translation>Ce jour n’existe pas : ce mois est plus court</translation>
     </message>
 </context>
 <context>
@@ -1637,6 +1725,14 @@ Elles ne sont pas enregistrées par-dessus ce qui est stocké.</translation>
     <message>
         <source>The table Nutrients over the period, next with Tab, gives its figures</source>
         <translation>Le tableau Nutriments sur la période, suivant avec Tab, en donne les chiffres</translation>
+    </message>
+    <message>
+        <source>Exported the diary to %1.</source>
+        <translation>Journal exporté dans %1.</translation>
+    </message>
+    <message>
+        <source>Saved the report as %1.</source>
+        <translation>Rapport enregistré sous %1.</translation>
     </message>
 </context>
 <context>
@@ -2238,6 +2334,14 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
             <numerusform>%1 et %n autres aliments sont déjà dans ce jour : modifiez plutôt leurs quantités</numerusform>
         </translation>
     </message>
+    <message>
+        <source>P&amp;lan the Rest of the Day…</source>
+        <translation>P&amp;lanifier le reste de la journée…</translation>
+    </message>
+    <message>
+        <source>The foods and amounts that close every gap of the day at once, without passing a limit</source>
+        <translation>Les aliments et quantités qui comblent d’un coup chaque manque du jour, sans dépasser une limite</translation>
+    </message>
 </context>
 <context>
     <name>NutrientCoverage</name>
@@ -2587,12 +2691,12 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
         <translation>; au-dessus de la limite supérieure de %1 %2</translation>
     </message>
     <message>
-        <source>%1: %2 %3, no daily value set</source>
-        <translation>%1 : %2 %3, pas de valeur journalière définie</translation>
+        <source>%1: %2, no daily value set</source>
+        <translation>%1 : %2, pas de valeur journalière définie</translation>
     </message>
     <message>
-        <source>%1: %2 % of the daily value (%3 of %4 %5)</source>
-        <translation>%1 : %2 % de la valeur journalière (%3 sur %4 %5)</translation>
+        <source>%1: %2 of the daily value (%3 of %4 %5)</source>
+        <translation>%1 : %2 de la valeur journalière (%3 sur %4 %5)</translation>
     </message>
 </context>
 <context>
@@ -2644,6 +2748,264 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
             <numerusform>Il est utilisé sur %n jours, qui gardent leurs valeurs ; il quitte la recherche.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Saved “%1” among your foods.</source>
+        <translation>« %1 » a été enregistré parmi vos aliments.</translation>
+    </message>
+    <message>
+        <source>Saved the changes to “%1”.</source>
+        <translation>Les modifications de « %1 » ont été enregistrées.</translation>
+    </message>
+    <message>
+        <source>“%1” is saved among your foods. Log it on the day shown?</source>
+        <translation>« %1 » est enregistré parmi vos aliments. Le noter sur le jour affiché ?</translation>
+    </message>
+    <message>
+        <source>&amp;Log It</source>
+        <translation>&amp;Le noter</translation>
+    </message>
+    <message>
+        <source>&amp;Not Now</source>
+        <translation>&amp;Pas maintenant</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFoodEditor</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom :</translation>
+    </message>
+    <message>
+        <source>Save this food before closing?</source>
+        <translation>Enregistrer cet aliment avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Save the changes to “%1”?</source>
+        <translation>Enregistrer les modifications de « %1 » ?</translation>
+    </message>
+    <message>
+        <source>What you typed is lost unless you save it.</source>
+        <translation>Ce que vous avez saisi est perdu si vous ne l’enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1” is used on %n days</source>
+        <translation>
+            <numerusform>« %1 » est utilisé sur %n jour</numerusform>
+            <numerusform>« %1 » est utilisé sur %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, so it keeps its name. Save these values as a new food named “%2”?</source>
+        <translation>%1 ; il garde donc son nom. Enregistrer ces valeurs comme un nouvel aliment nommé « %2 » ?</translation>
+    </message>
+    <message>
+        <source>“%1” is in a recipe</source>
+        <translation>« %1 » figure dans une recette</translation>
+    </message>
+    <message>
+        <source>%1: they will show the new values.</source>
+        <translation>%1 : ils afficheront les nouvelles valeurs.</translation>
+    </message>
+    <message>
+        <source>“%1” is in the recipe %2, which keeps the values it was saved with.</source>
+        <translation>« %1 » figure dans la recette %2, qui garde les valeurs avec lesquelles elle a été enregistrée.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Food</source>
+        <translation>Enregistrer comme &amp;nouvel aliment</translation>
+    </message>
+    <message>
+        <source>Save as &amp;New Food…</source>
+        <translation>Enregistrer comme &amp;nouvel aliment…</translation>
+    </message>
+    <message>
+        <source>Save as New Food</source>
+        <translation>Enregistrer comme nouvel aliment</translation>
+    </message>
+    <message>
+        <source>Name of the new food:</source>
+        <translation>Nom du nouvel aliment :</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (nouveau)</translation>
+    </message>
+</context>
+<context>
+    <name>PlanActions</name>
+    <message>
+        <source>The plan&apos;s solver could not be loaded.%1</source>
+        <translation>Le solveur du plan n’a pas pu être chargé.%1</translation>
+    </message>
+    <message>
+        <source>No plan: %1</source>
+        <translation>Aucun plan : %1</translation>
+    </message>
+    <message>
+        <source>The day changed: plan again.</source>
+        <translation>Le jour a changé : planifiez de nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added to the day: %n foods. Edit ▸ Undo takes them back.</source>
+        <translation>
+            <numerusform>Ajouté au jour : %n aliment. Édition ▸ Annuler le retire.</numerusform>
+            <numerusform>Ajoutés au jour : %n aliments. Édition ▸ Annuler les retire.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PlanWindow</name>
+    <message>
+        <source>at most</source>
+        <translation>au plus</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>environ</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>au moins</translation>
+    </message>
+    <message>
+        <source>Plan the Rest of the Day</source>
+        <translation>Planifier le reste de la journée</translation>
+    </message>
+    <message>
+        <source>Everyday foods: the last 30 days, your own foods and the staples</source>
+        <translation>Aliments de tous les jours : les 30 derniers jours, vos aliments et les produits de base</translation>
+    </message>
+    <message>
+        <source>Recent foods: the last 30 days</source>
+        <translation>Aliments récents : les 30 derniers jours</translation>
+    </message>
+    <message>
+        <source>The whole catalogue</source>
+        <translation>Tout le catalogue</translation>
+    </message>
+    <message>
+        <source>words of foods to leave out (&quot;fish&quot;)</source>
+        <translation>mots des aliments à exclure (&quot;fish&quot;)</translation>
+    </message>
+    <message>
+        <source>&amp;Foods:</source>
+        <translation>&amp;Aliments :</translation>
+    </message>
+    <message>
+        <source>At &amp;most:</source>
+        <translation>Au pl&amp;us :</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out:</source>
+        <translation>&amp;Exclure :</translation>
+    </message>
+    <message>
+        <source>&amp;Plan</source>
+        <translation>&amp;Planifier</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Day</source>
+        <translation>A&amp;jouter au jour</translation>
+    </message>
+    <message>
+        <source>Food</source>
+        <translation>Aliment</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Grams</source>
+        <translation>Grammes</translation>
+    </message>
+    <message>
+        <source>kcal</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>Nutrient</source>
+        <translation>Nutriment</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>With the plan</source>
+        <translation>Avec le plan</translation>
+    </message>
+    <message>
+        <source>Daily value</source>
+        <translation>Valeur journalière</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>A guide, not medical advice.</source>
+        <translation>Un repère, pas un avis médical.</translation>
+    </message>
+    <message>
+        <source>Plan the Rest of %1</source>
+        <translation>Planifier le reste du %1</translation>
+    </message>
+    <message>
+        <source>Planning…</source>
+        <translation>Planification…</translation>
+    </message>
+    <message>
+        <source>Nothing to add: the day is as close to its values as these foods bring it</source>
+        <translation>Rien à ajouter : le jour est aussi près de ses valeurs que ces aliments peuvent l’amener</translation>
+    </message>
+    <message>
+        <source>upper limit %1</source>
+        <translation>limite supérieure %1</translation>
+    </message>
+    <message>
+        <source>Untick a food and plan again to leave it out.</source>
+        <translation>Décochez un aliment et planifiez de nouveau pour l’exclure.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 (&lt;a href=&quot;back&quot;&gt;put them back&lt;/a&gt;)</source>
+        <translation>Exclus : %1 (&lt;a href=&quot;back&quot;&gt;les remettre&lt;/a&gt;)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n foods, %1 kcal</source>
+        <translation>
+            <numerusform>%n aliment, %1 kcal</numerusform>
+            <numerusform>%n aliments, %1 kcal</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Preferences</name>
@@ -2660,32 +3022,20 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <source>it was written by a newer version of the program</source>
-        <translation>il a été écrit par une version plus récente du programme</translation>
-    </message>
-    <message>
-        <source>Could not open %1: it was written by a newer version of the program. The file was left as it is.</source>
-        <translation>Impossible d’ouvrir %1 : il a été écrit par une version plus récente du programme. Le fichier a été laissé tel quel.</translation>
-    </message>
-    <message>
-        <source>the file there is not a diary store and could not be moved aside</source>
-        <translation>le fichier à cet endroit n’est pas un stockage de journal et n’a pas pu être mis de côté</translation>
-    </message>
-    <message>
-        <source>Could not open %1: it is not a diary store and could not be moved aside: %2. The file and its journal were left as they are.</source>
-        <translation>Impossible d’ouvrir %1 : ce n’est pas un stockage de journal et il n’a pas pu être mis de côté : %2. Le fichier et son journal ont été laissés tels quels.</translation>
-    </message>
-    <message>
-        <source>the file is not a diary store</source>
-        <translation>le fichier n’est pas un stockage de journal</translation>
-    </message>
-    <message>
         <source>Could not save to %1: %2</source>
         <translation>Impossible d’enregistrer dans %1 : %2</translation>
     </message>
     <message>
         <source>could not create the folder %1: %2</source>
         <translation>impossible de créer le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 and could not be moved aside</source>
+        <translation>%1 et n’a pas pu être mis de côté</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2: %3. The file and its journal were left as they are.</source>
+        <translation>Impossible d’ouvrir %1 : %2 : %3. Le fichier et son journal ont été laissés tels quels.</translation>
     </message>
 </context>
 <context>
@@ -2886,16 +3236,8 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <translation>Modifier la recette</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
         <source>e.g. Banana porridge</source>
         <translation>p. ex. porridge à la banane</translation>
-    </message>
-    <message>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>Search the foods</source>
@@ -2978,14 +3320,6 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <translation>Poids (g)</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
         <source>The amount of %1</source>
         <translation>La quantité de %1</translation>
     </message>
@@ -3019,18 +3353,6 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
     <message>
         <source>Chosen days</source>
         <translation>Jours choisis</translation>
-    </message>
-    <message>
-        <source>First day</source>
-        <translation>Premier jour</translation>
-    </message>
-    <message>
-        <source>Last day</source>
-        <translation>Dernier jour</translation>
-    </message>
-    <message>
-        <source>&amp;to</source>
-        <translation>&amp;au</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
@@ -3227,6 +3549,10 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <source>Chosen nutrients per day, % of daily value</source>
         <translation>Nutriments choisis par jour, % de la valeur journalière</translation>
     </message>
+    <message>
+        <source>Amino acids</source>
+        <translation>Acides aminés</translation>
+    </message>
 </context>
 <context>
     <name>RestoreDialog</name>
@@ -3271,20 +3597,28 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <translation>Cette copie ne peut pas être restaurée : %1.</translation>
     </message>
     <message>
-        <source>Restoring first keeps the diary as it is now as today&apos;s copy.</source>
-        <translation>La restauration garde d’abord le journal tel qu’il est maintenant comme copie du jour.</translation>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>%1, before the day&apos;s first change</source>
+        <translation>%1, avant la première modification du jour</translation>
+    </message>
+    <message>
+        <source>%1, before a restore</source>
+        <translation>%1, avant une restauration</translation>
+    </message>
+    <message>
+        <source>Restoring first keeps the diary as it is now as a copy of its own.</source>
+        <translation>La restauration garde d’abord le journal tel qu’il est maintenant comme une copie à part.</translation>
     </message>
     <message>
         <source>Restore the copy of %1?
 
-Your diary as it is now is first saved as today&apos;s copy (%2), which you can restore in turn. Then the copy of %1 takes its place, with %3 logged days, and the window shows its last day with entries.</source>
+Your diary as it is now is first saved as a copy of its own in the backups folder, which you can restore in turn. Then the copy of %1 takes its place, with %2 logged days, and the window shows its last day with entries.</source>
         <translation>Restaurer la copie du %1 ?
 
-Votre journal tel qu’il est maintenant est d’abord enregistré comme copie du jour (%2), que vous pourrez restaurer à son tour. Puis la copie du %1 prend sa place, avec %3 jours notés, et la fenêtre affiche son dernier jour avec entrées.</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
+Votre journal tel qu’il est maintenant est d’abord enregistré comme une copie à part dans le dossier des sauvegardes, que vous pourrez restaurer à son tour. Puis la copie du %1 prend sa place, avec %2 jours notés, et la fenêtre affiche son dernier jour avec entrées.</translation>
     </message>
 </context>
 <context>
@@ -3364,6 +3698,37 @@ sudo rm &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
+    <name>StoreFile</name>
+    <message>
+        <source>no answer</source>
+        <translation>aucune réponse</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program (version %1; this one reads up to %2)</source>
+        <translation>il a été écrit par une version plus récente du programme (version %1 ; celle-ci lit jusqu’à %2)</translation>
+    </message>
+    <message>
+        <source>it was written by a newer version of the program</source>
+        <translation>il a été écrit par une version plus récente du programme</translation>
+    </message>
+    <message>
+        <source>it is not a diary of this program</source>
+        <translation>ce n’est pas un journal de ce programme</translation>
+    </message>
+    <message>
+        <source>it is not a diary of this program (%1)</source>
+        <translation>ce n’est pas un journal de ce programme (%1)</translation>
+    </message>
+    <message>
+        <source>it fails the database check (%1)</source>
+        <translation>il échoue à la vérification de la base de données (%1)</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>il n’a pas pu être lu</translation>
+    </message>
+</context>
+<context>
     <name>StoreGate</name>
     <message>
         <source>Nutrient Diary</source>
@@ -3433,14 +3798,6 @@ puis relancez le programme.</translation>
         <translation>pas un fichier</translation>
     </message>
     <message>
-        <source>it was written by a newer version of the program</source>
-        <translation>il a été écrit par une version plus récente du programme</translation>
-    </message>
-    <message>
-        <source>it is not a diary store</source>
-        <translation>ce n’est pas un stockage de journal</translation>
-    </message>
-    <message>
         <source>cannot read the diary %1: it is not open</source>
         <translation>impossible de lire le journal %1 : il n’est pas ouvert</translation>
     </message>
@@ -3462,6 +3819,29 @@ puis relancez le programme.</translation>
     <message>
         <source>Share</source>
         <translation>Part</translation>
+    </message>
+</context>
+<context>
+    <name>TypedAmount</name>
+    <message>
+        <source>%1: %2, so %3 counts as grams</source>
+        <translation>%1 : %2 ; %3 compte donc comme des grammes</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (%3 is %4)</source>
+        <translation>%1 = %2 (%3 vaut %4)</translation>
+    </message>
+    <message>
+        <source>no measure of this food gives its volume</source>
+        <translation>aucune mesure de cet aliment ne donne son volume</translation>
+    </message>
+    <message>
+        <source>this food has no “%1” measure</source>
+        <translation>cet aliment n’a pas de mesure « %1 »</translation>
+    </message>
+    <message>
+        <source>this food has no household measure</source>
+        <translation>cet aliment n’a pas de mesure ménagère</translation>
     </message>
 </context>
 <context>
@@ -3643,33 +4023,6 @@ puis relancez le programme.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>WindowLayout</name>
-    <message>
-        <source>A day of your diary could not be read.
-
-%1
-
-It is shown without what is stored, which is kept: what you add is saved after it once the diary can be read.</source>
-        <translation>Un jour de votre journal n’a pas pu être lu.
-
-%1
-
-Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez est enregistré à la suite dès que le journal peut être lu.</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>Foods Rich in %1…</source>
-        <translation>Aliments riches en %1…</translation>
     </message>
 </context>
 </TS>
