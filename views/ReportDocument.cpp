@@ -4,6 +4,7 @@
 #include "model/day/NutrientCoverage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -24,6 +25,12 @@ int aminoAcidsStart()
 }
 
 // A nutrient's name in the table: an amino acid in full, with the code that the CSV and the window use.
+// How the report writes a day, in the user's language's order ("6 December 2026", "6. Dezember 2026").
+QString dayFormat()
+{
+    return QCoreApplication::translate("ReportDocument", "d MMMM yyyy", "the report's days, as QDate formats them");
+}
+
 QString rowName(int n)
 {
     const QString full = NutrientTable::shownFullName(n);
@@ -144,7 +151,7 @@ QString ReportDocument::periodText() const
 {
     const QLocale locale;
     return tr("%1 to %2")
-        .arg(locale.toString(m_figures.from(), u"d MMMM yyyy"_qs), locale.toString(m_figures.to(), u"d MMMM yyyy"_qs));
+        .arg(locale.toString(m_figures.from(), dayFormat()), locale.toString(m_figures.to(), dayFormat()));
 }
 
 QByteArray ReportDocument::pdf(const QPageSize &pageSize) const
@@ -182,8 +189,8 @@ double ReportDocument::paintHead(Canvas &c) const
     const double titleHeight = c.metrics(title).height();
     c.text(QRectF(c.page.left(), y, c.page.width() * 0.6, titleHeight), tr("Nutrient report"), title);
     c.text(QRectF(c.page.left() + c.page.width() * 0.4, y, c.page.width() * 0.6, titleHeight),
-        tr("Made %1 with Nutrient Diary").arg(QLocale().toString(m_made, u"d MMMM yyyy"_qs)), c.font(7.5),
-        Qt::AlignRight, grey);
+        tr("Made %1 with Nutrient Diary").arg(QLocale().toString(m_made, dayFormat())), c.font(7.5), Qt::AlignRight,
+        grey);
     y += titleHeight + c.pt(2);
 
     const QFont body = c.font(9);

@@ -42,7 +42,9 @@ FoodPreview::FoodPreview(const QString &name, const Bundle &bundle)
 
 QString FoodPreview::nutrientName(Nutrient nutrient)
 {
-    return QLatin1StringView(names[nutrient]);
+    // As the window shows it, in the user's language.
+    const int index = tableIndex(nutrient);
+    return index >= 0 ? NutrientTable::shownName(index) : QString(QLatin1StringView(names[nutrient]));
 }
 
 QString FoodPreview::nutrientUnit(Nutrient nutrient)

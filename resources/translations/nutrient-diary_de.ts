@@ -3451,7 +3451,7 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
     </message>
     <message>
         <source>Average per logged day</source>
-        <translation>Durchschnitt je eingetragenem Tag</translation>
+        <translation>Durchschnitt je Tag</translation>
     </message>
     <message>
         <source>Daily value</source>
@@ -3463,7 +3463,7 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
     </message>
     <message>
         <source>Days at or above it</source>
-        <translation>Tage am oder über dem Wert</translation>
+        <translation>Tage erreicht</translation>
     </message>
     <message>
         <source>Upper limit</source>
@@ -3552,6 +3552,11 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
     <message>
         <source>Amino acids</source>
         <translation>Aminosäuren</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the report&apos;s days, as QDate formats them</comment>
+        <translation>d. MMMM yyyy</translation>
     </message>
 </context>
 <context>

@@ -3462,7 +3462,7 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
     </message>
     <message>
         <source>Days at or above it</source>
-        <translation>Días en el valor o por encima</translation>
+        <translation>Días alcanzados</translation>
     </message>
     <message>
         <source>Upper limit</source>
@@ -3551,6 +3551,11 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
     <message>
         <source>Amino acids</source>
         <translation>Aminoácidos</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the report&apos;s days, as QDate formats them</comment>
+        <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
     </message>
 </context>
 <context>

@@ -3463,7 +3463,7 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
     </message>
     <message>
         <source>Days at or above it</source>
-        <translation>Jours à la valeur ou au-dessus</translation>
+        <translation>Jours atteints</translation>
     </message>
     <message>
         <source>Upper limit</source>
@@ -3552,6 +3552,11 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
     <message>
         <source>Amino acids</source>
         <translation>Acides aminés</translation>
+    </message>
+    <message>
+        <source>d MMMM yyyy</source>
+        <comment>the report&apos;s days, as QDate formats them</comment>
+        <translation>d MMMM yyyy</translation>
     </message>
 </context>
 <context>
