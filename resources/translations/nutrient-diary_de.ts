@@ -863,6 +863,22 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
         <source>Restored the copy %1. The diary as it was is kept as %2.</source>
         <translation>Die Kopie %1 wurde wiederhergestellt. Das Tagebuch, wie es war, wird als %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>Writing the diary…</source>
+        <translation>Das Tagebuch wird geschrieben…</translation>
+    </message>
+    <message>
+        <source>Nutrient Diary</source>
+        <translation>Nutrient Diary</translation>
+    </message>
+    <message>
+        <source>The change could not be written, so the diary was left as it was.
+
+%1</source>
+        <translation>Die Änderung konnte nicht geschrieben werden, daher blieb das Tagebuch, wie es war.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DiaryFolder</name>
@@ -917,6 +933,29 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
     <message>
         <source>“%1” differs from yours and is added as “%2”.</source>
         <translation>„%1“ unterscheidet sich von Ihrem und wird als „%2“ hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1: the other&apos;s weight %2</source>
+        <translation>%1: das Gewicht des anderen, %2</translation>
+    </message>
+    <message>
+        <source>%1: the other&apos;s note “%2”</source>
+        <translation>%1: die Notiz des anderen „%2“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries of the other diary left out: the day log does not take their amount.</source>
+        <translation>
+            <numerusform>%n Eintrag des anderen Tagebuchs ausgelassen: Das Tagesprotokoll nimmt seine Menge nicht an.</numerusform>
+            <numerusform>%n Einträge des anderen Tagebuchs ausgelassen: Das Tagesprotokoll nimmt ihre Menge nicht an.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weights or notes of the other diary on %1 that have none here.</source>
+        <translation>Gewichte oder Notizen des anderen Tagebuchs an %1, die hier keine haben.</translation>
+    </message>
+    <message>
+        <source>Kept as they are here, where both diaries differ: %1.</source>
+        <translation>Wie hier belassen, wo beide Tagebücher sich unterscheiden: %1.</translation>
     </message>
 </context>
 <context>
@@ -3701,6 +3740,22 @@ sudo rm &quot;%1&quot;</translation>
         <source>: it belongs to another user</source>
         <translation>: Sie gehört einem anderen Benutzer</translation>
     </message>
+    <message>
+        <source>Your diary is in use by the command
+%1
+(process %2), which has no window to bring forward. Wait for it to finish, and start the program again.
+
+Ending it, for example with
+kill %2
+leaves the diary as it was before the command or as the command made it, never half of it.</source>
+        <translation>Ihr Tagebuch wird vom Befehl
+%1
+(Prozess %2) benutzt, der kein Fenster hat, das nach vorn geholt werden könnte. Warten Sie, bis er fertig ist, und starten Sie das Programm erneut.
+
+Wenn Sie ihn beenden, zum Beispiel mit
+kill %2
+bleibt das Tagebuch, wie es vor dem Befehl war oder wie der Befehl es gemacht hat, nie halb.</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>
@@ -4028,6 +4083,13 @@ und starten Sie das Programm erneut.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayout</name>
+    <message>
+        <source>Nutrient Diary</source>
+        <translation>Nutrient Diary</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,13 @@
             <numerusform>%n entries of the other diary are here already.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the other diary left out: the day log does not take their amount.</source>
+        <translation>
+            <numerusform>%n entry of the other diary left out: the day log does not take its amount.</numerusform>
+            <numerusform>%n entries of the other diary left out: the day log does not take their amount.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>EntryImport</name>

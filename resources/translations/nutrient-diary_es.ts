@@ -862,6 +862,22 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
         <source>Restored the copy %1. The diary as it was is kept as %2.</source>
         <translation>Se ha restaurado la copia %1. El diario tal como estaba se conserva como %2.</translation>
     </message>
+    <message>
+        <source>Writing the diary…</source>
+        <translation>Escribiendo el diario…</translation>
+    </message>
+    <message>
+        <source>Nutrient Diary</source>
+        <translation>Nutrient Diary</translation>
+    </message>
+    <message>
+        <source>The change could not be written, so the diary was left as it was.
+
+%1</source>
+        <translation>No se pudo escribir el cambio, así que el diario se ha quedado como estaba.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DiaryFolder</name>
@@ -916,6 +932,29 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
     <message>
         <source>“%1” differs from yours and is added as “%2”.</source>
         <translation>«%1» difiere del suyo y se añade como «%2».</translation>
+    </message>
+    <message>
+        <source>%1: the other&apos;s weight %2</source>
+        <translation>%1: el peso del otro, %2</translation>
+    </message>
+    <message>
+        <source>%1: the other&apos;s note “%2”</source>
+        <translation>%1: la nota del otro «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries of the other diary left out: the day log does not take their amount.</source>
+        <translation>
+            <numerusform>%n entrada del otro diario omitida: el registro del día no admite su cantidad.</numerusform>
+            <numerusform>%n entradas del otro diario omitidas: el registro del día no admite su cantidad.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weights or notes of the other diary on %1 that have none here.</source>
+        <translation>Pesos o notas del otro diario en %1 que aquí no tienen.</translation>
+    </message>
+    <message>
+        <source>Kept as they are here, where both diaries differ: %1.</source>
+        <translation>Conservados como están aquí, donde los dos diarios difieren: %1.</translation>
     </message>
 </context>
 <context>
@@ -3700,6 +3739,22 @@ sudo rm &quot;%1&quot;</translation>
         <source>: it belongs to another user</source>
         <translation>: pertenece a otro usuario</translation>
     </message>
+    <message>
+        <source>Your diary is in use by the command
+%1
+(process %2), which has no window to bring forward. Wait for it to finish, and start the program again.
+
+Ending it, for example with
+kill %2
+leaves the diary as it was before the command or as the command made it, never half of it.</source>
+        <translation>Su diario lo está usando la orden
+%1
+(proceso %2), que no tiene ninguna ventana que traer al frente. Espere a que termine y vuelva a iniciar el programa.
+
+Terminarla, por ejemplo con
+kill %2
+deja el diario como estaba antes de la orden o como la orden lo dejó, nunca a medias.</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>
@@ -4027,6 +4082,13 @@ y vuelva a iniciar el programa.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayout</name>
+    <message>
+        <source>Nutrient Diary</source>
+        <translation>Nutrient Diary</translation>
     </message>
 </context>
 </TS>

@@ -863,6 +863,22 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
         <source>Restored the copy %1. The diary as it was is kept as %2.</source>
         <translation>La copie %1 a été restaurée. Le journal tel qu’il était est conservé sous %2.</translation>
     </message>
+    <message>
+        <source>Writing the diary…</source>
+        <translation>Écriture du journal…</translation>
+    </message>
+    <message>
+        <source>Nutrient Diary</source>
+        <translation>Nutrient Diary</translation>
+    </message>
+    <message>
+        <source>The change could not be written, so the diary was left as it was.
+
+%1</source>
+        <translation>La modification n’a pas pu être écrite ; le journal est donc resté tel qu’il était.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DiaryFolder</name>
@@ -917,6 +933,29 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
     <message>
         <source>“%1” differs from yours and is added as “%2”.</source>
         <translation>« %1 » diffère du vôtre et est ajouté sous le nom « %2 ».</translation>
+    </message>
+    <message>
+        <source>%1: the other&apos;s weight %2</source>
+        <translation>%1 : le poids de l’autre, %2</translation>
+    </message>
+    <message>
+        <source>%1: the other&apos;s note “%2”</source>
+        <translation>%1 : la note de l’autre « %2 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries of the other diary left out: the day log does not take their amount.</source>
+        <translation>
+            <numerusform>%n entrée de l’autre journal omise : le journal du jour n’accepte pas sa quantité.</numerusform>
+            <numerusform>%n entrées de l’autre journal omises : le journal du jour n’accepte pas leur quantité.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Weights or notes of the other diary on %1 that have none here.</source>
+        <translation>Poids ou notes de l’autre journal sur %1 qui n’en ont pas ici.</translation>
+    </message>
+    <message>
+        <source>Kept as they are here, where both diaries differ: %1.</source>
+        <translation>Gardés tels qu’ici, là où les deux journaux diffèrent : %1.</translation>
     </message>
 </context>
 <context>
@@ -3701,6 +3740,22 @@ sudo rm &quot;%1&quot;</translation>
         <source>: it belongs to another user</source>
         <translation> : il appartient à un autre utilisateur</translation>
     </message>
+    <message>
+        <source>Your diary is in use by the command
+%1
+(process %2), which has no window to bring forward. Wait for it to finish, and start the program again.
+
+Ending it, for example with
+kill %2
+leaves the diary as it was before the command or as the command made it, never half of it.</source>
+        <translation>Votre journal est utilisé par la commande
+%1
+(processus %2), qui n’a pas de fenêtre à ramener au premier plan. Attendez qu’elle se termine, puis relancez le programme.
+
+L’arrêter, par exemple avec
+kill %2
+laisse le journal tel qu’il était avant la commande ou tel que la commande l’a fait, jamais à moitié.</translation>
+    </message>
 </context>
 <context>
     <name>StoreFile</name>
@@ -4028,6 +4083,13 @@ puis relancez le programme.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowLayout</name>
+    <message>
+        <source>Nutrient Diary</source>
+        <translation>Nutrient Diary</translation>
     </message>
 </context>
 </TS>
