@@ -165,18 +165,6 @@
         <translation>eine geprüfte Kopie des Tagebuchs, in backups/ daneben oder in DATEI</translation>
     </message>
     <message>
-        <source>Usage: nutrient-diary backup [--output FILE]
-Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
-copies are then thinned out: the last 14 days, one a month for a year, one a year before),
-or FILE. The program may be running meanwhile.
-</source>
-        <translation>Aufruf: nutrient-diary backup [--output DATEI]
-Erstellt eine geprüfte Kopie des Tagebuchs: die Kopie des heutigen Tages im Ordner backups daneben
-(ältere Kopien werden dann ausgedünnt: die letzten 14 Tage, eine je Monat für ein Jahr, davor eine je
-Jahr), oder DATEI. Das Programm darf währenddessen laufen.
-</translation>
-    </message>
-    <message>
         <source>--from %1 is after --to %2</source>
         <translation>--from %1 liegt nach --to %2</translation>
     </message>
@@ -434,6 +422,20 @@ Plan, seinem Tageswert und seinem Ziel.
 Was die Lebensmittel nicht erreichen, eine Grenze, die der Tag schon überschritten hat, und ein Plan, der
 in der Zeitgrenze nicht als optimal bewiesen wurde („best found“), stehen in der Standardfehlerausgabe. Der
 Plan ist eine Orientierung, keine ärztliche Beratung.
+</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary backup [--output FILE]
+Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
+copies are then thinned out by rank: the 14 newest days, then one a month for 12 months,
+then one a year),
+or FILE. The program may be running meanwhile.
+</source>
+        <translation>Aufruf: nutrient-diary backup [--output DATEI]
+Erstellt eine geprüfte Kopie des Tagebuchs: die Kopie des heutigen Tages im Ordner backups daneben
+(ältere Kopien werden dann nach Rang ausgedünnt: die 14 neuesten Tage, dann eine je Monat für 12
+Monate, dann eine je Jahr),
+oder DATEI. Das Programm darf währenddessen laufen.
 </translation>
     </message>
 </context>
@@ -3436,6 +3438,18 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
     <message>
         <source>Print Report</source>
         <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>Counting %1 days…</source>
+        <translation>%1 Tage werden gezählt…</translation>
+    </message>
+    <message>
+        <source>Making the report…</source>
+        <translation>Der Bericht wird erstellt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

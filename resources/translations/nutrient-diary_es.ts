@@ -165,18 +165,6 @@
         <translation>una copia comprobada del diario, en backups/ junto a él o en ARCHIVO</translation>
     </message>
     <message>
-        <source>Usage: nutrient-diary backup [--output FILE]
-Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
-copies are then thinned out: the last 14 days, one a month for a year, one a year before),
-or FILE. The program may be running meanwhile.
-</source>
-        <translation>Uso: nutrient-diary backup [--output ARCHIVO]
-Hace una copia comprobada del diario: la copia de hoy en la carpeta backups junto a él (las copias
-más antiguas se aclaran entonces: los últimos 14 días, una al mes durante un año, una al año antes),
-o ARCHIVO. El programa puede estar abierto mientras tanto.
-</translation>
-    </message>
-    <message>
         <source>--from %1 is after --to %2</source>
         <translation>--from %1 es posterior a --to %2</translation>
     </message>
@@ -433,6 +421,20 @@ diario y su objetivo.
 Lo que los alimentos no pueden alcanzar, un límite que el día ya ha pasado y un plan no demostrado óptimo
 en el tiempo límite («best found») se dicen en la salida de error estándar. El plan es una orientación, no
 un consejo médico.
+</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary backup [--output FILE]
+Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
+copies are then thinned out by rank: the 14 newest days, then one a month for 12 months,
+then one a year),
+or FILE. The program may be running meanwhile.
+</source>
+        <translation>Uso: nutrient-diary backup [--output ARCHIVO]
+Hace una copia comprobada del diario: la copia de hoy en la carpeta backups junto a él (las copias
+más antiguas se aclaran entonces por rango: los 14 días más recientes, después una al mes durante 12
+meses, después una al año),
+o ARCHIVO. El programa puede estar abierto mientras tanto.
 </translation>
     </message>
 </context>
@@ -3435,6 +3437,18 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
     <message>
         <source>Print Report</source>
         <translation>Imprimir informe</translation>
+    </message>
+    <message>
+        <source>Counting %1 days…</source>
+        <translation>Contando %1 días…</translation>
+    </message>
+    <message>
+        <source>Making the report…</source>
+        <translation>Creando el informe…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -165,18 +165,6 @@
         <translation>une copie vérifiée du journal, dans backups/ à côté de lui ou dans FICHIER</translation>
     </message>
     <message>
-        <source>Usage: nutrient-diary backup [--output FILE]
-Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
-copies are then thinned out: the last 14 days, one a month for a year, one a year before),
-or FILE. The program may be running meanwhile.
-</source>
-        <translation>Usage : nutrient-diary backup [--output FICHIER]
-Fait une copie vérifiée du journal : la copie du jour dans le dossier backups à côté de lui (les
-copies plus anciennes sont alors éclaircies : les 14 derniers jours, une par mois pendant un an, une
-par an avant), ou FICHIER. Le programme peut être ouvert pendant ce temps.
-</translation>
-    </message>
-    <message>
         <source>--from %1 is after --to %2</source>
         <translation>--from %1 est après --to %2</translation>
     </message>
@@ -434,6 +422,20 @@ plan, sa valeur journalière et son objectif.
 Ce que les aliments ne peuvent atteindre, une limite déjà dépassée par le jour et un plan non prouvé
 optimal dans le temps imparti (« best found ») sont dits sur la sortie d’erreur standard. Le plan est un
 repère, pas un avis médical.
+</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary backup [--output FILE]
+Makes a checked copy of the diary: today&apos;s copy in the backups folder beside it (older
+copies are then thinned out by rank: the 14 newest days, then one a month for 12 months,
+then one a year),
+or FILE. The program may be running meanwhile.
+</source>
+        <translation>Usage : nutrient-diary backup [--output FICHIER]
+Fait une copie vérifiée du journal : la copie du jour dans le dossier backups à côté de lui (les
+copies plus anciennes sont alors éclaircies par rang : les 14 jours les plus récents, puis une par mois
+pendant 12 mois, puis une par an),
+ou FICHIER. Le programme peut être ouvert pendant ce temps.
 </translation>
     </message>
 </context>
@@ -3436,6 +3438,18 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
     <message>
         <source>Print Report</source>
         <translation>Imprimer le rapport</translation>
+    </message>
+    <message>
+        <source>Counting %1 days…</source>
+        <translation>Décompte de %1 jours…</translation>
+    </message>
+    <message>
+        <source>Making the report…</source>
+        <translation>Création du rapport…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
