@@ -267,8 +267,8 @@ QString DiaryMerge::summary(const Preview &preview)
         lines
             << QCoreApplication::translate("DiaryMerge", "“%1” differs from yours and is added as “%2”.").arg(from, to);
     if (preview.renamedFoods.size() > named)
-        lines << QCoreApplication::translate("DiaryMerge",
-            "%1 more of the other's foods differ from yours and are added as “Name (2)” or the like.")
+        lines << QCoreApplication::translate(
+            "DiaryMerge", "%1 more of the other's foods differ from yours and are added as “Name (2)” or the like.")
                      .arg(preview.renamedFoods.size() - named);
     return lines.join(u'\n');
 }

@@ -959,6 +959,14 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
         <source>Kept as they are here, where both diaries differ: %1.</source>
         <translation>Wie hier belassen, wo beide Tagebücher sich unterscheiden: %1.</translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 more of the other&apos;s foods differ from yours and are added as “Name (2)” or the like.</source>
+        <translation>%1 weitere Lebensmittel des anderen unterscheiden sich von Ihren und werden als „Name (2)“ oder ähnlich hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>DiaryUndo</name>

@@ -958,6 +958,14 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
         <source>Kept as they are here, where both diaries differ: %1.</source>
         <translation>Conservados como están aquí, donde los dos diarios difieren: %1.</translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <source>%1 more of the other&apos;s foods differ from yours and are added as “Name (2)” or the like.</source>
+        <translation>%1 alimentos más del otro difieren de los suyos y se añaden como «Nombre (2)» o parecido.</translation>
+    </message>
 </context>
 <context>
     <name>DiaryUndo</name>

@@ -959,6 +959,14 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
         <source>Kept as they are here, where both diaries differ: %1.</source>
         <translation>Gardés tels qu’ici, là où les deux journaux diffèrent : %1.</translation>
     </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1 more of the other&apos;s foods differ from yours and are added as “Name (2)” or the like.</source>
+        <translation>%1 autres aliments de l’autre diffèrent des vôtres et sont ajoutés sous « Nom (2) » ou un nom semblable.</translation>
+    </message>
 </context>
 <context>
     <name>DiaryUndo</name>
