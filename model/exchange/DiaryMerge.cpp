@@ -3,8 +3,10 @@
 
 #include "model/base/CborItem.h"
 #include "model/day/BodyWeight.h"
+#include "model/day/DayTotals.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
+#include "model/food/FoodXmlTable.h"
 #include "model/store/DayNotes.h"
 #include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
@@ -157,6 +159,17 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
         preview.change.addedFoods.append(std::move(copy));
     }
 
+    // An entry of the other diary reads its food there: the catalogue's, else the other's own food of its name, else
+    // this diary's (an entry may log a food the other diary lost).
+    QHash<QString, QByteArray> xmlOfTheirs;
+    for (const Preferences::FoodRow &row : diary.foods)
+        xmlOfTheirs.insert(row.name, row.xml);
+    for (const Preferences::FoodRow &row : other.foods())
+        xmlOfTheirs.insert(row.name, row.xml);
+    const FoodXmlTable theirFoods(std::move(xmlOfTheirs));
+    Bundle theirBundle = diary.bundle;
+    theirBundle.setFoodSource(&theirFoods);
+
     for (auto it = other.days().cbegin(); it != other.days().cend(); ++it) {
         const QList<DayRecord::Stored> theirs = DayRecord::stored(it.value());
         if (theirs.isEmpty())
@@ -170,9 +183,10 @@ DiaryMerge::Preview DiaryMerge::plan(const DiaryFile &other, const Diary &diary)
         DayRecord::Names names(ours);
         QList<QByteArray> archives;
         for (const DayRecord::Stored &entry : theirs) {
-            // The day log's rule on an amount; the grams of a food of the other diary are not known here.
-            const std::unique_ptr<Food> food = FoodArchive::decode(entry.archive, noFiles());
-            if (food && !std::isfinite(food->curamount())) {
+            // The day log's rule on an amount, as an import keeps it: finite figures, and no more than a file may
+            // bring.
+            const std::unique_ptr<Food> food = FoodArchive::decode(entry.archive, theirBundle);
+            if (food && !DayTotals::isLoggableFromFile(*food)) {
                 ++preview.entriesRefused;
                 continue;
             }

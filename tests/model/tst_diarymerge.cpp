@@ -140,6 +140,8 @@ private slots:
     void merge();
     void undo();
     void refusesWhatItCannotMerge();
+    void amountsTheLogRefuses_data();
+    void amountsTheLogRefuses();
     void mergeTwiceIsMergeOnce();
     void weightsAndNotes();
     void mergedFileIsCompact();
@@ -447,6 +449,66 @@ void TestDiaryMerge::refusesWhatItCannotMerge()
     DiaryFile newer;
     QVERIFY(newer.read(path));
     QVERIFY(newer.refusal().contains(QStringLiteral("newer version")));
+}
+
+void TestDiaryMerge::amountsTheLogRefuses_data()
+{
+    QTest::addColumn<QString>("food");
+    QTest::addColumn<float>("amount");
+    // The index of the food's unit ("1 cup" is milk's second, after grams), or -1 for grams.
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<bool>("taken");
+
+    const QString milk = QStringLiteral("Milk, whole, 3.25% milkfat, with added vitamin D");
+    QTest::addRow("grams of a food without data") << "Egg" << 250.0f << -1 << true;
+    QTest::addRow("less than nothing, as the log takes it") << "Egg" << -50.0f << -1 << true;
+    QTest::addRow("3e38 g") << "Egg" << 3e38f << -1 << false;
+    QTest::addRow("past a tonne") << "Egg" << 1.5e6f << -1 << false;
+    QTest::addRow("two cups of milk") << milk << 2.0f << 1 << true;
+    QTest::addRow("1e30 cups of milk") << milk << 1e30f << 1 << false;
+    QTest::addRow("4,000 cups of milk") << milk << 4000.0f << 1 << true;
+    QTest::addRow("5,000 cups of milk") << milk << 5000.0f << 1 << false;
+    // The other diary's own food: 100 g of it hold 3e38 kcal, so a little is already past every number.
+    QTest::addRow("an own food whose figures overflow") << "Stew" << 1000.0f << -1 << false;
+}
+
+void TestDiaryMerge::amountsTheLogRefuses()
+{
+    QFETCH(QString, food);
+    QFETCH(float, amount);
+    QFETCH(int, measure);
+    QFETCH(bool, taken);
+
+    QTemporaryDir dir;
+    const QString here = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString there = dir.filePath(QStringLiteral("other.sqlite3"));
+    writeDiary(here, "2026_01_01=Bread", "", 1.0);
+    writeDiary(there, "", "Stew:3e38", 1.0);
+    {
+        Preferences store(there);
+        QVERIFY(store.open());
+        Food entry(food, Bundle::mainBundle());
+        if (measure >= 0) {
+            entry.setCurunit(entry.getUnitNames().at(measure));
+            entry.setCurunitidx(measure);
+        } else {
+            entry.setCurunit(QStringLiteral("g"));
+        }
+        entry.setCuramount(amount);
+        QVERIFY(store.setObjectsForKeys({ { QStringLiteral("2026_01_02"),
+            QCborArray { FoodArchive::encode(entry),
+                FoodArchive::encode(Food(QStringLiteral("Bread"), Bundle::mainBundle())) } } }));
+    }
+
+    Preferences store(here);
+    QVERIFY(store.open());
+    DiaryFile other;
+    QVERIFY(other.read(there));
+    const DiaryMerge::Preview preview = DiaryMerge::plan(other,
+        { [&store](const QString &key) { return store.rawValueForKey(key); }, store.foodRows(), Bundle::mainBundle() });
+    QCOMPARE(preview.entriesRefused, taken ? 0 : 1);
+    QCOMPARE(preview.entries, taken ? 2 : 1);
+    QCOMPARE(DiaryMerge::summary(preview).contains(QStringLiteral("does not take")), !taken);
 }
 
 QTEST_GUILESS_MAIN(TestDiaryMerge)
