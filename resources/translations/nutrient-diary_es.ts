@@ -3483,7 +3483,7 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
     </message>
     <message>
         <source>Period: %1 (%2 days), %3 of them logged</source>
-        <translation>Periodo: %1 (%2 días), %3 de ellos anotados</translation>
+        <translation>Periodo: %1 (%2 días), días anotados: %3</translation>
     </message>
     <message>
         <source>Daily values: the diary&apos;s own</source>
@@ -3503,7 +3503,7 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
     </message>
     <message>
         <source>Known: the share of the food weight whose data gives the nutrient; the rest counts as 0.</source>
-        <translation>Conocido: la parte del peso de los alimentos cuyos datos dan el nutriente; el resto cuenta como 0.</translation>
+        <translation>Datos: la parte del peso de los alimentos cuyos datos dan el nutriente; el resto cuenta como 0.</translation>
     </message>
     <message>
         <source>Nutrient</source>
@@ -3535,7 +3535,7 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
     </message>
     <message>
         <source>Known</source>
-        <translation>Conocido</translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>data mostly unknown</source>

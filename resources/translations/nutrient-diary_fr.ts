@@ -3484,7 +3484,7 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
     </message>
     <message>
         <source>Period: %1 (%2 days), %3 of them logged</source>
-        <translation>Période : %1 (%2 jours), dont %3 notés</translation>
+        <translation>Période : %1 (%2 jours), jours notés : %3</translation>
     </message>
     <message>
         <source>Daily values: the diary&apos;s own</source>
@@ -3568,7 +3568,7 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
     </message>
     <message>
         <source>reached on %1 days</source>
-        <translation>atteint sur %1 jours</translation>
+        <translation>atteint %1 jours</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
