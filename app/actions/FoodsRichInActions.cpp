@@ -43,7 +43,7 @@ void FoodsRichInActions::offerOn(QAction *command, QTableView *summary)
             const int nutrient = index.row();
             if (!menu->isEmpty())
                 menu->addSeparator();
-            menu->addAction(tr("Foods Rich in %1…").arg(NutrientTable::name(nutrient)), this,
+            menu->addAction(tr("Foods Rich in %1…").arg(NutrientTable::shownName(nutrient)), this,
                 [this, nutrient] { showNutrient(nutrient); });
         }
         if (menu->isEmpty()) {

@@ -209,7 +209,7 @@ void PlanWindow::setPlan(const DayPlan::Result &result, const DayPlan::Day &day,
         const QString unit = NutrientTable::unit(n);
         const float today = day.totals[size_t(n)];
         const float with = result.withPlan[size_t(n)];
-        m_nutrients->setItem(row, 0, cell(NutrientTable::name(n)));
+        m_nutrients->setItem(row, 0, cell(NutrientTable::shownName(n)));
         m_nutrients->setItem(row, 1, cell(CellText::nutrientAmount(today, unit), right));
         m_nutrients->setItem(row, 2, cell(target > 0.0f ? CellText::percentage(today / target) : QString(), right));
         m_nutrients->setItem(row, 3, cell(CellText::nutrientAmount(with, unit), right));

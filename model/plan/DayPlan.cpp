@@ -226,10 +226,11 @@ DayPlan::Result DayPlan::plan(
     for (int n = 0; n < NutrientTable::count; ++n) {
         const float limit = bound(day, n);
         if (std::isfinite(limit) && day.totals[size_t(n)] > limit)
-            result.overAlready.append(tr("%1 is over its limit already: %2 of at most %3 %4; the plan adds as little "
-                                         "of it as it can")
-                                          .arg(NutrientTable::name(n), formatFixed(double(day.totals[size_t(n)]), 0),
-                                              formatFixed(double(limit), 0), NutrientTable::unit(n)));
+            result.overAlready.append(
+                tr("%1 is over its limit already: %2 of at most %3 %4; the plan adds as little "
+                   "of it as it can")
+                    .arg(NutrientTable::shownName(n), formatFixed(double(day.totals[size_t(n)]), 0),
+                        formatFixed(double(limit), 0), NutrientTable::unit(n)));
     }
 
     const PlanProblem problem = DayPlan::problem(day, candidates, options);
@@ -305,7 +306,7 @@ DayPlan::Result DayPlan::plan(
             reach += most[k];
         if (reach < target)
             result.unreachable.append(tr("%1: %2 % at most from %3; see Foods Rich In")
-                                          .arg(NutrientTable::name(n))
+                                          .arg(NutrientTable::shownName(n))
                                           .arg(int(std::floor(100.0f * reach / target)))
                                           .arg(sourceWords(options.source)));
     }
