@@ -188,6 +188,14 @@ bool makeFolder(const QString &folder, QString *error)
     return true;
 }
 
+// A copy that could not be made, and why.
+Backups::Result notBackedUp(const QString &target, const QString &why)
+{
+    Backups::Result result;
+    result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, why);
+    return result;
+}
+
 } // namespace
 
 Backups::Backups(QString storePath)
@@ -241,7 +249,7 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress, b
 {
     Result result;
     auto fail = [&](const QString &why) {
-        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, why);
+        result.error = notBackedUp(target, why).error;
         return result;
     };
     const QFileInfo store(m_store);
@@ -306,11 +314,8 @@ Backups::Result Backups::copy(const QString &target, const Progress &progress, b
 
 Backups::Result Backups::copyTo(const QString &target, const Progress &progress) const
 {
-    if (const QString why = WholeFile::refusal(target); !why.isNull()) {
-        Result result;
-        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, why);
-        return result;
-    }
+    if (const QString why = WholeFile::refusal(target); !why.isNull())
+        return notBackedUp(target, why);
     return copy(target, progress);
 }
 
@@ -321,12 +326,8 @@ Backups::Result Backups::backUp(const Progress &progress) const
     if (!store.isFile() || store.size() == 0)
         return copy(target, progress);
     QString error;
-    if (!makeFolder(folder(), &error)) {
-        Result result;
-        result.error
-            = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, error);
-        return result;
-    }
+    if (!makeFolder(folder(), &error))
+        return notBackedUp(target, error);
     removePartials();
     const Result result = copy(target, progress);
     if (result.ok)
@@ -344,12 +345,8 @@ Backups::Result Backups::backUpFirst() const
         return nothing;
     }
     QString error;
-    if (!makeFolder(folder(), &error)) {
-        Result result;
-        result.error
-            = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, error);
-        return result;
-    }
+    if (!makeFolder(folder(), &error))
+        return notBackedUp(target, error);
     return copy(target, {}, true);
 }
 
@@ -539,11 +536,8 @@ Backups::Result Backups::backUpBeforeRestore() const
     const QString name = beforeRestoreFileName(now());
     Result result;
     QString error;
-    if (!makeFolder(folder(), &error)) {
-        result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2")
-                           .arg(folder() + u'/' + name, error);
-        return result;
-    }
+    if (!makeFolder(folder(), &error))
+        return notBackedUp(folder() + u'/' + name, error);
     removePartials();
     // Two restores within a second keep both copies.
     for (int again = 1; again < 100; ++again) {
