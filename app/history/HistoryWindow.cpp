@@ -32,9 +32,11 @@
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 struct HistoryWindow::Job
 {
@@ -48,6 +50,14 @@ struct HistoryWindow::Job
 namespace {
 
 constexpr int periodDays[] = { 7, 30, 90, 365 };
+
+// A history of years holds thousands of days and their foods: one no longer shown is freed on a pool thread, so
+// that a change of period does not wait for it.
+void letGo(std::unique_ptr<History> history)
+{
+    if (history)
+        QThreadPool::globalInstance()->start([gone = history.release()] { delete gone; });
+}
 
 // The summary's bar cell, kept inside its own column: here other columns follow it.
 class PercentCell : public TextFieldCellRDA
@@ -349,16 +359,17 @@ void HistoryWindow::cancel()
     m_ui->progressBar->hide();
     m_ui->cancelButton->hide();
     m_ui->summaryLabel->setText(tr("Cancelled: nothing is shown for this period."));
-    m_history.reset();
+    std::unique_ptr<History> previous = std::move(m_history);
     m_model->setHistory(History(m_bundle), m_dailyValues);
     m_dayNotes->setHistory(nullptr, m_feed.weightUnit());
     updateChart();
     updateSources();
+    letGo(std::move(previous));
 }
 
 void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString &error)
 {
-    m_history = std::move(history);
+    std::unique_ptr<History> previous = std::exchange(m_history, std::move(history));
     if (m_history)
         m_model->setHistory(*m_history, m_dailyValues);
     else
@@ -368,6 +379,7 @@ void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString 
     updateChart();
     updateSources();
     updateSummary(error);
+    letGo(std::move(previous));
     emit shown();
 }
 
