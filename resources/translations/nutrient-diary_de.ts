@@ -1701,7 +1701,7 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
     </message>
     <message>
         <source>&amp;History…</source>
-        <translation>&amp;Verlauf…</translation>
+        <translation>Ver&amp;lauf…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
@@ -2025,7 +2025,7 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation>&amp;Heute</translation>
+        <translation>He&amp;ute</translation>
     </message>
     <message>
         <source>Show today (Ctrl+T)</source>
@@ -2041,7 +2041,7 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
     </message>
     <message>
         <source>&amp;Add Food…</source>
-        <translation>Lebensmittel &amp;hinzufügen…</translation>
+        <translation>&amp;Lebensmittel hinzufügen…</translation>
     </message>
     <message>
         <source>Add foods from the catalogue (Ctrl+N)</source>
@@ -2113,7 +2113,7 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
     </message>
     <message>
         <source>New F&amp;ood…</source>
-        <translation>Neues &amp;Lebensmittel…</translation>
+        <translation>&amp;Neues Lebensmittel…</translation>
     </message>
     <message>
         <source>Enter a food of your own from its label</source>

@@ -1700,7 +1700,7 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
     </message>
     <message>
         <source>&amp;History…</source>
-        <translation>&amp;Historial…</translation>
+        <translation>His&amp;torial…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
@@ -2040,7 +2040,7 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
     </message>
     <message>
         <source>&amp;Add Food…</source>
-        <translation>&amp;Añadir alimento…</translation>
+        <translation>Añadir ali&amp;mento…</translation>
     </message>
     <message>
         <source>Add foods from the catalogue (Ctrl+N)</source>

@@ -2025,7 +2025,7 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
     </message>
     <message>
         <source>&amp;Today</source>
-        <translation>&amp;Aujourd’hui</translation>
+        <translation>Auj&amp;ourd’hui</translation>
     </message>
     <message>
         <source>Show today (Ctrl+T)</source>
@@ -2041,7 +2041,7 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
     </message>
     <message>
         <source>&amp;Add Food…</source>
-        <translation>&amp;Ajouter un aliment…</translation>
+        <translation>Ajouter &amp;un aliment…</translation>
     </message>
     <message>
         <source>Add foods from the catalogue (Ctrl+N)</source>
