@@ -518,20 +518,39 @@ bool AppDelegate::setRDAForNutrient(int nutrient, const QString &typed)
     return true;
 }
 
-void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset)
+void AppDelegate::applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset,
+    const std::optional<DailyValueAims::Aims> &aims)
 {
     const DiaryUndo::Change change(m_undo, DiaryUndo::Preset);
     rdas = values;
     m_dailyValues.setPreset(preset);
+    if (aims)
+        m_dailyValues.setAims(*aims);
     RDAtick();
     m_nutrientModel->reloadData();
-    m_days->write({ { RDAs, m_dailyValues.list() }, { DailyValuePreset, QCborValue(preset) } });
+    m_days->write({ { RDAs, m_dailyValues.list() }, { Aims, DailyValueAims::toStored(dailyValueAims()) },
+        { DailyValuePreset, QCborValue(preset) } });
     emit dailyValuesChanged(rdas);
 }
 
-void AppDelegate::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)
+void AppDelegate::setAim(int nutrient, DailyValueAims::Aim aim)
+{
+    if (nutrient < 0 || nutrient >= NutrientTable::count || m_dailyValues.aim(nutrient) == aim)
+        return;
+    const DiaryUndo::Change change(m_undo, DiaryUndo::Aim, nutrient);
+    DailyValueAims::Aims aims = m_dailyValues.aims();
+    aims[size_t(nutrient)] = aim;
+    m_dailyValues.setAims(aims);
+    m_nutrientModel->reloadData();
+    storeRDAs();
+    emit dailyValuesChanged(rdas);
+}
+
+void AppDelegate::restoreDailyValues(
+    const std::array<float, NutrientTable::count> &values, std::optional<int> preset, const DailyValueAims::Aims &aims)
 {
     rdas = values;
+    m_dailyValues.setAims(aims);
     if (preset) {
         m_dailyValues.setPreset(*preset);
         emit dailyValuePresetChanged(*preset);
@@ -550,6 +569,7 @@ void AppDelegate::RDAreset()
     const DiaryUndo::Change change(m_undo, DiaryUndo::DailyValuesReset);
     m_dailyValues.reset();
     RDAtick();
+    m_nutrientModel->reloadData();
     storeRDAs();
     emit dailyValuesChanged(rdas);
 }

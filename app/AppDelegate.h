@@ -97,8 +97,12 @@ public:
     float dailyValueFraction(int nutrient) const;
 
     // Applies a set of 61 daily values at once, as one change of "RDAs" written in one go, together with the preset
-    // whose upper limits the summary holds the days against from now on.
-    void applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset);
+    // whose upper limits the summary holds the days against from now on, and the values' aims where given.
+    void applyRDAs(const std::array<float, NutrientTable::count> &values, const QString &preset,
+        const std::optional<DailyValueAims::Aims> &aims = std::nullopt);
+    // Whether each daily value is a target, a limit or a balance; changing one is a step the user can undo.
+    const DailyValueAims::Aims &dailyValueAims() const { return m_dailyValues.aims(); }
+    void setAim(int nutrient, DailyValueAims::Aim aim);
     // One daily value typed in the table of all values, read and refused as setRDA reads the value field; false
     // where it was refused and the value stays.
     bool setRDAForNutrient(int nutrient, const QString &typed);
@@ -123,8 +127,10 @@ public:
     void restoreDayTotals(const std::array<float, NutrientTable::count> &totals);
     // The entry's amount becomes the log's current cell, in view, without the keyboard's focus.
     void showEntry(int row);
-    // The daily values put back, with the preset that holds their upper limits (none: it stays), written at once.
-    void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset);
+    // The daily values and their aims put back, with the preset that holds their upper limits (none: it stays),
+    // written at once.
+    void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset,
+        const DailyValueAims::Aims &aims);
     // A preference switch of the preferences sheet turned; the sheet follows when it did not turn it itself.
     void setSwitch(const QString &key, bool on);
     // Durable writes of what changed, through the day store; a failure is reported once and the data stays in memory

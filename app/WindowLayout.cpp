@@ -19,6 +19,7 @@
 #include "app/windows/MainWindow.h"
 #include "app/windows/PreferencesSheet.h"
 #include "app/windows/PresetChooser.h"
+#include "model/search/RecentFoods.h"
 #include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 #include "views/DatePicker.h"
@@ -55,6 +56,8 @@ WindowLayout::WindowLayout(AppDelegate *controller)
         [controller](TextFieldCellRDA *cell, int row) { controller->willDisplayRDACell(cell, row); });
     m_rdaTableModel = new DailyValueTableModel([controller](int i) { return controller->rdas[size_t(i)]; },
         [controller](int i, const QString &typed) { return controller->setRDAForNutrient(i, typed); }, this);
+    m_rdaTableModel->setAims([controller](int i) { return controller->dailyValueAims()[size_t(i)]; },
+        [controller](int i, DailyValueAims::Aim aim) { controller->setAim(i, aim); });
     m_prefsSheet->setDailyValueTable(m_rdaTableModel);
     Ui::MainWindow *ui = m_window->ui();
     m_edit = new EditActions(controller, ui->actionCut, ui->actionCopy, ui->actionPaste, ui->summaryCaption, this);
@@ -74,6 +77,9 @@ WindowLayout::WindowLayout(AppDelegate *controller)
             day.date = controller->curdate.isValid() ? controller->curdate.toLocalTime().date() : QDate();
             day.totals = controller->nutrientstotal;
             day.dailyValues = controller->rdas;
+            day.aims = controller->dailyValueAims();
+            const QStringList recent = RecentFoods::fromStore(*controller->prefs, QDate::currentDate());
+            day.recent = QSet<QString>(recent.cbegin(), recent.cend());
             return day;
         },
         m_window.get());
@@ -261,6 +267,7 @@ void WindowLayout::connectPreferences()
     connect(m_dayNotes, &DayNoteActions::latestWeightChanged, prefs->presetChooser(), &PresetChooser::offerBodyWeight);
     connect(prefs->presetChooser(), &PresetChooser::applyRequested, c,
         [c](int preset, const DailyValuePresets::Values &values) {
-            c->applyRDAs(values, DailyValuePresets::standard().id(preset));
+            const DailyValuePresets &presets = DailyValuePresets::standard();
+            c->applyRDAs(values, presets.id(preset), presets.appliedAims(preset, c->dailyValueAims()));
         });
 }

@@ -54,6 +54,20 @@ QString withUnit(const QString &number, int nutrient)
     return QStringLiteral("%1 %2").arg(number, NutrientTable::unit(nutrient));
 }
 
+// Before a daily value in the table: nothing for a target to reach, "≤" for a limit, "≈" for a balance.
+QString aimMark(DailyValueAims::Aim aim)
+{
+    switch (aim) {
+    case DailyValueAims::Aim::AtMost:
+        return QStringLiteral("\u2264 ");
+    case DailyValueAims::Aim::About:
+        return QStringLiteral("\u2248 ");
+    case DailyValueAims::Aim::AtLeast:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 // Lengths are given in points and turned into the device's units here.
@@ -266,15 +280,16 @@ double ReportDocument::paintTable(Canvas &c, double top) const
         if (std::find(std::begin(groupStarts), std::end(groupStarts), n) != std::end(groupStarts))
             c.hline(y);
         const bool unknown = f.mostlyUnknown();
-        const bool low = f.hasDailyValue() && logged > 0 && f.fraction < ReportFigures::lowFraction && !unknown;
+        // A target far short, or a limit passed; being under a limit is good and never stands out.
+        const bool low = m_figures.standsOut(n);
         const QString dash = QStringLiteral("\u2013");
 
         c.text(cell(0, y, row), rowName(n), low ? bold : normal);
         // As in the history window, a figure that counts a value the data does not give as 0 carries a mark.
         const QString mark = f.hasUnknown ? NutrientCoverage::mark() : QString();
         c.text(cell(1, y, row), logged > 0 ? averageText(f.average, n) + mark : dash, normal, Qt::AlignRight);
-        c.text(cell(2, y, row), f.hasDailyValue() ? withUnit(formatFigure(f.dailyValue), n) : dash, normal,
-            Qt::AlignRight);
+        c.text(cell(2, y, row), f.hasDailyValue() ? aimMark(f.aim) + withUnit(formatFigure(f.dailyValue), n) : dash,
+            normal, Qt::AlignRight);
 
         const QRectF percent = cell(3, y, row);
         if (f.hasDailyValue() && logged > 0 && unknown) {
@@ -324,9 +339,10 @@ double ReportDocument::paintTable(Canvas &c, double top) const
     c.hline(y, ink, 0.8);
     y += c.pt(2);
     const QFont small = c.font(6.5);
-    QString legend = tr("Bold: on average under half of the daily value, above the upper limit on some days, or known "
-                        "for under half of the food weight (then no deficit is shown). %1 Some foods' data has no "
-                        "value for it, which counts as 0.")
+    QString legend = tr("Daily values are targets to reach; \u2264 marks a limit to stay under, \u2248 a balance "
+                        "(on target within 10 %). Bold: on average under half of a target, above a limit, above the "
+                        "upper limit on some days, or known for under half of the food weight (then no deficit is "
+                        "shown). %1 Some foods' data has no value for it, which counts as 0.")
                          .arg(NutrientCoverage::mark());
     if (footnote)
         legend += u' '
@@ -389,6 +405,68 @@ double ReportDocument::paintLowest(Canvas &c, double top) const
         y += c.pt(2);
     }
     return y + c.pt(4);
+}
+
+double ReportDocument::paintLimits(Canvas &c, double top) const
+{
+    const QFont heading = c.font(11, true);
+    const double headingHeight = c.metrics(heading).height() + c.pt(2);
+    const QFont normal = c.font(7.5);
+    const QFont bold = c.font(7.5, true);
+    const QFont small = c.font(7);
+    const double line = c.metrics(normal).height() + c.pt(1.2);
+    const double nameWidth = c.page.width() * 0.22;
+    const double figureWidth = c.page.width() * 0.30;
+    const double indent = c.page.left() + c.pt(10);
+    const qsizetype logged = m_figures.loggedDays();
+    double y = top;
+
+    c.text(QRectF(c.page.left(), y, c.page.width(), headingHeight), tr("Above the limit"), heading);
+    y += headingHeight;
+    const QList<int> above = m_figures.aboveLimit();
+    if (above.isEmpty()) {
+        c.text(QRectF(c.page.left(), y, c.page.width(), line),
+            logged == 0 ? tr("No day of this period logs anything.")
+                        : tr("Every limit is kept on average: being under a limit is good."),
+            normal);
+        y += line;
+    }
+    for (int n : above) {
+        const ReportFigures::Nutrient &f = m_figures.nutrient(n);
+        c.text(QRectF(c.page.left(), y, nameWidth, line), NutrientTable::name(n), bold);
+        c.text(QRectF(c.page.left() + nameWidth, y, figureWidth, line),
+            tr("%1, limit %2: %3")
+                .arg(averageText(f.average, n), withUnit(formatFigure(f.dailyValue), n), percentText(f.fraction)),
+            normal);
+        c.text(QRectF(c.page.left() + nameWidth + figureWidth, y, c.page.width() - nameWidth - figureWidth, line),
+            tr("at or above it on %1 days").arg(daysText(f.daysAtOrAbove, logged)), normal);
+        y += line;
+        QStringList most;
+        for (const ReportFigures::Source &source : m_figures.topSources(n, 3))
+            most.append(tr("%1 (%2 %)").arg(source.food).arg(source.share * 100.0, 0, 'f', 0));
+        c.text(QRectF(indent, y, c.page.right() - indent, line), tr("Most from: %1").arg(most.join(u"; "_qs)), small,
+            Qt::AlignLeft, grey);
+        y += line + c.pt(2);
+    }
+    y += c.pt(4);
+
+    const QList<int> balances = m_figures.balances();
+    if (balances.isEmpty() || logged == 0)
+        return y;
+    c.text(QRectF(c.page.left(), y, c.page.width(), headingHeight), tr("Balance against the daily value"), heading);
+    y += headingHeight;
+    for (int n : balances) {
+        const ReportFigures::Nutrient &f = m_figures.nutrient(n);
+        c.text(QRectF(c.page.left(), y, nameWidth, line), NutrientTable::name(n), normal);
+        c.text(QRectF(c.page.left() + nameWidth, y, figureWidth, line),
+            tr("%1 of about %2: %3")
+                .arg(averageText(f.average, n), withUnit(formatFigure(f.dailyValue), n), percentText(f.fraction)),
+            normal);
+        c.text(QRectF(c.page.left() + nameWidth + figureWidth, y, c.page.width() - nameWidth - figureWidth, line),
+            DailyValueAims::standingText(f.aim, f.standing), normal);
+        y += line;
+    }
+    return y + c.pt(6);
 }
 
 double ReportDocument::paintSources(Canvas &c, double top) const
@@ -474,6 +552,7 @@ void ReportDocument::paintFirstPage(Canvas &c) const
 void ReportDocument::paintSecondPage(Canvas &c) const
 {
     double y = paintLowest(c, c.page.top());
+    y = paintLimits(c, y);
     y = paintSources(c, y);
 
     const int energy = NutrientTable::indexOf(u"Energy"_qs);

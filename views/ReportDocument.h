@@ -63,6 +63,7 @@ private:
     double paintHead(Canvas &canvas) const;
     double paintTable(Canvas &canvas, double top) const;
     double paintLowest(Canvas &canvas, double top) const;
+    double paintLimits(Canvas &canvas, double top) const;
     double paintSources(Canvas &canvas, double top) const;
     void paintChart(Canvas &canvas, const QRectF &area, const QString &title, const QList<ChartLine> &lines,
         const QString &axisTitle) const;

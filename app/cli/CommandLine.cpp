@@ -23,11 +23,14 @@ Command reportCommand();
 Command backupCommand();
 Command mergeCommand();
 Command planCommand();
+Command targetsCommand();
+Command foodsRichInCommand();
 
 QList<Command> commands()
 {
     // Made anew each time: the rows' texts are read in the language installed when they are made.
-    return { exportCommand(), reportCommand(), backupCommand(), mergeCommand(), planCommand() };
+    return { exportCommand(), reportCommand(), backupCommand(), mergeCommand(), planCommand(),
+        targetsCommand(), foodsRichInCommand() };
 }
 
 std::optional<Command> named(const QString &name)

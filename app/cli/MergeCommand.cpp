@@ -3,12 +3,12 @@
 // The other file is only read. While the program has the diary open it is refused: the program's own copy of the
 // shown day would be written over the merged one.
 #include "app/cli/Command.h"
+#include "app/cli/DiaryLock.h"
 
 #include "model/exchange/DiaryMerge.h"
 #include "model/store/DiaryFile.h"
 #include "model/store/Preferences.h"
 
-#include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
 
@@ -35,18 +35,11 @@ int run(const Invocation &invocation)
 
     // The program holds this lock while it runs; holding it here keeps the program from starting mid-merge.
     std::unique_ptr<QLockFile> lock;
-    const QString folder = QFileInfo(storePath).absolutePath();
-    if (QFileInfo(folder).isDir()) {
-        lock = std::make_unique<QLockFile>(folder + QStringLiteral("/diary.lock"));
-        lock->setStaleLockTime(1000);
-        // Longer than the stale time: a lock file that a killed command left before it could write its process
-        // number into it is taken as stale once it is that old, instead of being read as the running program's.
-        if (!lock->tryLock(1500) && lock->error() == QLockFile::LockFailedError)
-            return invocation.fail(exitStore,
-                QCoreApplication::translate("CommandLine",
-                    "the diary is open in Nutrient Diary: merge there with File > Merge Diary..., or quit "
-                    "it first"));
-    }
+    if (!DiaryLock::take(storePath, lock))
+        return invocation.fail(exitStore,
+            QCoreApplication::translate("CommandLine",
+                "the diary is open in Nutrient Diary: merge there with File > Merge Diary..., or quit "
+                "it first"));
 
     Preferences store(storePath);
     if (!store.open())

@@ -40,7 +40,9 @@ int run(const Invocation &invocation)
     History history(bundle);
     history.load(invocation.from, invocation.to, values);
 
-    ReportDocument document(ReportFigures(history, targets, dailyValues.preset()), QDate::currentDate());
+    ReportDocument document(
+        ReportFigures(history, targets, dailyValues.preset(), DailyValuePresets::standard(), dailyValues.aims()),
+        QDate::currentDate());
     QString moduleErrors;
     const auto chart = reinterpret_cast<ReportChart::Function>(
         HistoryMenu::resolve(ReportChart::functionName, invocation.program.historyModuleDir, &moduleErrors));

@@ -69,11 +69,14 @@ public:
         m_after = std::move(after);
     }
 
-    void setTargets(const Targets &before, const Targets &after, int presetBefore, int presetAfter)
+    void setTargets(const Targets &before, const Targets &after, int presetBefore, int presetAfter,
+        const DailyValueAims::Aims &aimsBefore, const DailyValueAims::Aims &aimsAfter)
     {
         m_hasTargets = true;
         m_targetsBefore = before;
         m_targetsAfter = after;
+        m_aimsBefore = aimsBefore;
+        m_aimsAfter = aimsAfter;
         if (presetBefore != presetAfter) {
             m_presetBefore = presetBefore;
             m_presetAfter = presetAfter;
@@ -86,8 +89,8 @@ protected:
         if (m_day.isValid())
             diaryUndo()->restoreDay(m_day, after ? m_after : m_before);
         if (m_hasTargets)
-            diaryUndo()->restoreDailyValues(
-                after ? m_targetsAfter : m_targetsBefore, after ? m_presetAfter : m_presetBefore);
+            diaryUndo()->restoreDailyValues(after ? m_targetsAfter : m_targetsBefore,
+                after ? m_presetAfter : m_presetBefore, after ? m_aimsAfter : m_aimsBefore);
     }
 
 private:
@@ -97,6 +100,8 @@ private:
     bool m_hasTargets = false;
     Targets m_targetsBefore {};
     Targets m_targetsAfter {};
+    DailyValueAims::Aims m_aimsBefore {};
+    DailyValueAims::Aims m_aimsAfter {};
     std::optional<int> m_presetBefore;
     std::optional<int> m_presetAfter;
 };
@@ -218,6 +223,7 @@ DiaryUndo::Change::Change(DiaryUndo *undo, Kind kind, int row)
             m_names.append(food->name());
     }
     m_targets = d.rdas;
+    m_aims = d.dailyValueAims();
     m_preset = d.dailyValuePreset();
 }
 
@@ -232,14 +238,15 @@ DiaryUndo::Change::~Change()
     const AppDelegate &d = *h.m_diary;
     const bool dayChanged = m_day.isValid() && d.curdate.isValid() && d.curdate.toLocalTime().date() == m_day
         && d.curdatefoods != m_before.archives;
-    const bool targetsChanged = !sameBits(d.rdas, m_targets) || d.dailyValuePreset() != m_preset;
+    const bool targetsChanged
+        = !sameBits(d.rdas, m_targets) || d.dailyValuePreset() != m_preset || d.dailyValueAims() != m_aims;
     if (!dayChanged && !targetsChanged)
         return;
     auto *command = new ChangeCommand(&h, h.nameOf(m_kind, m_row, m_names));
     if (dayChanged)
         command->setDay(m_day, std::move(m_before), h.shownDay());
     if (targetsChanged)
-        command->setTargets(m_targets, d.rdas, m_preset, d.dailyValuePreset());
+        command->setTargets(m_targets, d.rdas, m_preset, d.dailyValuePreset(), m_aims, d.dailyValueAims());
     h.record(command);
 }
 
@@ -288,6 +295,10 @@ QString DiaryUndo::nameOf(Kind kind, int row, const QStringList &before) const
         return tr("Daily Value of %1").arg(NutrientTable::shownName(row));
     case DailyValuesReset:
         return tr("Reset Daily Values");
+    case Aim:
+        return tr("Aim of %1").arg(NutrientTable::name(row));
+    case Body:
+        return tr("Daily Values from My Body");
     case Preset:
         return tr("Apply %1").arg(DailyValuePresets::standard().name(d.dailyValuePreset()));
     }
@@ -325,9 +336,10 @@ void DiaryUndo::restoreDay(QDate day, const DayState &state)
     d.showEntry(int(std::min(first, qsizetype(d.foods.size()) - 1)));
 }
 
-void DiaryUndo::restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset)
+void DiaryUndo::restoreDailyValues(
+    const std::array<float, NutrientTable::count> &values, std::optional<int> preset, const DailyValueAims::Aims &aims)
 {
-    m_diary->restoreDailyValues(values, preset);
+    m_diary->restoreDailyValues(values, preset, aims);
 }
 
 void DiaryUndo::restoreSwitch(const QString &key, bool on)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/DailyValueAims.h"
 #include "model/food/NutrientTable.h"
 
 #include <QByteArray>
@@ -63,7 +64,9 @@ public:
         DailyValuesReset,
         Preset,
         Repetition,
-        PlanAddition
+        PlanAddition,
+        Aim,
+        Body
     };
 
     // A shown day as the undo stack keeps it: the record's archives as they are, each entry's 61 amounts, and the day
@@ -111,6 +114,7 @@ public:
         QStringList m_names;
         DayState m_before;
         std::array<float, NutrientTable::count> m_targets {};
+        DailyValueAims::Aims m_aims {};
         int m_preset = 0;
     };
 
@@ -121,8 +125,10 @@ public:
     // shown day, its entries and running totals rebuilt in log order as showing a day does, then written.
     DayState shownDay() const;
     void restoreDay(QDate day, const DayState &state);
-    // The daily values, and the preset that holds their upper limits (none: the preset stays as it is).
-    void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset);
+    // The daily values and their aims, and the preset that holds their upper limits (none: the preset stays as it
+    // is).
+    void restoreDailyValues(const std::array<float, NutrientTable::count> &values, std::optional<int> preset,
+        const DailyValueAims::Aims &aims);
     void restoreSwitch(const QString &key, bool on);
 
 private:

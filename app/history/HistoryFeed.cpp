@@ -18,6 +18,7 @@ HistoryFeed HistoryFeed::of(AppDelegate &controller, const Bundle &bundle)
         },
         [c] { return c->rdas; },
         [c] { return c->dailyValuePreset(); },
+        [c] { return c->dailyValueAims(); },
         [c](QDate day) {
             c->setDate(QDateTime(day, QTime(12, 0)));
             if (QMainWindow *window = c->window()) {

@@ -3,6 +3,7 @@
 
 #include "app/history/HistorySource.h"
 #include "model/day/BodyWeight.h"
+#include "model/day/DailyValueAims.h"
 #include "model/food/Bundle.h"
 #include "model/food/NutrientTable.h"
 
@@ -24,6 +25,8 @@ struct HistoryFeed
     std::function<std::array<float, NutrientTable::count>()> dailyValues;
     // The daily-value preset in force, an index of DailyValuePresets::standard().
     std::function<int()> dailyValuePreset;
+    // Whether each daily value is a target, a limit or a balance.
+    std::function<DailyValueAims::Aims()> dailyValueAims;
     // Shows the day in the main window and brings that to the front.
     std::function<void(QDate)> showDay;
     // The unit body weights are shown in.

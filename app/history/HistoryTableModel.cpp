@@ -52,7 +52,13 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     const float dailyValue = m_dailyValue[n];
     const bool hasTarget = dailyValue > 0.0f;
     const float fraction = hasTarget ? average / dailyValue : 0.0f;
-    const bool low = hasTarget && m_logged > 0 && fraction < lowFraction;
+    using DailyValueAims::Aim;
+    const Aim aim = m_aims[n];
+    const DailyValueAims::Standing standing
+        = m_logged > 0 ? DailyValueAims::standing(aim, average, dailyValue) : DailyValueAims::Standing::None;
+    const bool passed = aim == Aim::AtMost && standing == DailyValueAims::Standing::Over;
+    // A target far short, or a limit passed: being under a limit is good and is never bold.
+    const bool low = hasTarget && m_logged > 0 && ((aim == Aim::AtLeast && fraction < lowFraction) || passed);
     constexpr double last = std::numeric_limits<double>::infinity();
     const bool figure = index.column() == AverageColumn || index.column() == PercentColumn;
     const bool unknown = figure && m_logged > 0 && m_coverage.hasUnknown(index.row());
@@ -96,7 +102,15 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         case AverageColumn:
             return double(average);
         case PercentColumn:
-            return hasTarget ? double(fraction) : last;
+            // The targets by how far they reach (under 1 while short), then the limits passed, furthest first
+            // (between 1 and 2), then every other figure by its share from 2 on.
+            if (!hasTarget)
+                return last;
+            if (aim == Aim::AtLeast && fraction < 1.0f)
+                return double(fraction);
+            if (passed)
+                return 1.0 + 1.0 / double(fraction);
+            return 2.0 + double(fraction);
         case DaysColumn:
             return hasTarget ? double(m_daysReached[n]) : last;
         }
@@ -120,11 +134,28 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         QString tip;
         if (!hasTarget)
             tip = tr("%1 has no daily value").arg(m_names.at(qsizetype(n)));
+        else if (passed)
+            tip = tr("%1: on average above the limit of %2 %3")
+                      .arg(m_names.at(qsizetype(n)))
+                      .arg(double(dailyValue))
+                      .arg(m_units.at(qsizetype(n)));
+        else if (aim == Aim::AtMost && m_logged > 0)
+            tip = tr("%1: on average under the limit of %2 %3, as it should be")
+                      .arg(m_names.at(qsizetype(n)))
+                      .arg(double(dailyValue))
+                      .arg(m_units.at(qsizetype(n)));
+        else if (aim == Aim::About && m_logged > 0)
+            tip = tr("%1: on average %2 (about %3 %4, within 10 %)")
+                      .arg(m_names.at(qsizetype(n)), DailyValueAims::standingText(aim, standing))
+                      .arg(double(dailyValue))
+                      .arg(m_units.at(qsizetype(n)));
         else if (low)
             tip = tr("%1: on average under half of the daily value of %2 %3")
                       .arg(m_names.at(qsizetype(n)))
                       .arg(double(dailyValue))
                       .arg(m_units.at(qsizetype(n)));
+        else if (aim == Aim::AtMost)
+            tip = tr("Limit: at most %1 %2").arg(double(dailyValue)).arg(m_units.at(qsizetype(n)));
         else
             tip = tr("Daily value: %1 %2").arg(double(dailyValue)).arg(m_units.at(qsizetype(n)));
         // The average counts what the data does not give as 0.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/DailyValueAims.h"
 #include "model/day/History.h"
 #include "model/food/NutrientTable.h"
 
@@ -21,6 +22,9 @@ public:
 
     explicit HistoryTableModel(QObject *parent = nullptr);
 
+    // Whether each daily value is a target, a limit or a balance: the percentages sort the targets furthest short
+    // first, then the limits passed, then the rest; the bold and the tool tips follow.
+    void setAims(const DailyValueAims::Aims &aims) { m_aims = aims; }
     // Takes the period's figures; an empty history shows every nutrient with nothing logged.
     void setHistory(const History &history, const std::array<float, NutrientTable::count> &dailyValues);
 
@@ -39,6 +43,7 @@ private:
     std::array<float, NutrientTable::count> m_average {};
     std::array<float, NutrientTable::count> m_dailyValue {};
     std::array<qsizetype, NutrientTable::count> m_daysReached {};
+    DailyValueAims::Aims m_aims = DailyValueAims::defaults();
     qsizetype m_logged = 0;
     NutrientCoverage m_coverage;
     QStringList m_names;

@@ -232,6 +232,7 @@ void HistoryWindow::showReport(const HistoryFeed &feed)
     input.bundle = feed.bundle;
     input.dailyValues = feed.dailyValues();
     input.preset = feed.dailyValuePreset();
+    input.aims = feed.dailyValueAims();
     // The history window's nutrients, when it is open.
     if (auto *history = window->findChild<HistoryWindow *>(); history && history->isVisible())
         input.charted = history->chartedNutrients();
@@ -312,6 +313,7 @@ void HistoryWindow::refresh()
     const QDate from = m_ui->fromEdit->date();
     const QDate to = m_ui->toEdit->date();
     m_dailyValues = m_feed.dailyValues();
+    m_model->setAims(m_feed.dailyValueAims());
     const HistorySource source = m_feed.days();
     // The table of days alone, read at once: the trend of the period's weights starts from every weight before it.
     m_earlierWeights = source.weightsBefore(from);

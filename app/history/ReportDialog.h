@@ -35,6 +35,7 @@ public:
         Bundle bundle = Bundle::mainBundle();
         NutrientTable::Values dailyValues {};
         int preset = 0;
+        DailyValueAims::Aims aims = DailyValueAims::defaults();
         // The nutrients charted in the history window, charted again in the report.
         QList<int> charted;
     };

@@ -116,7 +116,10 @@ QString NutrientTableModel::nutrientSummary(int row) const
     // The same numbers, rounded the same way, as the cell shows.
     if (!(target > 0.0f))
         return tr("%1: %2, no daily value set").arg(name, CellText::nutrientAmount(amount, unit));
-    return tr("%1: %2 of the daily value (%3 of %4 %5)")
+    // The bar keeps its colours and text; its tool tip says what the value is and where the day stands against it.
+    const DailyValueAims::Aim aim = c.dailyValueAims()[size_t(row)];
+    return tr("%1: %2 of the daily value (%3 of %4 %5), %6: %7")
         .arg(name, CellText::percentage(c.dailyValueFraction(row)), CellText::amount(amount),
-            QString::number(double(target), 'g', 6), unit);
+            QString::number(double(target), 'g', 6), unit, DailyValueAims::label(aim),
+            DailyValueAims::standingText(aim, DailyValueAims::standing(aim, amount, target)));
 }

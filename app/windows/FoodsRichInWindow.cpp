@@ -170,7 +170,7 @@ void FoodsRichInWindow::setLeavingOutBabyFoodsAndBrands(bool leaveOut)
 float FoodsRichInWindow::missing() const
 {
     const int n = nutrient();
-    if (n < 0)
+    if (n < 0 || !DailyValueAims::suggestsFoods(m_day.aims[size_t(n)]))
         return 0.0f;
     return NutrientRanking::missingAmount(m_day.dailyValues[size_t(n)], m_day.totals[size_t(n)]);
 }
@@ -185,15 +185,17 @@ void FoodsRichInWindow::rerank()
     const int n = nutrient();
     if (!m_ranking || n < 0)
         return;
-    NutrientRanking::Options options;
-    options.basis = basis();
+    const DailyValueAims::Aim aim = m_day.aims[size_t(n)];
+    NutrientRanking::Options options = NutrientRanking::optionsForDay(
+        basis(), aim, m_day.dailyValues[size_t(n)], m_day.totals[size_t(n)], m_day.recent);
     options.words = m_words->text();
     options.leaveOutBabyFoodsAndBrands = m_leaveOut->isChecked();
     const float gap = missing();
-    if (gap > 0.0f)
-        options.missing = gap;
-    m_model->setRows(m_ranking.get(), m_ranking->rank(n, options), n, options.basis, gap > 0.0f);
-    m_table->setColumnHidden(FoodsRichInTableModel::Measure, options.basis != NutrientRanking::Basis::PerMeasure);
+    // A limit ranks per 100 kcal whatever the basis chosen.
+    const NutrientRanking::Basis shown = options.leastFirst ? NutrientRanking::Basis::Per100Kcal : options.basis;
+    m_basis->setEnabled(!options.leastFirst);
+    m_model->setRows(m_ranking.get(), m_ranking->rank(n, options), n, shown, gap > 0.0f);
+    m_table->setColumnHidden(FoodsRichInTableModel::Measure, shown != NutrientRanking::Basis::PerMeasure);
     m_table->setColumnHidden(FoodsRichInTableModel::Grams, !(gap > 0.0f));
     m_table->setColumnHidden(FoodsRichInTableModel::Kcal, !(gap > 0.0f));
     if (m_model->rowCount() > 0)
@@ -210,9 +212,18 @@ void FoodsRichInWindow::updateGapText()
     const float dailyValue = m_day.dailyValues[size_t(n)];
     const QString day = m_day.date.isValid() ? QLocale().toString(m_day.date, QLocale::ShortFormat) : tr("the day");
     const float gap = missing();
+    const DailyValueAims::Aim aim = m_day.aims[size_t(n)];
     QString text;
-    if (!(dailyValue > 0.0f))
+    if (aim == DailyValueAims::Aim::AtMost)
+        text = dailyValue > 0.0f
+            ? tr("%1 is a limit (at most %2 %3 a day): the foods with the least of it per 100 kcal first.")
+                  .arg(name, amountText(dailyValue), unit)
+            : tr("%1 is a limit: the foods with the least of it per 100 kcal first.").arg(name);
+    else if (!(dailyValue > 0.0f))
         text = tr("%1 has no daily value; foods ranked by it.").arg(name);
+    else if (aim == DailyValueAims::Aim::About)
+        text = tr("%1 is a balance (about %2 %3 a day): foods ranked by it, none proposed to make up the day.")
+                   .arg(name, amountText(dailyValue), unit);
     else if (gap > 0.0f)
         text = tr("%1 still missing on %2: %3 %4 of %5 %4. Each food with the "
                   "grams that supply it, fewest kcal first.")

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/search/NutrientRanking.h"
 #include "model/food/NutrientTable.h"
+#include "model/search/NutrientRanking.h"
 
 #include <QDate>
 #include <QWidget>
@@ -35,6 +35,9 @@ public:
         QDate date;
         std::array<float, NutrientTable::count> totals {};
         std::array<float, NutrientTable::count> dailyValues {};
+        DailyValueAims::Aims aims = DailyValueAims::defaults();
+        // The foods logged lately, which come first with the own foods and the staples.
+        QSet<QString> recent;
     };
 
     explicit FoodsRichInWindow(std::shared_ptr<const NutrientRanking> ranking, QWidget *parent = nullptr);

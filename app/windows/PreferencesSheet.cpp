@@ -5,6 +5,7 @@
 #include "app/windows/PresetChooser.h"
 #include "app/windows/Sheet.h"
 #include "model/store/SettingsTable.h"
+#include "views/AimDelegate.h"
 
 #include "ui_PreferencesSheet.h"
 
@@ -88,6 +89,8 @@ void PreferencesSheet::setDailyValueTable(DailyValueTableModel *model)
     table->setModel(model);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setSectionResizeMode(DailyValueTableModel::NameColumn, QHeaderView::Stretch);
+    table->setItemDelegateForColumn(
+        DailyValueTableModel::AimColumn, new AimDelegate(DailyValueTableModel::AimRole, table));
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
         if (!current.isValid() || current.row() == m_ui->rdamenu->currentIndex())
             return;
@@ -117,6 +120,7 @@ void PreferencesSheet::setVisible(bool visible)
         QHeaderView *header = m_ui->rdatable->horizontalHeader();
         header->setSectionResizeMode(DailyValueTableModel::ValueColumn, QHeaderView::ResizeToContents);
         header->setSectionResizeMode(DailyValueTableModel::UnitColumn, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(DailyValueTableModel::AimColumn, QHeaderView::ResizeToContents);
     }
     QDialog::setVisible(visible);
 }
@@ -132,8 +136,10 @@ void PreferencesSheet::dailyValuesChanged(const std::array<float, NutrientTable:
 int PreferencesSheet::valuesChangedByReset() const
 {
     int changed = 0;
-    for (int i = 0; i < NutrientTable::count; ++i)
-        changed += m_values[size_t(i)] != float(NutrientTable::defaultDailyValue(i)) ? 1 : 0;
+    for (int i = 0; i < NutrientTable::count; ++i) {
+        const bool aimChanged = m_table && m_table->aim(i) != DailyValueAims::defaults()[size_t(i)];
+        changed += m_values[size_t(i)] != float(NutrientTable::defaultDailyValue(i)) || aimChanged ? 1 : 0;
+    }
     return changed;
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -116,6 +117,20 @@ bool DailyValuePresets::load(const QByteArray &json, QString *error)
         Row row;
         row.kind = object.value(u"kind").toString();
         row.source = object.value(u"source").toString();
+        row.aimNote = object.value(u"aimNote").toString();
+        // One aim for every preset, or one per preset; a row without one is a target to reach.
+        const QJsonValue aim = object.value(u"aim");
+        const QJsonArray aimList = aim.isArray() ? aim.toArray() : QJsonArray();
+        if (aim.isArray() && aimList.size() != columns)
+            return fail(error, QStringLiteral("%1: %2 aims").arg(NutrientTable::name(i)).arg(aimList.size()));
+        for (qsizetype k = 0; k < columns; ++k) {
+            const QJsonValue one = aim.isArray() ? aimList.at(k) : aim;
+            const std::optional<DailyValueAims::Aim> read
+                = one.isUndefined() ? DailyValueAims::Aim::AtLeast : DailyValueAims::fromKey(one.toString());
+            if (!read)
+                return fail(error, QStringLiteral("%1: an aim that is none").arg(NutrientTable::name(i)));
+            row.aims.push_back(*read);
+        }
         const QJsonArray values = object.value(u"values").toArray();
         if (values.size() != columns)
             return fail(error, QStringLiteral("%1: %2 values").arg(NutrientTable::name(i)).arg(values.size()));
@@ -248,6 +263,36 @@ std::optional<DailyValuePresets::UpperLimit> DailyValuePresets::upperLimit(int p
 QString DailyValuePresets::kind(int nutrient) const
 {
     return nutrient >= 0 && nutrient < int(m_rows.size()) ? m_rows[size_t(nutrient)].kind : QString();
+}
+
+DailyValueAims::Aim DailyValuePresets::aim(int preset, int nutrient) const
+{
+    const Row *r = row(preset, nutrient);
+    return r ? r->aims[size_t(preset)]
+             : DailyValueAims::defaults()[size_t(std::clamp(nutrient, 0, NutrientTable::count - 1))];
+}
+
+DailyValueAims::Aims DailyValuePresets::aims(int preset) const
+{
+    DailyValueAims::Aims aims = DailyValueAims::defaults();
+    for (int n = 0; n < NutrientTable::count; ++n)
+        aims[size_t(n)] = aim(preset, n);
+    return aims;
+}
+
+DailyValueAims::Aims DailyValuePresets::appliedAims(int preset, const DailyValueAims::Aims &current) const
+{
+    DailyValueAims::Aims aims = current;
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        if (figure(preset, n, defaultBodyWeight))
+            aims[size_t(n)] = aim(preset, n);
+    }
+    return aims;
+}
+
+QString DailyValuePresets::aimNote(int nutrient) const
+{
+    return nutrient >= 0 && nutrient < int(m_rows.size()) ? m_rows[size_t(nutrient)].aimNote : QString();
 }
 
 QString DailyValuePresets::source(int nutrient) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/DailyValueAims.h"
 #include "model/food/NutrientTable.h"
 
 #include <QByteArray>
@@ -69,6 +70,14 @@ public:
     // "RDA", "AI" or empty; the key of the figures' source in the data file.
     QString kind(int nutrient) const;
     QString source(int nutrient) const;
+    // What the preset's value of the nutrient is: a target, a limit or a balance ("aim" in the data file).
+    DailyValueAims::Aim aim(int preset, int nutrient) const;
+    // The preset's aims of all 61 nutrients.
+    DailyValueAims::Aims aims(int preset) const;
+    // The aims after applying the preset: its own wherever it gives a figure, the current ones elsewhere.
+    DailyValueAims::Aims appliedAims(int preset, const DailyValueAims::Aims &current) const;
+    // What the aim's tool tip adds ("aimNote"): for sodium, its adequate intake beside the limit.
+    QString aimNote(int nutrient) const;
 
 private:
     struct Figure
@@ -85,6 +94,8 @@ private:
     {
         QString kind;
         QString source;
+        QString aimNote;
+        std::vector<DailyValueAims::Aim> aims;
         std::vector<Figure> figures;
         std::vector<double> limits;
         bool countsFood = false;

@@ -35,8 +35,12 @@ bool DailyValues::read(StoreReader &reader)
 {
     QByteArray targets;
     QByteArray preset;
-    if (!reader.value(PreferenceKey::RDAs, targets) || !reader.value(PreferenceKey::DailyValuePreset, preset))
+    QByteArray aims;
+    if (!reader.value(PreferenceKey::RDAs, targets) || !reader.value(PreferenceKey::DailyValuePreset, preset)
+        || !reader.value(PreferenceKey::Aims, aims))
         return false;
+    m_aims = DailyValueAims::fromStored(CborItem::decode(aims).value_or(QCborValue()));
+    m_aimsStored = !aims.isEmpty();
     const std::optional<QCborValue> stored = CborItem::decode(targets);
     const std::optional<QList<float>> values
         = stored ? Preferences::floatArrayOf(*stored, NutrientTable::count) : std::nullopt;
@@ -63,6 +67,8 @@ QString DailyValues::load(DayStore &days)
         m_targets = defaults();
     m_unread = !readOk;
 
+    m_aimsStored = !store.rawValueForKey(PreferenceKey::Aims).isEmpty();
+    m_aims = DailyValueAims::fromStored(store.objectForKey(PreferenceKey::Aims));
     const QCborValue preset = store.objectForKey(PreferenceKey::DailyValuePreset);
     m_preset = 0;
     if (preset.isString())
@@ -86,6 +92,19 @@ QString DailyValues::load(DayStore &days)
 void DailyValues::reset()
 {
     m_targets = defaults();
+    m_aims = DailyValueAims::defaults();
+}
+
+DailyValueAims::Aim DailyValues::aim(int nutrient) const
+{
+    return m_aims[size_t(std::clamp(nutrient, 0, NutrientTable::count - 1))];
+}
+
+DailyValueAims::Standing DailyValues::standing(int nutrient, float amount) const
+{
+    if (nutrient < 0 || nutrient >= NutrientTable::count)
+        return DailyValueAims::Standing::None;
+    return DailyValueAims::standing(m_aims[size_t(nutrient)], amount, m_targets[size_t(nutrient)]);
 }
 
 QCborArray DailyValues::list() const
@@ -99,8 +118,14 @@ QCborArray DailyValues::list() const
 QList<std::pair<QString, QCborValue>> DailyValues::stored(bool withPreset) const
 {
     QList<std::pair<QString, QCborValue>> values;
-    if (!m_unread)
+    if (!m_unread) {
         values.append({ PreferenceKey::RDAs, list() });
+        const QCborMap aims = DailyValueAims::toStored(m_aims);
+        if (m_aimsStored || !aims.isEmpty()) {
+            values.append({ PreferenceKey::Aims, aims });
+            m_aimsStored = true;
+        }
+    }
     if (withPreset)
         values.append({ PreferenceKey::DailyValuePreset, QCborValue(presetId()) });
     return values;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/DailyValueAims.h"
 #include "model/day/DailyValuePresets.h"
 #include "model/food/NutrientTable.h"
 
@@ -42,12 +43,19 @@ public:
     // The stored values could not be read: the defaults shown must not replace them.
     bool isUnread() const { return m_unread; }
 
-    // The values back to the defaults.
+    // The values and their aims back to the defaults.
     void reset();
+
+    // Whether each value is a target, a limit or a balance: the built-in aims, then the user's ("DailyValueAims").
+    const DailyValueAims::Aims &aims() const { return m_aims; }
+    DailyValueAims::Aim aim(int nutrient) const;
+    void setAims(const DailyValueAims::Aims &aims) { m_aims = aims; }
+    // Where the amount stands against the nutrient's value, by its aim.
+    DailyValueAims::Standing standing(int nutrient, float amount) const;
     // The values as stored: an array of 61 numbers.
     QCborArray list() const;
-    // What a write of the values carries: "RDAs", and the preset too when asked; nothing of "RDAs" while they are
-    // unread.
+    // What a write of the values carries: "RDAs" and "DailyValueAims", and the preset too when asked; nothing of
+    // them while they are unread.
     QList<std::pair<QString, QCborValue>> stored(bool withPreset = false) const;
 
     // The preset in force, an index of DailyValuePresets::standard() (0, the built-in one, unless another applies).
@@ -65,6 +73,10 @@ public:
 
 private:
     Values &m_targets;
+    DailyValueAims::Aims m_aims = DailyValueAims::defaults();
+    // Whether the store holds the aims: until then, the built-in ones need no write (a start that changes nothing
+    // writes nothing); from then on every write carries them, so that a return to the built-in ones is stored too.
+    mutable bool m_aimsStored = false;
     int m_preset = 0;
     bool m_unread = false;
 };

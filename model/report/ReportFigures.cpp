@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-ReportFigures::ReportFigures(
-    const History &history, const NutrientTable::Values &dailyValues, int preset, const DailyValuePresets &presets)
+ReportFigures::ReportFigures(const History &history, const NutrientTable::Values &dailyValues, int preset,
+    const DailyValuePresets &presets, const DailyValueAims::Aims &aims)
     : m_from(history.from())
     , m_to(history.to())
     , m_daysInRange(history.daysInRange())
@@ -22,6 +22,9 @@ ReportFigures::ReportFigures(
             row.fraction = row.average / row.dailyValue;
             row.daysAtOrAbove = history.daysAtOrAbove(n, row.dailyValue);
         }
+        row.aim = aims[size_t(n)];
+        if (m_loggedDays > 0)
+            row.standing = DailyValueAims::standing(row.aim, row.average, row.dailyValue);
         if (m_loggedDays > 0) {
             row.knownShare = float(1.0 - history.coverage().unknownShare(n));
             row.hasUnknown = history.coverage().hasUnknown(n);
@@ -42,12 +45,53 @@ QList<int> ReportFigures::lowest(int count) const
         return candidates;
     for (int n = 0; n < NutrientTable::count; ++n) {
         const Nutrient &row = m_nutrients[size_t(n)];
-        if (row.hasDailyValue() && row.fraction < 1.0f && !row.mostlyUnknown())
+        if (row.aim == DailyValueAims::Aim::AtLeast && row.hasDailyValue() && row.fraction < 1.0f
+            && !row.mostlyUnknown())
             candidates.append(n);
     }
     std::stable_sort(candidates.begin(), candidates.end(),
         [this](int a, int b) { return m_nutrients[size_t(a)].fraction < m_nutrients[size_t(b)].fraction; });
     return candidates.mid(0, count);
+}
+
+QList<int> ReportFigures::aboveLimit() const
+{
+    QList<int> above;
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        const Nutrient &row = m_nutrients[size_t(n)];
+        if (row.aim == DailyValueAims::Aim::AtMost && row.standing == DailyValueAims::Standing::Over)
+            above.append(n);
+    }
+    std::stable_sort(above.begin(), above.end(),
+        [this](int a, int b) { return m_nutrients[size_t(a)].fraction > m_nutrients[size_t(b)].fraction; });
+    return above;
+}
+
+QList<int> ReportFigures::balances() const
+{
+    QList<int> list;
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        const Nutrient &row = m_nutrients[size_t(n)];
+        if (row.aim == DailyValueAims::Aim::About && row.hasDailyValue())
+            list.append(n);
+    }
+    return list;
+}
+
+bool ReportFigures::standsOut(int n) const
+{
+    const Nutrient &row = m_nutrients[size_t(n)];
+    if (m_loggedDays == 0 || !row.hasDailyValue() || row.mostlyUnknown())
+        return false;
+    switch (row.aim) {
+    case DailyValueAims::Aim::AtLeast:
+        return row.fraction < lowFraction;
+    case DailyValueAims::Aim::AtMost:
+        return row.standing == DailyValueAims::Standing::Over;
+    case DailyValueAims::Aim::About:
+        break;
+    }
+    return false;
 }
 
 QList<ReportFigures::Source> ReportFigures::topSources(const QList<HistoryFood> &foods, int nutrient, int count)

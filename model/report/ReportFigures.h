@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/DailyValueAims.h"
 #include "model/day/DailyValuePresets.h"
 #include "model/day/History.h"
 #include "model/food/NutrientTable.h"
@@ -37,6 +38,9 @@ public:
         float knownShare = 1.0f;
         // Some entry's data has no value for it: the average counts that as 0.
         bool hasUnknown = false;
+        // A target, a limit or a balance, and where the average stands against it.
+        DailyValueAims::Aim aim = DailyValueAims::Aim::AtLeast;
+        DailyValueAims::Standing standing = DailyValueAims::Standing::None;
 
         bool hasDailyValue() const { return dailyValue > 0.0f; }
         // Under half of the period's food weight has a value: a low average then says little about the intake.
@@ -69,7 +73,8 @@ public:
     ReportFigures() = default;
     // The upper limits are the preset's; a preset of -1 has none.
     ReportFigures(const History &history, const NutrientTable::Values &dailyValues, int preset,
-        const DailyValuePresets &presets = DailyValuePresets::standard());
+        const DailyValuePresets &presets = DailyValuePresets::standard(),
+        const DailyValueAims::Aims &aims = DailyValueAims::defaults());
 
     QDate from() const { return m_from; }
     QDate to() const { return m_to; }
@@ -78,9 +83,16 @@ public:
     const Nutrient &nutrient(int n) const { return m_nutrients.at(size_t(n)); }
     const DailyValuesInForce &dailyValuesInForce() const { return m_inForce; }
 
-    // The nutrients with a daily value whose average is furthest below it, lowest first (ties in table order);
-    // none reaching it, and none whose data is mostly unknown. Empty when nothing is logged.
+    // The targets to reach ("at least") whose average is furthest below them, lowest first (ties in table order);
+    // none reaching it, and none whose data is mostly unknown. Empty when nothing is logged. A limit or a balance is
+    // never among them: being under a limit is no shortfall.
     QList<int> lowest(int count = lowestCount) const;
+    // The limits ("at most") that the average passes, furthest above first.
+    QList<int> aboveLimit() const;
+    // The balances ("about") with a daily value, in table order: each reads under, on or over target.
+    QList<int> balances() const;
+    // Whether a figure stands out in the table: a target under half of its value, a limit passed.
+    bool standsOut(int nutrient) const;
     // The foods that gave most of the nutrient over the period, most first (ties by name), at most count of them.
     QList<Source> topSources(int nutrient, int count) const { return topSources(m_foods, nutrient, count); }
     static QList<Source> topSources(const QList<HistoryFood> &foods, int nutrient, int count);

@@ -4,6 +4,7 @@
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/FoodReader.h"
+#include "model/food/FoodRules.h"
 #include "model/food/NutrientValues.h"
 #include "model/search/FoodSearch.h"
 #include "model/search/SearchTerms.h"
@@ -40,6 +41,7 @@ NutrientRanking::NutrientRanking(
         food.measureGrams = catalogue.measureGrams(i);
         food.babyOrBrand = FoodSearch::isBabyFoodOrBrand(food.name);
         food.staple = staples.contains(food.name);
+        food.notAFood = FoodRules::isNotAFood(food.name);
         m_foods.push_back(std::move(food));
     }
     m_catalogueSize = m_foods.size();
@@ -55,6 +57,7 @@ void NutrientRanking::setOwnFoods(std::vector<Food> ownFoods)
     }
     for (Food &food : ownFoods) {
         food.own = true;
+        food.notAFood = false; // the user's own food is eaten as the user made it
         m_foods.push_back(std::move(food));
         if (m_wordEnds.size() == m_foods.size() - 1 && !m_wordEnds.empty())
             appendWords(m_foods.back().name);
@@ -102,6 +105,19 @@ std::optional<NutrientRanking::Food> NutrientRanking::ownFoodOf(const QString &n
     return food;
 }
 
+NutrientRanking::Options NutrientRanking::optionsForDay(
+    Basis basis, DailyValueAims::Aim aim, float dailyValue, float dayTotal, const QSet<QString> &recent)
+{
+    Options options;
+    options.basis = basis;
+    options.recent = recent;
+    options.leastFirst = aim == DailyValueAims::Aim::AtMost;
+    const float gap = DailyValueAims::suggestsFoods(aim) ? missingAmount(dailyValue, dayTotal) : 0.0f;
+    if (gap > 0.0f)
+        options.missing = gap;
+    return options;
+}
+
 float NutrientRanking::missingAmount(float dailyValue, float dayTotal)
 {
     if (!(dailyValue > 0.0f) || !(dayTotal < dailyValue))
@@ -147,8 +163,11 @@ QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &o
             appendWords(food.name);
         m_wordText.squeeze();
     }
-    const float missing = options.missing.value_or(0.0f);
+    const float missing = options.leastFirst ? 0.0f : options.missing.value_or(0.0f);
     const bool gap = missing > 0.0f;
+    const Basis basis = options.leastFirst ? Basis::Per100Kcal : options.basis;
+    // The group of each row, kept beside it: 0 everyday, 1 other, 2 too little energy for a density, 3 no food.
+    std::vector<quint8> groups(m_foods.size(), 0);
 
     rows.reserve(qsizetype(m_foods.size()));
     for (size_t i = 0; i < m_foods.size(); ++i) {
@@ -159,7 +178,7 @@ QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &o
         const float kcalPerGram = food.perGram[size_t(energy)];
         Row row;
         row.food = int(i);
-        switch (options.basis) {
+        switch (basis) {
         case Basis::Per100Grams:
             row.value = perGram * 100.0f;
             break;
@@ -178,18 +197,23 @@ QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &o
             if (!(perGram > 0.0f))
                 continue;
             row.grams = gramsToSupply(missing, perGram);
-            if (options.maxGrams > 0.0f && row.grams > options.maxGrams)
+            if (options.withinPortion && !FoodRules::fitsPortion(row.grams, food.measure, food.measureGrams))
                 continue;
             row.kcal = kcalOf(row.grams, kcalPerGram);
         }
         if (!words.isEmpty() && !matchesWords(food, words))
             continue;
+        const bool everyday = food.own || food.staple || options.recent.contains(food.name);
+        const bool lowEnergy = basis == Basis::Per100Kcal && kcalPerGram * 100.0f < leastKcalPer100Grams;
+        groups[i] = food.notAFood ? 3 : lowEnergy ? 2 : everyday ? 0 : 1;
         rows.push_back(row);
     }
 
     if (gap) {
         // A food whose energy is unknown has no known cost and comes after those that have one.
-        std::stable_sort(rows.begin(), rows.end(), [this](const Row &a, const Row &b) {
+        std::stable_sort(rows.begin(), rows.end(), [this, &groups](const Row &a, const Row &b) {
+            if (groups[size_t(a.food)] != groups[size_t(b.food)])
+                return groups[size_t(a.food)] < groups[size_t(b.food)];
             const bool aKnown = m_foods[size_t(a.food)].has(energy);
             const bool bKnown = m_foods[size_t(b.food)].has(energy);
             if (aKnown != bKnown)
@@ -199,7 +223,12 @@ QList<NutrientRanking::Row> NutrientRanking::rank(int nutrient, const Options &o
             return a.grams < b.grams;
         });
     } else {
-        std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.value > b.value; });
+        const bool least = options.leastFirst;
+        std::stable_sort(rows.begin(), rows.end(), [&](const Row &a, const Row &b) {
+            if (groups[size_t(a.food)] != groups[size_t(b.food)])
+                return groups[size_t(a.food)] < groups[size_t(b.food)];
+            return least ? a.value < b.value : a.value > b.value;
+        });
     }
     return rows;
 }
@@ -218,7 +247,7 @@ QStringList NutrientRanking::everydayFoodsRichIn(int nutrient, int count)
         // A seasoning measured by the teaspoon gives little in a day however rich it is per 100 g.
         const bool seasoning = table.measureGrams(i) > 0.0f && table.measureGrams(i) < minMeasureGrams;
         if (perGram > 0.0f && !seasoning && (table.present(i) & NutrientTable::bit(nutrient))
-            && staples.contains(table.name(i)))
+            && staples.contains(table.name(i)) && !FoodRules::isNotAFood(table.name(i)))
             rich.emplace_back(perGram, i);
     }
     std::stable_sort(rich.begin(), rich.end(), [](const auto &a, const auto &b) { return a.first > b.first; });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/DailyValueAims.h"
 #include "model/food/NutrientTable.h"
 
 #include <QList>
@@ -35,6 +36,8 @@ public:
         bool own = false;
         bool babyOrBrand = false;
         bool staple = false;
+        // An ingredient nobody eats as such (FoodRules::isNotAFood): after every food.
+        bool notAFood = false;
 
         bool has(int nutrient) const { return (present >> nutrient) & 1u; }
     };
@@ -48,10 +51,18 @@ public:
         // The amount still missing to the daily value; when set and above zero, only foods that give the nutrient
         // are listed, each with the grams that supply it, cheapest in kcal first.
         std::optional<float> missing;
-        // With a missing amount: foods that would need more grams than this are left out (a litre of coffee for
-        // vitamin C costs no kcal but is no answer); 0 keeps them all.
-        float maxGrams = 1000.0f;
+        // With a missing amount: foods whose grams for it do not fit a portion (FoodRules::portionGrams) are left
+        // out (a litre of coffee for vitamin C costs no kcal but is no answer); false keeps them all.
+        bool withinPortion = true;
+        // For a limit: the least of the nutrient first, per 100 kcal whatever the basis, and never with a gap.
+        bool leastFirst = false;
+        // The foods the user logged lately: with the own foods and the staples, the everyday foods that come first.
+        QSet<QString> recent;
     };
+
+    // Per 100 kcal, a food under this many kcal per 100 g ranks last: its density says nothing of a day's intake
+    // (tea, a diet soft drink).
+    static constexpr float leastKcalPer100Grams = 1.0f;
 
     struct Row
     {
@@ -68,7 +79,15 @@ public:
     const std::vector<Food> &foods() const { return m_foods; }
     // The user's foods changed: they replace the own foods, the catalogue's stay.
     void setOwnFoods(std::vector<Food> ownFoods);
+    // The foods that give the nutrient, in groups: the everyday foods (recent, own, staples), then the others, then
+    // on a per-kcal basis those under leastKcalPer100Grams, then what is no food; each group by the value (most
+    // first, least first for a limit) or, with a gap, by the kcal that supply it.
     QList<Row> rank(int nutrient, const Options &options) const;
+
+    // The options of the list for a day: for a target short of its value, the gap; for a limit, the least of it per
+    // 100 kcal first; for a balance or a day that reached its target, the foods by the nutrient, no gap.
+    static Options optionsForDay(
+        Basis basis, DailyValueAims::Aim aim, float dailyValue, float dayTotal, const QSet<QString> &recent = {});
 
     // The user's foods, not hidden, read through their stored data.
     static std::vector<Food> ownFoodsOf(const UserFoods &foods);

@@ -13,6 +13,11 @@ namespace RecentFoods {
 
 QStringList fromStore(const Preferences &store, QDate today, int days, int limit)
 {
+    return fromRecords([&store](QDate day) { return store.rawValueForKey(DayStore::dayKey(day)); }, today, days, limit);
+}
+
+QStringList fromRecords(const std::function<QByteArray(QDate)> &record, QDate today, int days, int limit)
+{
     struct Seen
     {
         int count = 0;
@@ -21,7 +26,7 @@ QStringList fromStore(const Preferences &store, QDate today, int days, int limit
     QHash<QString, Seen> seen;
     for (int back = days - 1; back >= 0; --back) {
         // The names the day log shows for the day: the duplicate rule applied, as the day is read.
-        for (const QString &name : DayRecord::names(store.rawValueForKey(DayStore::dayKey(today.addDays(-back))))) {
+        for (const QString &name : DayRecord::names(record(today.addDays(-back)))) {
             if (name.isEmpty())
                 continue;
             Seen &food = seen[name];

@@ -8,6 +8,8 @@ const QList<SettingsTable::Setting> &SettingsTable::settings()
     static const QList<Setting> table {
         { PreferenceKey::FirstLaunch, QCborValue(QStringLiteral("YES")) },
         { PreferenceKey::ShowXNutrients, QCborValue(61) },
+        { PreferenceKey::Aims, QCborValue(QCborMap()) },
+        { PreferenceKey::BodyProfile, QCborValue(QCborMap()) },
         { PreferenceKey::RememberDate, QCborValue(QStringLiteral("YES")),
             QT_TRANSLATE_NOOP("SettingsTable", "Show the &last day shown at start"),
             QT_TRANSLATE_NOOP("SettingsTable", "Last Day at Start") },

@@ -141,7 +141,7 @@ void TestDailyValueReset::noDailyValue()
     QVERIFY(!c.rdamenu->itemData(caffeine, Qt::FontRole).value<QFont>().italic());
     QCOMPARE(summaryText(c, caffeine), QStringLiteral("3 %"));
     QCOMPARE(summaryText(c, caffeine, Qt::ToolTipRole),
-        QStringLiteral("Caffeine: 3 % of the daily value (12.50 of 400 mg)"));
+        QStringLiteral("Caffeine: 3 % of the daily value (12.50 of 400 mg), at most: under the limit"));
     setValue(c, iron, QStringLiteral("0"));
     QVERIFY(c.rdamenu->itemData(iron, Qt::FontRole).value<QFont>().italic());
 }

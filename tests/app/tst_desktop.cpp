@@ -68,8 +68,10 @@ void TestDesktop::nutrientSummary_data()
     QTest::addColumn<float>("total");
     QTest::addColumn<float>("target");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("part of the target") << 8.1f << 18.0f << "Iron: 45 % of the daily value (8.10 of 18 mg)";
-    QTest::addRow("over the target") << 27.0f << 18.0f << "Iron: 150 % of the daily value (27.00 of 18 mg)";
+    QTest::addRow("part of the target")
+        << 8.1f << 18.0f << "Iron: 45 % of the daily value (8.10 of 18 mg), at least: short of the target";
+    QTest::addRow("over the target") << 27.0f << 18.0f
+                                     << "Iron: 150 % of the daily value (27.00 of 18 mg), at least: target reached";
     QTest::addRow("no target") << 3.0f << 0.0f << "Iron: 3.00 mg, no daily value set";
 }
 

@@ -91,6 +91,7 @@ private slots:
     void defaultsAndPaper_data();
     void defaultsAndPaper();
     void needsNoDisplay();
+    void underAndAboveTheLimit();
 
 private:
     QString storePath() const { return m_dir->filePath(u"nutrient-diary/diary.sqlite3"_qs); }
@@ -241,7 +242,8 @@ void TestReport::theFiguresOfTheHistoryWindow()
 
     // By hand: energy 104 + 201.5, 89 + 52, 403 kcal; two days reach 300 kcal. Calcium 12 + 360.5, 5 + 6, 721 mg.
     const QStringList energy = tableRow(first, nutrient("Energy"));
-    QCOMPARE(energy.mid(0, 4).join(u'|').remove(u' '), u"283.17kcal|300kcal|94%|2of3"_qs);
+    // Energy is a balance: its value reads "about" (≈).
+    QCOMPARE(energy.mid(0, 4).join(u'|').remove(u' '), u"283.17kcal|\u2248300kcal|94%|2of3"_qs);
     const QStringList calcium = tableRow(first, nutrient("Calcium"));
     QCOMPARE(calcium.mid(0, 4).join(u'|').remove(u' '), u"368.17mg|1000mg|37%|0of3"_qs);
 
@@ -273,8 +275,9 @@ void TestReport::theFiguresOfTheHistoryWindow()
     QVERIFY(second.contains(u"Apples, raw, with skin 18 %"));
     QVERIFY(second.contains(u"Bananas, raw 10 %"));
     QVERIFY(second.contains(u"Lowest against the daily value"));
-    // Energy is the lowest against its daily value that the data knows throughout: three everyday foods rich in it.
+    // The lowest target that the data knows throughout has three everyday foods rich in it.
     QVERIFY2(second.contains(u"Everyday foods rich in it: "), qPrintable(second));
+    QVERIFY(second.contains(u"Energy 283.17 kcal of about 300 kcal: 94 % on target"));
     QVERIFY(second.contains(u"Energy per day"));
     QVERIFY2(!second.contains(u"could not be drawn"), qPrintable(second));
 
@@ -293,6 +296,42 @@ void TestReport::theFiguresOfTheHistoryWindow()
     QCOMPARE(lineOf(u"Alanine (ALA)"_qs), heading + 1);
     QVERIFY(lineOf(u"Valine (VAL)"_qs) > heading);
     QCOMPARE(lineOf(u"ALA "_qs), qsizetype(-1));
+}
+
+// A day under the sodium limit and a day above it. Sodium is a limit ("at most 2,400 mg" by default): under it is
+// good, so it is never among the lowest, never bold for being under, and no food is proposed for it.
+void TestReport::underAndAboveTheLimit()
+{
+    writeFixture();
+    Preferences store(storePath());
+    QVERIFY(store.open());
+    // By hand: 20 g of table salt at 38,758 mg per 100 g is 7,751.6 mg of sodium, 323 % of 2,400 mg.
+    QVERIFY(store.setObjectsForKeys({ { u"2024_03_10"_qs, QCborArray { entry("Salt, table", 20) } } }));
+    const auto page = [&](const QString &day, int number) {
+        const QString output = m_dir->filePath(day + u".pdf"_qs);
+        const Run result = run({ u"--from"_qs, day, u"--to"_qs, day, u"--output"_qs, output });
+        return result.status == 0 ? pdfText(output, number) : QString::fromUtf8(result.err);
+    };
+
+    // 1 March: 200 g of apple and 50 g of cheddar, 2 + 310.5 = 312.5 mg of sodium (13 %).
+    const QString under = page(u"2024-03-01"_qs, 2).simplified();
+    const qsizetype lowest = under.indexOf(u"Lowest against the daily value"_qs);
+    const qsizetype above = under.indexOf(u"Above the limit"_qs);
+    QVERIFY2(lowest >= 0 && above > lowest, qPrintable(under));
+    QVERIFY2(under.indexOf(u"Every limit is kept on average"_qs) > above, qPrintable(under));
+    QVERIFY2(!under.mid(lowest, above - lowest).contains(u"Sodium"_qs), qPrintable(under));
+    QVERIFY(!under.contains(u"Salt, table"_qs));
+    const QStringList sodiumUnder = tableRow(page(u"2024-03-01"_qs, 1), nutrient("Sodium"));
+    QCOMPARE(sodiumUnder.mid(0, 3).join(u'|').remove(u' '), u"312.50mg|\u22642400mg|13%"_qs);
+
+    const QString over = page(u"2024-03-10"_qs, 2).simplified();
+    const qsizetype passed = over.indexOf(u"Above the limit"_qs);
+    QVERIFY2(passed > over.indexOf(u"Lowest against the daily value"_qs), qPrintable(over));
+    QVERIFY2(over.contains(u"Sodium 7751.60 mg, limit 2400 mg: 323 %"_qs), qPrintable(over));
+    QVERIFY2(over.indexOf(u"Most from: Salt, table (100 %)"_qs) > passed, qPrintable(over));
+    // Nothing is proposed for a limit: the only everyday foods named are those of the targets that are short.
+    const QString limitPart = over.mid(passed, over.indexOf(u"Top sources"_qs) - passed);
+    QVERIFY2(!limitPart.contains(u"Everyday foods rich in it"_qs), qPrintable(limitPart));
 }
 
 void TestReport::dailyValuesInForce_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/DailyValues.h"
 #include "model/store/DayStore.h"
+#include "model/store/PreferenceKeys.h"
 #include "model/store/Preferences.h"
 
 #include "model/store/StoreReader.h"
@@ -77,9 +78,22 @@ void TestDailyValuesLoad::presetAndLimits()
     QVERIFY(values.isAboveUpperLimit(iron, 45.01f));
     QVERIFY(!values.isAboveUpperLimit(iron, 45.0f));
     QVERIFY(!values.isAboveUpperLimit(-1, 1e9f));
-    const auto stored = values.stored(true);
+    auto stored = values.stored(true);
     QCOMPARE(stored.size(), 2);
     QCOMPARE(stored.at(1).second.toString(), QStringLiteral("women-19-30"));
+    // The built-in aims need no key; once one differs, every later write carries them, a return to the built-in
+    // ones too.
+    DailyValueAims::Aims aims = DailyValueAims::defaults();
+    aims[size_t(iron)] = DailyValueAims::Aim::About;
+    values.setAims(aims);
+    stored = values.stored();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.at(1).first, PreferenceKey::Aims);
+    QCOMPARE(stored.at(1).second.toMap(), QCborMap({ { u"Iron"_qs, u"about"_qs } }));
+    values.reset();
+    stored = values.stored();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.at(1).second.toMap(), QCborMap());
     // An id no preset has is the built-in one.
     values.setPreset(QStringLiteral("no such preset"));
     QCOMPARE(values.preset(), 0);

@@ -31,6 +31,8 @@ private slots:
     void totalsAfterAddingReachTheDailyValue();
     void ownFoodsFromTheStore();
     void everydayFoodsRichIn();
+    void groups_data();
+    void groups();
 };
 
 namespace {
@@ -183,7 +185,7 @@ void TestNutrientRanking::gapRanking()
     const QStringList all = namesOf(ranking, ranking.rank(vitaminC, options));
     QCOMPARE(all.back(), QStringLiteral("Water, with vitamin C"));
     QVERIFY(!all.contains("Coffee, brewed"));
-    options.maxGrams = 0.0f;
+    options.withinPortion = false;
     QVERIFY(namesOf(ranking, ranking.rank(vitaminC, options)).contains("Coffee, brewed"));
     // No gap: ranked by the value again.
     options.missing = 0.0f;
@@ -293,6 +295,68 @@ void TestNutrientRanking::everydayFoodsRichIn()
     QCOMPARE(NutrientRanking::everydayFoodsRichIn(vitaminC, 5).size(), 5);
     QVERIFY(NutrientRanking::everydayFoodsRichIn(-1).isEmpty());
     QVERIFY(NutrientRanking::everydayFoodsRichIn(iron, 0).isEmpty());
+}
+
+// Everyday foods (recent, own, staples) first, then the others, then on a per-kcal basis the foods under 1 kcal per
+// 100 g, then what is no food; each group by the value, least first for a limit; with a gap, by kcal, only what fits a
+// portion.
+void TestNutrientRanking::groups_data()
+{
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<bool>("leastFirst");
+    QTest::addColumn<float>("missing");
+    QTest::addColumn<QStringList>("expected");
+    // Vitamin C per 100 g: basil 0.8 g/100, pepper 127.7, kiwi 92.7, orange 53.2, tea 0.5 kcal 4 mg, acerola 1677.
+    QTest::addRow("per 100 g") << int(NutrientRanking::Basis::Per100Grams) << false << 0.0f
+                               << QStringList { "Kiwifruit, green, raw", "Oranges, raw", "Tea, brewed", "Acerola, raw",
+                                      "Peppers, sweet, red, raw", "Spices, basil, dried" };
+    // Per 100 kcal: kiwi 152, orange 113, then acerola 5250, pepper 412; tea under 1 kcal per 100 g after them.
+    QTest::addRow("per 100 kcal") << int(NutrientRanking::Basis::Per100Kcal) << false << 0.0f
+                                  << QStringList { "Kiwifruit, green, raw", "Oranges, raw", "Acerola, raw",
+                                         "Peppers, sweet, red, raw", "Tea, brewed", "Spices, basil, dried" };
+    QTest::addRow("a limit, least per 100 kcal")
+        << int(NutrientRanking::Basis::Per100Grams) << true << 30.0f
+        << QStringList { "Oranges, raw", "Kiwifruit, green, raw", "Peppers, sweet, red, raw", "Acerola, raw",
+               "Tea, brewed", "Spices, basil, dried" };
+    // 60 mg: kiwi 64.7 g of 207 (3 x 69 g), orange 112.8 g of 540, tea 12 kg of 500 g (no measure): left out;
+    // acerola 3.6 g, pepper 47 g, basil 7.5 kg of 2.1 g: left out.
+    QTest::addRow("a gap, within a portion")
+        << int(NutrientRanking::Basis::Per100Grams) << false << 60.0f
+        << QStringList { "Kiwifruit, green, raw", "Oranges, raw", "Acerola, raw", "Peppers, sweet, red, raw" };
+}
+
+void TestNutrientRanking::groups()
+{
+    QFETCH(int, basis);
+    QFETCH(bool, leastFirst);
+    QFETCH(float, missing);
+    QFETCH(QStringList, expected);
+    std::vector<NutrientRanking::Food> foods = fruit();
+    foods.erase(foods.begin() + 3, foods.end()); // orange, pepper, kiwi
+    foods.push_back(food("Spices, basil, dried", 233.0f, 0.8f, "1 tsp, leaves", 0.7f));
+    foods.push_back(food("Acerola, raw", 32.0f, 1677.6f, "1 cup", 98.0f));
+    foods.push_back(food("Tea, brewed", 0.5f, 4.0f));
+    // As the catalogue's foods: none is the user's own; the basil is no food by its name, the orange a staple.
+    NutrientValues::Entry entry;
+    std::vector<NutrientValues::Entry> entries;
+    for (const NutrientRanking::Food &f : foods) {
+        entry.name = f.name;
+        entry.perGram = f.perGram;
+        entry.present = f.present;
+        entry.measure = f.measure;
+        entry.measureGrams = f.measureGrams;
+        entries.push_back(entry);
+    }
+    QTemporaryDir dir;
+    const NutrientValues table(writeTable(dir, NutrientValues::encode(entries)));
+    const NutrientRanking catalogueRanking(table, {}, { QStringLiteral("Oranges, raw") });
+    NutrientRanking::Options options;
+    options.basis = NutrientRanking::Basis(basis);
+    options.leastFirst = leastFirst;
+    if (missing > 0.0f)
+        options.missing = missing;
+    options.recent = { QStringLiteral("Kiwifruit, green, raw"), QStringLiteral("Tea, brewed") };
+    QCOMPARE(namesOf(catalogueRanking, catalogueRanking.rank(vitaminC, options)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestNutrientRanking)

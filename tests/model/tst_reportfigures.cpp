@@ -93,7 +93,8 @@ private slots:
     void dailyValuesInForce();
 
 private:
-    ReportFigures figures(const NutrientTable::Values &targets, int preset = 1);
+    ReportFigures figures(const NutrientTable::Values &targets, int preset = 1,
+        const DailyValueAims::Aims &aims = DailyValueAims::defaults());
 
     QTemporaryDir m_dir;
     NutrientTable::Values m_targets {};
@@ -129,7 +130,8 @@ void TestReportFigures::initTestCase()
     m_targets[size_t(nutrient("Vitamin D"))] = 400;
 }
 
-ReportFigures TestReportFigures::figures(const NutrientTable::Values &targets, int preset)
+ReportFigures TestReportFigures::figures(
+    const NutrientTable::Values &targets, int preset, const DailyValueAims::Aims &aims)
 {
     StoreReader reader(m_dir.filePath(u"diary.sqlite3"_qs));
     QList<DayValue> values;
@@ -139,7 +141,7 @@ ReportFigures TestReportFigures::figures(const NutrientTable::Values &targets, i
         qWarning() << reader.errorString();
     History history(fixtures());
     history.load(from, to, values);
-    return ReportFigures(history, targets, preset, testPresets());
+    return ReportFigures(history, targets, preset, testPresets(), aims);
 }
 
 void TestReportFigures::figuresOfThePeriod()
@@ -230,13 +232,26 @@ void TestReportFigures::lowest()
     QCOMPARE(report.nutrient(nutrient("Iron")).knownShare, 1.0f);
     QVERIFY(!report.nutrient(nutrient("Iron")).hasUnknown);
 
-    // Lowest first: fibre and vitamin D (0 %), sodium (6 %), iron (9 %) and vitamin C (10 %) would be, but mostly
-    // unknown is no deficit; iron, energy (17 %) and protein (32 %) are; calcium (33 %) is also mostly unknown.
+    // Lowest first: fibre and vitamin D (0 %), iron (9 %) and vitamin C (10 %) would be, but mostly unknown is no
+    // deficit; iron and protein (32 %) are; calcium (33 %) is also mostly unknown. Energy (17 %) is a balance and
+    // sodium (6 %) a limit, under which is good: neither is a shortfall.
     QStringList names;
     for (int n : report.lowest())
         names.append(NutrientTable::name(n));
-    QCOMPARE(names, (QStringList { u"Iron"_qs, u"Energy"_qs, u"Protein"_qs }));
-    QCOMPARE(report.lowest(2), (QList<int> { nutrient("Iron"), nutrient("Energy") }));
+    QCOMPARE(names, (QStringList { u"Iron"_qs, u"Protein"_qs }));
+    QCOMPARE(report.lowest(1), (QList<int> { nutrient("Iron") }));
+    QVERIFY(report.aboveLimit().isEmpty());
+    // Carbs have no daily value in this fixture, so energy is the one balance.
+    QCOMPARE(report.balances(), QList<int> { nutrient("Energy") });
+    QCOMPARE(report.nutrient(nutrient("Energy")).standing, DailyValueAims::Standing::Under);
+    QVERIFY(!report.standsOut(nutrient("Sodium")));
+    QVERIFY(report.standsOut(nutrient("Iron")));
+
+    // With every aim a target, the old reading: energy (17 %) comes between iron and protein.
+    DailyValueAims::Aims targetsOnly;
+    targetsOnly.fill(DailyValueAims::Aim::AtLeast);
+    QCOMPARE(figures(targets, 0, targetsOnly).lowest(),
+        (QList<int> { nutrient("Iron"), nutrient("Energy"), nutrient("Protein") }));
 
     // A nutrient at or above its daily value is not among the lowest.
     targets.fill(0.0f);
