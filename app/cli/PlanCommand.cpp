@@ -50,19 +50,6 @@ QByteArray planNumber(float value)
     return QByteArray::number(double(value), 'g', 6);
 }
 
-QByteArray aimKey(PlanRules::Aim aim)
-{
-    switch (aim) {
-    case PlanRules::Aim::AtMost:
-        return "at most";
-    case PlanRules::Aim::About:
-        return "about";
-    case PlanRules::Aim::AtLeast:
-        break;
-    }
-    return "at least";
-}
-
 int run(const Invocation &invocation)
 {
     const QDate day = invocation.isSet(dayOption) ? invocation.date(dayOption) : QDate::currentDate();
@@ -103,6 +90,7 @@ int run(const Invocation &invocation)
 
     DayPlan::Day planned;
     planned.targets = targets;
+    planned.aims = dailyValues.aims();
     planned.upperLimits = DayPlan::upperLimits([&](int n) { return dailyValues.upperLimit(n); });
     QSet<QString> recent;
     std::vector<std::unique_ptr<Food>> entries;
@@ -141,7 +129,7 @@ int run(const Invocation &invocation)
     for (int n = 0; n < NutrientTable::count; ++n) {
         csv += CsvExport::field(QStringLiteral("%1 (%2)").arg(NutrientTable::name(n), NutrientTable::unit(n))) + ','
             + planNumber(planned.totals[size_t(n)]) + ',' + planNumber(result.withPlan[size_t(n)]) + ','
-            + planNumber(targets[size_t(n)]) + ',' + aimKey(planned.aims[size_t(n)]) + '\n';
+            + planNumber(targets[size_t(n)]) + ',' + DailyValueAims::key(planned.aims[size_t(n)]).toUtf8() + '\n';
     }
     std::fwrite(csv.constData(), 1, size_t(csv.size()), stdout);
     std::fflush(stdout);

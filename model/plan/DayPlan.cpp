@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/plan/DayPlan.h"
 
+#include "model/food/FoodRules.h"
+
 #include "model/base/Format.h"
 #include "model/search/SearchTerms.h"
 
@@ -133,7 +135,7 @@ std::vector<DayPlan::Candidate> DayPlan::candidates(const std::vector<NutrientRa
         const bool wanted = source == Source::All ? isRecent || food.own || !food.babyOrBrand
             : source == Source::Recent            ? isRecent
                                                   : everyday;
-        if (!wanted || PlanRules::isNotAFood(food.name))
+        if (!wanted || FoodRules::isNotAFood(food.name))
             continue;
         if (!words.isEmpty() && matchesAny(SearchTerms::foldedWords(food.name), words))
             continue;
@@ -142,7 +144,7 @@ std::vector<DayPlan::Candidate> DayPlan::candidates(const std::vector<NutrientRa
         candidate.perGram = food.perGram;
         candidate.measure = food.measure;
         candidate.measureGrams = food.measureGrams;
-        candidate.portionGrams = PlanRules::portionGrams(food.measure, food.measureGrams);
+        candidate.portionGrams = FoodRules::portionGrams(food.measure, food.measureGrams);
         list.push_back(std::move(candidate));
     }
     return list;
@@ -165,9 +167,9 @@ float DayPlan::bound(const Day &day, int n)
     float bound = day.upperLimits[size_t(n)];
     const float target = day.targets[size_t(n)];
     if (target > 0.0f) {
-        if (day.aims[size_t(n)] == PlanRules::Aim::AtMost)
+        if (day.aims[size_t(n)] == DailyValueAims::Aim::AtMost)
             bound = std::min(bound, target);
-        else if (day.aims[size_t(n)] == PlanRules::Aim::About)
+        else if (day.aims[size_t(n)] == DailyValueAims::Aim::About)
             bound = std::min(bound, target * aboutCeiling);
     }
     return bound;
@@ -183,11 +185,11 @@ PlanProblem DayPlan::problem(
     std::vector<int> rows;
     for (int n = 0; n < NutrientTable::count; ++n) {
         const float target = day.targets[size_t(n)];
-        const PlanRules::Aim aim = day.aims[size_t(n)];
+        const DailyValueAims::Aim aim = day.aims[size_t(n)];
         PlanProblem::Nutrient nutrient;
         nutrient.day = day.totals[size_t(n)];
-        if (target > 0.0f && aim != PlanRules::Aim::AtMost) {
-            nutrient.reach = aim == PlanRules::Aim::About ? target * aboutReach : target;
+        if (target > 0.0f && aim != DailyValueAims::Aim::AtMost) {
+            nutrient.reach = aim == DailyValueAims::Aim::About ? target * aboutReach : target;
             nutrient.weight = 1.0 / nutrient.reach;
         }
         const float limit = bound(day, n);
@@ -293,7 +295,8 @@ DayPlan::Result DayPlan::plan(
     // at its portion, the best `maxFoods` of them.
     for (int n = 0; n < NutrientTable::count; ++n) {
         const float target = day.targets[size_t(n)];
-        if (!(target > 0.0f) || day.aims[size_t(n)] != PlanRules::Aim::AtLeast || result.withPlan[size_t(n)] >= target)
+        if (!(target > 0.0f) || day.aims[size_t(n)] != DailyValueAims::Aim::AtLeast
+            || result.withPlan[size_t(n)] >= target)
             continue;
         std::vector<float> most;
         most.reserve(candidates.size());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/day/DailyValueAims.h"
 #include "model/day/DailyValuePresets.h"
 #include "model/food/NutrientTable.h"
-#include "model/plan/PlanRules.h"
 #include "model/plan/PlanSolver.h"
 #include "model/search/NutrientRanking.h"
 
@@ -55,7 +55,7 @@ public:
     {
         Amounts totals {};
         Amounts targets {};
-        PlanRules::Aims aims = PlanRules::defaultAims();
+        DailyValueAims::Aims aims = DailyValueAims::defaults();
         // The upper limits that count food (the preset's tolerable upper intakes); infinite where there is none.
         Amounts upperLimits = filled(std::numeric_limits<float>::infinity());
     };

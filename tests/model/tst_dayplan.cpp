@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of the rest of the day on small problems whose optimum is worked out by hand, each solved again by glpsol
 // from a MathProg model of the same problem written here.
+#include "model/food/FoodRules.h"
 #include "model/plan/DayPlan.h"
 
 #include <QProcess>
@@ -26,7 +27,7 @@ DayPlan::Candidate food(const char *name, std::initializer_list<std::pair<const 
         c.perGram[size_t(nutrient(n))] = value;
     c.measure = QString::fromLatin1(measure);
     c.measureGrams = measureGrams;
-    c.portionGrams = PlanRules::portionGrams(c.measure, measureGrams);
+    c.portionGrams = FoodRules::portionGrams(c.measure, measureGrams);
     return c;
 }
 
@@ -134,16 +135,16 @@ data;
         model += QStringLiteral(" n%1").arg(n);
     model += QStringLiteral(";\nparam : d T U aim :=\n");
     for (int n = 0; n < NutrientTable::count; ++n) {
-        const PlanRules::Aim aim = c.day.aims[size_t(n)];
+        const DailyValueAims::Aim aim = c.day.aims[size_t(n)];
         const float u = c.day.upperLimits[size_t(n)];
         model += QStringLiteral("n%1 %2 %3 %4 %5\n")
                      .arg(n)
                      .arg(double(c.day.totals[size_t(n)]))
                      .arg(double(c.day.targets[size_t(n)]))
                      .arg(std::isfinite(u) ? double(u) : 1e30)
-                     .arg(aim == PlanRules::Aim::AtMost     ? "most"
-                             : aim == PlanRules::Aim::About ? "about"
-                                                            : "least");
+                     .arg(aim == DailyValueAims::Aim::AtMost     ? "most"
+                             : aim == DailyValueAims::Aim::About ? "about"
+                                                                 : "least");
     }
     model += QStringLiteral(";\nparam P :=");
     for (size_t f = 0; f < c.foods.size(); ++f)
