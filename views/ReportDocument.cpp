@@ -100,6 +100,17 @@ struct ReportDocument::Canvas
         painter.drawText(box, int(align | Qt::AlignVCenter | Qt::TextSingleLine),
             metrics(f).elidedText(text, Qt::ElideRight, box.width()));
     }
+    // A line of the second page's lists: the nutrient's name, its figures, and what follows them.
+    void nutrientLine(double y, double height, const QString &name, const QFont &nameFont, const QString &figures,
+        const QString &after, const QFont &f) const
+    {
+        const double nameWidth = page.width() * 0.22;
+        const double figureWidth = page.width() * 0.30;
+        text(QRectF(page.left(), y, nameWidth, height), name, nameFont);
+        text(QRectF(page.left() + nameWidth, y, figureWidth, height), figures, f);
+        text(
+            QRectF(page.left() + nameWidth + figureWidth, y, page.width() - nameWidth - figureWidth, height), after, f);
+    }
     void hline(double y, const QColor &color = rule, double width = 0.5) const
     {
         painter.setPen(QPen(color, pt(width)));
@@ -374,26 +385,14 @@ double ReportDocument::paintLowest(Canvas &c, double top) const
             normal);
         return y + line + c.pt(6);
     }
-    const double nameWidth = c.page.width() * 0.22;
-    const double figureWidth = c.page.width() * 0.30;
     for (int n : lowest) {
         const ReportFigures::Nutrient &f = m_figures.nutrient(n);
-        c.text(QRectF(c.page.left(), y, nameWidth, line), rowName(n), bold);
-        c.text(QRectF(c.page.left() + nameWidth, y, figureWidth, line),
+        c.nutrientLine(y, line, rowName(n), bold,
             tr("%1 of %2: %3")
                 .arg(averageText(f.average, n), withUnit(formatFigure(f.dailyValue), n), percentText(f.fraction)),
-            normal);
-        c.text(QRectF(c.page.left() + nameWidth + figureWidth, y, c.page.width() - nameWidth - figureWidth, line),
             tr("reached on %1 days").arg(daysText(f.daysAtOrAbove, m_figures.loggedDays())), normal);
-        y += line;
+        y = paintMostFrom(c, y + line, line, n);
         const double indent = c.page.left() + c.pt(10);
-        QStringList most;
-        for (const ReportFigures::Source &source : m_figures.topSources(n, 3))
-            most.append(tr("%1 (%2 %)").arg(source.food).arg(source.share * 100.0, 0, 'f', 0));
-        c.text(QRectF(indent, y, c.page.right() - indent, line),
-            most.isEmpty() ? tr("No food of the period gave any.") : tr("Most from: %1").arg(most.join(u"; "_qs)),
-            small, Qt::AlignLeft, grey);
-        y += line;
         if (m_richFoods) {
             const QStringList rich = m_richFoods(n);
             if (!rich.isEmpty()) {
@@ -407,17 +406,25 @@ double ReportDocument::paintLowest(Canvas &c, double top) const
     return y + c.pt(4);
 }
 
+double ReportDocument::paintMostFrom(Canvas &c, double y, double line, int n) const
+{
+    const double indent = c.page.left() + c.pt(10);
+    QStringList most;
+    for (const ReportFigures::Source &source : m_figures.topSources(n, 3))
+        most.append(tr("%1 (%2 %)").arg(source.food).arg(source.share * 100.0, 0, 'f', 0));
+    c.text(QRectF(indent, y, c.page.right() - indent, line),
+        most.isEmpty() ? tr("No food of the period gave any.") : tr("Most from: %1").arg(most.join(u"; "_qs)),
+        c.font(7), Qt::AlignLeft, grey);
+    return y + line;
+}
+
 double ReportDocument::paintLimits(Canvas &c, double top) const
 {
     const QFont heading = c.font(11, true);
     const double headingHeight = c.metrics(heading).height() + c.pt(2);
     const QFont normal = c.font(7.5);
     const QFont bold = c.font(7.5, true);
-    const QFont small = c.font(7);
     const double line = c.metrics(normal).height() + c.pt(1.2);
-    const double nameWidth = c.page.width() * 0.22;
-    const double figureWidth = c.page.width() * 0.30;
-    const double indent = c.page.left() + c.pt(10);
     const qsizetype logged = m_figures.loggedDays();
     double y = top;
 
@@ -433,20 +440,11 @@ double ReportDocument::paintLimits(Canvas &c, double top) const
     }
     for (int n : above) {
         const ReportFigures::Nutrient &f = m_figures.nutrient(n);
-        c.text(QRectF(c.page.left(), y, nameWidth, line), NutrientTable::name(n), bold);
-        c.text(QRectF(c.page.left() + nameWidth, y, figureWidth, line),
+        c.nutrientLine(y, line, rowName(n), bold,
             tr("%1, limit %2: %3")
                 .arg(averageText(f.average, n), withUnit(formatFigure(f.dailyValue), n), percentText(f.fraction)),
-            normal);
-        c.text(QRectF(c.page.left() + nameWidth + figureWidth, y, c.page.width() - nameWidth - figureWidth, line),
             tr("at or above it on %1 days").arg(daysText(f.daysAtOrAbove, logged)), normal);
-        y += line;
-        QStringList most;
-        for (const ReportFigures::Source &source : m_figures.topSources(n, 3))
-            most.append(tr("%1 (%2 %)").arg(source.food).arg(source.share * 100.0, 0, 'f', 0));
-        c.text(QRectF(indent, y, c.page.right() - indent, line), tr("Most from: %1").arg(most.join(u"; "_qs)), small,
-            Qt::AlignLeft, grey);
-        y += line + c.pt(2);
+        y = paintMostFrom(c, y + line, line, n) + c.pt(2);
     }
     y += c.pt(4);
 
@@ -457,12 +455,9 @@ double ReportDocument::paintLimits(Canvas &c, double top) const
     y += headingHeight;
     for (int n : balances) {
         const ReportFigures::Nutrient &f = m_figures.nutrient(n);
-        c.text(QRectF(c.page.left(), y, nameWidth, line), NutrientTable::name(n), normal);
-        c.text(QRectF(c.page.left() + nameWidth, y, figureWidth, line),
+        c.nutrientLine(y, line, rowName(n), normal,
             tr("%1 of about %2: %3")
                 .arg(averageText(f.average, n), withUnit(formatFigure(f.dailyValue), n), percentText(f.fraction)),
-            normal);
-        c.text(QRectF(c.page.left() + nameWidth + figureWidth, y, c.page.width() - nameWidth - figureWidth, line),
             DailyValueAims::standingText(f.aim, f.standing), normal);
         y += line;
     }

@@ -64,6 +64,8 @@ private:
     double paintTable(Canvas &canvas, double top) const;
     double paintLowest(Canvas &canvas, double top) const;
     double paintLimits(Canvas &canvas, double top) const;
+    // "Most from:" the period's top sources of the nutrient, on the line at y; returns the next line's top.
+    double paintMostFrom(Canvas &canvas, double y, double line, int nutrient) const;
     double paintSources(Canvas &canvas, double top) const;
     void paintChart(Canvas &canvas, const QRectF &area, const QString &title, const QList<ChartLine> &lines,
         const QString &axisTitle) const;
