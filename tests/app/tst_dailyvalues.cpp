@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QUndoStack>
 
 namespace {
 
@@ -61,6 +62,7 @@ private slots:
     void upperLimitMark();
     void upperLimitsFollowThePreset();
     void markIsPaintedBesideTheValue();
+    void aimsInTheTable();
 };
 
 void TestDailyValues::applyingAPreset()
@@ -312,6 +314,61 @@ void TestDailyValues::markIsPaintedBesideTheValue()
     QCOMPARE(inked(plain, 0, 200), 0);
     QVERIFY(inked(marked, 180, 200) > 0);
     QCOMPARE(inked(marked, 0, 160), 0);
+}
+
+// An aim is chosen in the table's own list, one step of undo; it is stored by name, read at the next start, and a
+// reset puts the built-in aims back. The summary's tool tip and the sheet follow.
+void TestDailyValues::aimsInTheTable()
+{
+    constexpr int sodium = 18;
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    auto *sheet = qobject_cast<PreferencesSheet *>(c.preferences);
+    QTableView *table = sheet->ui()->rdatable;
+    QAbstractItemModel *model = table->model();
+    const QModelIndex ironAim = model->index(iron, DailyValueTableModel::AimColumn);
+    QCOMPARE(ironAim.data().toString(), u"at least"_qs);
+    QCOMPARE(model->index(sodium, DailyValueTableModel::AimColumn).data().toString(), u"at most"_qs);
+    QVERIFY(model->index(sodium, DailyValueTableModel::AimColumn).data(Qt::ToolTipRole).toString().contains(u"limit"));
+    QVERIFY(model->flags(ironAim) & Qt::ItemIsEditable);
+
+    sheet->show();
+    table->setCurrentIndex(ironAim);
+    table->edit(ironAim);
+    auto *editor = table->findChild<QComboBox *>(u"aimEditor"_qs);
+    QVERIFY(editor);
+    QCOMPARE(editor->currentText(), u"at least"_qs);
+    editor->setCurrentIndex(editor->findText(u"at most"_qs));
+    emit editor->activated(editor->currentIndex());
+    QCOMPARE(c.dailyValueAims()[iron], DailyValueAims::Aim::AtMost);
+    QCOMPARE(ironAim.data().toString(), u"at most"_qs);
+    QCOMPARE(f.onDisk(PreferenceKey::Aims).toMap(), QCborMap({ { u"Iron"_qs, u"at most"_qs } }));
+    c.nutrientstotal[iron] = 9.0f;
+    QVERIFY2(c.nutrientModel()->index(iron, 1).data(Qt::ToolTipRole).toString().endsWith(u", at most: under the limit"),
+        qPrintable(c.nutrientModel()->index(iron, 1).data(Qt::ToolTipRole).toString()));
+    const QImage shot = sheet->grab().toImage();
+    QVERIFY(!shot.isNull());
+
+    // One step, named after the nutrient.
+    QUndoStack *stack = c.findChild<QUndoStack *>();
+    QCOMPARE(stack->undoText(), u"Aim of Iron"_qs);
+    stack->undo();
+    QCOMPARE(c.dailyValueAims()[iron], DailyValueAims::Aim::AtLeast);
+    QCOMPARE(ironAim.data().toString(), u"at least"_qs);
+    QCOMPARE(f.onDisk(PreferenceKey::Aims).toMap(), QCborMap());
+    stack->redo();
+    QCOMPARE(c.dailyValueAims()[iron], DailyValueAims::Aim::AtMost);
+
+    // Kept across a start, by name.
+    AppDelegate &again = f.restart();
+    QCOMPARE(again.dailyValueAims()[iron], DailyValueAims::Aim::AtMost);
+    // Reset All to Defaults counts the aim as a change and puts the built-in aims back, as one step.
+    QCOMPARE(qobject_cast<PreferencesSheet *>(again.preferences)->valuesChangedByReset(), 1);
+    again.RDAreset();
+    QCOMPARE(again.dailyValueAims(), DailyValueAims::defaults());
+    QCOMPARE(f.onDisk(PreferenceKey::Aims).toMap(), QCborMap());
+    again.findChild<QUndoStack *>()->undo();
+    QCOMPARE(again.dailyValueAims()[iron], DailyValueAims::Aim::AtMost);
 }
 
 QTEST_MAIN(TestDailyValues)
