@@ -2,6 +2,7 @@
 #include "app/WindowLayout.h"
 
 #include "app/AppDelegate.h"
+#include "app/actions/BodyActions.h"
 #include "app/actions/DayNoteActions.h"
 #include "app/actions/DiaryFileActions.h"
 #include "app/actions/EditActions.h"
@@ -265,6 +266,10 @@ void WindowLayout::connectPreferences()
     connect(c, &AppDelegate::dailyValuePresetChanged, prefs->presetChooser(), &PresetChooser::setPreset);
     prefs->presetChooser()->offerBodyWeight(m_dayNotes->notes()->latestWeight());
     connect(m_dayNotes, &DayNoteActions::latestWeightChanged, prefs->presetChooser(), &PresetChooser::offerBodyWeight);
+    // From My Body…, beside the presets; a newly logged weight may offer to set the values again.
+    m_body = new BodyActions(c, m_window.get());
+    m_body->addButtonTo(prefs->ui()->presetBox);
+    connect(m_dayNotes, &DayNoteActions::latestWeightChanged, m_body, &BodyActions::weightLogged);
     connect(prefs->presetChooser(), &PresetChooser::applyRequested, c,
         [c](int preset, const DailyValuePresets::Values &values) {
             const DailyValuePresets &presets = DailyValuePresets::standard();

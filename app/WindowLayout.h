@@ -6,6 +6,7 @@
 
 class AddFoodSheet;
 class AppDelegate;
+class BodyActions;
 class DailyValueTableModel;
 class DayNoteActions;
 class DiaryFileActions;
@@ -50,6 +51,7 @@ private:
     OwnFoodActions *m_ownFoods = nullptr;
     FoodsRichInActions *m_foodsRichIn = nullptr;
     DayNoteActions *m_dayNotes = nullptr;
+    BodyActions *m_body = nullptr;
     DiaryFileActions *m_diaryFiles = nullptr;
     PlanActions *m_plan = nullptr;
 };

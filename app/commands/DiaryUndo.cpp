@@ -297,8 +297,6 @@ QString DiaryUndo::nameOf(Kind kind, int row, const QStringList &before) const
         return tr("Reset Daily Values");
     case Aim:
         return tr("Aim of %1").arg(NutrientTable::name(row));
-    case Body:
-        return tr("Daily Values from My Body");
     case Preset:
         return tr("Apply %1").arg(DailyValuePresets::standard().name(d.dailyValuePreset()));
     }

@@ -65,8 +65,7 @@ public:
         Preset,
         Repetition,
         PlanAddition,
-        Aim,
-        Body
+        Aim
     };
 
     // A shown day as the undo stack keeps it: the record's archives as they are, each entry's 61 amounts, and the day
