@@ -71,6 +71,7 @@ void PlanActions::plan()
     DayPlan::Day day;
     day.totals = c.nutrientstotal;
     day.targets = c.rdas;
+    day.aims = c.dailyValueAims();
     day.upperLimits = DayPlan::upperLimits([&c](int n) { return c.upperLimit(n); });
     QSet<QString> recent;
     for (const QString &name :

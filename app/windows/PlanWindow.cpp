@@ -20,19 +20,6 @@
 
 namespace {
 
-QString aimWords(PlanRules::Aim aim)
-{
-    switch (aim) {
-    case PlanRules::Aim::AtMost:
-        return PlanWindow::tr("at most");
-    case PlanRules::Aim::About:
-        return PlanWindow::tr("about");
-    case PlanRules::Aim::AtLeast:
-        break;
-    }
-    return PlanWindow::tr("at least");
-}
-
 QTableWidgetItem *cell(const QString &text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *item = new QTableWidgetItem(text);
@@ -215,7 +202,7 @@ void PlanWindow::setPlan(const DayPlan::Result &result, const DayPlan::Day &day,
         m_nutrients->setItem(row, 3, cell(CellText::nutrientAmount(with, unit), right));
         m_nutrients->setItem(row, 4, cell(target > 0.0f ? CellText::percentage(with / target) : QString(), right));
         m_nutrients->setItem(row, 5, cell(target > 0.0f ? CellText::nutrientAmount(target, unit) : QString(), right));
-        QString aim = target > 0.0f ? aimWords(day.aims[size_t(n)]) : QString();
+        QString aim = target > 0.0f ? DailyValueAims::label(day.aims[size_t(n)]) : QString();
         if (std::isfinite(day.upperLimits[size_t(n)]))
             aim += (aim.isEmpty() ? QString() : QStringLiteral("; "))
                 + tr("upper limit %1").arg(CellText::nutrientAmount(day.upperLimits[size_t(n)], unit));
