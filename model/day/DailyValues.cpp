@@ -51,6 +51,7 @@ bool DailyValues::read(StoreReader &reader)
     m_preset = 0;
     if (const std::optional<QCborValue> id = CborItem::decode(preset); id && id->isString())
         setPreset(id->toString());
+    takePresetAims();
     return true;
 }
 
@@ -73,6 +74,7 @@ QString DailyValues::load(DayStore &days)
     m_preset = 0;
     if (preset.isString())
         setPreset(preset.toString());
+    takePresetAims();
 
     if (!readOk) {
         return tr("The daily values of your diary could not be read, so the defaults are shown.\n\n%1\n\n"
@@ -93,6 +95,20 @@ void DailyValues::reset()
 {
     m_targets = defaults();
     m_aims = DailyValueAims::defaults();
+}
+
+void DailyValues::setAims(const DailyValueAims::Aims &aims)
+{
+    m_aims = aims;
+    m_aimsStored = m_aimsStored || aims != DailyValueAims::defaults();
+}
+
+void DailyValues::takePresetAims()
+{
+    // A diary whose preset was applied before the values had aims: its values are the preset's, and so are their
+    // aims (sodium a limit at its risk reduction intake, the carbs' RDA a target), not the built-in ones.
+    if (!m_aimsStored && m_preset > 0)
+        m_aims = DailyValuePresets::standard().appliedAims(m_preset, DailyValueAims::defaults());
 }
 
 DailyValueAims::Aim DailyValues::aim(int nutrient) const
@@ -121,7 +137,8 @@ QList<std::pair<QString, QCborValue>> DailyValues::stored(bool withPreset) const
     if (!m_unread) {
         values.append({ PreferenceKey::RDAs, list() });
         const QCborMap aims = DailyValueAims::toStored(m_aims);
-        if (m_aimsStored || !aims.isEmpty()) {
+        // A preset applied says its aims, the built-in ones too.
+        if (m_aimsStored || !aims.isEmpty() || withPreset) {
             values.append({ PreferenceKey::Aims, aims });
             m_aimsStored = true;
         }

@@ -49,7 +49,8 @@ public:
     // Whether each value is a target, a limit or a balance: the built-in aims, then the user's ("DailyValueAims").
     const DailyValueAims::Aims &aims() const { return m_aims; }
     DailyValueAims::Aim aim(int nutrient) const;
-    void setAims(const DailyValueAims::Aims &aims) { m_aims = aims; }
+    // Aims that differ from the built-in ones are written with every later write of the values.
+    void setAims(const DailyValueAims::Aims &aims);
     // Where the amount stands against the nutrient's value, by its aim.
     DailyValueAims::Standing standing(int nutrient, float amount) const;
     // The values as stored: an array of 61 numbers.
@@ -72,6 +73,8 @@ public:
     float fraction(int nutrient, float amount) const;
 
 private:
+    void takePresetAims();
+
     Values &m_targets;
     DailyValueAims::Aims m_aims = DailyValueAims::defaults();
     // Whether the store holds the aims: until then, the built-in ones need no write (a start that changes nothing

@@ -21,6 +21,7 @@ private slots:
     void presetAndLimits();
     void storedArrayByPosition_data();
     void storedArrayByPosition();
+    void aimsOfAPresetAppliedBefore();
 };
 
 void TestDailyValuesLoad::load_data()
@@ -78,11 +79,12 @@ void TestDailyValuesLoad::presetAndLimits()
     QVERIFY(values.isAboveUpperLimit(iron, 45.01f));
     QVERIFY(!values.isAboveUpperLimit(iron, 45.0f));
     QVERIFY(!values.isAboveUpperLimit(-1, 1e9f));
+    // A preset applied says its aims, the built-in ones too.
     auto stored = values.stored(true);
-    QCOMPARE(stored.size(), 2);
-    QCOMPARE(stored.at(1).second.toString(), QStringLiteral("women-19-30"));
-    // The built-in aims need no key; once one differs, every later write carries them, a return to the built-in
-    // ones too.
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.at(1).first, PreferenceKey::Aims);
+    QCOMPARE(stored.at(2).second.toString(), QStringLiteral("women-19-30"));
+    // Once written, every later write carries them, a return to the built-in ones too.
     DailyValueAims::Aims aims = DailyValueAims::defaults();
     aims[size_t(iron)] = DailyValueAims::Aim::About;
     values.setAims(aims);
@@ -205,6 +207,27 @@ void TestDailyValuesLoad::storedArrayByPosition()
         QVERIFY2(index >= 0, qPrintable(QString::fromUtf16(name)));
         QCOMPARE(targets[size_t(index)], value);
     }
+}
+
+// A diary whose preset was applied before the values had aims takes that preset's aims: its values are the preset's.
+// Once aims are stored, they are what is read.
+void TestDailyValuesLoad::aimsOfAPresetAppliedBefore()
+{
+    QTemporaryDir dir;
+    Preferences store(dir.filePath(QStringLiteral("diary.sqlite3")));
+    QVERIFY(store.open());
+    QVERIFY(store.setObjectForKey(QCborValue(u"women-31-50"_qs), PreferenceKey::DailyValuePreset));
+    DayStore days(&store, Bundle(QString()));
+    DailyValues::Values targets {};
+    DailyValues values(targets);
+    values.load(days);
+    const int carbs = NutrientTable::indexOf(u"Carbs"_qs);
+    QCOMPARE(values.aim(carbs), DailyValueAims::Aim::AtLeast);
+    QCOMPARE(values.aim(NutrientTable::indexOf(u"Sodium"_qs)), DailyValueAims::Aim::AtMost);
+    QCOMPARE(values.aim(0), DailyValueAims::Aim::About);
+    QVERIFY(store.setObjectForKey(QCborMap(), PreferenceKey::Aims));
+    values.load(days);
+    QCOMPARE(values.aim(carbs), DailyValueAims::Aim::About);
 }
 
 QTEST_GUILESS_MAIN(TestDailyValuesLoad)
