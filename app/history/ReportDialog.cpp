@@ -225,7 +225,8 @@ std::optional<ReportDocument> ReportDialog::documentOf(
     if (!history.load(from, to, values, progress))
         return std::nullopt;
     ReportDocument document(
-        ReportFigures(history, input.dailyValues, input.preset, DailyValuePresets::standard(), input.aims), QDate::currentDate());
+        ReportFigures(history, input.dailyValues, input.preset, DailyValuePresets::standard(), input.aims),
+        QDate::currentDate());
     document.setChartPainter(&ReportChart::paint);
     document.setChartedNutrients(input.charted);
     document.setRichFoods([](int nutrient) { return NutrientRanking::everydayFoodsRichIn(nutrient, 3); });

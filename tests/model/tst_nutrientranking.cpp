@@ -337,18 +337,22 @@ void TestNutrientRanking::groups()
     foods.push_back(food("Acerola, raw", 32.0f, 1677.6f, "1 cup", 98.0f));
     foods.push_back(food("Tea, brewed", 0.5f, 4.0f));
     // As the catalogue's foods: none is the user's own; the basil is no food by its name, the orange a staple.
-    NutrientValues::Entry entry;
     std::vector<NutrientValues::Entry> entries;
     for (const NutrientRanking::Food &f : foods) {
+        NutrientValues::Entry entry;
         entry.name = f.name;
-        entry.perGram = f.perGram;
+        for (int n = 0; n < NutrientTable::count; ++n)
+            entry.per100[size_t(n)] = f.perGram[size_t(n)] * 100.0f;
         entry.present = f.present;
-        entry.measure = f.measure;
-        entry.measureGrams = f.measureGrams;
+        if (f.measureGrams > 0.0f)
+            entry.measures.push_back({ f.measure, QString(), f.measureGrams });
         entries.push_back(entry);
     }
     QTemporaryDir dir;
-    const NutrientValues table(writeTable(dir, NutrientValues::encode(entries)));
+    QFile file(dir.filePath(u"table.bin"_qs));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(NutrientValues::encode(entries)) > 0);
+    file.close();
+    const NutrientValues table(file.fileName());
     const NutrientRanking catalogueRanking(table, {}, { QStringLiteral("Oranges, raw") });
     NutrientRanking::Options options;
     options.basis = NutrientRanking::Basis(basis);
