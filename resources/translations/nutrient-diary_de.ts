@@ -131,6 +131,135 @@
     </message>
 </context>
 <context>
+    <name>BodyActions</name>
+    <message>
+        <source>From My &amp;Body…</source>
+        <translation>Aus meinen &amp;Körperdaten…</translation>
+    </message>
+    <message>
+        <source>Energy and the macronutrients from your sex, age, height, weight and activity</source>
+        <translation>Energie und Makronährstoffe aus Geschlecht, Alter, Größe, Gewicht und Aktivität</translation>
+    </message>
+    <message>
+        <source>Update Daily Values</source>
+        <translation>Tageswerte aktualisieren</translation>
+    </message>
+    <message>
+        <source>At %1 kg your energy requirement is %2 kcal a day, not %3 kcal as at %4 kg. Set the daily values from your body again?</source>
+        <translation>Bei %1 kg beträgt Ihr Energiebedarf %2 kcal am Tag, nicht %3 kcal wie bei %4 kg. Die Tageswerte erneut aus Ihren Körperdaten setzen?</translation>
+    </message>
+    <message>
+        <source>It is one step that Undo takes back.</source>
+        <translation>Rückgängig nimmt es in einem Schritt zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>BodyDialog</name>
+    <message>
+        <source>Daily Values from My Body</source>
+        <translation>Tageswerte aus meinen Körperdaten</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source>Sedentary (daily life only)</source>
+        <translation>Sitzend (nur Alltag)</translation>
+    </message>
+    <message>
+        <source>Low active (about 30 minutes of walking a day)</source>
+        <translation>Wenig aktiv (etwa 30 Minuten Gehen am Tag)</translation>
+    </message>
+    <message>
+        <source>Active (about an hour a day)</source>
+        <translation>Aktiv (etwa eine Stunde am Tag)</translation>
+    </message>
+    <message>
+        <source>Very active (hours of exercise a day)</source>
+        <translation>Sehr aktiv (Stunden Sport am Tag)</translation>
+    </message>
+    <message>
+        <source>Neither</source>
+        <translation>Weder noch</translation>
+    </message>
+    <message>
+        <source>Pregnant, since</source>
+        <translation>Schwanger, seit</translation>
+    </message>
+    <message>
+        <source>Breastfeeding, since the birth on</source>
+        <translation>Stillend, seit der Geburt am</translation>
+    </message>
+    <message>
+        <source>Set Daily Values</source>
+        <translation>Tageswerte setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Geschlecht:</translation>
+    </message>
+    <message>
+        <source>&amp;Birth year:</source>
+        <translation>Geburts&amp;jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>Gr&amp;öße:</translation>
+    </message>
+    <message>
+        <source>&amp;Weight:</source>
+        <translation>Ge&amp;wicht:</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Aktivität:</translation>
+    </message>
+    <message>
+        <source>&amp;Pregnancy:</source>
+        <translation>&amp;Schwangerschaft:</translation>
+    </message>
+    <message>
+        <source>No daily values from this: %1.</source>
+        <translation>Daraus keine Tageswerte: %1.</translation>
+    </message>
+    <message>
+        <source>Energy %1 kcal a day (the estimated energy requirement); protein, fat, carbs and fiber from it, the rest from the life stage&apos;s daily values.</source>
+        <translation>Energie %1 kcal am Tag (der geschätzte Energiebedarf); Protein, Fett, Kohlenhydrate und Ballaststoffe daraus, der Rest aus den Tageswerten der Lebensphase.</translation>
+    </message>
+</context>
+<context>
+    <name>BodyTargets</name>
+    <message>
+        <source>the equations and presets are for adults, 19 and over</source>
+        <translation>die Gleichungen und Vorgaben gelten für Erwachsene ab 19</translation>
+    </message>
+    <message>
+        <source>the equations and presets for pregnancy and lactation are for women 19 to 50</source>
+        <translation>die Gleichungen und Vorgaben für Schwangerschaft und Stillzeit gelten für Frauen von 19 bis 50</translation>
+    </message>
+    <message>
+        <source>a height from 100 to 250 cm is needed</source>
+        <translation>eine Größe von 100 bis 250 cm ist nötig</translation>
+    </message>
+    <message>
+        <source>a body weight is needed</source>
+        <translation>ein Körpergewicht ist nötig</translation>
+    </message>
+</context>
+<context>
     <name>BodyWeight</name>
     <message>
         <source>&quot;%1&quot; is not a weight: type a number such as 71.4</source>
@@ -470,6 +599,53 @@ oder DATEI. Das Programm darf währenddessen laufen.
     </message>
 </context>
 <context>
+    <name>DailyValueAims</name>
+    <message>
+        <source>at most</source>
+        <translation>höchstens</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>etwa</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>mindestens</translation>
+    </message>
+    <message>
+        <source>no daily value</source>
+        <translation>kein Tageswert</translation>
+    </message>
+    <message>
+        <source>under the limit</source>
+        <translation>unter der Grenze</translation>
+    </message>
+    <message>
+        <source>under target</source>
+        <translation>unter dem Ziel</translation>
+    </message>
+    <message>
+        <source>short of the target</source>
+        <translation>Ziel nicht erreicht</translation>
+    </message>
+    <message>
+        <source>on target</source>
+        <translation>im Ziel</translation>
+    </message>
+    <message>
+        <source>target reached</source>
+        <translation>Ziel erreicht</translation>
+    </message>
+    <message>
+        <source>above the limit</source>
+        <translation>über der Grenze</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>über dem Ziel</translation>
+    </message>
+</context>
+<context>
     <name>DailyValuePresets</name>
     <message>
         <source>upper limit %1 %2</source>
@@ -577,6 +753,22 @@ oder DATEI. Das Programm darf währenddessen laufen.
     <message>
         <source>Unit</source>
         <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>A target to reach: a day short of it is short</source>
+        <translation>Ein Ziel, das zu erreichen ist: ein Tag darunter ist zu wenig</translation>
+    </message>
+    <message>
+        <source>A limit to stay under: a day under it is good, and no food is suggested for it</source>
+        <translation>Eine Grenze, unter der zu bleiben ist: ein Tag darunter ist gut, und kein Lebensmittel wird dafür vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>A balance: on target within 10 % either way</source>
+        <translation>Ein Gleichgewicht: im Ziel bis 10 % darüber oder darunter</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Ziel</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1222,10 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
         <source>Add Plan to Day</source>
         <translation>Plan zum Tag hinzufügen</translation>
     </message>
+    <message>
+        <source>Aim of %1</source>
+        <translation>Ziel von %1</translation>
+    </message>
 </context>
 <context>
     <name>EditActions</name>
@@ -1455,6 +1651,18 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
         <source>Foods ranked by the nutrient</source>
         <translation>Lebensmittel nach dem Nährstoff geordnet</translation>
     </message>
+    <message>
+        <source>%1 is a limit (at most %2 %3 a day): the foods with the least of it per 100 kcal first.</source>
+        <translation>%1 ist eine Grenze (höchstens %2 %3 am Tag): die Lebensmittel mit dem wenigsten davon je 100 kcal zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 is a limit: the foods with the least of it per 100 kcal first.</source>
+        <translation>%1 ist eine Grenze: die Lebensmittel mit dem wenigsten davon je 100 kcal zuerst.</translation>
+    </message>
+    <message>
+        <source>%1 is a balance (about %2 %3 a day): foods ranked by it, none proposed to make up the day.</source>
+        <translation>%1 ist ein Gleichgewicht (etwa %2 %3 am Tag): Lebensmittel danach geordnet, keines wird vorgeschlagen, um den Tag aufzufüllen.</translation>
+    </message>
 </context>
 <context>
     <name>GoToDateDialog</name>
@@ -1599,6 +1807,22 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
     <message>
         <source>no daily value</source>
         <translation>kein Tageswert</translation>
+    </message>
+    <message>
+        <source>%1: on average above the limit of %2 %3</source>
+        <translation>%1: im Mittel über der Grenze von %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: on average under the limit of %2 %3, as it should be</source>
+        <translation>%1: im Mittel unter der Grenze von %2 %3, wie es sein soll</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 (about %3 %4, within 10 %)</source>
+        <translation>%1: im Mittel %2 (etwa %3 %4, auf 10 % genau)</translation>
+    </message>
+    <message>
+        <source>Limit: at most %1 %2</source>
+        <translation>Grenze: höchstens %1 %2</translation>
     </message>
 </context>
 <context>
@@ -2744,8 +2968,8 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
         <translation>%1: %2, kein Tageswert gesetzt</translation>
     </message>
     <message>
-        <source>%1: %2 of the daily value (%3 of %4 %5)</source>
-        <translation>%1: %2 des Tageswerts (%3 von %4 %5)</translation>
+        <source>%1: %2 of the daily value (%3 of %4 %5), %6: %7</source>
+        <translation>%1: %2 des Tageswerts (%3 von %4 %5), %6: %7</translation>
     </message>
 </context>
 <context>
@@ -2924,18 +3148,6 @@ Schaffen Sie Platz auf dem Datenträger oder beheben Sie das Problem, und versuc
 </context>
 <context>
     <name>PlanWindow</name>
-    <message>
-        <source>at most</source>
-        <translation>höchstens</translation>
-    </message>
-    <message>
-        <source>about</source>
-        <translation>etwa</translation>
-    </message>
-    <message>
-        <source>at least</source>
-        <translation>mindestens</translation>
-    </message>
     <message>
         <source>Plan the Rest of the Day</source>
         <translation>Rest des Tages planen</translation>
@@ -3543,10 +3755,6 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <translation>Daten großteils unbekannt</translation>
     </message>
     <message>
-        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
-        <translation>Fett: im Durchschnitt unter der Hälfte des Tageswerts, an manchen Tagen über der Höchstmenge, oder für weniger als die Hälfte des Lebensmittelgewichts bekannt (dann wird kein Mangel gezeigt). %1 Die Daten mancher Lebensmittel haben keinen Wert dafür, was als 0 zählt.</translation>
-    </message>
-    <message>
         <source>† The limit is for supplements or one form of the nutrient only: a day&apos;s food is not counted against it.</source>
         <translation>† Die Höchstmenge gilt nur für Nahrungsergänzungsmittel oder eine Form des Nährstoffs: Die Lebensmittel eines Tages werden nicht dagegen gezählt.</translation>
     </message>
@@ -3618,6 +3826,34 @@ Der Tag bleibt hier geöffnet und wird bei Ihrer nächsten Änderung oder beim B
         <source>d MMMM yyyy</source>
         <comment>the report&apos;s days, as QDate formats them</comment>
         <translation>d. MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Daily values are targets to reach; ≤ marks a limit to stay under, ≈ a balance (on target within 10 %). Bold: on average under half of a target, above a limit, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
+        <translation>Tageswerte sind Ziele; ≤ kennzeichnet eine Grenze, unter der zu bleiben ist, ≈ ein Gleichgewicht (im Ziel auf 10 % genau). Fett: im Mittel unter der Hälfte eines Ziels, über einer Grenze, an manchen Tagen über der Höchstmenge oder für weniger als die Hälfte des Lebensmittelgewichts bekannt (dann wird kein Mangel gezeigt). %1 Die Daten mancher Lebensmittel haben keinen Wert dafür, der als 0 zählt.</translation>
+    </message>
+    <message>
+        <source>Above the limit</source>
+        <translation>Über der Grenze</translation>
+    </message>
+    <message>
+        <source>Every limit is kept on average: being under a limit is good.</source>
+        <translation>Jede Grenze wird im Mittel eingehalten: unter einer Grenze zu bleiben ist gut.</translation>
+    </message>
+    <message>
+        <source>%1, limit %2: %3</source>
+        <translation>%1, Grenze %2: %3</translation>
+    </message>
+    <message>
+        <source>at or above it on %1 days</source>
+        <translation>an %1 Tagen auf oder über ihr</translation>
+    </message>
+    <message>
+        <source>Balance against the daily value</source>
+        <translation>Gleichgewicht gegenüber dem Tageswert</translation>
+    </message>
+    <message>
+        <source>%1 of about %2: %3</source>
+        <translation>%1 von etwa %2: %3</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,135 @@
     </message>
 </context>
 <context>
+    <name>BodyActions</name>
+    <message>
+        <source>From My &amp;Body…</source>
+        <translation>Según mi &amp;cuerpo…</translation>
+    </message>
+    <message>
+        <source>Energy and the macronutrients from your sex, age, height, weight and activity</source>
+        <translation>La energía y los macronutrientes según sexo, edad, estatura, peso y actividad</translation>
+    </message>
+    <message>
+        <source>Update Daily Values</source>
+        <translation>Actualizar los valores diarios</translation>
+    </message>
+    <message>
+        <source>At %1 kg your energy requirement is %2 kcal a day, not %3 kcal as at %4 kg. Set the daily values from your body again?</source>
+        <translation>Con %1 kg su necesidad de energía es de %2 kcal al día, no %3 kcal como con %4 kg. ¿Fijar de nuevo los valores diarios según su cuerpo?</translation>
+    </message>
+    <message>
+        <source>It is one step that Undo takes back.</source>
+        <translation>Es un solo paso, que Deshacer revierte.</translation>
+    </message>
+</context>
+<context>
+    <name>BodyDialog</name>
+    <message>
+        <source>Daily Values from My Body</source>
+        <translation>Valores diarios según mi cuerpo</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Mujer</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Hombre</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source>Sedentary (daily life only)</source>
+        <translation>Sedentario (solo la vida diaria)</translation>
+    </message>
+    <message>
+        <source>Low active (about 30 minutes of walking a day)</source>
+        <translation>Poco activo (unos 30 minutos de caminar al día)</translation>
+    </message>
+    <message>
+        <source>Active (about an hour a day)</source>
+        <translation>Activo (alrededor de una hora al día)</translation>
+    </message>
+    <message>
+        <source>Very active (hours of exercise a day)</source>
+        <translation>Muy activo (horas de ejercicio al día)</translation>
+    </message>
+    <message>
+        <source>Neither</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Pregnant, since</source>
+        <translation>Embarazada, desde</translation>
+    </message>
+    <message>
+        <source>Breastfeeding, since the birth on</source>
+        <translation>Lactando, desde el parto el</translation>
+    </message>
+    <message>
+        <source>Set Daily Values</source>
+        <translation>Fijar los valores diarios</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Sexo:</translation>
+    </message>
+    <message>
+        <source>&amp;Birth year:</source>
+        <translation>Año de &amp;nacimiento:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Estatura:</translation>
+    </message>
+    <message>
+        <source>&amp;Weight:</source>
+        <translation>&amp;Peso:</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>&amp;Actividad:</translation>
+    </message>
+    <message>
+        <source>&amp;Pregnancy:</source>
+        <translation>Em&amp;barazo:</translation>
+    </message>
+    <message>
+        <source>No daily values from this: %1.</source>
+        <translation>Sin valores diarios así: %1.</translation>
+    </message>
+    <message>
+        <source>Energy %1 kcal a day (the estimated energy requirement); protein, fat, carbs and fiber from it, the rest from the life stage&apos;s daily values.</source>
+        <translation>Energía %1 kcal al día (la necesidad energética estimada); proteínas, grasas, carbohidratos y fibra según ella, el resto de los valores de la etapa de vida.</translation>
+    </message>
+</context>
+<context>
+    <name>BodyTargets</name>
+    <message>
+        <source>the equations and presets are for adults, 19 and over</source>
+        <translation>las ecuaciones y los valores predefinidos son para adultos de 19 años o más</translation>
+    </message>
+    <message>
+        <source>the equations and presets for pregnancy and lactation are for women 19 to 50</source>
+        <translation>las ecuaciones y los valores de embarazo y lactancia son para mujeres de 19 a 50 años</translation>
+    </message>
+    <message>
+        <source>a height from 100 to 250 cm is needed</source>
+        <translation>se necesita una estatura de 100 a 250 cm</translation>
+    </message>
+    <message>
+        <source>a body weight is needed</source>
+        <translation>se necesita un peso corporal</translation>
+    </message>
+</context>
+<context>
     <name>BodyWeight</name>
     <message>
         <source>&quot;%1&quot; is not a weight: type a number such as 71.4</source>
@@ -469,6 +598,53 @@ o ARCHIVO. El programa puede estar abierto mientras tanto.
     </message>
 </context>
 <context>
+    <name>DailyValueAims</name>
+    <message>
+        <source>at most</source>
+        <translation>como máximo</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>alrededor de</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>como mínimo</translation>
+    </message>
+    <message>
+        <source>no daily value</source>
+        <translation>sin valor diario</translation>
+    </message>
+    <message>
+        <source>under the limit</source>
+        <translation>bajo el límite</translation>
+    </message>
+    <message>
+        <source>under target</source>
+        <translation>bajo el objetivo</translation>
+    </message>
+    <message>
+        <source>short of the target</source>
+        <translation>objetivo no alcanzado</translation>
+    </message>
+    <message>
+        <source>on target</source>
+        <translation>en el objetivo</translation>
+    </message>
+    <message>
+        <source>target reached</source>
+        <translation>objetivo alcanzado</translation>
+    </message>
+    <message>
+        <source>above the limit</source>
+        <translation>sobre el límite</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>sobre el objetivo</translation>
+    </message>
+</context>
+<context>
     <name>DailyValuePresets</name>
     <message>
         <source>upper limit %1 %2</source>
@@ -576,6 +752,22 @@ o ARCHIVO. El programa puede estar abierto mientras tanto.
     <message>
         <source>Unit</source>
         <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>A target to reach: a day short of it is short</source>
+        <translation>Un objetivo que alcanzar: un día por debajo se queda corto</translation>
+    </message>
+    <message>
+        <source>A limit to stay under: a day under it is good, and no food is suggested for it</source>
+        <translation>Un límite que no superar: un día por debajo está bien, y no se propone ningún alimento para él</translation>
+    </message>
+    <message>
+        <source>A balance: on target within 10 % either way</source>
+        <translation>Un equilibrio: en el objetivo con un 10 % de margen</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Meta</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1221,10 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
         <source>Add Plan to Day</source>
         <translation>Añadir el plan al día</translation>
     </message>
+    <message>
+        <source>Aim of %1</source>
+        <translation>Meta de %1</translation>
+    </message>
 </context>
 <context>
     <name>EditActions</name>
@@ -1454,6 +1650,18 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
         <source>Foods ranked by the nutrient</source>
         <translation>Alimentos ordenados por el nutriente</translation>
     </message>
+    <message>
+        <source>%1 is a limit (at most %2 %3 a day): the foods with the least of it per 100 kcal first.</source>
+        <translation>%1 es un límite (como máximo %2 %3 al día): primero los alimentos con menos por 100 kcal.</translation>
+    </message>
+    <message>
+        <source>%1 is a limit: the foods with the least of it per 100 kcal first.</source>
+        <translation>%1 es un límite: primero los alimentos con menos por 100 kcal.</translation>
+    </message>
+    <message>
+        <source>%1 is a balance (about %2 %3 a day): foods ranked by it, none proposed to make up the day.</source>
+        <translation>%1 es un equilibrio (alrededor de %2 %3 al día): alimentos ordenados por él, ninguno propuesto para completar el día.</translation>
+    </message>
 </context>
 <context>
     <name>GoToDateDialog</name>
@@ -1598,6 +1806,22 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
     <message>
         <source>no daily value</source>
         <translation>sin valor diario</translation>
+    </message>
+    <message>
+        <source>%1: on average above the limit of %2 %3</source>
+        <translation>%1: de media sobre el límite de %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: on average under the limit of %2 %3, as it should be</source>
+        <translation>%1: de media bajo el límite de %2 %3, como debe ser</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 (about %3 %4, within 10 %)</source>
+        <translation>%1: de media %2 (alrededor de %3 %4, con un 10 % de margen)</translation>
+    </message>
+    <message>
+        <source>Limit: at most %1 %2</source>
+        <translation>Límite: como máximo %1 %2</translation>
     </message>
 </context>
 <context>
@@ -2743,8 +2967,8 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
         <translation>%1: %2, sin valor diario fijado</translation>
     </message>
     <message>
-        <source>%1: %2 of the daily value (%3 of %4 %5)</source>
-        <translation>%1: %2 del valor diario (%3 de %4 %5)</translation>
+        <source>%1: %2 of the daily value (%3 of %4 %5), %6: %7</source>
+        <translation>%1: %2 del valor diario (%3 de %4 %5), %6: %7</translation>
     </message>
 </context>
 <context>
@@ -2923,18 +3147,6 @@ Libere espacio en el disco o resuelva el problema y vuelva a intentarlo. Si sale
 </context>
 <context>
     <name>PlanWindow</name>
-    <message>
-        <source>at most</source>
-        <translation>como mucho</translation>
-    </message>
-    <message>
-        <source>about</source>
-        <translation>alrededor de</translation>
-    </message>
-    <message>
-        <source>at least</source>
-        <translation>como mínimo</translation>
-    </message>
     <message>
         <source>Plan the Rest of the Day</source>
         <translation>Planificar el resto del día</translation>
@@ -3542,10 +3754,6 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <translation>datos en su mayoría desconocidos</translation>
     </message>
     <message>
-        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
-        <translation>En negrita: de media menos de la mitad del valor diario, por encima del límite superior algunos días, o conocido para menos de la mitad del peso de los alimentos (entonces no se muestra carencia). %1 Los datos de algunos alimentos no tienen valor para él, lo que cuenta como 0.</translation>
-    </message>
-    <message>
         <source>† The limit is for supplements or one form of the nutrient only: a day&apos;s food is not counted against it.</source>
         <translation>† El límite es solo para suplementos o una forma del nutriente: los alimentos de un día no se cuentan frente a él.</translation>
     </message>
@@ -3617,6 +3825,34 @@ El día sigue abierto aquí y se vuelve a guardar en su próximo cambio o al sal
         <source>d MMMM yyyy</source>
         <comment>the report&apos;s days, as QDate formats them</comment>
         <translation>d &apos;de&apos; MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Daily values are targets to reach; ≤ marks a limit to stay under, ≈ a balance (on target within 10 %). Bold: on average under half of a target, above a limit, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
+        <translation>Los valores diarios son objetivos que alcanzar; ≤ marca un límite que no superar, ≈ un equilibrio (en el objetivo con un 10 % de margen). En negrita: de media bajo la mitad de un objetivo, sobre un límite, sobre el límite superior algunos días, o conocido para menos de la mitad del peso de los alimentos (entonces no se muestra carencia). %1 Los datos de algunos alimentos no dan valor, que cuenta como 0.</translation>
+    </message>
+    <message>
+        <source>Above the limit</source>
+        <translation>Sobre el límite</translation>
+    </message>
+    <message>
+        <source>Every limit is kept on average: being under a limit is good.</source>
+        <translation>Cada límite se respeta de media: quedar bajo un límite está bien.</translation>
+    </message>
+    <message>
+        <source>%1, limit %2: %3</source>
+        <translation>%1, límite %2: %3</translation>
+    </message>
+    <message>
+        <source>at or above it on %1 days</source>
+        <translation>en o sobre él en %1 días</translation>
+    </message>
+    <message>
+        <source>Balance against the daily value</source>
+        <translation>Equilibrio frente al valor diario</translation>
+    </message>
+    <message>
+        <source>%1 of about %2: %3</source>
+        <translation>%1 de alrededor de %2: %3</translation>
     </message>
 </context>
 <context>

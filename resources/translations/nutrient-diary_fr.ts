@@ -131,6 +131,135 @@
     </message>
 </context>
 <context>
+    <name>BodyActions</name>
+    <message>
+        <source>From My &amp;Body…</source>
+        <translation>D’après mon &amp;corps…</translation>
+    </message>
+    <message>
+        <source>Energy and the macronutrients from your sex, age, height, weight and activity</source>
+        <translation>L’énergie et les macronutriments d’après le sexe, l’âge, la taille, le poids et l’activité</translation>
+    </message>
+    <message>
+        <source>Update Daily Values</source>
+        <translation>Mettre à jour les valeurs journalières</translation>
+    </message>
+    <message>
+        <source>At %1 kg your energy requirement is %2 kcal a day, not %3 kcal as at %4 kg. Set the daily values from your body again?</source>
+        <translation>À %1 kg, votre besoin énergétique est de %2 kcal par jour, et non %3 kcal comme à %4 kg. Refixer les valeurs journalières d’après votre corps ?</translation>
+    </message>
+    <message>
+        <source>It is one step that Undo takes back.</source>
+        <translation>C’est une seule étape, qu’Annuler défait.</translation>
+    </message>
+</context>
+<context>
+    <name>BodyDialog</name>
+    <message>
+        <source>Daily Values from My Body</source>
+        <translation>Valeurs journalières d’après mon corps</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
+    </message>
+    <message>
+        <source> kg</source>
+        <translation> kg</translation>
+    </message>
+    <message>
+        <source>Sedentary (daily life only)</source>
+        <translation>Sédentaire (vie quotidienne seulement)</translation>
+    </message>
+    <message>
+        <source>Low active (about 30 minutes of walking a day)</source>
+        <translation>Peu actif (environ 30 minutes de marche par jour)</translation>
+    </message>
+    <message>
+        <source>Active (about an hour a day)</source>
+        <translation>Actif (environ une heure par jour)</translation>
+    </message>
+    <message>
+        <source>Very active (hours of exercise a day)</source>
+        <translation>Très actif (des heures d’exercice par jour)</translation>
+    </message>
+    <message>
+        <source>Neither</source>
+        <translation>Ni l’un ni l’autre</translation>
+    </message>
+    <message>
+        <source>Pregnant, since</source>
+        <translation>Enceinte, depuis le</translation>
+    </message>
+    <message>
+        <source>Breastfeeding, since the birth on</source>
+        <translation>Allaitante, depuis la naissance le</translation>
+    </message>
+    <message>
+        <source>Set Daily Values</source>
+        <translation>Fixer les valeurs journalières</translation>
+    </message>
+    <message>
+        <source>&amp;Sex:</source>
+        <translation>&amp;Sexe :</translation>
+    </message>
+    <message>
+        <source>&amp;Birth year:</source>
+        <translation>&amp;Année de naissance :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>&amp;Weight:</source>
+        <translation>&amp;Poids :</translation>
+    </message>
+    <message>
+        <source>&amp;Activity:</source>
+        <translation>A&amp;ctivité :</translation>
+    </message>
+    <message>
+        <source>&amp;Pregnancy:</source>
+        <translation>&amp;Grossesse :</translation>
+    </message>
+    <message>
+        <source>No daily values from this: %1.</source>
+        <translation>Pas de valeurs journalières ainsi : %1.</translation>
+    </message>
+    <message>
+        <source>Energy %1 kcal a day (the estimated energy requirement); protein, fat, carbs and fiber from it, the rest from the life stage&apos;s daily values.</source>
+        <translation>Énergie %1 kcal par jour (le besoin énergétique estimé) ; protéines, lipides, glucides et fibres en découlent, le reste vient des valeurs de l’étape de vie.</translation>
+    </message>
+</context>
+<context>
+    <name>BodyTargets</name>
+    <message>
+        <source>the equations and presets are for adults, 19 and over</source>
+        <translation>les équations et les préréglages sont pour les adultes de 19 ans et plus</translation>
+    </message>
+    <message>
+        <source>the equations and presets for pregnancy and lactation are for women 19 to 50</source>
+        <translation>les équations et les préréglages de grossesse et d’allaitement sont pour les femmes de 19 à 50 ans</translation>
+    </message>
+    <message>
+        <source>a height from 100 to 250 cm is needed</source>
+        <translation>il faut une taille de 100 à 250 cm</translation>
+    </message>
+    <message>
+        <source>a body weight is needed</source>
+        <translation>il faut un poids corporel</translation>
+    </message>
+</context>
+<context>
     <name>BodyWeight</name>
     <message>
         <source>&quot;%1&quot; is not a weight: type a number such as 71.4</source>
@@ -470,6 +599,53 @@ ou FICHIER. Le programme peut être ouvert pendant ce temps.
     </message>
 </context>
 <context>
+    <name>DailyValueAims</name>
+    <message>
+        <source>at most</source>
+        <translation>au plus</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>environ</translation>
+    </message>
+    <message>
+        <source>at least</source>
+        <translation>au moins</translation>
+    </message>
+    <message>
+        <source>no daily value</source>
+        <translation>pas de valeur journalière</translation>
+    </message>
+    <message>
+        <source>under the limit</source>
+        <translation>sous la limite</translation>
+    </message>
+    <message>
+        <source>under target</source>
+        <translation>sous la cible</translation>
+    </message>
+    <message>
+        <source>short of the target</source>
+        <translation>cible pas atteinte</translation>
+    </message>
+    <message>
+        <source>on target</source>
+        <translation>dans la cible</translation>
+    </message>
+    <message>
+        <source>target reached</source>
+        <translation>cible atteinte</translation>
+    </message>
+    <message>
+        <source>above the limit</source>
+        <translation>au-dessus de la limite</translation>
+    </message>
+    <message>
+        <source>over target</source>
+        <translation>au-dessus de la cible</translation>
+    </message>
+</context>
+<context>
     <name>DailyValuePresets</name>
     <message>
         <source>upper limit %1 %2</source>
@@ -577,6 +753,22 @@ ou FICHIER. Le programme peut être ouvert pendant ce temps.
     <message>
         <source>Unit</source>
         <translation>Unité</translation>
+    </message>
+    <message>
+        <source>A target to reach: a day short of it is short</source>
+        <translation>Une cible à atteindre : un jour en dessous manque</translation>
+    </message>
+    <message>
+        <source>A limit to stay under: a day under it is good, and no food is suggested for it</source>
+        <translation>Une limite à ne pas dépasser : un jour en dessous est bon, et aucun aliment n’est proposé pour elle</translation>
+    </message>
+    <message>
+        <source>A balance: on target within 10 % either way</source>
+        <translation>Un équilibre : dans la cible à 10 % près</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>But</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1222,10 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
         <source>Add Plan to Day</source>
         <translation>Ajout du plan au jour</translation>
     </message>
+    <message>
+        <source>Aim of %1</source>
+        <translation>But de %1</translation>
+    </message>
 </context>
 <context>
     <name>EditActions</name>
@@ -1455,6 +1651,18 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
         <source>Foods ranked by the nutrient</source>
         <translation>Aliments classés selon le nutriment</translation>
     </message>
+    <message>
+        <source>%1 is a limit (at most %2 %3 a day): the foods with the least of it per 100 kcal first.</source>
+        <translation>%1 est une limite (au plus %2 %3 par jour) : les aliments qui en ont le moins pour 100 kcal d’abord.</translation>
+    </message>
+    <message>
+        <source>%1 is a limit: the foods with the least of it per 100 kcal first.</source>
+        <translation>%1 est une limite : les aliments qui en ont le moins pour 100 kcal d’abord.</translation>
+    </message>
+    <message>
+        <source>%1 is a balance (about %2 %3 a day): foods ranked by it, none proposed to make up the day.</source>
+        <translation>%1 est un équilibre (environ %2 %3 par jour) : aliments classés selon lui, aucun proposé pour compléter la journée.</translation>
+    </message>
 </context>
 <context>
     <name>GoToDateDialog</name>
@@ -1599,6 +1807,22 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
     <message>
         <source>no daily value</source>
         <translation>pas de valeur journalière</translation>
+    </message>
+    <message>
+        <source>%1: on average above the limit of %2 %3</source>
+        <translation>%1 : en moyenne au-dessus de la limite de %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: on average under the limit of %2 %3, as it should be</source>
+        <translation>%1 : en moyenne sous la limite de %2 %3, comme il se doit</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 (about %3 %4, within 10 %)</source>
+        <translation>%1 : en moyenne %2 (environ %3 %4, à 10 % près)</translation>
+    </message>
+    <message>
+        <source>Limit: at most %1 %2</source>
+        <translation>Limite : au plus %1 %2</translation>
     </message>
 </context>
 <context>
@@ -2744,8 +2968,8 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
         <translation>%1 : %2, pas de valeur journalière définie</translation>
     </message>
     <message>
-        <source>%1: %2 of the daily value (%3 of %4 %5)</source>
-        <translation>%1 : %2 de la valeur journalière (%3 sur %4 %5)</translation>
+        <source>%1: %2 of the daily value (%3 of %4 %5), %6: %7</source>
+        <translation>%1 : %2 de la valeur journalière (%3 sur %4 %5), %6 : %7</translation>
     </message>
 </context>
 <context>
@@ -2924,18 +3148,6 @@ Libérez de la place sur le disque ou réglez le problème, puis réessayez. Si 
 </context>
 <context>
     <name>PlanWindow</name>
-    <message>
-        <source>at most</source>
-        <translation>au plus</translation>
-    </message>
-    <message>
-        <source>about</source>
-        <translation>environ</translation>
-    </message>
-    <message>
-        <source>at least</source>
-        <translation>au moins</translation>
-    </message>
     <message>
         <source>Plan the Rest of the Day</source>
         <translation>Planifier le reste de la journée</translation>
@@ -3543,10 +3755,6 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <translation>données surtout inconnues</translation>
     </message>
     <message>
-        <source>Bold: on average under half of the daily value, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
-        <translation>En gras : en moyenne moins de la moitié de la valeur journalière, au-dessus de la limite supérieure certains jours, ou connu pour moins de la moitié du poids des aliments (aucun manque n’est alors indiqué). %1 Les données de certains aliments n’ont pas de valeur pour lui, ce qui compte pour 0.</translation>
-    </message>
-    <message>
         <source>† The limit is for supplements or one form of the nutrient only: a day&apos;s food is not counted against it.</source>
         <translation>† La limite ne vaut que pour les compléments ou une seule forme du nutriment : les aliments d’un jour ne sont pas comptés par rapport à elle.</translation>
     </message>
@@ -3618,6 +3826,34 @@ Le jour reste ouvert ici et sera enregistré de nouveau à votre prochaine modif
         <source>d MMMM yyyy</source>
         <comment>the report&apos;s days, as QDate formats them</comment>
         <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Daily values are targets to reach; ≤ marks a limit to stay under, ≈ a balance (on target within 10 %). Bold: on average under half of a target, above a limit, above the upper limit on some days, or known for under half of the food weight (then no deficit is shown). %1 Some foods&apos; data has no value for it, which counts as 0.</source>
+        <translation>Les valeurs journalières sont des cibles à atteindre ; ≤ marque une limite à ne pas dépasser, ≈ un équilibre (dans la cible à 10 % près). En gras : en moyenne sous la moitié d’une cible, au-dessus d’une limite, au-dessus de la limite supérieure certains jours, ou connu pour moins de la moitié du poids des aliments (aucun manque n’est alors montré). %1 Les données de certains aliments n’en donnent pas de valeur, qui compte pour 0.</translation>
+    </message>
+    <message>
+        <source>Above the limit</source>
+        <translation>Au-dessus de la limite</translation>
+    </message>
+    <message>
+        <source>Every limit is kept on average: being under a limit is good.</source>
+        <translation>Chaque limite est respectée en moyenne : rester sous une limite est bon.</translation>
+    </message>
+    <message>
+        <source>%1, limit %2: %3</source>
+        <translation>%1, limite %2 : %3</translation>
+    </message>
+    <message>
+        <source>at or above it on %1 days</source>
+        <translation>atteinte ou dépassée %1 jours</translation>
+    </message>
+    <message>
+        <source>Balance against the daily value</source>
+        <translation>Équilibre face à la valeur journalière</translation>
+    </message>
+    <message>
+        <source>%1 of about %2: %3</source>
+        <translation>%1 sur environ %2 : %3</translation>
     </message>
 </context>
 <context>
