@@ -269,6 +269,7 @@ void WindowLayout::connectPreferences()
     // From My Body…, beside the presets; a newly logged weight may offer to set the values again.
     m_body = new BodyActions(c, m_window.get());
     m_body->addButtonTo(prefs->ui()->presetBox);
+    m_body->setLatestWeight(m_dayNotes->notes()->latestWeight());
     connect(m_dayNotes, &DayNoteActions::latestWeightChanged, m_body, &BodyActions::weightLogged);
     connect(prefs->presetChooser(), &PresetChooser::applyRequested, c,
         [c](int preset, const DailyValuePresets::Values &values) {

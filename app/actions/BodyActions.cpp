@@ -54,7 +54,8 @@ void BodyActions::openDialog()
     if (m_dialog)
         return;
     QWidget *parent = m_button ? m_button->window() : m_parent;
-    m_dialog = new BodyDialog(profile(), profileWeight(), QDate::currentDate(), parent);
+    const std::optional<float> weight = m_latest ? m_latest : profileWeight();
+    m_dialog = new BodyDialog(profile(), weight, QDate::currentDate(), parent);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_dialog->setWindowModality(Qt::WindowModal);
     connect(
@@ -78,6 +79,7 @@ bool BodyActions::apply(const BodyTargets::Stored &stored, float weightKg, QDate
 
 void BodyActions::weightLogged(std::optional<float> kilograms)
 {
+    m_latest = kilograms;
     const std::optional<BodyTargets::Stored> stored = profile();
     const std::optional<float> before = profileWeight();
     if (!kilograms || !stored || !before || m_offer || (m_declined && *m_declined == *kilograms))

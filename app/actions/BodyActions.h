@@ -36,6 +36,8 @@ public:
     void openDialog();
     // Sets the 61 values from the body as one change and keeps the profile; false where the profile has none.
     bool apply(const BodyTargets::Stored &profile, float weightKg, QDate today = QDate::currentDate());
+    // The weight the dialog starts with where the profile has none: the latest logged.
+    void setLatestWeight(std::optional<float> kilograms) { m_latest = kilograms; }
     // The offer shown, or null.
     QMessageBox *offer() const { return m_offer; }
 
@@ -51,4 +53,5 @@ private:
     QPointer<QMessageBox> m_offer;
     // A weight whose offer the user declined: not offered again this run.
     std::optional<float> m_declined;
+    std::optional<float> m_latest;
 };

@@ -69,7 +69,10 @@ BodyDialog::BodyDialog(
     auto *stage = new QHBoxLayout;
     stage->addWidget(m_stage, 1);
     stage->addWidget(m_stageStart);
-    form->addRow(tr("&Pregnancy:"), stage);
+    // A row of a layout gets no buddy from the form: its label is given one, so that its letter works.
+    auto *stageLabel = new QLabel(tr("&Pregnancy:"), this);
+    stageLabel->setBuddy(m_stage);
+    form->addRow(stageLabel, stage);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_summary);
