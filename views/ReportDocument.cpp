@@ -430,6 +430,7 @@ double ReportDocument::paintLimits(Canvas &c, double top) const
 
     c.text(QRectF(c.page.left(), y, c.page.width(), headingHeight), tr("Above the limit"), heading);
     y += headingHeight;
+    // Each section of this page is a heading, then one line a nutrient in the same form: they read alike on purpose.
     const QList<int> above = m_figures.aboveLimit();
     if (above.isEmpty()) {
         c.text(QRectF(c.page.left(), y, c.page.width(), line),
@@ -448,6 +449,7 @@ double ReportDocument::paintLimits(Canvas &c, double top) const
     }
     y += c.pt(4);
 
+    // Laid out as the section above it, so that the page reads as one list.
     const QList<int> balances = m_figures.balances();
     if (balances.isEmpty() || logged == 0)
         return y;

@@ -114,6 +114,16 @@ private:
     QCommandLineParser m_parser;
 };
 
+// The check of a command whose options are read by one function for its check and its run, read(invocation, &error):
+// the check reads them as the run will and says what did not read.
+template<auto read>
+QString checkedBy(const Invocation &invocation)
+{
+    QString error;
+    read(invocation, &error);
+    return error;
+}
+
 // Runs the command with argv[1] its name: its application, its command line, then its work. Returns the exit status.
 int execute(const Command &command, int argc, char **argv, const Program &program);
 

@@ -97,13 +97,6 @@ Choice choiceOf(const Invocation &invocation, QString *error)
     return choice;
 }
 
-QString check(const Invocation &invocation)
-{
-    QString error;
-    choiceOf(invocation, &error);
-    return error;
-}
-
 int run(const Invocation &invocation)
 {
     QString error;
@@ -173,6 +166,8 @@ int run(const Invocation &invocation)
 
 } // namespace
 
+// The command's row in the table of commands (CommandLine.cpp). Every row has this shape, the fields of Command.h in
+// their order, as the rows of a table do.
 Command foodsRichInCommand()
 {
     return {
@@ -189,7 +184,7 @@ Command foodsRichInCommand()
             "-n). NUTRIENT is a name of the daily-value table (\"Vitamin C\", \"Calcium\") or the start of one.\n"),
         .options = { { u"day"_qs, dateValue }, { u"per"_qs, u"BASIS"_qs }, { u"n"_qs, u"N"_qs } },
         .needs = QStringLiteral("a nutrient"),
-        .check = check,
+        .check = checkedBy<choiceOf>,
         .run = run,
     };
 }

@@ -143,6 +143,8 @@ int run(const Invocation &invocation)
 
 } // namespace
 
+// The command's row in the table of commands (CommandLine.cpp). Every row has this shape, the fields of Command.h in
+// their order, as the rows of a table do.
 Command planCommand()
 {
     return {

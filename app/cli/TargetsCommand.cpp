@@ -99,13 +99,6 @@ BodyTargets::Profile profileOf(const Invocation &invocation, QString *error)
     return profile;
 }
 
-QString check(const Invocation &invocation)
-{
-    QString error;
-    profileOf(invocation, &error);
-    return error;
-}
-
 int run(const Invocation &invocation)
 {
     QString error;
@@ -157,6 +150,8 @@ int run(const Invocation &invocation)
 
 } // namespace
 
+// The command's row in the table of commands (CommandLine.cpp). Every row has this shape, the fields of Command.h in
+// their order, as the rows of a table do.
 Command targetsCommand()
 {
     return {
@@ -181,7 +176,7 @@ Command targetsCommand()
         .options = { { u"sex"_qs, u"female|male"_qs }, { u"age"_qs, u"YEARS"_qs }, { u"height"_qs, u"CM"_qs },
             { u"weight"_qs, u"KG"_qs }, { u"activity"_qs, u"LEVEL"_qs }, { u"pregnancy"_qs, u"1|2|3"_qs },
             { u"lactation"_qs, u"early|late"_qs }, { u"apply"_qs } },
-        .check = check,
+        .check = checkedBy<profileOf>,
         .run = run,
     };
 }

@@ -12,6 +12,8 @@
 // logged days the total reached the daily value. An average that counts entries whose data has no value for the
 // nutrient carries NutrientCoverage::mark(), and its tool tip tells how many. Numbers sort by value; nutrients without
 // a daily value sort last.
+// A table model of its own over the nutrient table, as the other nutrient tables are: their headers share Qt's
+// interface, not logic.
 class HistoryTableModel : public QAbstractTableModel
 {
     Q_OBJECT

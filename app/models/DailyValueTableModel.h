@@ -9,6 +9,8 @@
 // All 61 daily values in one table: nutrient, value, unit and aim. The values are the controller's; an edit of a value
 // is handed to it as typed, and it reads and stores it as the value field's text would be. The aim is chosen from its
 // three (at least, at most, about), each change handed to the controller.
+// A table model of its own over the nutrient table, as the other nutrient tables are: their headers share Qt's
+// interface, not logic.
 class DailyValueTableModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 namespace {
 
+// Named figures, one a line, as the search names its sort key's bits: constants, not logic.
 // kcal per gram, to turn shares of energy into grams.
 constexpr double kcalPerGramProtein = 4.0;
 constexpr double kcalPerGramCarbs = 4.0;

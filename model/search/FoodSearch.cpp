@@ -17,6 +17,7 @@
 
 namespace {
 
+// Named shifts, one a line, as other constant tables are: constants, not logic.
 // Sort key, smallest first. The low 32 bits hold the catalogue index, so equal ranks keep catalogue order.
 constexpr int slipShift = 63;
 constexpr int kindMissShift = 62;
