@@ -75,8 +75,9 @@ Choice choiceOf(const Invocation &invocation, QString *error)
     choice.nutrient = nutrientNamed(named, &candidates);
     if (choice.nutrient < 0) {
         *error = candidates.size() > 1
-            ? QStringLiteral("\"%1\" could be %2").arg(named, candidates.join(QStringLiteral(", ")))
-            : QStringLiteral("no nutrient is called \"%1\"").arg(named);
+            ? QCoreApplication::translate("CommandLine", "\"%1\" could be %2")
+                  .arg(named, candidates.join(QStringLiteral(", ")))
+            : QCoreApplication::translate("CommandLine", "no nutrient is called \"%1\"").arg(named);
         return choice;
     }
     if (invocation.isSet(u"per"_qs)) {
@@ -86,13 +87,15 @@ Choice choiceOf(const Invocation &invocation, QString *error)
         else if (text == u"measure"_qs)
             choice.basis = NutrientRanking::Basis::PerMeasure;
         else if (text != u"100g"_qs)
-            *error = QStringLiteral("--per: \"%1\" is none of 100g, 100kcal, measure").arg(text);
+            *error = QCoreApplication::translate("CommandLine", "--per: \"%1\" is none of 100g, 100kcal, measure")
+                         .arg(text);
     }
     if (invocation.isSet(u"n"_qs)) {
         bool ok = false;
         choice.rows = invocation.value(u"n"_qs).toInt(&ok);
         if (!ok || choice.rows < 1)
-            *error = QStringLiteral("-n: \"%1\" is not a count of rows").arg(invocation.value(u"n"_qs));
+            *error = QCoreApplication::translate("CommandLine", "-n: \"%1\" is not a count of rows")
+                         .arg(invocation.value(u"n"_qs));
     }
     return choice;
 }
@@ -172,9 +175,11 @@ Command foodsRichInCommand()
 {
     return {
         .name = QStringLiteral("foods-rich-in"),
-        .arguments = QStringLiteral("NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]"),
-        .summary = QStringLiteral("the foods that make up a day's shortfall of a nutrient, as CSV"),
-        .help = QStringLiteral(
+        .arguments
+        = QCoreApplication::translate("CommandLine", "NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]"),
+        .summary
+        = QCoreApplication::translate("CommandLine", "the foods that make up a day's shortfall of a nutrient, as CSV"),
+        .help = QCoreApplication::translate("CommandLine",
             "Usage: nutrient-diary foods-rich-in NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]\n"
             "Prints the foods of Day > Foods Rich In... for the day (today unless --day) as CSV: the food, its amount\n"
             "per the basis (per 100 g unless --per), and while the day is short of a target the grams that supply\n"
@@ -183,7 +188,7 @@ Command foodsRichInCommand()
             "fit a portion. A limit lists the foods with the least of it per 100 kcal. The first N rows (20 unless\n"
             "-n). NUTRIENT is a name of the daily-value table (\"Vitamin C\", \"Calcium\") or the start of one.\n"),
         .options = { { u"day"_qs, dateValue }, { u"per"_qs, u"BASIS"_qs }, { u"n"_qs, u"N"_qs } },
-        .needs = QStringLiteral("a nutrient"),
+        .needs = QCoreApplication::translate("CommandLine", "a nutrient"),
         .check = checkedBy<choiceOf>,
         .run = run,
     };

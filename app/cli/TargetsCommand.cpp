@@ -35,30 +35,33 @@ BodyTargets::Profile profileOf(const Invocation &invocation, QString *error)
     *error = QString();
     for (const char *needed : { "sex", "age", "height" }) {
         if (!invocation.isSet(QString::fromLatin1(needed))) {
-            *error = QStringLiteral("--%1 is needed (see --help)").arg(QString::fromLatin1(needed));
+            *error = QCoreApplication::translate("CommandLine", "--%1 is needed (see --help)")
+                         .arg(QString::fromLatin1(needed));
             return profile;
         }
     }
     if (invocation.isSet(u"pregnancy"_qs) && invocation.isSet(u"lactation"_qs)) {
-        *error = QStringLiteral("--pregnancy and --lactation exclude each other");
+        *error = QCoreApplication::translate("CommandLine", "--pregnancy and --lactation exclude each other");
         return profile;
     }
     const std::optional<BodyTargets::Sex> sex = BodyTargets::sexFromKey(invocation.value(u"sex"_qs));
     if (!sex) {
-        *error = QStringLiteral("--sex: \"%1\" is neither female nor male").arg(invocation.value(u"sex"_qs));
+        *error = QCoreApplication::translate("CommandLine", "--sex: \"%1\" is neither female nor male")
+                     .arg(invocation.value(u"sex"_qs));
         return profile;
     }
     profile.sex = *sex;
     bool ok = false;
     profile.age = invocation.value(u"age"_qs).toInt(&ok);
     if (!ok || profile.age < 0 || profile.age > 150) {
-        *error = QStringLiteral("--age: \"%1\" is not an age in years").arg(invocation.value(u"age"_qs));
+        *error = QCoreApplication::translate("CommandLine", "--age: \"%1\" is not an age in years")
+                     .arg(invocation.value(u"age"_qs));
         return profile;
     }
     const double cm = invocation.value(u"height"_qs).toDouble(&ok);
     if (!ok || !(cm >= 100.0 && cm <= 250.0)) {
-        *error
-            = QStringLiteral("--height: \"%1\" is not a height from 100 to 250 cm").arg(invocation.value(u"height"_qs));
+        *error = QCoreApplication::translate("CommandLine", "--height: \"%1\" is not a height from 100 to 250 cm")
+                     .arg(invocation.value(u"height"_qs));
         return profile;
     }
     profile.heightCm = float(cm);
@@ -66,7 +69,8 @@ BodyTargets::Profile profileOf(const Invocation &invocation, QString *error)
         const std::optional<BodyTargets::Activity> level
             = BodyTargets::activityFromKey(invocation.value(u"activity"_qs));
         if (!level) {
-            *error = QStringLiteral("--activity: \"%1\" is none of sedentary, low, active, very")
+            *error = QCoreApplication::translate(
+                "CommandLine", "--activity: \"%1\" is none of sedentary, low, active, very")
                          .arg(invocation.value(u"activity"_qs));
             return profile;
         }
@@ -80,12 +84,14 @@ BodyTargets::Profile profileOf(const Invocation &invocation, QString *error)
             : trimester == u"3"_qs           ? Stage::Pregnancy3
                                              : Stage::None;
         if (profile.stage == Stage::None)
-            *error = QStringLiteral("--pregnancy: \"%1\" is no trimester, 1 to 3").arg(trimester);
+            *error = QCoreApplication::translate("CommandLine", "--pregnancy: \"%1\" is no trimester, 1 to 3")
+                         .arg(trimester);
     }
     if (invocation.isSet(u"lactation"_qs)) {
         const QString half = invocation.value(u"lactation"_qs);
         if (half != u"early"_qs && half != u"late"_qs)
-            *error = QStringLiteral("--lactation: \"%1\" is neither early nor late").arg(half);
+            *error
+                = QCoreApplication::translate("CommandLine", "--lactation: \"%1\" is neither early nor late").arg(half);
         profile.stage = half == u"early"_qs ? Stage::LactationEarly : Stage::LactationLate;
     }
     if (invocation.isSet(u"weight"_qs)) {
@@ -93,7 +99,8 @@ BodyTargets::Profile profileOf(const Invocation &invocation, QString *error)
         const std::optional<float> kg
             = BodyWeight::parse(invocation.value(u"weight"_qs), BodyWeight::Unit::Kilograms, &why);
         if (!kg && error->isEmpty())
-            *error = QStringLiteral("--weight: %1").arg(why.isEmpty() ? invocation.value(u"weight"_qs) : why);
+            *error = QCoreApplication::translate("CommandLine", "--weight: %1")
+                         .arg(why.isEmpty() ? invocation.value(u"weight"_qs) : why);
         profile.weightKg = kg.value_or(0.0f);
     }
     return profile;
@@ -115,8 +122,9 @@ int run(const Invocation &invocation)
     if (!kilograms)
         kilograms = ReportFigures::inForce(current, inForce.preset(), DailyValuePresets::standard()).bodyWeight;
     if (!kilograms)
-        return invocation.fail(
-            exitUsage, QStringLiteral("a body weight is needed: give --weight, or log one in the diary"));
+        return invocation.fail(exitUsage,
+            QCoreApplication::translate(
+                "CommandLine", "a body weight is needed: give --weight, or log one in the diary"));
     profile.weightKg = *kilograms;
     if (const QString refusal = BodyTargets::refusal(profile); !refusal.isNull())
         return invocation.fail(exitUsage, refusal);
@@ -132,8 +140,9 @@ int run(const Invocation &invocation)
         std::unique_ptr<QLockFile> lock;
         if (!DiaryLock::take(invocation.store, lock))
             return invocation.fail(exitStore,
-                QStringLiteral("the diary is open in Nutrient Diary: use Preferences > From My Body... there, or quit "
-                               "it first"));
+                QCoreApplication::translate("CommandLine",
+                    "the diary is open in Nutrient Diary: use Preferences > From My Body... there, or quit "
+                    "it first"));
         Preferences store(invocation.store);
         if (!store.open())
             return invocation.fail(exitStore, store.errorString());
@@ -156,12 +165,13 @@ Command targetsCommand()
 {
     return {
         .name = QStringLiteral("targets"),
-        .arguments
-        = QStringLiteral("--sex female|male --age YEARS --height CM [--weight KG] "
-                         "[--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] "
-                         "[--apply]"),
-        .summary = QStringLiteral("the 61 daily values for your body, as CSV; --apply stores them"),
-        .help = QStringLiteral(
+        .arguments = QCoreApplication::translate("CommandLine",
+            "--sex female|male --age YEARS --height CM [--weight KG] "
+            "[--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] "
+            "[--apply]"),
+        .summary
+        = QCoreApplication::translate("CommandLine", "the 61 daily values for your body, as CSV; --apply stores them"),
+        .help = QCoreApplication::translate("CommandLine",
             "Usage: nutrient-diary targets --sex female|male --age YEARS --height CM [--weight KG]\n"
             "           [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]\n"
             "Prints the 61 daily values for the body as CSV (nutrient, unit, value, aim): energy from the estimated\n"

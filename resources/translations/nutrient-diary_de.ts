@@ -567,6 +567,131 @@ Monate, dann eine je Jahr),
 oder DATEI. Das Programm darf währenddessen laufen.
 </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could be %2</source>
+        <translation>„%1“ könnte %2 sein</translation>
+    </message>
+    <message>
+        <source>no nutrient is called &quot;%1&quot;</source>
+        <translation>kein Nährstoff heißt „%1“</translation>
+    </message>
+    <message>
+        <source>--per: &quot;%1&quot; is none of 100g, 100kcal, measure</source>
+        <translation>--per: „%1“ ist keiner der Werte 100g, 100kcal, measure</translation>
+    </message>
+    <message>
+        <source>-n: &quot;%1&quot; is not a count of rows</source>
+        <translation>-n: „%1“ ist keine Anzahl von Zeilen</translation>
+    </message>
+    <message>
+        <source>NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]</source>
+        <translation>NÄHRSTOFF [--day JJJJ-MM-TT] [--per 100g|100kcal|measure] [-n N]</translation>
+    </message>
+    <message>
+        <source>the foods that make up a day&apos;s shortfall of a nutrient, as CSV</source>
+        <translation>die Lebensmittel, die den Mangel eines Tages an einem Nährstoff ausgleichen, als CSV</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary foods-rich-in NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]
+Prints the foods of Day &gt; Foods Rich In... for the day (today unless --day) as CSV: the food, its amount
+per the basis (per 100 g unless --per), and while the day is short of a target the grams that supply
+what is missing and the kcal they cost, fewest kcal first. Your everyday foods (recent, your own,
+staples) come first, ingredients nobody eats as such last; a food counts for a gap only when the grams
+fit a portion. A limit lists the foods with the least of it per 100 kcal. The first N rows (20 unless
+-n). NUTRIENT is a name of the daily-value table (&quot;Vitamin C&quot;, &quot;Calcium&quot;) or the start of one.
+</source>
+        <translation>Aufruf: nutrient-diary foods-rich-in NÄHRSTOFF [--day JJJJ-MM-TT] [--per 100g|100kcal|measure] [-n N]
+Gibt die Lebensmittel von Tag &gt; Lebensmittel reich an... für den Tag (heute, sofern nicht --day) als CSV
+aus: das Lebensmittel, seine Menge je Basis (je 100 g, sofern nicht --per), und solange dem Tag an einem
+Ziel etwas fehlt, die Gramm, die das Fehlende liefern, und die kcal, die sie kosten, die wenigsten kcal
+zuerst. Ihre alltäglichen Lebensmittel (kürzlich gegessene, eigene, Grundnahrungsmittel) kommen zuerst,
+Zutaten, die niemand so isst, zuletzt; ein Lebensmittel zählt für eine Lücke nur, wenn die Gramm zu
+einer Portion passen. Bei einer Grenze stehen die Lebensmittel mit am wenigsten davon je 100 kcal. Die
+ersten N Zeilen (20, sofern nicht -n). NÄHRSTOFF ist ein englischer Name der Tageswerttabelle
+(&quot;Vitamin C&quot;, &quot;Calcium&quot;) oder dessen Anfang.
+</translation>
+    </message>
+    <message>
+        <source>a nutrient</source>
+        <translation>einen Nährstoff</translation>
+    </message>
+    <message>
+        <source>--%1 is needed (see --help)</source>
+        <translation>--%1 wird gebraucht (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--pregnancy and --lactation exclude each other</source>
+        <translation>--pregnancy und --lactation schließen einander aus</translation>
+    </message>
+    <message>
+        <source>--sex: &quot;%1&quot; is neither female nor male</source>
+        <translation>--sex: „%1“ ist weder female noch male</translation>
+    </message>
+    <message>
+        <source>--age: &quot;%1&quot; is not an age in years</source>
+        <translation>--age: „%1“ ist kein Alter in Jahren</translation>
+    </message>
+    <message>
+        <source>--height: &quot;%1&quot; is not a height from 100 to 250 cm</source>
+        <translation>--height: „%1“ ist keine Größe von 100 bis 250 cm</translation>
+    </message>
+    <message>
+        <source>--activity: &quot;%1&quot; is none of sedentary, low, active, very</source>
+        <translation>--activity: „%1“ ist keiner der Werte sedentary, low, active, very</translation>
+    </message>
+    <message>
+        <source>--pregnancy: &quot;%1&quot; is no trimester, 1 to 3</source>
+        <translation>--pregnancy: „%1“ ist kein Trimester von 1 bis 3</translation>
+    </message>
+    <message>
+        <source>--lactation: &quot;%1&quot; is neither early nor late</source>
+        <translation>--lactation: „%1“ ist weder early noch late</translation>
+    </message>
+    <message>
+        <source>--weight: %1</source>
+        <translation>--weight: %1</translation>
+    </message>
+    <message>
+        <source>a body weight is needed: give --weight, or log one in the diary</source>
+        <translation>ein Körpergewicht wird gebraucht: Geben Sie --weight an, oder tragen Sie eines im Tagebuch ein</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary: use Preferences &gt; From My Body... there, or quit it first</source>
+        <translation>das Tagebuch ist in Nutrient Diary geöffnet: Nutzen Sie dort Einstellungen &gt; Aus meinem Körper..., oder beenden Sie das Programm zuerst</translation>
+    </message>
+    <message>
+        <source>--sex female|male --age YEARS --height CM [--weight KG] [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]</source>
+        <translation>--sex female|male --age JAHRE --height CM [--weight KG] [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]</translation>
+    </message>
+    <message>
+        <source>the 61 daily values for your body, as CSV; --apply stores them</source>
+        <translation>die 61 Tageswerte für Ihren Körper als CSV; --apply speichert sie</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary targets --sex female|male --age YEARS --height CM [--weight KG]
+           [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]
+Prints the 61 daily values for the body as CSV (nutrient, unit, value, aim): energy from the estimated
+energy requirement of the Dietary Reference Intakes (IOM 2002/2005), protein at least the larger of its RDA
+and 15 % of energy, fat at most 35 %, carbs about 50 %, fiber 14 g per 1,000 kcal, the rest from the
+life-stage preset; a value no rule sets is the one in force. The weight is --weight, else the latest one
+logged, else the one the daily values were set for. The activity is sedentary unless given; the
+lactation is early in its first six months. For adults, 19 and over. --apply stores the values, their
+aims and the life-stage preset as one change (quit the program first, or use Preferences &gt; From My
+Body... there).
+</source>
+        <translation>Aufruf: nutrient-diary targets --sex female|male --age JAHRE --height CM [--weight KG]
+            [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]
+Gibt die 61 Tageswerte für den Körper als CSV aus (Nährstoff, Einheit, Wert, Ziel): die Energie aus dem
+geschätzten Energiebedarf der Dietary Reference Intakes (IOM 2002/2005), Eiweiß mindestens das Größere
+von seiner RDA und 15 % der Energie, Fett höchstens 35 %, Kohlenhydrate etwa 50 %, Ballaststoffe 14 g je
+1.000 kcal, der Rest aus der Vorlage der Lebensphase; ein Wert, den keine Regel setzt, ist der geltende.
+Das Gewicht ist --weight, sonst das zuletzt eingetragene, sonst das, für das die Tageswerte gesetzt
+wurden. Die Aktivität ist sedentary, sofern nicht angegeben; die Stillzeit ist in ihren ersten sechs
+Monaten early. Für Erwachsene ab 19. --apply speichert die Werte, ihre Ziele und die Vorlage der
+Lebensphase als eine Änderung (beenden Sie zuerst das Programm, oder nutzen Sie dort Einstellungen &gt;
+Aus meinem Körper...).
+</translation>
+    </message>
 </context>
 <context>
     <name>ControllerTableModel</name>

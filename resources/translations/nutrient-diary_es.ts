@@ -566,6 +566,130 @@ meses, después una al año),
 o ARCHIVO. El programa puede estar abierto mientras tanto.
 </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could be %2</source>
+        <translation>«%1» podría ser %2</translation>
+    </message>
+    <message>
+        <source>no nutrient is called &quot;%1&quot;</source>
+        <translation>ningún nutriente se llama «%1»</translation>
+    </message>
+    <message>
+        <source>--per: &quot;%1&quot; is none of 100g, 100kcal, measure</source>
+        <translation>--per: «%1» no es ninguno de 100g, 100kcal, measure</translation>
+    </message>
+    <message>
+        <source>-n: &quot;%1&quot; is not a count of rows</source>
+        <translation>-n: «%1» no es un número de filas</translation>
+    </message>
+    <message>
+        <source>NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]</source>
+        <translation>NUTRIENTE [--day AAAA-MM-DD] [--per 100g|100kcal|measure] [-n N]</translation>
+    </message>
+    <message>
+        <source>the foods that make up a day&apos;s shortfall of a nutrient, as CSV</source>
+        <translation>los alimentos que cubren la falta de un nutriente en un día, como CSV</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary foods-rich-in NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]
+Prints the foods of Day &gt; Foods Rich In... for the day (today unless --day) as CSV: the food, its amount
+per the basis (per 100 g unless --per), and while the day is short of a target the grams that supply
+what is missing and the kcal they cost, fewest kcal first. Your everyday foods (recent, your own,
+staples) come first, ingredients nobody eats as such last; a food counts for a gap only when the grams
+fit a portion. A limit lists the foods with the least of it per 100 kcal. The first N rows (20 unless
+-n). NUTRIENT is a name of the daily-value table (&quot;Vitamin C&quot;, &quot;Calcium&quot;) or the start of one.
+</source>
+        <translation>Uso: nutrient-diary foods-rich-in NUTRIENTE [--day AAAA-MM-DD] [--per 100g|100kcal|measure] [-n N]
+Muestra como CSV los alimentos de Día &gt; Alimentos ricos en... para el día (hoy salvo --day): el alimento,
+su cantidad según la base (por 100 g salvo --per) y, mientras al día le falte un objetivo, los gramos que
+aportan lo que falta y las kcal que cuestan, primero los de menos kcal. Sus alimentos de cada día
+(recientes, propios, básicos) van primero, los ingredientes que nadie come tal cual al final; un alimento
+cuenta para una falta solo si los gramos caben en una ración. Un límite lista los alimentos con menos de
+él por 100 kcal. Las N primeras filas (20 salvo -n). NUTRIENTE es un nombre inglés de la tabla de valores
+diarios (&quot;Vitamin C&quot;, &quot;Calcium&quot;) o su comienzo.
+</translation>
+    </message>
+    <message>
+        <source>a nutrient</source>
+        <translation>un nutriente</translation>
+    </message>
+    <message>
+        <source>--%1 is needed (see --help)</source>
+        <translation>hace falta --%1 (vea --help)</translation>
+    </message>
+    <message>
+        <source>--pregnancy and --lactation exclude each other</source>
+        <translation>--pregnancy y --lactation se excluyen entre sí</translation>
+    </message>
+    <message>
+        <source>--sex: &quot;%1&quot; is neither female nor male</source>
+        <translation>--sex: «%1» no es ni female ni male</translation>
+    </message>
+    <message>
+        <source>--age: &quot;%1&quot; is not an age in years</source>
+        <translation>--age: «%1» no es una edad en años</translation>
+    </message>
+    <message>
+        <source>--height: &quot;%1&quot; is not a height from 100 to 250 cm</source>
+        <translation>--height: «%1» no es una estatura de 100 a 250 cm</translation>
+    </message>
+    <message>
+        <source>--activity: &quot;%1&quot; is none of sedentary, low, active, very</source>
+        <translation>--activity: «%1» no es ninguno de sedentary, low, active, very</translation>
+    </message>
+    <message>
+        <source>--pregnancy: &quot;%1&quot; is no trimester, 1 to 3</source>
+        <translation>--pregnancy: «%1» no es un trimestre, de 1 a 3</translation>
+    </message>
+    <message>
+        <source>--lactation: &quot;%1&quot; is neither early nor late</source>
+        <translation>--lactation: «%1» no es ni early ni late</translation>
+    </message>
+    <message>
+        <source>--weight: %1</source>
+        <translation>--weight: %1</translation>
+    </message>
+    <message>
+        <source>a body weight is needed: give --weight, or log one in the diary</source>
+        <translation>hace falta un peso corporal: indique --weight, o anote uno en el diario</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary: use Preferences &gt; From My Body... there, or quit it first</source>
+        <translation>el diario está abierto en Nutrient Diary: use allí Preferencias &gt; A partir de mi cuerpo..., o ciérrelo antes</translation>
+    </message>
+    <message>
+        <source>--sex female|male --age YEARS --height CM [--weight KG] [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]</source>
+        <translation>--sex female|male --age AÑOS --height CM [--weight KG] [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]</translation>
+    </message>
+    <message>
+        <source>the 61 daily values for your body, as CSV; --apply stores them</source>
+        <translation>los 61 valores diarios para su cuerpo, como CSV; --apply los guarda</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary targets --sex female|male --age YEARS --height CM [--weight KG]
+           [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]
+Prints the 61 daily values for the body as CSV (nutrient, unit, value, aim): energy from the estimated
+energy requirement of the Dietary Reference Intakes (IOM 2002/2005), protein at least the larger of its RDA
+and 15 % of energy, fat at most 35 %, carbs about 50 %, fiber 14 g per 1,000 kcal, the rest from the
+life-stage preset; a value no rule sets is the one in force. The weight is --weight, else the latest one
+logged, else the one the daily values were set for. The activity is sedentary unless given; the
+lactation is early in its first six months. For adults, 19 and over. --apply stores the values, their
+aims and the life-stage preset as one change (quit the program first, or use Preferences &gt; From My
+Body... there).
+</source>
+        <translation>Uso: nutrient-diary targets --sex female|male --age AÑOS --height CM [--weight KG]
+         [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]
+Muestra como CSV los 61 valores diarios para el cuerpo (nutriente, unidad, valor, objetivo): la energía a
+partir de la necesidad de energía estimada de las Dietary Reference Intakes (IOM 2002/2005), las proteínas
+como mínimo la mayor entre su RDA y el 15 % de la energía, las grasas como mucho el 35 %, los
+carbohidratos alrededor del 50 %, la fibra 14 g por cada 1.000 kcal, el resto a partir del preajuste de la
+etapa de la vida; un valor que ninguna regla fija es el vigente. El peso es --weight, si no el último
+anotado, si no aquel para el que se fijaron los valores diarios. La actividad es sedentary salvo que se
+indique; la lactancia es early en sus seis primeros meses. Para adultos de 19 años o más. --apply guarda
+los valores, sus objetivos y el preajuste de la etapa de la vida como un solo cambio (cierre antes el
+programa, o use allí Preferencias &gt; A partir de mi cuerpo...).
+</translation>
+    </message>
 </context>
 <context>
     <name>ControllerTableModel</name>

@@ -567,6 +567,131 @@ pendant 12 mois, puis une par an),
 ou FICHIER. Le programme peut être ouvert pendant ce temps.
 </translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; could be %2</source>
+        <translation>« %1 » pourrait être %2</translation>
+    </message>
+    <message>
+        <source>no nutrient is called &quot;%1&quot;</source>
+        <translation>aucun nutriment ne s’appelle « %1 »</translation>
+    </message>
+    <message>
+        <source>--per: &quot;%1&quot; is none of 100g, 100kcal, measure</source>
+        <translation>--per : « %1 » n’est aucune des valeurs 100g, 100kcal, measure</translation>
+    </message>
+    <message>
+        <source>-n: &quot;%1&quot; is not a count of rows</source>
+        <translation>-n : « %1 » n’est pas un nombre de lignes</translation>
+    </message>
+    <message>
+        <source>NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]</source>
+        <translation>NUTRIMENT [--day AAAA-MM-JJ] [--per 100g|100kcal|measure] [-n N]</translation>
+    </message>
+    <message>
+        <source>the foods that make up a day&apos;s shortfall of a nutrient, as CSV</source>
+        <translation>les aliments qui comblent le manque d’un jour en un nutriment, en CSV</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary foods-rich-in NUTRIENT [--day YYYY-MM-DD] [--per 100g|100kcal|measure] [-n N]
+Prints the foods of Day &gt; Foods Rich In... for the day (today unless --day) as CSV: the food, its amount
+per the basis (per 100 g unless --per), and while the day is short of a target the grams that supply
+what is missing and the kcal they cost, fewest kcal first. Your everyday foods (recent, your own,
+staples) come first, ingredients nobody eats as such last; a food counts for a gap only when the grams
+fit a portion. A limit lists the foods with the least of it per 100 kcal. The first N rows (20 unless
+-n). NUTRIENT is a name of the daily-value table (&quot;Vitamin C&quot;, &quot;Calcium&quot;) or the start of one.
+</source>
+        <translation>Usage : nutrient-diary foods-rich-in NUTRIMENT [--day AAAA-MM-JJ] [--per 100g|100kcal|measure] [-n N]
+Affiche en CSV les aliments de Jour &gt; Aliments riches en... pour le jour (aujourd’hui, sauf --day) :
+l’aliment, sa quantité selon la base (pour 100 g, sauf --per) et, tant que le jour est en deçà d’un
+objectif, les grammes qui apportent ce qui manque et les kcal qu’ils coûtent, le moins de kcal d’abord.
+Vos aliments de tous les jours (récents, les vôtres, produits de base) viennent d’abord, les ingrédients
+que personne ne mange tels quels en dernier ; un aliment ne compte pour un manque que si les grammes
+tiennent dans une portion. Une limite liste les aliments qui en ont le moins pour 100 kcal. Les N
+premières lignes (20 sauf -n). NUTRIMENT est un nom anglais de la table des valeurs journalières
+(&quot;Vitamin C&quot;, &quot;Calcium&quot;) ou son début.
+</translation>
+    </message>
+    <message>
+        <source>a nutrient</source>
+        <translation>un nutriment</translation>
+    </message>
+    <message>
+        <source>--%1 is needed (see --help)</source>
+        <translation>--%1 est nécessaire (voir --help)</translation>
+    </message>
+    <message>
+        <source>--pregnancy and --lactation exclude each other</source>
+        <translation>--pregnancy et --lactation s’excluent l’une l’autre</translation>
+    </message>
+    <message>
+        <source>--sex: &quot;%1&quot; is neither female nor male</source>
+        <translation>--sex : « %1 » n’est ni female ni male</translation>
+    </message>
+    <message>
+        <source>--age: &quot;%1&quot; is not an age in years</source>
+        <translation>--age : « %1 » n’est pas un âge en années</translation>
+    </message>
+    <message>
+        <source>--height: &quot;%1&quot; is not a height from 100 to 250 cm</source>
+        <translation>--height : « %1 » n’est pas une taille de 100 à 250 cm</translation>
+    </message>
+    <message>
+        <source>--activity: &quot;%1&quot; is none of sedentary, low, active, very</source>
+        <translation>--activity : « %1 » n’est aucune des valeurs sedentary, low, active, very</translation>
+    </message>
+    <message>
+        <source>--pregnancy: &quot;%1&quot; is no trimester, 1 to 3</source>
+        <translation>--pregnancy : « %1 » n’est pas un trimestre, de 1 à 3</translation>
+    </message>
+    <message>
+        <source>--lactation: &quot;%1&quot; is neither early nor late</source>
+        <translation>--lactation : « %1 » n’est ni early ni late</translation>
+    </message>
+    <message>
+        <source>--weight: %1</source>
+        <translation>--weight : %1</translation>
+    </message>
+    <message>
+        <source>a body weight is needed: give --weight, or log one in the diary</source>
+        <translation>il faut un poids corporel : donnez --weight, ou notez-en un dans le journal</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary: use Preferences &gt; From My Body... there, or quit it first</source>
+        <translation>le journal est ouvert dans Nutrient Diary : utilisez-y Préférences &gt; D’après mon corps..., ou quittez-le d’abord</translation>
+    </message>
+    <message>
+        <source>--sex female|male --age YEARS --height CM [--weight KG] [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]</source>
+        <translation>--sex female|male --age ANS --height CM [--weight KG] [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]</translation>
+    </message>
+    <message>
+        <source>the 61 daily values for your body, as CSV; --apply stores them</source>
+        <translation>les 61 valeurs journalières pour votre corps, en CSV ; --apply les enregistre</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary targets --sex female|male --age YEARS --height CM [--weight KG]
+           [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]
+Prints the 61 daily values for the body as CSV (nutrient, unit, value, aim): energy from the estimated
+energy requirement of the Dietary Reference Intakes (IOM 2002/2005), protein at least the larger of its RDA
+and 15 % of energy, fat at most 35 %, carbs about 50 %, fiber 14 g per 1,000 kcal, the rest from the
+life-stage preset; a value no rule sets is the one in force. The weight is --weight, else the latest one
+logged, else the one the daily values were set for. The activity is sedentary unless given; the
+lactation is early in its first six months. For adults, 19 and over. --apply stores the values, their
+aims and the life-stage preset as one change (quit the program first, or use Preferences &gt; From My
+Body... there).
+</source>
+        <translation>Usage : nutrient-diary targets --sex female|male --age ANS --height CM [--weight KG]
+            [--activity sedentary|low|active|very] [--pregnancy 1|2|3 | --lactation early|late] [--apply]
+Affiche en CSV les 61 valeurs journalières pour le corps (nutriment, unité, valeur, objectif) : l’énergie
+d’après le besoin énergétique estimé des Dietary Reference Intakes (IOM 2002/2005), les protéines au moins
+la plus grande de leur RDA et de 15 % de l’énergie, les lipides au plus 35 %, les glucides environ 50 %,
+les fibres 14 g pour 1 000 kcal, le reste d’après le préréglage de l’étape de la vie ; une valeur qu’aucune
+règle ne fixe est celle en vigueur. Le poids est --weight, sinon le dernier noté, sinon celui pour lequel
+les valeurs journalières ont été fixées. L’activité est sedentary sauf indication ; l’allaitement est
+early pendant ses six premiers mois. Pour les adultes de 19 ans et plus. --apply enregistre les valeurs,
+leurs objectifs et le préréglage de l’étape de la vie en une seule modification (quittez d’abord le
+programme, ou utilisez-y Préférences &gt; D’après mon corps...).
+</translation>
+    </message>
 </context>
 <context>
     <name>ControllerTableModel</name>
