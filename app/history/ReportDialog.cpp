@@ -2,6 +2,7 @@
 #include "app/history/ReportDialog.h"
 
 #include "app/windows/DayRangeEdits.h"
+#include "app/windows/ProgressWork.h"
 #include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
 #include "model/search/NutrientRanking.h"
@@ -12,7 +13,6 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -24,10 +24,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThread>
-#include <QTimer>
 
 #include <QVBoxLayout>
-#include <atomic>
 #include <memory>
 
 namespace {
@@ -248,55 +246,23 @@ bool ReportDialog::saveWithProgress(const QString &path, QString *error)
     // The days are read and the figures made on a thread of their own, behind a progress dialog that shows once the
     // work has taken 300 ms and whose Cancel stops it between batches of days: a cancelled report writes nothing.
     // The pages, whose chart is a widget, are painted here once the figures are in.
-    struct Job
-    {
-        std::atomic<bool> cancelled { false };
-        std::atomic<qsizetype> done { 0 };
-        std::atomic<qsizetype> total { 0 };
-        std::optional<ReportDocument> document;
-        QString error;
-    };
-    auto job = std::make_shared<Job>();
-    QThread *thread = QThread::create([job, input = m_input, first = from(), last = to()] {
-        job->document = documentOf(
-            input, first, last,
-            [job](qsizetype done, qsizetype total) {
-                job->done = done;
-                job->total = total;
-                return !job->cancelled;
-            },
-            &job->error);
-    });
-    thread->setParent(this);
+    std::optional<ReportDocument> document;
+    QString why;
     QProgressDialog progress(tr("Making the report\u2026"), tr("Cancel"), 0, 0, this);
     progress.setObjectName(u"reportProgress"_qs);
-    progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    connect(&progress, &QProgressDialog::canceled, thread, [job] { job->cancelled = true; });
-    QTimer ticks;
-    connect(&ticks, &QTimer::timeout, &progress, [&progress, job] {
-        if (job->total > 0) {
-            progress.setMaximum(int(job->total));
-            progress.setValue(int(job->done));
-        }
-    });
-    QEventLoop loop;
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    ticks.start(50);
-    thread->start();
-    loop.exec();
-    thread->deleteLater();
-    if (job->cancelled)
+    const bool finished = ProgressWork::run(
+        progress, [&document, &why, input = m_input, first = from(), last = to()](const ProgressWork::Report &report) {
+            document = documentOf(input, first, last, report, &why);
+        });
+    if (!finished)
         return false;
-    const bool written = job->document
-        && CsvExport::save(
-            path, job->document->pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale())), &job->error);
+    const bool written = document
+        && CsvExport::save(path, document->pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale())), &why);
     if (written)
         emit saved(path);
     else if (error)
-        *error = job->error;
+        *error = why;
     return written;
 }
 

@@ -4,6 +4,7 @@
 #include "app/cli/Command.h"
 #include "app/history/HistorySource.h"
 #include "app/windows/DayRangeEdits.h"
+#include "app/windows/ProgressWork.h"
 #include "model/day/History.h"
 #include "model/exchange/DiaryExport.h"
 #include "model/store/Preferences.h"
@@ -14,7 +15,6 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -23,12 +23,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
-#include <atomic>
-#include <memory>
 
 ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *parent)
     : QDialog(parent)
@@ -130,67 +126,34 @@ bool ExportDialog::exportTo(const QString &path, QString *error)
         return false;
     }
     // Thirty years take a second or more: the work runs on a thread, and this waits in an event loop of its own.
-    struct Job
-    {
-        std::atomic<bool> cancelled = false;
-        std::atomic<qsizetype> done = 0;
-        std::atomic<qsizetype> total = 0;
-        bool written = false;
-        QString error;
-    };
-    auto job = std::make_shared<Job>();
-    QThread *thread = QThread::create(
-        [job, source = m_days, bundle = m_bundle, kind = kind(), from = from(), to = to(), options = options(), path] {
+    bool written = false;
+    QString why;
+    QProgressDialog progress(tr("Exporting the diary\u2026"), tr("&Cancel"), 0, 0, this);
+    progress.setObjectName(u"exportProgress"_qs);
+    progress.setWindowTitle(tr("Export"));
+    progress.setMinimumDuration(m_progressDelay);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool finished = ProgressWork::run(progress,
+        [&written, &why, source = m_days, bundle = m_bundle, kind = kind(), from = from(), to = to(),
+            options = options(), path](const ProgressWork::Report &report) {
             // The days are read as they are written: a long diary is never held whole, nor its export.
             const DayFeed days = [&source, from, to](const std::function<bool(QList<DayValue> &)> &take,
                                      QString *error) { return source.readEach(from, to, take, error); };
             History history(bundle);
-            job->written = DiaryExport::save(kind, days, source.dayCount(from, to), history, path, &job->error, options,
-                [shared = job.get()](qsizetype d, qsizetype t) {
-                    shared->done = d;
-                    shared->total = t;
-                    return !shared->cancelled;
-                });
+            written = DiaryExport::save(kind, days, source.dayCount(from, to), history, path, &why, options, report);
         });
-
-    QProgressDialog progress(tr("Exporting the diary\u2026"), tr("&Cancel"), 0, 0, this);
-    progress.setObjectName(u"exportProgress"_qs);
-    progress.setWindowTitle(tr("Export"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setMinimumDuration(m_progressDelay);
-    // Counts the delay from now.
-    progress.setValue(0);
-    connect(&progress, &QProgressDialog::canceled, &progress, [job] { job->cancelled = true; });
-    QTimer poll;
-    poll.setInterval(50);
-    connect(&poll, &QTimer::timeout, &progress, [&progress, job] {
-        if (job->total > 0) {
-            progress.setMaximum(int(job->total));
-            progress.setValue(int(job->done));
-        }
-    });
-    QEventLoop loop;
-    connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    thread->start();
-    poll.start();
-    loop.exec();
-    thread->wait();
-    delete thread;
     QApplication::restoreOverrideCursor();
 
-    if (job->cancelled && !job->written) {
+    if (!finished && !written) {
         if (error)
             error->clear();
         return false;
     }
-    if (!job->written && error)
-        *error = job->error;
-    if (job->written)
+    if (!written && error)
+        *error = why;
+    if (written)
         emit saved(path);
-    return job->written;
+    return written;
 }
 
 void ExportDialog::accept()
