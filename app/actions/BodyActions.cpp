@@ -3,6 +3,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/windows/BodyDialog.h"
+#include "model/day/BodyWeight.h"
 #include "model/store/PreferenceKeys.h"
 #include "model/store/Preferences.h"
 
@@ -44,7 +45,7 @@ std::optional<BodyTargets::Stored> BodyActions::profile() const
 std::optional<float> BodyActions::profileWeight() const
 {
     const QCborValue weight = m_controller->prefs->objectForKey(PreferenceKey::BodyProfile).toMap().value(weightKey);
-    if (!weight.isDouble() || !DailyValuePresets::isBodyWeight(float(weight.toDouble())))
+    if (!weight.isDouble() || !BodyWeight::isBodyWeight(float(weight.toDouble())))
         return std::nullopt;
     return float(weight.toDouble());
 }

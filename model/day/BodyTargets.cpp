@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/BodyTargets.h"
 
+#include "model/day/BodyWeight.h"
+
 #include <cmath>
 
 namespace {
@@ -91,7 +93,7 @@ QString BodyTargets::refusal(const Profile &p)
         return tr("the equations and presets for pregnancy and lactation are for women 19 to 50");
     if (!(p.heightCm >= 100.0f && p.heightCm <= 250.0f))
         return tr("a height from 100 to 250 cm is needed");
-    if (!DailyValuePresets::isBodyWeight(p.weightKg))
+    if (!BodyWeight::isBodyWeight(p.weightKg))
         return tr("a body weight is needed");
     return {};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/DailyValuePresets.h"
 
+#include "model/day/BodyWeight.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -199,11 +201,6 @@ bool DailyValuePresets::usesBodyWeight(int preset) const
     return false;
 }
 
-bool DailyValuePresets::isBodyWeight(float kg)
-{
-    return std::isfinite(kg) && kg > 0.0f && kg <= 1000.0f;
-}
-
 const DailyValuePresets::Row *DailyValuePresets::row(int preset, int nutrient) const
 {
     if (preset < 0 || preset >= count() || nutrient < 0 || nutrient >= int(m_rows.size()))
@@ -221,7 +218,7 @@ std::optional<float> DailyValuePresets::figure(int preset, int nutrient, float b
     case Figure::Fixed:
         return float(figure.value);
     case Figure::PerKg:
-        if (!isBodyWeight(bodyWeight))
+        if (!BodyWeight::isBodyWeight(bodyWeight))
             return std::nullopt;
         // To the hundredth that the sheet shows, so that what is shown is what is kept.
         return float(std::round(figure.value * double(bodyWeight) * 100.0) / 100.0);

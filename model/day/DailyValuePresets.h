@@ -56,7 +56,6 @@ public:
     int indexOf(const QString &id) const;
     // Whether some figure of the preset scales with body weight.
     bool usesBodyWeight(int preset) const;
-    static bool isBodyWeight(float kg);
 
     // The preset's figure for one nutrient, in the nutrient's unit, for a body weight in kg; none where the preset
     // gives none (or the figure needs a weight and this one is not usable).
