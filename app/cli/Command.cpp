@@ -6,6 +6,7 @@
 #include "model/base/Translations.h"
 #include "model/base/WholeFile.h"
 #include "model/store/Preferences.h"
+#include "model/store/StoreFile.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -30,22 +31,6 @@ const Option output { QStringLiteral("output"), QStringLiteral("FILE") };
 QString spelling(const QString &name)
 {
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-}
-
-// Where a write to the path lands: links followed, even to a file that does not exist yet, and the folder made
-// canonical. A missing file has no canonical path of its own, and its name is all a journal-to-be has.
-QString landingPlace(const QString &path)
-{
-    QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (int links = 0; links < 40; ++links) {
-        const QFileInfo info(target);
-        if (!info.isSymLink())
-            break;
-        target = QDir::cleanPath(info.symLinkTarget());
-    }
-    const QFileInfo info(target);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? target : QDir::cleanPath(folder + u'/' + info.fileName());
 }
 
 // The period's ends, an open one filled in by the command's rule; the error when the period is no period.
@@ -80,7 +65,7 @@ QString readOutput(Invocation &invocation)
     if (path.isEmpty() || path == u"-")
         return QCoreApplication::translate("CommandLine", "--output needs a file name");
     // Writing there would destroy what is being read, or have SQLite take the file for a journal to replay.
-    if (isPartOfStore(path, invocation.store))
+    if (StoreFile::isPartOfStore(path, invocation.store))
         return QCoreApplication::translate(
             "CommandLine", "cannot write %1: it is the diary itself or one of its own files")
             .arg(path);
@@ -192,23 +177,6 @@ int execute(const Command &untranslated, int argc, char **argv, const Program &p
             return invocation.fail(exitUsage, error);
     }
     return command.run(invocation);
-}
-
-// The running program's lock and socket lie beside the diary, and keep a second program off it.
-bool isPartOfStore(const QString &path, const QString &store)
-{
-    const QString target = landingPlace(path);
-    for (const char *suffix : { "", "-wal", "-shm", "-journal" }) {
-        if (landingPlace(store + QLatin1String(suffix)) == target)
-            return true;
-    }
-    const QString folder = QFileInfo(store).absolutePath();
-    for (const char *name : { "/diary.lock", "/diary.socket" }) {
-        if (landingPlace(folder + QLatin1String(name)) == target)
-            return true;
-    }
-    const QString backups = landingPlace(folder + QStringLiteral("/backups"));
-    return target == backups || target.startsWith(backups + u'/');
 }
 
 } // namespace CommandLine

@@ -116,8 +116,7 @@ private:
 
 // The check of a command whose options are read by one function for its check and its run, read(invocation, &error):
 // the check reads them as the run will and says what did not read.
-template<auto read>
-QString checkedBy(const Invocation &invocation)
+template <auto read> QString checkedBy(const Invocation &invocation)
 {
     QString error;
     read(invocation, &error);
@@ -126,9 +125,5 @@ QString checkedBy(const Invocation &invocation)
 
 // Runs the command with argv[1] its name: its application, its command line, then its work. Returns the exit status.
 int execute(const Command &command, int argc, char **argv, const Program &program);
-
-// The diary file, its journals, its lock and socket, or its backups, even through a link or before they exist: never
-// a place to write to.
-bool isPartOfStore(const QString &path, const QString &store);
 
 } // namespace CommandLine

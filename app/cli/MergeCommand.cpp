@@ -8,6 +8,7 @@
 #include "model/exchange/DiaryMerge.h"
 #include "model/store/DiaryFile.h"
 #include "model/store/Preferences.h"
+#include "model/store/StoreFile.h"
 
 #include <QHash>
 #include <QLockFile>
@@ -24,7 +25,7 @@ int run(const Invocation &invocation)
 {
     const QString &storePath = invocation.store;
     const QString &otherPath = invocation.positional.constFirst();
-    if (isPartOfStore(otherPath, storePath))
+    if (StoreFile::isPartOfStore(otherPath, storePath))
         return invocation.fail(
             exitUsage, QCoreApplication::translate("CommandLine", "%1 is this diary itself").arg(otherPath));
     DiaryFile other;

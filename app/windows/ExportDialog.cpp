@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/windows/ExportDialog.h"
 
-#include "app/cli/Command.h"
 #include "app/history/HistorySource.h"
 #include "app/windows/DayRangeEdits.h"
 #include "app/windows/ProgressWork.h"
 #include "model/day/History.h"
 #include "model/exchange/DiaryExport.h"
 #include "model/store/Preferences.h"
+#include "model/store/StoreFile.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +24,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 
 ExportDialog::ExportDialog(HistorySource days, const Bundle &bundle, QWidget *parent)
     : QDialog(parent)
@@ -120,7 +119,7 @@ CsvExport::Options ExportDialog::options() const
 
 bool ExportDialog::exportTo(const QString &path, QString *error)
 {
-    if (CommandLine::isPartOfStore(path, m_days.storePath())) {
+    if (StoreFile::isPartOfStore(path, m_days.storePath())) {
         if (error)
             *error = tr("%1 is the diary itself or one of its own files.").arg(path);
         return false;

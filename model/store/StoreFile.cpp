@@ -4,6 +4,7 @@
 #include "model/store/SqliteStatement.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -255,4 +256,41 @@ bool StoreFile::moveAside(const QString &path, const QString &target, QString *e
         return false;
     }
     return true;
+}
+
+namespace {
+
+// Where a write to the path lands: links followed, even to a file that does not exist yet, and the folder made
+// canonical. A missing file has no canonical path of its own, and its name is all a journal-to-be has.
+QString landingPlace(const QString &path)
+{
+    QString target = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            break;
+        target = QDir::cleanPath(info.symLinkTarget());
+    }
+    const QFileInfo info(target);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? target : QDir::cleanPath(folder + u'/' + info.fileName());
+}
+
+} // namespace
+
+// The running program's lock and socket lie beside the diary, and keep a second program off it.
+bool StoreFile::isPartOfStore(const QString &path, const QString &store)
+{
+    const QString target = landingPlace(path);
+    for (const char *suffix : { "", "-wal", "-shm", "-journal" }) {
+        if (landingPlace(store + QLatin1String(suffix)) == target)
+            return true;
+    }
+    const QString folder = QFileInfo(store).absolutePath();
+    for (const char *name : { "/diary.lock", "/diary.socket" }) {
+        if (landingPlace(folder + QLatin1String(name)) == target)
+            return true;
+    }
+    const QString backups = landingPlace(folder + QStringLiteral("/backups"));
+    return target == backups || target.startsWith(backups + u'/');
 }

@@ -53,6 +53,10 @@ public:
     // be replayed into the store made in its place. False, with *error, when they are all where they were.
     static bool moveAside(const QString &path, const QString &target, QString *error);
 
+    // The diary file, its journals, the running program's lock and socket beside it, or its backups, even through a
+    // link or before they exist: never a place to write an output to.
+    static bool isPartOfStore(const QString &path, const QString &store);
+
     // The suffixes of the files SQLite keeps beside a store.
     static const char *const sideSuffixes[3];
 };
