@@ -546,6 +546,16 @@ void ReportDocument::paintFirstPage(Canvas &c) const
     paintFooter(c, 1);
 }
 
+QList<int> ReportDocument::chartedTotals(const QList<int> &charted)
+{
+    QList<int> nutrients { NutrientTable::indexOf(u"Energy"_qs) };
+    for (int n : charted) {
+        if (!nutrients.contains(n))
+            nutrients.append(n);
+    }
+    return nutrients;
+}
+
 void ReportDocument::paintSecondPage(Canvas &c) const
 {
     double y = paintLowest(c, c.page.top());

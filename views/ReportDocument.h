@@ -35,6 +35,9 @@ public:
     void setChartPainter(ReportChart::Function painter, const QString &whyNone = QString());
     // Nutrients charted as % of their daily values below the chart of energy.
     void setChartedNutrients(const QList<int> &nutrients) { m_charted = nutrients; }
+    // The nutrients whose daily totals the pages chart, those charted included: all that figures gathered from a
+    // stream of days need to keep of each day.
+    static QList<int> chartedTotals(const QList<int> &charted);
     // Everyday foods rich in a nutrient, from the catalogue; none are listed without it.
     void setRichFoods(std::function<QStringList(int nutrient)> richFoods) { m_richFoods = std::move(richFoods); }
 

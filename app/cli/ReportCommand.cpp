@@ -25,24 +25,27 @@ namespace {
 int run(const Invocation &invocation)
 {
     StoreReader reader(invocation.store);
-    QList<DayValue> values;
     QHash<QString, QByteArray> ownFoods;
     DailyValues::Values targets {};
     DailyValues dailyValues(targets);
-    if (!reader.open() || !reader.dayValues(invocation.from, invocation.to, values) || !reader.ownFoods(ownFoods)
-        || !dailyValues.read(reader))
+    if (!reader.open() || !reader.ownFoods(ownFoods) || !dailyValues.read(reader))
         return invocation.fail(exitStore, reader.errorString());
 
     // The user's own foods are read behind the catalogue, as in the program.
     const FoodXmlTable own(std::move(ownFoods));
     Bundle bundle = Bundle::mainBundle();
     bundle.setFoodSource(&own);
-    History history(bundle);
-    history.load(invocation.from, invocation.to, values);
+    // The figures are gathered as the days are read, a batch at a time: thirty years take the memory of a week.
+    const DayFeed days = [&reader, &invocation](const std::function<bool(QList<DayValue> &)> &take, QString *) {
+        return reader.eachDayValues(invocation.from, invocation.to, History::batchDays, take);
+    };
+    const std::optional<ReportFigures> figures = ReportFigures::gather(days, 0, invocation.from, invocation.to, bundle,
+        { targets, dailyValues.preset(), &DailyValuePresets::standard(), dailyValues.aims(),
+            ReportDocument::chartedTotals({}) });
+    if (!figures)
+        return invocation.fail(exitStore, reader.errorString());
 
-    ReportDocument document(
-        ReportFigures(history, targets, dailyValues.preset(), DailyValuePresets::standard(), dailyValues.aims()),
-        QDate::currentDate());
+    ReportDocument document(*figures, QDate::currentDate());
     QString moduleErrors;
     const auto chart = reinterpret_cast<ReportChart::Function>(
         HistoryMenu::resolve(ReportChart::functionName, invocation.program.historyModuleDir, &moduleErrors));

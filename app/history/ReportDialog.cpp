@@ -212,19 +212,32 @@ std::optional<ReportDocument> ReportDialog::document(QString *error) const
 std::optional<ReportDocument> ReportDialog::documentOf(
     const Input &input, QDate from, QDate to, const History::Progress &progress, QString *error)
 {
+    // The figures are gathered as the days are read: thirty years hold no more than a batch of days at a time.
     QList<DayValue> values;
+    DayFeed feed;
+    qsizetype total = 0;
     QString why;
-    if (!input.read || !input.read(from, to, values, &why)) {
-        if (error)
+    if (input.readEach) {
+        feed = [&input, from, to](const std::function<bool(QList<DayValue> &)> &take, QString *reason) {
+            return input.readEach(from, to, take, reason);
+        };
+        total = input.dayCount ? input.dayCount(from, to) : 0;
+    } else if (input.read && input.read(from, to, values, &why)) {
+        feed = History::feedOf(values);
+        total = values.size();
+    }
+    const ReportFigures::Basis basis { input.dailyValues, input.preset, &DailyValuePresets::standard(), input.aims,
+        ReportDocument::chartedTotals(input.charted) };
+    std::optional<ReportFigures> figures;
+    if (feed)
+        figures = ReportFigures::gather(feed, total, from, to, input.bundle, basis, progress, &why);
+    if (!figures) {
+        // Stopped by the progress, there is nothing to say.
+        if ((!feed || !why.isEmpty()) && error)
             *error = tr("The diary could not be read: %1").arg(why);
         return std::nullopt;
     }
-    History history(input.bundle);
-    if (!history.load(from, to, values, progress))
-        return std::nullopt;
-    ReportDocument document(
-        ReportFigures(history, input.dailyValues, input.preset, DailyValuePresets::standard(), input.aims),
-        QDate::currentDate());
+    ReportDocument document(*figures, QDate::currentDate());
     document.setChartPainter(&ReportChart::paint);
     document.setChartedNutrients(input.charted);
     document.setRichFoods([](int nutrient) { return NutrientRanking::everydayFoodsRichIn(nutrient, 3); });

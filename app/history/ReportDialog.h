@@ -32,6 +32,12 @@ public:
     {
         // The days from..to as the program has them; false with a reason when they cannot be read.
         std::function<bool(QDate from, QDate to, QList<DayValue> &values, QString *error)> read;
+        // The same days handed on a batch at a time as they are read, never all held (HistorySource::readEach), and
+        // about how many they are, for progress; without them the report reads the days whole through read.
+        std::function<bool(
+            QDate from, QDate to, const std::function<bool(QList<DayValue> &days)> &take, QString *error)>
+            readEach;
+        std::function<qsizetype(QDate from, QDate to)> dayCount;
         Bundle bundle = Bundle::mainBundle();
         NutrientTable::Values dailyValues {};
         int preset = 0;

@@ -2,8 +2,8 @@
 #include "model/day/History.h"
 
 #include "model/base/Parallel.h"
-#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 
 #include <QCborArray>
@@ -174,6 +174,40 @@ bool History::forEachBatch(
     return !progress || progress(done, std::max(total, done));
 }
 
+HistoryDay HistorySums::add(const DayValue &value, const QList<HistoryEntry> &entries)
+{
+    HistoryDay day { value.date, entries.size(), History::totalsOf(entries), History::coverageOf(entries), value.weight,
+        value.note };
+    if (day.entries > 0) {
+        m_coverage.add(day.coverage);
+        ++m_logged;
+        for (size_t i = 0; i < m_sums.size(); ++i)
+            m_sums[i] += double(day.totals[i]);
+    }
+    for (const HistoryEntry &entry : entries) {
+        qsizetype &at = m_foodIndex[entry.name];
+        if (at == 0) {
+            m_foods.append({ entry.name, 0, {} });
+            at = m_foods.size();
+        }
+        HistoryFood &food = m_foods[at - 1];
+        ++food.entries;
+        for (size_t i = 0; i < food.amounts.size(); ++i)
+            food.amounts[i] += double(entry.amounts[i]);
+    }
+    return day;
+}
+
+NutrientAmounts HistorySums::averages() const
+{
+    NutrientAmounts averages {};
+    if (m_logged > 0) {
+        for (size_t i = 0; i < m_sums.size(); ++i)
+            averages[i] = float(m_sums[i] / double(m_logged));
+    }
+    return averages;
+}
+
 bool History::load(QDate from, QDate to, const QList<DayValue> &values, const Progress &progress)
 {
     m_from = from;
@@ -186,45 +220,19 @@ bool History::load(QDate from, QDate to, const QList<DayValue> &values, const Pr
 
     QList<HistoryDay> days;
     days.reserve(values.size());
-    std::array<double, NutrientTable::count> sums {};
-    qsizetype logged = 0;
-    QList<HistoryFood> foods;
-    QHash<QString, qsizetype> foodIndex;
-    NutrientCoverage coverage;
+    HistorySums sums;
     const auto add = [&](const DayValue &value, const QList<HistoryEntry> &entries) {
-        HistoryDay day { value.date, entries.size(), totalsOf(entries), coverageOf(entries), value.weight, value.note };
-        if (day.entries > 0) {
-            coverage.add(day.coverage);
-            ++logged;
-            for (size_t i = 0; i < sums.size(); ++i)
-                sums[i] += double(day.totals[i]);
-        }
-        for (const HistoryEntry &entry : entries) {
-            qsizetype &at = foodIndex[entry.name];
-            if (at == 0) {
-                foods.append({ entry.name, 0, {} });
-                at = foods.size();
-            }
-            // Kept one above the position, so that a new name's 0 means none yet.
-            HistoryFood &food = foods[at - 1];
-            ++food.entries;
-            for (size_t i = 0; i < food.amounts.size(); ++i)
-                food.amounts[i] += double(entry.amounts[i]);
-        }
-        days.append(day);
+        days.append(sums.add(value, entries));
         return true;
     };
     if (!forEachDay(values, add, progress))
         return false;
 
     m_days = std::move(days);
-    m_loggedDays = logged;
-    m_foodSums = std::move(foods);
-    m_coverage = coverage;
-    if (logged > 0) {
-        for (size_t i = 0; i < sums.size(); ++i)
-            m_averages[i] = float(sums[i] / double(logged));
-    }
+    m_loggedDays = sums.loggedDays();
+    m_foodSums = sums.foods();
+    m_coverage = sums.coverage();
+    m_averages = sums.averages();
     return true;
 }
 

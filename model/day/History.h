@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,29 @@ struct HistoryFood
     qsizetype entries = 0;
     // Summed in double precision: a food's share of a period is a ratio of these sums.
     std::array<double, NutrientTable::count> amounts {};
+};
+
+// The sums of a range's days taken in date order as they come: what a history keeps beside its days, and all that a
+// report needs of them, so that one that streams the days holds none of them.
+class HistorySums
+{
+public:
+    // The day's record as the history keeps it, its entries added to the sums.
+    HistoryDay add(const DayValue &value, const QList<HistoryEntry> &entries);
+
+    qsizetype loggedDays() const { return m_logged; }
+    // Each nutrient's mean daily total over the logged days; 0 when none is logged.
+    NutrientAmounts averages() const;
+    const NutrientCoverage &coverage() const { return m_coverage; }
+    const QList<HistoryFood> &foods() const { return m_foods; }
+
+private:
+    std::array<double, NutrientTable::count> m_sums {};
+    qsizetype m_logged = 0;
+    QList<HistoryFood> m_foods;
+    // One above each food's place in m_foods, so that a new name's 0 means none yet.
+    QHash<QString, qsizetype> m_foodIndex;
+    NutrientCoverage m_coverage;
 };
 
 // The days of a date range: each day's entries and totals exactly as the day log computes them, and each nutrient's

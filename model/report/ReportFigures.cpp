@@ -3,37 +3,89 @@
 
 #include <algorithm>
 
-ReportFigures::ReportFigures(const History &history, const NutrientTable::Values &dailyValues, int preset,
-    const DailyValuePresets &presets, const DailyValueAims::Aims &aims)
-    : m_from(history.from())
-    , m_to(history.to())
-    , m_daysInRange(history.daysInRange())
-    , m_loggedDays(history.loggedDays())
-    , m_inForce(inForce(dailyValues, preset, presets))
-    , m_days(history.days())
-    , m_foods(history.foods())
+ReportFigures::ReportFigures(const NutrientTable::Values &dailyValues, int preset, const DailyValuePresets &presets,
+    const DailyValueAims::Aims &aims)
+    : m_inForce(inForce(dailyValues, preset, presets))
 {
     for (int n = 0; n < NutrientTable::count; ++n) {
         Nutrient &row = m_nutrients[size_t(n)];
-        row.average = history.averages()[size_t(n)];
         row.dailyValue = dailyValues[size_t(n)] > 0.0f ? dailyValues[size_t(n)] : 0.0f;
-        // The history window's own arithmetic: the same float division and the same count.
-        if (row.hasDailyValue()) {
-            row.fraction = row.average / row.dailyValue;
-            row.daysAtOrAbove = history.daysAtOrAbove(n, row.dailyValue);
-        }
         row.aim = aims[size_t(n)];
-        if (m_loggedDays > 0)
-            row.standing = DailyValueAims::standing(row.aim, row.average, row.dailyValue);
-        if (m_loggedDays > 0) {
-            row.knownShare = float(1.0 - history.coverage().unknownShare(n));
-            row.hasUnknown = history.coverage().hasUnknown(n);
-        }
         row.upperLimit = presets.upperLimit(preset, n);
-        if (row.upperLimit) {
-            const DailyValuePresets::UpperLimit &limit = *row.upperLimit;
-            row.daysAboveLimit = std::count_if(m_days.cbegin(), m_days.cend(),
-                [&](const HistoryDay &day) { return day.entries > 0 && limit.isExceededBy(day.totals[size_t(n)]); });
+    }
+}
+
+ReportFigures::ReportFigures(const History &history, const NutrientTable::Values &dailyValues, int preset,
+    const DailyValuePresets &presets, const DailyValueAims::Aims &aims)
+    : ReportFigures(dailyValues, preset, presets, aims)
+{
+    m_days = history.days();
+    for (const HistoryDay &day : std::as_const(m_days))
+        count(day);
+    finish(history.from(), history.to(), history.loggedDays(), history.averages(), history.coverage(), history.foods());
+}
+
+std::optional<ReportFigures> ReportFigures::gather(const DayFeed &feed, qsizetype total, QDate from, QDate to,
+    const Bundle &bundle, const Basis &basis, const History::Progress &progress, QString *error)
+{
+    ReportFigures figures(basis.dailyValues, basis.preset, *basis.presets, basis.aims);
+    for (int n : basis.kept)
+        figures.m_kept.insert(n, {});
+    History reading(bundle);
+    HistorySums sums;
+    const bool read = reading.forEachBatch(
+        feed, total,
+        [&](const QList<DayValue> &days, const QList<QList<HistoryEntry>> &entries) {
+            for (qsizetype d = 0; d < days.size(); ++d) {
+                const HistoryDay day = sums.add(days.at(d), entries.at(d));
+                figures.count(day);
+                if (day.entries > 0) {
+                    for (auto it = figures.m_kept.begin(); it != figures.m_kept.end(); ++it)
+                        it->append({ day.date, day.totals[size_t(it.key())] });
+                }
+            }
+            return true;
+        },
+        progress, error);
+    if (!read)
+        return std::nullopt;
+    figures.finish(from, to, sums.loggedDays(), sums.averages(), sums.coverage(), sums.foods());
+    return figures;
+}
+
+void ReportFigures::count(const HistoryDay &day)
+{
+    if (day.entries == 0)
+        return;
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        Nutrient &row = m_nutrients[size_t(n)];
+        const float total = day.totals[size_t(n)];
+        // The history window's own count: the same float comparison.
+        if (row.hasDailyValue() && total >= row.dailyValue)
+            ++row.daysAtOrAbove;
+        if (row.upperLimit && row.upperLimit->isExceededBy(total))
+            ++row.daysAboveLimit;
+    }
+}
+
+void ReportFigures::finish(QDate from, QDate to, qsizetype logged, const NutrientAmounts &averages,
+    const NutrientCoverage &coverage, const QList<HistoryFood> &foods)
+{
+    m_from = from;
+    m_to = to;
+    m_daysInRange = from.isValid() && to.isValid() && from <= to ? from.daysTo(to) + 1 : 0;
+    m_loggedDays = logged;
+    m_foods = foods;
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        Nutrient &row = m_nutrients[size_t(n)];
+        row.average = averages[size_t(n)];
+        // The history window's own arithmetic: the same float division.
+        if (row.hasDailyValue())
+            row.fraction = row.average / row.dailyValue;
+        if (m_loggedDays > 0) {
+            row.standing = DailyValueAims::standing(row.aim, row.average, row.dailyValue);
+            row.knownShare = float(1.0 - coverage.unknownShare(n));
+            row.hasUnknown = coverage.hasUnknown(n);
         }
     }
 }
@@ -116,6 +168,8 @@ QList<ReportFigures::Source> ReportFigures::topSources(const QList<HistoryFood> 
 
 QList<std::pair<QDate, float>> ReportFigures::dailyTotals(int nutrient) const
 {
+    if (const auto kept = m_kept.constFind(nutrient); kept != m_kept.cend())
+        return *kept;
     QList<std::pair<QDate, float>> totals;
     for (const HistoryDay &day : m_days) {
         if (day.entries > 0)

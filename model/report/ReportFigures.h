@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <array>
@@ -76,6 +77,22 @@ public:
         const DailyValuePresets &presets = DailyValuePresets::standard(),
         const DailyValueAims::Aims &aims = DailyValueAims::defaults());
 
+    // What the figures are of, beside the days.
+    struct Basis
+    {
+        NutrientTable::Values dailyValues {};
+        int preset = -1;
+        const DailyValuePresets *presets = &DailyValuePresets::standard();
+        DailyValueAims::Aims aims = DailyValueAims::defaults();
+        // The nutrients whose daily totals are kept, for the report's charts; the others give none.
+        QList<int> kept;
+    };
+    // The same figures, to the bit, gathered as the days of from..to stream by (about `total` of them, for
+    // progress): no day is held, only each nutrient's counts and the daily totals of the nutrients kept. None when
+    // the feed could not give every day (with its reason in *error) or the progress stopped the work.
+    static std::optional<ReportFigures> gather(const DayFeed &feed, qsizetype total, QDate from, QDate to,
+        const Bundle &bundle, const Basis &basis, const History::Progress &progress = {}, QString *error = nullptr);
+
     QDate from() const { return m_from; }
     QDate to() const { return m_to; }
     qsizetype daysInRange() const { return m_daysInRange; }
@@ -96,7 +113,8 @@ public:
     // The foods that gave most of the nutrient over the period, most first (ties by name), at most count of them.
     QList<Source> topSources(int nutrient, int count) const { return topSources(m_foods, nutrient, count); }
     static QList<Source> topSources(const QList<HistoryFood> &foods, int nutrient, int count);
-    // The nutrient's total on each logged day, in date order.
+    // The nutrient's total on each logged day, in date order (of figures gathered from a stream, only a nutrient
+    // kept has them).
     QList<std::pair<QDate, float>> dailyTotals(int nutrient) const;
 
     // Which preset the values are, for the head of the report.
@@ -104,12 +122,23 @@ public:
         const NutrientTable::Values &dailyValues, int preset, const DailyValuePresets &presets);
 
 private:
+    ReportFigures(const NutrientTable::Values &dailyValues, int preset, const DailyValuePresets &presets,
+        const DailyValueAims::Aims &aims);
+    // A day of the period, in date order: the counts of days at or above the daily values and above the limits.
+    void count(const HistoryDay &day);
+    // The averages and the share of each nutrient's data, once every day is counted.
+    void finish(QDate from, QDate to, qsizetype logged, const NutrientAmounts &averages,
+        const NutrientCoverage &coverage, const QList<HistoryFood> &foods);
+
     QDate m_from;
     QDate m_to;
     qsizetype m_daysInRange = 0;
     qsizetype m_loggedDays = 0;
     std::array<Nutrient, NutrientTable::count> m_nutrients {};
     DailyValuesInForce m_inForce;
+    // Every day, when the figures were made from a history held whole.
     QList<HistoryDay> m_days;
+    // The daily totals of the nutrients kept, when they were gathered from a stream of days.
+    QHash<int, QList<std::pair<QDate, float>>> m_kept;
     QList<HistoryFood> m_foods;
 };

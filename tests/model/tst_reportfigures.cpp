@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
 const Bundle &fixtures()
@@ -33,6 +35,11 @@ QByteArray archive(const QString &name, float amount, const QString &unit)
     food.setCuramount(amount);
     food.setCurunit(unit);
     return food.encodeWithCoder();
+}
+
+template <typename T> bool sameBits(T a, T b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool close(double a, double b)
@@ -91,6 +98,8 @@ private slots:
     void lowest();
     void dailyValuesInForce_data();
     void dailyValuesInForce();
+    void streamedEqualsHeld_data();
+    void streamedEqualsHeld();
 
 private:
     ReportFigures figures(const NutrientTable::Values &targets, int preset = 1,
@@ -296,6 +305,86 @@ void TestReportFigures::dailyValuesInForce()
         targets[size_t(n)] = float(NutrientTable::defaultDailyValue(n));
     QCOMPARE(ReportFigures::inForce(targets, 0, testPresets()).presetName, u"Built-in"_qs);
     QVERIFY(!ReportFigures::inForce(targets, 0, testPresets()).bodyWeight);
+}
+
+void TestReportFigures::streamedEqualsHeld_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("batch");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    // Batches of one day and of two cross between the days; 64 is the program's own.
+    QTest::addRow("the period, a day a batch") << 1 << 1 << QDate(2024, 3, 1) << QDate(2024, 3, 5);
+    QTest::addRow("the period, two days a batch") << 1 << 2 << QDate(2024, 3, 1) << QDate(2024, 3, 5);
+    QTest::addRow("every day, the built-in preset") << 0 << 64 << QDate() << QDate();
+    QTest::addRow("no preset, no day logged") << -1 << 64 << QDate(2024, 3, 2) << QDate(2024, 3, 3);
+}
+
+// The report gathered as the days stream by, holding none of them, has every figure of the report made from the
+// history held whole, to the bit.
+void TestReportFigures::streamedEqualsHeld()
+{
+    QFETCH(int, preset);
+    QFETCH(int, batch);
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    StoreReader reader(m_dir.filePath(u"diary.sqlite3"_qs));
+    QList<DayValue> values;
+    QVERIFY(reader.open() && reader.dayValues(from, to, values));
+    History history(fixtures());
+    QVERIFY(history.load(from, to, values));
+    const ReportFigures held(history, m_targets, preset, testPresets());
+
+    const QList<int> kept { nutrient("Energy"), nutrient("Iron") };
+    int batches = 0;
+    const DayFeed feed = [&](const std::function<bool(QList<DayValue> &)> &take, QString *) {
+        return reader.eachDayValues(from, to, batch, [&](QList<DayValue> &days) {
+            ++batches;
+            return take(days);
+        });
+    };
+    const std::optional<ReportFigures> streamed = ReportFigures::gather(
+        feed, 0, from, to, fixtures(), { m_targets, preset, &testPresets(), DailyValueAims::defaults(), kept });
+    QVERIFY(streamed);
+    QCOMPARE(batches, values.isEmpty() ? 0 : int((values.size() + batch - 1) / batch));
+
+    QCOMPARE(streamed->from(), held.from());
+    QCOMPARE(streamed->to(), held.to());
+    QCOMPARE(streamed->daysInRange(), held.daysInRange());
+    QCOMPARE(streamed->loggedDays(), held.loggedDays());
+    QCOMPARE(streamed->dailyValuesInForce().presetName, held.dailyValuesInForce().presetName);
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        const ReportFigures::Nutrient &a = streamed->nutrient(n);
+        const ReportFigures::Nutrient &b = held.nutrient(n);
+        QVERIFY2(sameBits(a.average, b.average) && sameBits(a.dailyValue, b.dailyValue)
+                && sameBits(a.fraction, b.fraction) && sameBits(a.knownShare, b.knownShare),
+            qPrintable(NutrientTable::name(n)));
+        QCOMPARE(a.daysAtOrAbove, b.daysAtOrAbove);
+        QCOMPARE(a.daysAboveLimit, b.daysAboveLimit);
+        QCOMPARE(a.upperLimit.has_value(), b.upperLimit.has_value());
+        QCOMPARE(a.hasUnknown, b.hasUnknown);
+        QCOMPARE(a.aim, b.aim);
+        QCOMPARE(a.standing, b.standing);
+        const QList<ReportFigures::Source> sourcesA = streamed->topSources(n, 100);
+        const QList<ReportFigures::Source> sourcesB = held.topSources(n, 100);
+        QCOMPARE(sourcesA.size(), sourcesB.size());
+        for (qsizetype k = 0; k < sourcesA.size(); ++k) {
+            QCOMPARE(sourcesA[k].food, sourcesB[k].food);
+            QVERIFY(sameBits(sourcesA[k].amount, sourcesB[k].amount) && sameBits(sourcesA[k].share, sourcesB[k].share));
+        }
+    }
+    QCOMPARE(streamed->lowest(), held.lowest());
+    QCOMPARE(streamed->aboveLimit(), held.aboveLimit());
+    QCOMPARE(streamed->balances(), held.balances());
+    // The nutrients kept have their daily totals, bit for bit; the rest none.
+    for (int n : kept) {
+        const QList<std::pair<QDate, float>> a = streamed->dailyTotals(n);
+        const QList<std::pair<QDate, float>> b = held.dailyTotals(n);
+        QCOMPARE(a.size(), b.size());
+        for (qsizetype k = 0; k < a.size(); ++k)
+            QVERIFY(a[k].first == b[k].first && sameBits(a[k].second, b[k].second));
+    }
+    QVERIFY(streamed->dailyTotals(nutrient("Calcium")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestReportFigures)
