@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <cmath>
 #include <utility>
@@ -24,4 +25,7 @@ struct ChartLine
     QString unknown;
     // The same for each day that has entries without a value, of the day's weight.
     QHash<QDate, QString> unknownOnDay;
+    // The points as the chart draws them (ChartRuns::of), made beforehand for the pixel columns of the chart they
+    // go to; empty: the chart makes them from the points.
+    QList<QList<QPointF>> runs;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/HistoryChart.h"
 
+#include "views/ChartRuns.h"
 #include "views/DayAxis.h"
 
 #include "model/day/NutrientCoverage.h"
@@ -63,10 +64,24 @@ HistoryChart::HistoryChart(QWidget *parent)
     applyPalette();
 }
 
-qint64 HistoryChart::msecsOf(QDate day) const
+namespace {
+
+// Over more than about a year the points are denser than the pixels: the lines are drawn a pixel column at a time,
+// and only a day standing alone keeps its point.
+bool isDense(qint64 days)
 {
-    // Noon, so that a day's point stands in the middle of its day whatever the time zone does.
-    return QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
+    return days > 400;
+}
+
+} // namespace
+
+int HistoryChart::plotColumns(qint64 days) const
+{
+    if (!isDense(days))
+        return 0;
+    // The plot is the view less the value axis and the margins, until the chart has laid itself out.
+    const double plotWidth = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : width() - 90.0;
+    return std::max(1, int(std::ceil(plotWidth * devicePixelRatioF())));
 }
 
 void HistoryChart::relabel()
@@ -81,7 +96,7 @@ void HistoryChart::relabel()
     // Room for the widest label of a day ("30 Sep") with space around it.
     const double labelWidth = QFontMetrics(m_axisX->labelsFont()).horizontalAdvance(u"30 Sep"_qs) + 14.0;
     for (const auto &[day, label] : DayAxis::labelledDays(m_from, m_to, plotWidth, labelWidth))
-        m_axisX->append(label, double(msecsOf(day)));
+        m_axisX->append(label, double(ChartRuns::msecsOf(day)));
 }
 
 void HistoryChart::resizeEvent(QResizeEvent *event)
@@ -96,7 +111,8 @@ QDate HistoryChart::nearestDay(double msecs) const
     const QDate day = QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date();
     QDate best = day;
     for (const QDate candidate : { day.addDays(-1), day.addDays(1) }) {
-        if (std::fabs(double(msecsOf(candidate)) - msecs) < std::fabs(double(msecsOf(best)) - msecs))
+        if (std::fabs(double(ChartRuns::msecsOf(candidate)) - msecs)
+            < std::fabs(double(ChartRuns::msecsOf(best)) - msecs))
             best = candidate;
     }
     return best;
@@ -132,8 +148,8 @@ void HistoryChart::rebuild()
 
     // Half a day each side of the first and last points, as every day has its equal part.
     const qint64 days = m_from.daysTo(m_to) + 1;
-    const double start = double(msecsOf(m_from)) - 12 * 3600 * 1000.0;
-    const double end = double(msecsOf(m_to)) + 12 * 3600 * 1000.0;
+    const double start = double(ChartRuns::msecsOf(m_from)) - 12 * 3600 * 1000.0;
+    const double end = double(ChartRuns::msecsOf(m_to)) + 12 * 3600 * 1000.0;
     m_axisX->setRange(start, end);
     relabel();
     m_axisY->setTitleText(m_axisTitle);
@@ -150,25 +166,19 @@ void HistoryChart::rebuild()
 
     float highest = 0.0f;
     m_markerRadius = days > 120 ? 2.0 : 3.5;
-    m_dense = days > 400;
+    m_dense = isDense(days);
     for (int n = 0; n < m_lines.size(); ++n) {
         const Line &line = m_lines[n];
         const QColor color = lineColor(n);
         QPen pen(color, 2.0);
         // A run of consecutive logged days is one stretch of line; a day that logs nothing is a gap, not a zero.
         // The view draws the runs itself: as a series each, a diary with many gaps would take seconds to lay out.
-        Runs runs { color, {} };
-        QDate previous;
-        for (const auto &[day, value] : line.points) {
-            // A day whose total overflowed has no place on an axis.
-            if (!std::isfinite(value))
-                continue;
-            if (runs.runs.isEmpty() || previous.daysTo(day) != 1)
-                runs.runs.append(QList<QPointF>());
-            const QPointF point(double(msecsOf(day)), double(value));
-            runs.runs.last().append(point);
-            previous = day;
-            highest = std::max(highest, value);
+        // A long history's come made for the plot's pixel columns; the rest are made here.
+        Runs runs { color,
+            line.runs.isEmpty() ? ChartRuns::of(line.points, start, end, plotColumns(days)) : line.runs };
+        for (const QList<QPointF> &run : std::as_const(runs.runs)) {
+            for (const QPointF &point : run)
+                highest = std::max(highest, float(point.y()));
         }
         m_runs.append(runs);
         // The line's entry in the legend.
@@ -260,7 +270,7 @@ QPoint HistoryChart::positionOf(QDate day, float value) const
     const QRectF plot = chart()->mapRectToScene(chart()->plotArea());
     const double min = double(m_axisX->min());
     const double max = double(m_axisX->max());
-    const double x = plot.left() + (double(msecsOf(day)) - min) / (max - min) * plot.width();
+    const double x = plot.left() + (double(ChartRuns::msecsOf(day)) - min) / (max - min) * plot.width();
     const double y
         = plot.bottom() - (double(value) - m_axisY->min()) / (m_axisY->max() - m_axisY->min()) * plot.height();
     return mapFromScene(QPointF(x, y));
@@ -445,7 +455,7 @@ void HistoryChart::drawForeground(QPainter *painter, const QRectF &rect)
         }
     }
     if (hasFocus() && m_cursor.isValid()) {
-        const double x = scenePosition(QPointF(double(msecsOf(m_cursor)), 0)).x();
+        const double x = scenePosition(QPointF(double(ChartRuns::msecsOf(m_cursor)), 0)).x();
         painter->setPen(QPen(palette().color(QPalette::Highlight), 1.5));
         painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }

@@ -44,6 +44,10 @@ public:
     // The text that hovering the day shows: the day and each line's value on it.
     QString describeDay(QDate day) const;
 
+    // The pixel columns of the plot that runs of so many days are made for beforehand (ChartLine::runs); 0 where
+    // each day is drawn, its point marked.
+    int plotColumns(qint64 days) const;
+
     // The chart as it is drawn, at the view's size.
     QImage image();
 
@@ -68,7 +72,6 @@ private:
     void relabel();
     void applyPalette();
     QColor lineColor(int index) const;
-    qint64 msecsOf(QDate day) const;
     QPointF scenePosition(const QPointF &value) const;
     QDate nearestDay(double msecs) const;
 

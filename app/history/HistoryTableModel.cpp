@@ -20,14 +20,23 @@ HistoryTableModel::HistoryTableModel(QObject *parent)
 {
 }
 
-void HistoryTableModel::setHistory(const History &history, const std::array<float, NutrientTable::count> &dailyValues)
+HistoryTableModel::Figures HistoryTableModel::figuresOf(
+    const History &history, const std::array<float, NutrientTable::count> &dailyValues)
 {
-    m_average = history.averages();
-    m_dailyValue = dailyValues;
-    m_logged = history.loggedDays();
-    m_coverage = history.coverage();
+    Figures figures;
+    figures.average = history.averages();
+    figures.dailyValue = dailyValues;
+    figures.logged = history.loggedDays();
+    figures.coverage = history.coverage();
     for (int i = 0; i < NutrientTable::count; ++i)
-        m_daysReached[size_t(i)] = dailyValues[size_t(i)] > 0.0f ? history.daysAtOrAbove(i, dailyValues[size_t(i)]) : 0;
+        figures.daysReached[size_t(i)]
+            = dailyValues[size_t(i)] > 0.0f ? history.daysAtOrAbove(i, dailyValues[size_t(i)]) : 0;
+    return figures;
+}
+
+void HistoryTableModel::setFigures(const Figures &figures)
+{
+    m_figures = figures;
     emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
 
@@ -48,20 +57,20 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
     const size_t n = size_t(index.row());
-    const float average = m_average[n];
-    const float dailyValue = m_dailyValue[n];
+    const float average = m_figures.average[n];
+    const float dailyValue = m_figures.dailyValue[n];
     const bool hasTarget = dailyValue > 0.0f;
     const float fraction = hasTarget ? average / dailyValue : 0.0f;
     using DailyValueAims::Aim;
     const Aim aim = m_aims[n];
     const DailyValueAims::Standing standing
-        = m_logged > 0 ? DailyValueAims::standing(aim, average, dailyValue) : DailyValueAims::Standing::None;
+        = m_figures.logged > 0 ? DailyValueAims::standing(aim, average, dailyValue) : DailyValueAims::Standing::None;
     const bool passed = aim == Aim::AtMost && standing == DailyValueAims::Standing::Over;
     // A target far short, or a limit passed: being under a limit is good and is never bold.
-    const bool low = hasTarget && m_logged > 0 && ((aim == Aim::AtLeast && fraction < lowFraction) || passed);
+    const bool low = hasTarget && m_figures.logged > 0 && ((aim == Aim::AtLeast && fraction < lowFraction) || passed);
     constexpr double last = std::numeric_limits<double>::infinity();
     const bool figure = index.column() == AverageColumn || index.column() == PercentColumn;
-    const bool unknown = figure && m_logged > 0 && m_coverage.hasUnknown(index.row());
+    const bool unknown = figure && m_figures.logged > 0 && m_figures.coverage.hasUnknown(index.row());
     const QString mark = unknown ? NutrientCoverage::mark() : QString();
 
     switch (role) {
@@ -70,13 +79,13 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         const QString shown = data(index, Qt::DisplayRole).toString();
         if (index.column() == NutrientColumn)
             return shown;
-        if (m_logged == 0)
+        if (m_figures.logged == 0)
             return tr("nothing logged");
         if (shown == u"\u2013")
             return tr("no daily value");
         if (unknown)
             return shown.chopped(mark.size()) + u", "_qs
-                + m_coverage.description(index.row(), tr("the period's weight"));
+                + m_figures.coverage.description(index.row(), tr("the period's weight"));
         return shown;
     }
     case Qt::DisplayRole:
@@ -84,15 +93,17 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
         case NutrientColumn:
             return m_names.at(qsizetype(n));
         case AverageColumn:
-            return m_logged > 0
+            return m_figures.logged > 0
                 ? QStringLiteral("%1 %2").arg(double(average), 0, 'f', 2).arg(m_units.at(qsizetype(n))) + mark
                 : QStringLiteral("\u2013");
         case PercentColumn:
-            return hasTarget && m_logged > 0 ? QStringLiteral("%1 %").arg(double(fraction) * 100.0, 0, 'f', 0) + mark
-                                             : QStringLiteral("\u2013");
+            return hasTarget && m_figures.logged > 0
+                ? QStringLiteral("%1 %").arg(double(fraction) * 100.0, 0, 'f', 0) + mark
+                : QStringLiteral("\u2013");
         case DaysColumn:
-            return hasTarget && m_logged > 0 ? tr("%1 of %2").arg(m_daysReached[n]).arg(m_logged)
-                                             : QStringLiteral("\u2013");
+            return hasTarget && m_figures.logged > 0
+                ? tr("%1 of %2").arg(m_figures.daysReached[n]).arg(m_figures.logged)
+                : QStringLiteral("\u2013");
         }
         break;
     case SortRole:
@@ -112,12 +123,12 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
                 return 1.0 + 1.0 / double(fraction);
             return 2.0 + double(fraction);
         case DaysColumn:
-            return hasTarget ? double(m_daysReached[n]) : last;
+            return hasTarget ? double(m_figures.daysReached[n]) : last;
         }
         break;
     case ItemRole::Fraction:
         if (index.column() == PercentColumn)
-            return hasTarget && m_logged > 0 ? fraction : 0.0f;
+            return hasTarget && m_figures.logged > 0 ? fraction : 0.0f;
         break;
     case Qt::FontRole:
         if (low && (index.column() == NutrientColumn || index.column() == PercentColumn)) {
@@ -139,12 +150,12 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
                       .arg(m_names.at(qsizetype(n)))
                       .arg(double(dailyValue))
                       .arg(m_units.at(qsizetype(n)));
-        else if (aim == Aim::AtMost && m_logged > 0)
+        else if (aim == Aim::AtMost && m_figures.logged > 0)
             tip = tr("%1: on average under the limit of %2 %3, as it should be")
                       .arg(m_names.at(qsizetype(n)))
                       .arg(double(dailyValue))
                       .arg(m_units.at(qsizetype(n)));
-        else if (aim == Aim::About && m_logged > 0)
+        else if (aim == Aim::About && m_figures.logged > 0)
             tip = tr("%1: on average %2 (about %3 %4, within 10 %)")
                       .arg(m_names.at(qsizetype(n)), DailyValueAims::standingText(aim, standing))
                       .arg(double(dailyValue))
@@ -160,7 +171,7 @@ QVariant HistoryTableModel::data(const QModelIndex &index, int role) const
             tip = tr("Daily value: %1 %2").arg(double(dailyValue)).arg(m_units.at(qsizetype(n)));
         // The average counts what the data does not give as 0.
         if (unknown)
-            tip = m_coverage.description(index.row(), tr("the period's weight")) + u'\n' + tip;
+            tip = m_figures.coverage.description(index.row(), tr("the period's weight")) + u'\n' + tip;
         return tip;
     }
     }

@@ -12,6 +12,7 @@
 #include "app/history/TopSourcesModel.h"
 #include "app/windows/MainWindow.h"
 #include "model/base/WholeFile.h"
+#include "views/ChartRuns.h"
 #include "views/HistoryChart.h"
 #include "views/TextFieldCellRDA.h"
 
@@ -38,13 +39,28 @@
 #include <cmath>
 #include <utility>
 
+// What a period's work hands to the GUI thread: the history and everything the window shows of it, made.
+struct HistoryWindow::Result
+{
+    std::shared_ptr<const History> history;
+    HistoryTableModel::Figures table;
+    Chart chart;
+    ChartRequest request;
+    QString error;
+};
+
 struct HistoryWindow::Job
 {
     std::atomic<bool> cancelled = false;
     std::atomic<qsizetype> done = 0;
     std::atomic<qsizetype> total = 0;
-    std::unique_ptr<History> result;
-    QString error;
+    Result result;
+};
+
+struct HistoryWindow::ChartJob
+{
+    ChartRequest request;
+    Chart chart;
 };
 
 namespace {
@@ -53,10 +69,10 @@ constexpr int periodDays[] = { 7, 30, 90, 365 };
 
 // A history of years holds thousands of days and their foods: one no longer shown is freed on a pool thread, so
 // that a change of period does not wait for it.
-void letGo(std::unique_ptr<History> history)
+void letGo(std::shared_ptr<const History> history)
 {
     if (history)
-        QThreadPool::globalInstance()->start([gone = history.release()] { delete gone; });
+        QThreadPool::globalInstance()->start([gone = std::move(history)]() mutable { gone.reset(); });
 }
 
 // The summary's bar cell, kept inside its own column: here other columns follow it.
@@ -73,24 +89,6 @@ public:
         painter->restore();
     }
 };
-
-// The work of one period; on the GUI thread for a short one, on a thread of its own for a long one.
-std::unique_ptr<History> compute(const HistorySource &source, const Bundle &bundle, QDate from, QDate to,
-    std::atomic<bool> *cancelled, std::atomic<qsizetype> *done, std::atomic<qsizetype> *total, QString *error)
-{
-    QList<DayValue> values;
-    if (!source.read(from, to, values, error))
-        return nullptr;
-    auto history = std::make_unique<History>(bundle);
-    const bool finished = history->load(from, to, values, [&](qsizetype d, qsizetype t) {
-        if (done)
-            *done = d;
-        if (total)
-            *total = t;
-        return !cancelled || !*cancelled;
-    });
-    return finished ? std::move(history) : nullptr;
-}
 
 } // namespace
 
@@ -147,6 +145,11 @@ HistoryWindow::HistoryWindow(HistoryFeed feed, QWidget *parent)
     // The weight chart under the nutrients' takes its days' scale: a day stands at one place in both.
     m_dayNotes->chart()->setTimeSpan([this] { return weightChartSpan(); });
     connect(m_ui->chart->chart(), &QChart::plotAreaChanged, m_dayNotes->chart(), qOverload<>(&QWidget::update));
+    m_plotResized = new QTimer(this);
+    m_plotResized->setSingleShot(true);
+    m_plotResized->setInterval(150);
+    connect(m_plotResized, &QTimer::timeout, this, &HistoryWindow::updateChart);
+    connect(m_ui->chart->chart(), &QChart::plotAreaChanged, this, &HistoryWindow::plotResized);
     connect(m_dayNotes, &DayNotesHistory::dayRequested, this, &HistoryWindow::showDay);
     // The chart's text alternative, the table of its figures, is the next stop after it: stacking the day notes under
     // the chart and the table moved them in the focus chain.
@@ -229,6 +232,9 @@ void HistoryWindow::showReport(const HistoryFeed &feed)
     input.read = [source](QDate from, QDate to, QList<DayValue> &values, QString *error) {
         return source.read(from, to, values, error);
     };
+    input.readEach = [source](QDate from, QDate to, const std::function<bool(QList<DayValue> &)> &take,
+                         QString *error) { return source.readEach(from, to, take, error); };
+    input.dayCount = [source](QDate from, QDate to) { return source.dayCount(from, to); };
     input.bundle = feed.bundle;
     input.dailyValues = feed.dailyValues();
     input.preset = feed.dailyValuePreset();
@@ -306,6 +312,31 @@ std::pair<double, double> HistoryWindow::weightChartSpan() const
     return { double(inWeights(plot.topLeft())), double(inWeights(plot.topRight())) };
 }
 
+HistoryWindow::Result HistoryWindow::compute(
+    const HistorySource &source, const Bundle &bundle, const ChartRequest &request, Job *job)
+{
+    Result result;
+    result.request = request;
+    QList<DayValue> values;
+    if (!source.read(request.from, request.to, values, &result.error))
+        return result;
+    auto history = std::make_shared<History>(bundle);
+    const bool finished = history->load(request.from, request.to, values, [job](qsizetype done, qsizetype total) {
+        if (!job)
+            return true;
+        job->done = done;
+        job->total = total;
+        return !job->cancelled;
+    });
+    if (!finished)
+        return result;
+    // Everything the window shows of the period is made here, so that only what is finished reaches the window.
+    result.table = HistoryTableModel::figuresOf(*history, request.dailyValues);
+    result.chart = chartOf(history.get(), request);
+    result.history = std::move(history);
+    return result;
+}
+
 void HistoryWindow::refresh()
 {
     m_leftSinceRead = false;
@@ -318,18 +349,17 @@ void HistoryWindow::refresh()
     // The table of days alone, read at once: the trend of the period's weights starts from every weight before it.
     m_earlierWeights = source.weightsBefore(from);
 
+    const ChartRequest request = chartRequest();
     if (from.daysTo(to) + 1 <= threadedDays) {
-        QString error;
-        showHistory(compute(source, m_bundle, from, to, nullptr, nullptr, nullptr, &error), error);
+        showResult(compute(source, m_bundle, request, nullptr));
         return;
     }
 
+    m_chartJob.reset();
     auto job = std::make_shared<Job>();
     m_job = job;
-    const Bundle bundle = m_bundle;
-    QThread *thread = QThread::create([job, source, bundle, from, to] {
-        job->result = compute(source, bundle, from, to, &job->cancelled, &job->done, &job->total, &job->error);
-    });
+    QThread *thread = QThread::create(
+        [job, source, bundle = m_bundle, request] { job->result = compute(source, bundle, request, job.get()); });
     thread->setParent(this);
     connect(thread, &QThread::finished, this, [this, job, thread] {
         thread->deleteLater();
@@ -340,7 +370,7 @@ void HistoryWindow::refresh()
         m_ui->progressBar->hide();
         m_ui->cancelButton->hide();
         if (!job->cancelled)
-            showHistory(std::move(job->result), job->error);
+            showResult(std::move(job->result));
     });
     m_ui->summaryLabel->setText(tr("Reading %1 days\u2026").arg(from.daysTo(to) + 1));
     m_ui->progressBar->setRange(0, 0);
@@ -352,16 +382,20 @@ void HistoryWindow::refresh()
 
 void HistoryWindow::cancel()
 {
-    if (!m_job)
+    if (!m_job) {
+        // The lines of a history still shown are made again when asked for.
+        m_chartJob.reset();
         return;
+    }
     // The thread ends at its next batch of days and is let go; what it finds is not shown.
     m_job->cancelled = true;
     m_job.reset();
     m_progressTimer->stop();
     m_ui->progressBar->hide();
     m_ui->cancelButton->hide();
+    m_chartJob.reset();
     m_ui->summaryLabel->setText(tr("Cancelled: nothing is shown for this period."));
-    std::unique_ptr<History> previous = std::move(m_history);
+    std::shared_ptr<const History> previous = std::move(m_history);
     m_model->setHistory(History(m_bundle), m_dailyValues);
     m_dayNotes->setHistory(nullptr, m_feed.weightUnit());
     updateChart();
@@ -369,18 +403,24 @@ void HistoryWindow::cancel()
     letGo(std::move(previous));
 }
 
-void HistoryWindow::showHistory(std::unique_ptr<History> history, const QString &error)
+void HistoryWindow::showResult(Result result)
 {
-    std::unique_ptr<History> previous = std::exchange(m_history, std::move(history));
+    std::shared_ptr<const History> previous = std::exchange(m_history, std::move(result.history));
     if (m_history)
-        m_model->setHistory(*m_history, m_dailyValues);
+        m_model->setFigures(result.table);
     else
         m_model->setHistory(History(m_bundle), m_dailyValues);
     m_sorted->invalidate();
     m_dayNotes->setHistory(m_history.get(), m_feed.weightUnit(), m_earlierWeights);
-    updateChart();
+    // The lines came made for the chart as it was asked for; a change of the nutrients or the scale meanwhile, or a
+    // plot grown wider, makes them again.
+    const ChartRequest now = chartRequest();
+    if (m_history && now.sameLines(result.request) && result.request.columns >= now.columns)
+        showChart(result.chart, result.request);
+    else
+        updateChart();
     updateSources();
-    updateSummary(error);
+    updateSummary(result.error);
     letGo(std::move(previous));
     emit shown();
 }
@@ -426,16 +466,34 @@ QList<int> HistoryWindow::chartedNutrients() const
     return nutrients;
 }
 
-void HistoryWindow::updateChart()
+bool HistoryWindow::ChartRequest::sameLines(const ChartRequest &other) const
 {
-    const QDate from = m_ui->fromEdit->date();
-    const QDate to = m_ui->toEdit->date();
-    const bool percent = m_ui->scaleCombo->currentIndex() == 0;
-    QList<HistoryChart::Line> lines;
+    return from == other.from && to == other.to && nutrients == other.nutrients && percent == other.percent
+        && dailyValues == other.dailyValues;
+}
+
+HistoryWindow::ChartRequest HistoryWindow::chartRequest() const
+{
+    ChartRequest request;
+    request.from = m_ui->fromEdit->date();
+    request.to = m_ui->toEdit->date();
+    request.nutrients = chartedNutrients();
+    request.percent = m_ui->scaleCombo->currentIndex() == 0;
+    request.dailyValues = m_dailyValues;
+    request.columns = m_ui->chart->plotColumns(request.from.daysTo(request.to) + 1);
+    return request;
+}
+
+HistoryWindow::Chart HistoryWindow::chartOf(const History *history, const ChartRequest &request)
+{
+    Chart chart;
+    const bool percent = request.percent;
+    const double start = double(ChartRuns::msecsOf(request.from)) - 12 * 3600 * 1000.0;
+    const double end = double(ChartRuns::msecsOf(request.to)) + 12 * 3600 * 1000.0;
     QStringList withoutTarget;
     QStringList units;
-    for (int n : chartedNutrients()) {
-        const float target = m_dailyValues[size_t(n)];
+    for (int n : request.nutrients) {
+        const float target = request.dailyValues[size_t(n)];
         if (percent && !(target > 0.0f)) {
             withoutTarget.append(NutrientTable::shownName(n));
             continue;
@@ -444,32 +502,74 @@ void HistoryWindow::updateChart()
         line.name = NutrientTable::shownName(n);
         line.unit = percent ? u"%"_qs : NutrientTable::unit(n);
         const auto scaled = [&](float amount) { return percent ? amount / target * 100.0f : amount; };
-        if (m_history) {
-            for (const HistoryDay &day : m_history->days()) {
+        if (history) {
+            for (const HistoryDay &day : history->days()) {
                 if (day.entries > 0) {
                     line.points.append({ day.date, scaled(day.totals[size_t(n)]) });
                     if (day.coverage.hasUnknown(n))
                         line.unknownOnDay.insert(day.date, day.coverage.description(n, tr("the day's weight")));
                 }
             }
-            line.average = scaled(m_history->averages()[size_t(n)]);
-            line.unknown = m_history->coverage().description(n, tr("the period's weight"));
+            line.average = scaled(history->averages()[size_t(n)]);
+            line.unknown = history->coverage().description(n, tr("the period's weight"));
         }
+        // Over years the days are denser than the pixels: the runs come made for the plot's columns.
+        if (request.columns > 0)
+            line.runs = ChartRuns::of(line.points, start, end, request.columns);
         if (target > 0.0f)
             line.dailyValue = percent ? 100.0f : target;
         if (!units.contains(line.unit))
             units.append(line.unit);
-        lines.append(line);
+        chart.lines.append(line);
     }
 
-    QString note;
-    if (chartedNutrients().isEmpty())
-        note = tr("Select nutrients in the table to chart them");
+    if (request.nutrients.isEmpty())
+        chart.note = tr("Select nutrients in the table to chart them");
     else if (!withoutTarget.isEmpty())
-        note = tr("%1: no daily value, shown only as an amount").arg(withoutTarget.join(u", "_qs));
-    else if (m_history && m_history->loggedDays() == 0)
-        note = tr("No day of this period logs anything");
-    m_ui->chart->setLines(from, to, lines, percent ? tr("% of daily value") : units.join(u", "_qs), note);
+        chart.note = tr("%1: no daily value, shown only as an amount").arg(withoutTarget.join(u", "_qs));
+    else if (history && history->loggedDays() == 0)
+        chart.note = tr("No day of this period logs anything");
+    chart.axisTitle = percent ? tr("% of daily value") : units.join(u", "_qs);
+    return chart;
+}
+
+void HistoryWindow::updateChart()
+{
+    const ChartRequest request = chartRequest();
+    // The lines of a long history are made on a thread of their own; the chart keeps those it has until they come.
+    if (!m_history || m_history->daysInRange() <= threadedDays) {
+        m_chartJob.reset();
+        showChart(chartOf(m_history.get(), request), request);
+        return;
+    }
+    auto job = std::make_shared<ChartJob>();
+    job->request = request;
+    m_chartJob = job;
+    QThread *thread
+        = QThread::create([job, history = m_history] { job->chart = chartOf(history.get(), job->request); });
+    thread->setParent(this);
+    connect(thread, &QThread::finished, this, [this, job, thread] {
+        thread->deleteLater();
+        if (m_chartJob != job)
+            return;
+        m_chartJob.reset();
+        showChart(job->chart, job->request);
+    });
+    thread->start();
+}
+
+void HistoryWindow::showChart(const Chart &chart, const ChartRequest &request)
+{
+    m_chartColumns = request.columns;
+    m_ui->chart->setLines(request.from, request.to, chart.lines, chart.axisTitle, chart.note);
+}
+
+void HistoryWindow::plotResized()
+{
+    // A plot narrower than the columns draws them as they are; a wider one has them made again once it settles.
+    if (m_history && !m_job && m_ui->chart->plotColumns(m_history->daysInRange()) > m_chartColumns
+        && m_chartColumns > 0)
+        m_plotResized->start();
 }
 
 void HistoryWindow::updateSources()

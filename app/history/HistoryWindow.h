@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/history/HistoryFeed.h"
+#include "app/history/HistoryTableModel.h"
+#include "views/ChartLine.h"
 
 #include "model/day/History.h"
 #include "model/food/Bundle.h"
@@ -14,7 +16,6 @@
 #include <memory>
 
 class DayNotesHistory;
-class HistoryTableModel;
 class TopSourcesModel;
 class QSortFilterProxyModel;
 class QThread;
@@ -53,7 +54,30 @@ public:
     QSortFilterProxyModel *sortModel() const { return m_sorted; }
     // The history shown, or null while none is.
     const History *history() const { return m_history.get(); }
-    bool isComputing() const { return m_job != nullptr; }
+    // A period, or the chart of a long one, is being made on a thread.
+    bool isComputing() const { return m_job != nullptr || m_chartJob != nullptr; }
+
+    // What the chart shows of a history: the nutrients charted, in percent of their daily values or as amounts,
+    // over the days from..to, drawn in so many pixel columns (0: a day at a time).
+    struct ChartRequest
+    {
+        QDate from;
+        QDate to;
+        QList<int> nutrients;
+        bool percent = true;
+        std::array<float, NutrientTable::count> dailyValues {};
+        int columns = 0;
+        // The same lines; drawn in as many columns or more, they need not be made again.
+        bool sameLines(const ChartRequest &other) const;
+    };
+    struct Chart
+    {
+        QList<ChartLine> lines;
+        QString axisTitle;
+        QString note;
+    };
+    // The chart's lines, their runs made for the request's columns; on any thread.
+    static Chart chartOf(const History *history, const ChartRequest &request);
 
     void setPeriod(Period period);
     // The chosen days, from..to; the period becomes Chosen.
@@ -76,12 +100,19 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct Result;
     struct Job;
+    struct ChartJob;
 
     void periodChanged();
     void rangeEdited();
-    void showHistory(std::unique_ptr<History> history, const QString &error);
+    static Result compute(const HistorySource &source, const Bundle &bundle, const ChartRequest &request, Job *job);
+    void showResult(Result result);
+    ChartRequest chartRequest() const;
     void updateChart();
+    void showChart(const Chart &chart, const ChartRequest &request);
+    // The plot grew past the columns its lines were made for: they are made again for its width.
+    void plotResized();
     void updateSources();
     void updateSummary(const QString &error);
     // Where the nutrient chart's plot begins and ends, in the weight chart's coordinates.
@@ -98,9 +129,13 @@ private:
     QSortFilterProxyModel *m_sorted = nullptr;
     // The weights logged before the period.
     QList<std::pair<QDate, float>> m_earlierWeights;
-    std::unique_ptr<History> m_history;
+    std::shared_ptr<const History> m_history;
     std::array<float, NutrientTable::count> m_dailyValues {};
     std::shared_ptr<Job> m_job;
+    std::shared_ptr<ChartJob> m_chartJob;
+    // The pixel columns the lines shown were made for.
+    int m_chartColumns = 0;
+    QTimer *m_plotResized = nullptr;
     QTimer *m_progressTimer = nullptr;
     bool m_updating = false;
     // The window was left since the history shown was read: coming back reads a short period again.
