@@ -4246,6 +4246,17 @@ und starten Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>
+    <name>SyncFile</name>
+    <message>
+        <source>it was written by a newer version of Nutrient Diary (format %1)</source>
+        <translation>sie wurde von einer neueren Version von Nutrient Diary geschrieben (Format %1)</translation>
+    </message>
+    <message>
+        <source>it is damaged, cut short or holds what a diary does not take</source>
+        <translation>sie ist beschädigt, unvollständig oder enthält, was ein Tagebuch nicht annimmt</translation>
+    </message>
+</context>
+<context>
     <name>TopSourcesModel</name>
     <message>
         <source>Top sources of %1</source>

@@ -4244,6 +4244,17 @@ y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>
+    <name>SyncFile</name>
+    <message>
+        <source>it was written by a newer version of Nutrient Diary (format %1)</source>
+        <translation>lo escribió una versión más reciente de Nutrient Diary (formato %1)</translation>
+    </message>
+    <message>
+        <source>it is damaged, cut short or holds what a diary does not take</source>
+        <translation>está dañado, cortado o contiene lo que un diario no admite</translation>
+    </message>
+</context>
+<context>
     <name>TopSourcesModel</name>
     <message>
         <source>Top sources of %1</source>

@@ -4246,6 +4246,17 @@ puis relancez le programme.</translation>
     </message>
 </context>
 <context>
+    <name>SyncFile</name>
+    <message>
+        <source>it was written by a newer version of Nutrient Diary (format %1)</source>
+        <translation>il a été écrit par une version plus récente de Nutrient Diary (format %1)</translation>
+    </message>
+    <message>
+        <source>it is damaged, cut short or holds what a diary does not take</source>
+        <translation>il est endommagé, tronqué ou contient ce qu’un journal n’accepte pas</translation>
+    </message>
+</context>
+<context>
     <name>TopSourcesModel</name>
     <message>
         <source>Top sources of %1</source>

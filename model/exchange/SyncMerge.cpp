@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/exchange/SyncMerge.h"
+
+#include "model/exchange/DiaryMerge.h"
+#include "model/food/Bundle.h"
+#include "model/food/Food.h"
+#include "model/food/FoodArchive.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+#include <type_traits>
+
+namespace {
+
+// Presync versions of one value: the lower device id ranks higher, so that it wins. Every other stamp ranks by its
+// own order, above them all.
+std::strong_ordering rank(const SyncStamp &a, const SyncStamp &b)
+{
+    if (a.isPresync() && b.isPresync()) {
+        const int d = QString::compare(b.device, a.device, Qt::CaseSensitive);
+        return d < 0 ? std::strong_ordering::less : d > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    }
+    return a <=> b;
+}
+
+// What a version holds beside its stamp, for the one choice between two versions under one stamp. A removal ranks
+// above the food hidden for it, so that a state joined again finds the same winner.
+auto content(const SyncState::Entry &e)
+{
+    return std::tie(e.removed, e.archive);
+}
+auto content(const SyncState::Food &f)
+{
+    return std::tie(f.removed, f.hidden, f.xml, f.recipe);
+}
+auto content(const SyncState::Weight &w)
+{
+    return std::make_tuple(w.weight.has_value(), w.weight.value_or(0.0f));
+}
+auto content(const SyncState::Note &n)
+{
+    return std::tie(n.note);
+}
+auto content(const SyncState::Setting &s)
+{
+    return std::tie(s.value);
+}
+
+template <typename T> bool beats(const T &a, const T &b)
+{
+    if (const auto c = rank(a.stamp, b.stamp); c != 0)
+        return c > 0;
+    return content(a) > content(b);
+}
+
+// The latest version of each value by its key, in key order.
+template <typename T, typename Key> class Latest
+{
+public:
+    explicit Latest(Key key)
+        : m_key(key)
+    {
+    }
+    void add(const T &item)
+    {
+        auto [at, added] = m_items.try_emplace(m_key(item), item);
+        if (!added && beats(item, at->second))
+            at->second = item;
+    }
+    QList<T> values() const
+    {
+        QList<T> out;
+        out.reserve(qsizetype(m_items.size()));
+        for (const auto &[key, item] : m_items)
+            out.append(item);
+        return out;
+    }
+
+private:
+    Key m_key;
+    std::map<std::invoke_result_t<Key, const T &>, T> m_items;
+};
+
+const Bundle &noFiles()
+{
+    static const Bundle bundle(QStringLiteral("/nonexistent"));
+    return bundle;
+}
+
+QByteArray archiveNamed(const QByteArray &archive, const QString &name)
+{
+    std::unique_ptr<Food> food = FoodArchive::decode(archive, noFiles());
+    if (!food)
+        return archive;
+    food->setName(name);
+    return FoodArchive::encode(*food);
+}
+
+using Origin = std::pair<QString, QString>; // a food's name before the first sync, and its device
+
+// "Stew" of "Stew (2)": the name a renamed food came from, or its own.
+QString baseName(const QString &name)
+{
+    if (!name.endsWith(u')'))
+        return name;
+    const qsizetype open = name.lastIndexOf(QLatin1StringView(" ("));
+    if (open < 1 || open + 3 > name.size() - 1)
+        return name;
+    for (qsizetype i = open + 2; i < name.size() - 1; ++i) {
+        if (!name.at(i).isDigit() || name.at(i).unicode() > '9')
+            return name;
+    }
+    return name.first(open);
+}
+
+// Own foods from before the first sync, one version per name and device. Versions of one base name ("Stew", "Stew (2)",
+// ...) with the same data are one food; each food claims the name of its first version by device id, and where two
+// claim one name the first keeps it and the other takes the next free "<base> (k)". A food renamed so in an earlier
+// join is found again by its data, so the names follow from the set of versions alone, whatever the order they came
+// in. Gives each version's final name, and the foods under their names.
+QHash<Origin, QString> settlePresyncFoods(
+    const QList<SyncState> &states, const std::function<bool(const QString &)> &reserved, QList<SyncState::Food> &out)
+{
+    struct Item
+    {
+        Origin origin;
+        SyncState::Food food;
+        QByteArray canonical;
+    };
+    std::map<QString, QList<Item>> byBase;
+    for (const SyncState &state : states) {
+        for (const SyncState::Food &food : state.foods) {
+            if (!food.stamp.isPresync())
+                continue;
+            QList<Item> &items = byBase[baseName(food.name)];
+            const Origin origin { food.name, food.stamp.device };
+            const auto same
+                = std::find_if(items.begin(), items.end(), [&](const Item &i) { return i.origin == origin; });
+            if (same == items.end())
+                items.append({ origin, food, {} });
+            else if (content(food) > content(same->food))
+                same->food = food;
+        }
+    }
+    QHash<Origin, QString> finalName;
+    for (auto &[base, items] : byBase) {
+        std::sort(items.begin(), items.end(), [](const Item &a, const Item &b) {
+            return std::tie(a.origin.second, a.origin.first) < std::tie(b.origin.second, b.origin.first);
+        });
+        struct Group
+        {
+            QList<Item *> members;
+            QString name;
+        };
+        QList<Group> groups;
+        for (Item &item : items) {
+            item.canonical = items.size() == 1 ? item.food.xml : DiaryMerge::renamedXml(item.food.xml, base);
+            const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group &g) {
+                return g.members.first()->canonical == item.canonical
+                    && g.members.first()->food.recipe == item.food.recipe;
+            });
+            if (group == groups.end())
+                groups.append({ { &item }, item.origin.first });
+            else
+                group->members.append(&item);
+        }
+        QSet<QString> taken;
+        QList<Group *> unnamed;
+        for (Group &group : groups) {
+            if (taken.contains(group.name))
+                unnamed.append(&group);
+            else
+                taken.insert(group.name);
+        }
+        int next = 2;
+        for (Group *group : std::as_const(unnamed)) {
+            do
+                group->name = QStringLiteral("%1 (%2)").arg(base).arg(next++);
+            while (taken.contains(group->name) || (reserved && reserved(group->name)));
+            taken.insert(group->name);
+        }
+        for (const Group &group : std::as_const(groups)) {
+            for (Item *item : group.members) {
+                SyncState::Food food = item->food;
+                if (item->origin.first != group.name) {
+                    finalName.insert(item->origin, group.name);
+                    food.name = group.name;
+                    food.xml = DiaryMerge::renamedXml(food.xml, group.name);
+                }
+                out.append(std::move(food));
+            }
+        }
+    }
+    return finalName;
+}
+
+bool sameStamp(const SyncStamp &a, const SyncStamp &b)
+{
+    return a == b;
+}
+
+bool same(const SyncState::Entry &a, const SyncState::Entry &b)
+{
+    return a.day == b.day && a.name == b.name && sameStamp(a.stamp, b.stamp) && sameStamp(a.born, b.born)
+        && a.removed == b.removed && a.archive == b.archive;
+}
+bool same(const SyncState::Weight &a, const SyncState::Weight &b)
+{
+    return a.day == b.day && sameStamp(a.stamp, b.stamp) && a.weight == b.weight;
+}
+bool same(const SyncState::Note &a, const SyncState::Note &b)
+{
+    return a.day == b.day && sameStamp(a.stamp, b.stamp) && a.note == b.note;
+}
+bool same(const SyncState::Food &a, const SyncState::Food &b)
+{
+    return a.name == b.name && sameStamp(a.stamp, b.stamp) && a.xml == b.xml && a.recipe == b.recipe
+        && a.hidden == b.hidden && a.removed == b.removed;
+}
+bool same(const SyncState::Setting &a, const SyncState::Setting &b)
+{
+    return a.key == b.key && sameStamp(a.stamp, b.stamp) && a.value == b.value;
+}
+
+template <typename T> bool sameList(const QList<T> &a, const QList<T> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const T &x, const T &y) { return same(x, y); });
+}
+
+} // namespace
+
+namespace SyncMerge {
+
+bool wins(const SyncStamp &a, const SyncStamp &b)
+{
+    return rank(a, b) > 0;
+}
+
+SyncState join(const QList<SyncState> &states, const std::function<bool(const QString &)> &reserved)
+{
+    SyncState joined;
+    if (states.isEmpty())
+        return joined;
+    joined.device = states.constFirst().device;
+    joined.deviceName = states.constFirst().deviceName;
+
+    QList<SyncState::Food> presync;
+    const QHash<Origin, QString> renamed = settlePresyncFoods(states, reserved, presync);
+
+    Latest<SyncState::Food, QString (*)(const SyncState::Food &)> foods(
+        [](const SyncState::Food &f) { return f.name; });
+    for (const SyncState::Food &food : presync)
+        foods.add(food);
+
+    struct Joined
+    {
+        SyncState::Entry entry;
+        // The order in which the join first met it: a day's entries from before the first sync share one birth stamp,
+        // and every state that holds them holds them in their day's order.
+        qsizetype seen = 0;
+    };
+    QHash<std::pair<QString, QString>, Joined> entries;
+    qsizetype seen = 0;
+    Latest<SyncState::Weight, QString (*)(const SyncState::Weight &)> weights(
+        [](const SyncState::Weight &w) { return w.day; });
+    Latest<SyncState::Note, QString (*)(const SyncState::Note &)> notes([](const SyncState::Note &n) { return n.day; });
+    Latest<SyncState::Setting, QString (*)(const SyncState::Setting &)> settings(
+        [](const SyncState::Setting &s) { return s.key; });
+
+    for (const SyncState &state : states) {
+        joined.clock = std::max(joined.clock, state.clock);
+        for (const SyncState::Food &food : state.foods) {
+            joined.clock = std::max(joined.clock, food.stamp);
+            if (!food.stamp.isPresync())
+                foods.add(food);
+        }
+        entries.reserve(entries.size() + state.entries.size());
+        for (const SyncState::Entry &stored : state.entries) {
+            joined.clock = std::max({ joined.clock, stored.stamp, stored.born });
+            SyncState::Entry entry = stored;
+            if (entry.stamp.isPresync()) {
+                if (const auto to = renamed.constFind({ entry.name, entry.stamp.device }); to != renamed.cend()) {
+                    entry.name = *to;
+                    entry.archive = archiveNamed(entry.archive, *to);
+                }
+            }
+            auto at = entries.find({ entry.day, entry.name });
+            if (at == entries.end()) {
+                entries.insert({ entry.day, entry.name }, { entry, seen++ });
+                continue;
+            }
+            const SyncStamp born = std::min(at->entry.born, entry.born);
+            if (beats(entry, at->entry))
+                at->entry = std::move(entry);
+            at->entry.born = born;
+        }
+        for (const SyncState::Weight &weight : state.weights) {
+            joined.clock = std::max(joined.clock, weight.stamp);
+            weights.add(weight);
+        }
+        for (const SyncState::Note &note : state.notes) {
+            joined.clock = std::max(joined.clock, note.stamp);
+            notes.add(note);
+        }
+        for (const SyncState::Setting &setting : state.settings) {
+            joined.clock = std::max(joined.clock, setting.stamp);
+            settings.add(setting);
+        }
+    }
+
+    QList<const Joined *> ordered;
+    ordered.reserve(entries.size());
+    QSet<QString> logged;
+    for (const Joined &j : std::as_const(entries)) {
+        ordered.append(&j);
+        if (!j.entry.removed)
+            logged.insert(j.entry.name);
+    }
+    std::sort(ordered.begin(), ordered.end(), [](const Joined *a, const Joined *b) {
+        if (const int d = QString::compare(a->entry.day, b->entry.day); d != 0)
+            return d < 0;
+        if (const auto c = a->entry.born <=> b->entry.born; c != 0)
+            return c < 0;
+        return a->seen < b->seen;
+    });
+    joined.entries.reserve(ordered.size());
+    for (const Joined *j : std::as_const(ordered))
+        joined.entries.append(j->entry);
+
+    joined.foods = foods.values();
+    for (SyncState::Food &food : joined.foods) {
+        if (food.removed && logged.contains(food.name)) {
+            food.removed = false;
+            food.hidden = true;
+        }
+    }
+    joined.weights = weights.values();
+    joined.notes = notes.values();
+    joined.settings = settings.values();
+    return joined;
+}
+
+bool sameDiary(const SyncState &a, const SyncState &b)
+{
+    const SyncState x = join({ a });
+    const SyncState y = join({ b });
+    return sameList(x.entries, y.entries) && sameList(x.weights, y.weights) && sameList(x.notes, y.notes)
+        && sameList(x.foods, y.foods) && sameList(x.settings, y.settings);
+}
+
+} // namespace SyncMerge
