@@ -17,6 +17,7 @@
 #include "model/store/BackupSchedule.h"
 #include "model/store/Preferences.h"
 #include "views/DeferredIconStyle.h"
+#include "views/PngIcon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -30,8 +31,9 @@
 
 namespace {
 
-// Sets the program's icon just after the window's first paint: the theme's look-up and the SVG icon engine take
-// milliseconds that the first sight of the window need not wait for.
+// Sets the program's icon just after the window's first paint: on X11 the window's icon is rendered at every size it
+// has, which the first sight of the window need not wait for. It is the built-in PNGs, read by Qt's own PNG reader:
+// the theme's look-up and an SVG would load Qt Svg and every image-format plugin.
 class IconAfterFirstPaint : public QObject
 {
 public:
@@ -47,10 +49,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                // The theme's icon when installed; the built-in copy when run from the build tree or an unthemed
-                // desktop.
-                QApplication::setWindowIcon(QIcon::fromTheme(
-                    QStringLiteral("nutrient-diary"), QIcon(QStringLiteral(":/icons/nutrient-diary.svg"))));
+                QApplication::setWindowIcon(PngIcon::program());
                 deleteLater();
             });
         }
