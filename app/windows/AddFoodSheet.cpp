@@ -9,10 +9,13 @@
 #include "views/FoodListDelegate.h"
 #include "views/ItemRoles.h"
 #include "views/ListKeyForwarder.h"
+#include "views/PngIcon.h"
 
 #include "ui_AddFoodSheet.h"
 
 #include <QAction>
+#include <QBackingStore>
+#include <QHideEvent>
 #include <QIcon>
 #include <QSet>
 
@@ -53,10 +56,12 @@ AddFoodSheet::AddFoodSheet(FoodListController *list, const Bundle &bundle, QWidg
     connect(search, &QLineEdit::returnPressed, this, &AddFoodSheet::requestAdd);
     search->installEventFilter(new ListKeyForwarder(m_ui->foodlist, search));
     // The field's own clear button, shown while it holds text; QLineEdit's would look its icon up in the theme. Its
-    // image is read when the button is first shown.
-    auto *clear
-        = search->addAction(DeferredIconEngine::icon([] { return QIcon(QStringLiteral(":/icons/edit-clear.png")); }),
-            QLineEdit::TrailingPosition);
+    // image is read when the button is first shown, by the PNG reader alone.
+    auto *clear = search->addAction(DeferredIconEngine::icon([] {
+        return PngIcon::fromFiles(
+            { QStringLiteral(":/icons/edit-clear.png"), QStringLiteral(":/icons/edit-clear@2x.png") });
+    }),
+        QLineEdit::TrailingPosition);
     clear->setObjectName(QStringLiteral("clearSearchAction"));
     clear->setToolTip(tr("Clear"));
     clear->setVisible(false);
@@ -217,6 +222,16 @@ void AddFoodSheet::updateOwnFoodButtons()
 }
 
 AddFoodSheet::~AddFoodSheet() = default;
+
+void AddFoodSheet::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // The sheet is a window of its own, whose backing store (its size in pixels, 1.5 MB or more) Qt keeps while it is
+    // hidden, which is most of the time: it is made again when the sheet next paints. A window minimised by the
+    // desktop is still shown, and keeps it.
+    if (QBackingStore *store = backingStore(); store && !isVisible())
+        store->resize(QSize(1, 1));
+}
 
 void AddFoodSheet::open()
 {

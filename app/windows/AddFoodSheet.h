@@ -46,6 +46,9 @@ public:
     // food then goes in at its starting amount.
     std::optional<TypedAmount::Entry> typedEntry(const QString &name);
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 signals:
     void addRequested();
     void editFoodRequested(const QString &name);

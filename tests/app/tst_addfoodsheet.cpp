@@ -11,6 +11,7 @@
 #include "model/store/UserFoods.h"
 #include "views/ItemRoles.h"
 
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -37,6 +38,7 @@ private slots:
     void returnAddsWhatIsShownAfterAMerge();
     void amountTypedWithTheFood_data();
     void amountTypedWithTheFood();
+    void paintsAgainAfterItsBackingStoreWasReleased();
 };
 
 namespace {
@@ -348,6 +350,45 @@ void TestAddFoodSheet::catalogueContentFindsNamesAndSearches()
     QCOMPARE(list.nameAt(0), own.at(0));
     list.setFilterString(u"zwieback"_qs);
     QCOMPARE(list.nameAt(0), u"Zwieback"_qs);
+}
+
+// Hidden, the sheet gives its backing store up; shown again it paints the same pixels, and Return still adds.
+void TestAddFoodSheet::paintsAgainAfterItsBackingStoreWasReleased()
+{
+    // A steady caret, so that two paints of the same sheet are the same pixels.
+    QApplication::setCursorFlashTime(0);
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    c.window()->show();
+    c.foodlistcontroller->setContent(fixtureFoods);
+    AddFoodSheet *sheet = sheetOf(c);
+    QVERIFY(sheet);
+    const auto painted = [sheet] {
+        const auto *image = dynamic_cast<const QImage *>(sheet->backingStore()->paintDevice());
+        return image ? image->convertToFormat(QImage::Format_RGB32) : QImage();
+    };
+    c.addFood();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    QTRY_COMPARE(sheet->backingStore()->size(), sheet->size() * sheet->devicePixelRatio());
+    QApplication::processEvents();
+    const QImage first = painted();
+    QVERIFY(!first.isNull());
+
+    QTest::keyClick(sheet->ui()->searchfield, Qt::Key_Escape);
+    QVERIFY(!sheet->isVisible());
+    QCOMPARE(sheet->backingStore()->size(), QSize(1, 1));
+
+    c.addFood();
+    QVERIFY(QTest::qWaitForWindowExposed(sheet));
+    QTRY_COMPARE(sheet->backingStore()->size(), sheet->size() * sheet->devicePixelRatio());
+    QApplication::processEvents();
+    QCOMPARE(painted(), first);
+    QTest::keyClicks(sheet->ui()->searchfield, QStringLiteral("milk"));
+    QTest::keyClick(sheet->ui()->searchfield, Qt::Key_Return);
+    QTRY_VERIFY(!sheet->isVisible());
+    QCOMPARE(c.foods.size(), size_t(1));
+    QCOMPARE(c.foods.front()->name(), u"Milk"_qs);
+    QCOMPARE(sheet->backingStore()->size(), QSize(1, 1));
 }
 
 QTEST_MAIN(TestAddFoodSheet)
