@@ -2,6 +2,7 @@
 #include "model/store/DayStore.h"
 
 #include "model/base/CborItem.h"
+#include "model/store/PreferenceKeys.h"
 #include "model/store/Preferences.h"
 
 #include <QFile>
@@ -233,7 +234,12 @@ bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
             if (!m_pendingValues.contains(it.key()))
                 all.append({ it.key(), it.value() });
         }
-        saved = all.isEmpty() || m_store->setObjectsForKeys(all);
+        // The day last shown, alone, is where the next start opens, not a change of the diary: a change of day does
+        // not wait for the disk for it (a power cut may give back the day shown before).
+        const bool lastDateAlone = all.size() == 1 && all.first().first == PreferenceKey::LastDate;
+        saved = all.isEmpty()
+            || m_store->setObjectsForKeys(
+                all, lastDateAlone ? Preferences::Commit::Unsynced : Preferences::Commit::Synced);
     }
     if (saved) {
         m_pendingValues.clear();

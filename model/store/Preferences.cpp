@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -274,7 +275,7 @@ bool Preferences::ensureOpenForWriting()
     return true;
 }
 
-bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
+bool Preferences::transact(const std::function<bool(sqlite3 *)> &body, Commit commit)
 {
     if (m_beforeWrite)
         m_beforeWrite();
@@ -292,6 +293,15 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
         return false;
     };
 
+    // A new store's tables and an upgrade are always synced. In a WAL store, NORMAL leaves the log's sync to the next
+    // synced commit or checkpoint.
+    const bool unsynced = commit == Commit::Unsynced && !m_needsSchema && !m_needsUpgrade;
+    if (unsynced)
+        exec(m_db, "PRAGMA synchronous=NORMAL");
+    const auto synced = qScopeGuard([this, unsynced] {
+        if (unsynced && m_db)
+            exec(m_db, "PRAGMA synchronous=FULL");
+    });
     if (!exec(m_db, "BEGIN IMMEDIATE"))
         return fail();
     if ((m_needsSchema || m_needsUpgrade) && !StoreFile::upgrade(m_db))
@@ -312,21 +322,23 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body)
     return true;
 }
 
-bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows)
+bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows, Commit commit)
 {
-    const bool written = transact([&rows](sqlite3 *db) {
-        SqliteStatement insert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-        if (!insert.ok())
-            return false;
-        for (const auto &[key, bytes] : rows) {
-            bindText(insert.get(), 1, key);
-            bindBlob(insert.get(), 2, bytes);
-            if (insert.step() != SQLITE_DONE)
+    const bool written = transact(
+        [&rows](sqlite3 *db) {
+            SqliteStatement insert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+            if (!insert.ok())
                 return false;
-            sqlite3_reset(insert.get());
-        }
-        return true;
-    });
+            for (const auto &[key, bytes] : rows) {
+                bindText(insert.get(), 1, key);
+                bindBlob(insert.get(), 2, bytes);
+                if (insert.step() != SQLITE_DONE)
+                    return false;
+                sqlite3_reset(insert.get());
+            }
+            return true;
+        },
+        commit);
     if (written) {
         for (const auto &[key, bytes] : rows)
             m_cache.insert(key, bytes);
@@ -705,11 +717,16 @@ bool Preferences::setObjectForKey(const QCborValue &value, const QString &key)
 
 bool Preferences::setObjectsForKeys(const QList<std::pair<QString, QCborValue>> &values)
 {
+    return setObjectsForKeys(values, Commit::Synced);
+}
+
+bool Preferences::setObjectsForKeys(const QList<std::pair<QString, QCborValue>> &values, Commit commit)
+{
     QList<std::pair<QString, QByteArray>> rows;
     rows.reserve(values.size());
     for (const auto &[key, value] : values)
         rows.append({ key, value.toCbor() });
-    return write(rows);
+    return write(rows, commit);
 }
 
 bool Preferences::setRawValueForKey(const QByteArray &bytes, const QString &key)

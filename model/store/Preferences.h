@@ -93,6 +93,12 @@ public:
     // Each returns false when the write did not reach the file (errorString() tells why); nothing is then stored.
     bool setObjectForKey(const QCborValue &value, const QString &key);
     bool setObjectsForKeys(const QList<std::pair<QString, QCborValue>> &values);
+    // How a commit reaches the disk: synced before it returns, or left to the log's next sync (a power cut may then
+    // lose it, never the file's consistency, nor a commit synced before or after it).
+    enum class Commit { Synced, Unsynced };
+    // The same values committed as asked: unsynced for what the program can do without after a power cut (the day
+    // last shown), so that a change of day does not wait for the disk.
+    bool setObjectsForKeys(const QList<std::pair<QString, QCborValue>> &values, Commit commit);
     bool setRawValueForKey(const QByteArray &bytes, const QString &key);
 
     // One row of table foods: the user's own foods and recipes.
@@ -165,10 +171,10 @@ private:
     Connection connect(Connect mode, QString *error = nullptr) const;
     void disconnect() const;
     bool ensureOpenForWriting();
-    bool write(const QList<std::pair<QString, QByteArray>> &rows);
+    bool write(const QList<std::pair<QString, QByteArray>> &rows, Commit commit = Commit::Synced);
     std::optional<QByteArray> storedBytes(const QString &key, bool *ok) const;
     // Runs body inside one durable transaction; false (with errorString()) when anything in it failed.
-    bool transact(const std::function<bool(sqlite3 *)> &body);
+    bool transact(const std::function<bool(sqlite3 *)> &body, Commit commit = Commit::Synced);
     enum class Table { Prefs, Foods, Days };
     // Steps a query with text parameters through its rows; false (and *ok false, errorString()) when it failed.
     bool readRows(const char *sql, Table table, const QStringList &parameters,

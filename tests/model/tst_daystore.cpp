@@ -9,6 +9,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <dlfcn.h>
+
+// Every sync that SQLite (or the store) asks the kernel for, counted on its way through.
+static std::atomic<int> syncs { 0 };
+
+extern "C" int fsync(int fd)
+{
+    ++syncs;
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    return real(fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    ++syncs;
+    static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    return real(fd);
+}
+
 // The store's policy without a window: day keys, what a record that does not read whole leaves behind, and what a
 // failed write keeps.
 class TestDayStore : public QObject
@@ -22,6 +42,7 @@ private slots:
     void sameFoodTwiceIsKeptAside();
     void failedWriteIsKept();
     void storedValueIsNotWrittenAgain();
+    void lastDateAloneWaitsForNoSync();
     void busyDayIsNotWrittenOver_data();
     void busyDayIsNotWrittenOver();
 
@@ -173,6 +194,38 @@ void TestDayStore::storedValueIsNotWrittenAgain()
     QVERIFY(!days.write({ { QStringLiteral("LastDate"), nextDay } }));
     QCOMPARE(days.unsavedValues(), QStringList { QStringLiteral("LastDate") });
     QCOMPARE(failures.count(), 1);
+}
+
+// The day last shown, written alone, is committed without waiting for the disk, and is in the file for any reader;
+// what the diary holds is synced as before, the last date with it, and so is the next write after an unsynced one.
+void TestDayStore::lastDateAloneWaitsForNoSync()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString key = QStringLiteral("2024_03_09");
+    const auto noon = [](int day) { return QCborValue(QDateTime(QDate(2024, 3, day), QTime(12, 0), Qt::UTC)); };
+    Preferences store(path);
+    QVERIFY(store.open());
+    DayStore days(&store, bundle());
+    QVERIFY(days.write({ { QStringLiteral("RDAs"), QCborValue(1.0) } }));
+
+    syncs = 0;
+    QVERIFY(days.setValue(QStringLiteral("LastDate"), noon(10)));
+    QCOMPARE(syncs.load(), 0);
+    {
+        Preferences reader(path);
+        QVERIFY(reader.open());
+        QCOMPARE(reader.dateForKey(QStringLiteral("LastDate")), noon(10).toDateTime());
+    }
+    QVERIFY(days.saveDay(key, { Food(QStringLiteral("Apple"), bundle()).encodeWithCoder() }));
+    QVERIFY(syncs.load() > 0);
+    syncs = 0;
+    QVERIFY(days.saveDay(key, {}, false));
+    QVERIFY(days.setValue(QStringLiteral("LastDate"), noon(11)));
+    QVERIFY(syncs.load() > 0);
+    syncs = 0;
+    QVERIFY(days.write({ { QStringLiteral("RDAs"), QCborValue(2.0) } }));
+    QVERIFY(syncs.load() > 0);
 }
 
 void TestDayStore::busyDayIsNotWrittenOver_data()
