@@ -162,9 +162,12 @@ void AppDelegate::setDate(const QDateTime &requested)
 {
     // The day shown is always one the picker can show.
     const QDateTime date = datepicker->dayInRange(requested);
-    m_nutrientModel->reloadData();
-    if (curdate.isValid() && dayKey(curdate) == dayKey(date))
+    // The summary is reloaded at every call; a day shown anew reloads it below, with the day's totals, before anything
+    // paints it, so that it is worked out once.
+    if (curdate.isValid() && dayKey(curdate) == dayKey(date)) {
+        m_nutrientModel->reloadData();
         return;
+    }
     // The day left goes to disk together with the new "LastDate" below: one transaction, one sync.
     if (curdate.isValid())
         storeShownDay(false);
