@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/store/SyncState.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class Preferences;
 
@@ -42,4 +45,23 @@ public:
     // Preferences of its own on the store's path; `cancelled` is asked between files, and a cancelled pass leaves the
     // diary and this device's file as they were.
     static Outcome run(Preferences &store, const QString &folder = {}, const std::function<bool()> &cancelled = {});
+
+    // The diary's side of a pass, as SyncStore gives it over a store (run above); a test may give its own.
+    struct Diary
+    {
+        std::function<QString(QString *error)> deviceId;
+        std::function<std::optional<SyncState>(QString *error)> state;
+        // SyncStore::update: the state read and the merged one written in one transaction.
+        std::function<bool(const std::function<std::optional<SyncState>(const SyncState &)> &merge, QString *error)>
+            update;
+        // The folder this diary last published to, and its setter: a value that stays on this computer, so that a
+        // folder published to and found empty later (an unmounted mount point) is told apart from a new one.
+        std::function<QString()> publishedTo = {};
+        std::function<bool(const QString &folder)> setPublishedTo = {};
+        // The diary's file, whose own files (backups, journals) the folder must not be among; empty: not checked.
+        QString storePath = {};
+        // A name no own food may take (a catalogue food's), for the names of renamed own foods.
+        std::function<bool(const QString &name)> reserved = {};
+    };
+    static Outcome run(const Diary &diary, const QString &folder, const std::function<bool()> &cancelled = {});
 };

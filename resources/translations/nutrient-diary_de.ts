@@ -4257,6 +4257,92 @@ und starten Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>this device has no id to publish under</source>
+        <translation>dieses Gerät hat keine ID, unter der es veröffentlichen könnte</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>der Ordner %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of its own (a link, say); it is left as it is</source>
+        <translation>%1 ist keine eigene Datei (etwa ein Link); sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPass</name>
+    <message numerus="yes">
+        <source>%n entries from %1 on %2</source>
+        <translation>
+            <numerusform>%n Eintrag von %1 am %2</numerusform>
+            <numerusform>%n Einträge von %1 am %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weights or notes from %1 on %2</source>
+        <translation>
+            <numerusform>%n Gewicht oder Notiz von %1 am %2</numerusform>
+            <numerusform>%n Gewichte oder Notizen von %1 am %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n own foods from %1</source>
+        <translation>
+            <numerusform>%n eigenes Lebensmittel von %1</numerusform>
+            <numerusform>%n eigene Lebensmittel von %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>settings from %1</source>
+        <translation>Einstellungen von %1</translation>
+    </message>
+    <message>
+        <source>Nothing new came in.</source>
+        <translation>Nichts Neues ist hinzugekommen.</translation>
+    </message>
+    <message>
+        <source>No sync folder is set.</source>
+        <translation>Es ist kein Sync-Ordner eingestellt.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is not there.</source>
+        <translation>Der Sync-Ordner %1 ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>This diary has no device id.</source>
+        <translation>Dieses Tagebuch hat keine Geräte-ID.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is among the diary&apos;s own files.</source>
+        <translation>Der Sync-Ordner %1 liegt zwischen den eigenen Dateien des Tagebuchs.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is empty, though this diary published to it: is it mounted? Nothing was written.</source>
+        <translation>Der Sync-Ordner %1 ist leer, obwohl dieses Tagebuch schon dorthin geschrieben hat: Ist er eingehängt? Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The sync was cancelled.</source>
+        <translation>Die Synchronisierung wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s file could not be written: %1</source>
+        <translation>Die Datei dieses Geräts konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be read</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht gelesen werden</numerusform>
+            <numerusform>%n Dateien konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TopSourcesModel</name>
     <message>
         <source>Top sources of %1</source>

@@ -183,4 +183,35 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>SyncPass</name>
+    <message numerus="yes">
+        <source>%n entries from %1 on %2</source>
+        <translation>
+            <numerusform>%n entry from %1 on %2</numerusform>
+            <numerusform>%n entries from %1 on %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weights or notes from %1 on %2</source>
+        <translation>
+            <numerusform>%n weight or note from %1 on %2</numerusform>
+            <numerusform>%n weights or notes from %1 on %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n own foods from %1</source>
+        <translation>
+            <numerusform>%n own food from %1</numerusform>
+            <numerusform>%n own foods from %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be read</source>
+        <translation>
+            <numerusform>%n file could not be read</numerusform>
+            <numerusform>%n files could not be read</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -4255,6 +4255,92 @@ y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>this device has no id to publish under</source>
+        <translation>este dispositivo no tiene identificador con el que publicar</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of its own (a link, say); it is left as it is</source>
+        <translation>%1 no es un archivo propio (un enlace, por ejemplo); se deja como está</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPass</name>
+    <message numerus="yes">
+        <source>%n entries from %1 on %2</source>
+        <translation>
+            <numerusform>%n entrada de %1 el %2</numerusform>
+            <numerusform>%n entradas de %1 el %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weights or notes from %1 on %2</source>
+        <translation>
+            <numerusform>%n peso o nota de %1 el %2</numerusform>
+            <numerusform>%n pesos o notas de %1 el %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n own foods from %1</source>
+        <translation>
+            <numerusform>%n alimento propio de %1</numerusform>
+            <numerusform>%n alimentos propios de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>settings from %1</source>
+        <translation>ajustes de %1</translation>
+    </message>
+    <message>
+        <source>Nothing new came in.</source>
+        <translation>No ha llegado nada nuevo.</translation>
+    </message>
+    <message>
+        <source>No sync folder is set.</source>
+        <translation>No hay ninguna carpeta de sincronización.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is not there.</source>
+        <translation>La carpeta de sincronización %1 no existe.</translation>
+    </message>
+    <message>
+        <source>This diary has no device id.</source>
+        <translation>Este diario no tiene identificador de dispositivo.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is among the diary&apos;s own files.</source>
+        <translation>La carpeta de sincronización %1 está entre los archivos propios del diario.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is empty, though this diary published to it: is it mounted? Nothing was written.</source>
+        <translation>La carpeta de sincronización %1 está vacía, aunque este diario ya publicó en ella: ¿está montada? No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The sync was cancelled.</source>
+        <translation>Se canceló la sincronización.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s file could not be written: %1</source>
+        <translation>No se pudo escribir el archivo de este dispositivo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be read</source>
+        <translation>
+            <numerusform>no se pudo leer %n archivo</numerusform>
+            <numerusform>no se pudieron leer %n archivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TopSourcesModel</name>
     <message>
         <source>Top sources of %1</source>

@@ -4257,6 +4257,92 @@ puis relancez le programme.</translation>
     </message>
 </context>
 <context>
+    <name>SyncFolder</name>
+    <message>
+        <source>this device has no id to publish under</source>
+        <translation>cet appareil n’a pas d’identifiant sous lequel publier</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1</source>
+        <translation>impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a file of its own (a link, say); it is left as it is</source>
+        <translation>%1 n’est pas un fichier à part entière (un lien, par exemple) ; il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPass</name>
+    <message numerus="yes">
+        <source>%n entries from %1 on %2</source>
+        <translation>
+            <numerusform>%n entrée de %1 le %2</numerusform>
+            <numerusform>%n entrées de %1 le %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weights or notes from %1 on %2</source>
+        <translation>
+            <numerusform>%n poids ou note de %1 le %2</numerusform>
+            <numerusform>%n poids ou notes de %1 le %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n own foods from %1</source>
+        <translation>
+            <numerusform>%n aliment personnel de %1</numerusform>
+            <numerusform>%n aliments personnels de %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>settings from %1</source>
+        <translation>des réglages de %1</translation>
+    </message>
+    <message>
+        <source>Nothing new came in.</source>
+        <translation>Rien de nouveau n’est arrivé.</translation>
+    </message>
+    <message>
+        <source>No sync folder is set.</source>
+        <translation>Aucun dossier de synchronisation n’est défini.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is not there.</source>
+        <translation>Le dossier de synchronisation %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>This diary has no device id.</source>
+        <translation>Ce journal n’a pas d’identifiant d’appareil.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is among the diary&apos;s own files.</source>
+        <translation>Le dossier de synchronisation %1 fait partie des fichiers du journal lui-même.</translation>
+    </message>
+    <message>
+        <source>The sync folder %1 is empty, though this diary published to it: is it mounted? Nothing was written.</source>
+        <translation>Le dossier de synchronisation %1 est vide, alors que ce journal y a déjà publié : est-il monté ? Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>The sync was cancelled.</source>
+        <translation>La synchronisation a été annulée.</translation>
+    </message>
+    <message>
+        <source>This device&apos;s file could not be written: %1</source>
+        <translation>Le fichier de cet appareil n’a pas pu être écrit : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n files could not be read</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être lu</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être lus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TopSourcesModel</name>
     <message>
         <source>Top sources of %1</source>
