@@ -52,7 +52,7 @@ test: build
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
-FUZZ_TARGETS := food_reader food_archive prefs_value entry_import
+FUZZ_TARGETS := food_reader food_archive prefs_value entry_import sync_file
 
 fuzz:
 	$(MAKE) deps DEBIAN_PACKAGES="$(DEBIAN_PACKAGES) $(FUZZ_PACKAGES)"

@@ -293,6 +293,7 @@ Outcome read(const QByteArray &bytes, SyncState &state, quint64 *version)
     auto unique = [&keys, &r](const QString &key) { return keys.contains(key) ? r.fail() : (keys.insert(key), true); };
 
     bool haveDevice = false;
+    bool haveClock = false;
     for (quint64 pair = 2; pair < *pairs && !r.failed(); ++pair) {
         const std::optional<QString> key = r.text();
         if (!key)
@@ -322,6 +323,7 @@ Outcome read(const QByteArray &bytes, SyncState &state, quint64 *version)
             if (r.enterArray(3) != 3u || !stamp(state.clock))
                 r.fail();
             r.leave();
+            haveClock = true;
         } else if (*key == u"entries") {
             QHash<QString, int> perDay;
             rows(10, [&] {
@@ -428,7 +430,7 @@ Outcome read(const QByteArray &bytes, SyncState &state, quint64 *version)
             r.skip();
         }
     }
-    if (r.failed() || !haveDevice || !r.leave() || !r.atEnd())
+    if (r.failed() || !haveDevice || !haveClock || !r.leave() || !r.atEnd())
         return Outcome::Unreadable;
     return Outcome::Read;
 }

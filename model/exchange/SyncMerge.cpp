@@ -346,8 +346,11 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
 
 bool sameDiary(const SyncState &a, const SyncState &b)
 {
-    const SyncState x = join({ a });
-    const SyncState y = join({ b });
+    return sameJoined(join({ a }), join({ b }));
+}
+
+bool sameJoined(const SyncState &x, const SyncState &y)
+{
     return sameList(x.entries, y.entries) && sameList(x.weights, y.weights) && sameList(x.notes, y.notes)
         && sameList(x.foods, y.foods) && sameList(x.settings, y.settings);
 }

@@ -34,5 +34,7 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
 
 // Whether two states hold the same diary (their device, name and clock aside).
 bool sameDiary(const SyncState &a, const SyncState &b);
+// The same of two states that a join gave, as they stand.
+bool sameJoined(const SyncState &a, const SyncState &b);
 
 } // namespace SyncMerge

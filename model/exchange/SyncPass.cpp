@@ -249,9 +249,10 @@ SyncPass::Outcome SyncPass::run(const Diary &diary, const QString &folder, const
             joined.device = current.device;
             joined.deviceName = current.deviceName;
             names.insert(current.device, current.deviceName);
-            report(SyncMerge::join({ current }, diary.reserved), joined, names, outcome);
+            const SyncState mine = SyncMerge::join({ current }, diary.reserved);
+            report(mine, joined, names, outcome);
             wasCancelled = isCancelled();
-            if (wasCancelled || (joined.clock <= current.clock && SyncMerge::sameDiary(current, joined)))
+            if (wasCancelled || (joined.clock <= current.clock && SyncMerge::sameJoined(mine, joined)))
                 return std::nullopt;
             return joined;
         },
