@@ -64,6 +64,8 @@ struct HistoryFood
     // Summed in double precision: a food's share of a period is a ratio of these sums.
     std::array<double, NutrientTable::count> amounts {};
 };
+// Moved in memory as it is: a list of thousands of foods grows in place, without a copy of them all beside it.
+Q_DECLARE_TYPEINFO(HistoryFood, Q_RELOCATABLE_TYPE);
 
 // The sums of a range's days taken in date order as they come: what a history keeps beside its days, and all that a
 // report needs of them, so that one that streams the days holds none of them.
@@ -147,6 +149,9 @@ public:
 
     // Reads the data of the named foods not read yet, on several threads.
     void readFoods(const QStringList &names);
+    // Lets go of every food read; each is read again, to the same values, when a day next logs it. Years of days
+    // that log thousands of foods then hold no more of them than a batch of days logs.
+    void forgetFoods() { m_foods.clear(); }
 
 private:
     struct Archived

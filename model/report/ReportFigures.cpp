@@ -44,6 +44,7 @@ std::optional<ReportFigures> ReportFigures::gather(const DayFeed &feed, qsizetyp
                         it->append({ day.date, day.totals[size_t(it.key())] });
                 }
             }
+            reading.forgetFoods();
             return true;
         },
         progress, error);
