@@ -5,6 +5,7 @@
 #include "app/commands/DiaryChangeCommand.h"
 #include "app/commands/DiaryUndo.h"
 #include "app/windows/ChangePreview.h"
+#include "app/windows/ProgressWork.h"
 #include "app/windows/RestoreDialog.h"
 #include "model/base/InputFile.h"
 #include "model/store/DayRecord.h"
@@ -102,10 +103,30 @@ std::optional<EntryImport::Preview> DiaryFileActions::previewImport(const QStrin
     return preview;
 }
 
+DiaryFileActions::MergeSource DiaryFileActions::mergeSource() const
+{
+    MergeSource source { m_store->path(), {}, {}, m_foods.bundle() };
+    // The shown day as the log holds it, over a day whose write is still to come, over the store.
+    for (const QString &key : m_days->unsavedDays()) {
+        source.records.insert(key, QCborValue(m_days->unsavedDay(key)).toCbor());
+        if (const std::optional<Preferences::DayRow> row = m_days->unsavedDayRow(key))
+            source.dayRows.insert(key, *row);
+    }
+    if (m_diary.shownDayKey)
+        source.records.insert(m_diary.shownDayKey(), DayRecord::encode(m_diary.shownRecord()).toCborValue().toCbor());
+    return source;
+}
+
 std::optional<DiaryMerge::Preview> DiaryFileActions::previewMerge(const QString &path, QString *error) const
 {
-    const QString store = QFileInfo(m_store->path()).canonicalFilePath();
-    if (!store.isEmpty() && QFileInfo(path).canonicalFilePath() == store) {
+    return previewMergeOf(mergeSource(), path, error);
+}
+
+std::optional<DiaryMerge::Preview> DiaryFileActions::previewMergeOf(
+    const MergeSource &source, const QString &path, QString *error)
+{
+    const QString storePath = QFileInfo(source.storePath).canonicalFilePath();
+    if (!storePath.isEmpty() && QFileInfo(path).canonicalFilePath() == storePath) {
         *error = tr("%1 is this diary itself.").arg(path);
         return std::nullopt;
     }
@@ -115,18 +136,30 @@ std::optional<DiaryMerge::Preview> DiaryFileActions::previewMerge(const QString 
         *error = tr("%1 cannot be merged: %2.").arg(path, refusal);
         return std::nullopt;
     }
-    bool ok = true;
-    DiaryMerge::Diary diary { {}, m_store->foodRows(&ok), m_foods.bundle() };
-    QString readError = ok ? QString() : m_store->errorString();
-    diary.record = [this, &readError](const QString &key) { return record(key, &readError); };
+    // The store on a connection of this thread's own, only read.
+    Preferences store(source.storePath);
+    bool ok = store.open();
+    QString readError = ok ? QString() : store.errorString();
+    DiaryMerge::Diary diary { {}, store.foodRows(&ok), source.bundle };
+    if (!ok && readError.isEmpty())
+        readError = store.errorString();
+    diary.record = [&](const QString &key) {
+        if (const auto held = source.records.constFind(key); held != source.records.cend())
+            return *held;
+        bool read = true;
+        const QByteArray bytes = store.rawValueForKey(key, &read);
+        if (!read && readError.isEmpty())
+            readError = store.errorString();
+        return bytes;
+    };
     // The weights and notes as the program holds them: what waits for its write, else the store's.
     QHash<QString, Preferences::DayRow> rows;
-    for (const Preferences::DayRow &row : m_store->dayRows(&ok))
+    for (const Preferences::DayRow &row : store.dayRows(&ok))
         rows.insert(row.day, row);
     if (!ok && readError.isEmpty())
-        readError = m_store->errorString();
+        readError = store.errorString();
     for (const Preferences::DayRow &row : other.dayRows()) {
-        if (const std::optional<Preferences::DayRow> unsaved = m_days->unsavedDayRow(row.day))
+        if (const auto unsaved = source.dayRows.constFind(row.day); unsaved != source.dayRows.cend())
             rows.insert(row.day, *unsaved);
     }
     diary.dayRow = [&rows](const QString &key) { return rows.value(key); };
@@ -138,29 +171,58 @@ std::optional<DiaryMerge::Preview> DiaryFileActions::previewMerge(const QString 
     return preview;
 }
 
-bool DiaryFileActions::write(const DiaryChange &change, bool after)
+std::optional<DiaryMerge::Preview> DiaryFileActions::previewMergeWithProgress(const QString &path, QString *error) const
 {
-    DiaryChange::Diary diary { *m_days, m_foods };
-    // A change of many rows is one long write: a window says how far it is. Nothing else runs meanwhile, so that no
-    // other write comes between.
-    std::unique_ptr<QProgressDialog> progress;
-    diary.progress = [this, &progress](qsizetype done, qsizetype total) {
-        if (!progress) {
-            progress = std::make_unique<QProgressDialog>(tr("Writing the diary…"), QString(), 0, int(total), m_window);
-            progress->setWindowTitle(tr("Nutrient Diary"));
-            progress->setMinimumDuration(0);
-            progress->show();
-        }
-        progress->setValue(int(done));
-        progress->repaint();
-        return true;
-    };
-    QString error;
-    if (!change.write(diary, after, &error)) {
-        emit changeFailed(tr("The change could not be written, so the diary was left as it was.\n\n%1").arg(error));
+    // The other diary and this one are read on a thread of their own; a Cancel drops what it finds.
+    QProgressDialog progress(tr("Reading %1\u2026").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 0, m_window);
+    progress.setObjectName(u"mergeProgress"_qs);
+    progress.setWindowTitle(tr("Merge Diary"));
+    progress.setMinimumDuration(300);
+    std::optional<DiaryMerge::Preview> preview;
+    QString why;
+    const bool finished
+        = ProgressWork::run(progress, [&preview, &why, source = mergeSource(), path](const ProgressWork::Report &) {
+              preview = previewMergeOf(source, path, &why);
+          });
+    if (!finished)
+        return std::nullopt;
+    if (!preview)
+        *error = why;
+    return preview;
+}
+
+bool DiaryFileActions::write(const DiaryChange &change, bool after, bool cancellable)
+{
+    // What waits for its write goes first, here; then the change is written on a thread of its own, as one
+    // transaction, while every other write of the day store waits in memory for it to end.
+    if (m_days->hasUnsavedChanges() && !m_days->write()) {
+        emit changeFailed(
+            tr("The change could not be written, so the diary was left as it was.\n\n%1").arg(m_days->errorString()));
         return false;
     }
-    progress.reset();
+    QProgressDialog progress(tr("Writing the diary\u2026"), cancellable ? tr("Cancel") : QString(), 0, 0, m_window);
+    progress.setObjectName(u"writeProgress"_qs);
+    progress.setWindowTitle(tr("Nutrient Diary"));
+    progress.setMinimumDuration(300);
+    // Nothing else of the program is used meanwhile, so that no other change comes between.
+    progress.setWindowModality(Qt::ApplicationModal);
+    bool written = false;
+    QString error;
+    m_days->holdWrites(true);
+    ProgressWork::run(progress, [&](const ProgressWork::Report &report) {
+        DiaryChange::Diary diary { *m_days, m_foods, report, false };
+        written = change.write(diary, after, &error);
+    });
+    const bool cancelled = progress.wasCanceled();
+    m_days->holdWrites(false);
+    if (!written) {
+        // A cancelled change wrote nothing and says nothing.
+        if (!cancelled)
+            emit changeFailed(tr("The change could not be written, so the diary was left as it was.\n\n%1").arg(error));
+        return false;
+    }
+    if (!change.addedFoods.isEmpty())
+        m_foods.load();
     const QString shown = m_diary.shownDayKey ? m_diary.shownDayKey() : QString();
     for (const DiaryChange::Day &day : change.days) {
         if (day.key == shown) {
@@ -180,7 +242,7 @@ bool DiaryFileActions::apply(const DiaryChange &change, const QString &name)
 {
     if (change.isEmpty())
         return true;
-    if (!write(change, true))
+    if (!write(change, true, true))
         return false;
     m_undo->record(new DiaryChangeCommand(m_undo, this, name, change));
     return true;
@@ -244,7 +306,9 @@ void DiaryFileActions::takeFile(
     QString error;
     const std::optional<Preview> previewed = (this->*preview)(path, &error);
     if (!previewed) {
-        QMessageBox::warning(m_window, command.title, error);
+        // A cancelled preview has nothing to say.
+        if (!error.isEmpty())
+            QMessageBox::warning(m_window, command.title, error);
         return;
     }
     if (!confirm(
@@ -264,7 +328,7 @@ void DiaryFileActions::importEntries()
 void DiaryFileActions::mergeDiary()
 {
     takeFile({ tr("Merge Diary"), tr("Diaries (*.sqlite3);;All files (*)"), tr("Merge Diary"), tr("Merge") },
-        &DiaryFileActions::previewMerge);
+        &DiaryFileActions::previewMergeWithProgress);
 }
 
 Backups::Result DiaryFileActions::restore(const QString &copyPath)

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -55,12 +56,16 @@ public:
     // *error, when the file cannot be taken.
     std::optional<EntryImport::Preview> previewImport(const QString &path, QString *error) const;
     std::optional<DiaryMerge::Preview> previewMerge(const QString &path, QString *error) const;
+    // The same on a thread of its own, behind a progress dialog that shows past 300 ms: nullopt with no error when
+    // the user cancelled.
+    std::optional<DiaryMerge::Preview> previewMergeWithProgress(const QString &path, QString *error) const;
     // Makes the change and records it for undo under the name; false, with changeFailed, when it could not be
-    // written: the diary is then as it was.
+    // written, and false alone when the user cancelled it: the diary is then as it was.
     bool apply(const DiaryChange &change, const QString &name);
-    // Writes the state after the change, or the one before it (undo), through DiaryChange::write(), and shows the
-    // shown day, the own foods and the notes as they are then.
-    bool write(const DiaryChange &change, bool after);
+    // Writes the state after the change, or the one before it (undo), through DiaryChange::write() on a thread of its
+    // own behind a progress dialog (with Cancel where `cancellable`), and shows the shown day, the own foods and the
+    // notes as they are then. False when it was not written: with changeFailed, or cancelled.
+    bool write(const DiaryChange &change, bool after, bool cancellable = false);
     // Puts the copy in the diary's place after a copy of the diary as it is; reads the store again and shows the
     // copy's last day with entries.
     Backups::Result restore(const QString &copyPath);
@@ -89,7 +94,19 @@ private:
     template <typename Preview>
     void takeFile(const FileCommand &command,
         std::optional<Preview> (DiaryFileActions::*preview)(const QString &path, QString *error) const);
+    // What a preview of a merge reads of the program, taken on the GUI thread: the store's file, read on the
+    // preview's own connection, and over it the days and the weights and notes that wait for their write.
+    struct MergeSource
+    {
+        QString storePath;
+        QHash<QString, QByteArray> records;
+        QHash<QString, Preferences::DayRow> dayRows;
+        Bundle bundle;
+    };
+    MergeSource mergeSource() const;
     QByteArray record(const QString &key, QString *error) const;
+    static std::optional<DiaryMerge::Preview> previewMergeOf(
+        const MergeSource &source, const QString &path, QString *error);
     // Asks with the preview; true when the user goes ahead.
     bool confirm(
         const QString &title, const QString &summary, const QStringList &details, const QString &action, bool anything);

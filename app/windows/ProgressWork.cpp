@@ -28,7 +28,9 @@ bool run(QProgressDialog &progress, const std::function<void(const Report &repor
         });
     }));
 
-    progress.setWindowModality(Qt::WindowModal);
+    // Modal to its window, or to the whole program where the caller asked so.
+    if (progress.windowModality() == Qt::NonModal)
+        progress.setWindowModality(Qt::WindowModal);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
     // The dialog's delay before it shows counts from now.

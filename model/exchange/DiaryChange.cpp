@@ -37,7 +37,7 @@ bool DiaryChange::write(const Diary &diary, bool after, QString *error) const
     if (!written && error)
         *error = diary.days.errorString();
     // The own foods as the file has them now, read once.
-    if (written && !addedFoods.isEmpty())
+    if (written && !addedFoods.isEmpty() && diary.readFoods)
         diary.foods.load();
     return written;
 }

@@ -51,6 +51,9 @@ struct DiaryChange
         UserFoods &foods;
         // Told every few hundred rows written.
         Preferences::BatchProgress progress = {};
+        // False where the change is written on a thread of its own: the caller then reads the own foods again, on
+        // the thread that holds them.
+        bool readFoods = true;
     };
 
     // The one way a change reaches the diary, from the window and from the command line: its own foods, days, weights

@@ -209,6 +209,11 @@ bool DayStore::mergeUnreadDays()
 
 bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
 {
+    if (m_writesHeld) {
+        for (const auto &[key, value] : values)
+            m_pendingValues.insert(key, value);
+        return true;
+    }
     // What failed before goes along with every later write, the kept-aside values first, so that nothing that was
     // not saved is given up, and an unreadable value is never overwritten before its copy is safe.
     mergeUnreadDays();
@@ -306,6 +311,13 @@ bool DayStore::writeBatch(const Preferences::Batch &batch, const Preferences::Ba
     // The caller says so: the batch is not kept for a later write, as a day's change is.
     m_writeError = m_store->errorString();
     return false;
+}
+
+void DayStore::holdWrites(bool held)
+{
+    m_writesHeld = held;
+    if (!held && hasUnsavedChanges())
+        write();
 }
 
 bool DayStore::saveDayRow(const Preferences::DayRow &row)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "model/store/DayRecord.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
+#include "model/store/DayRecord.h"
 #include "model/store/Preferences.h"
 
 #include <QByteArray>
@@ -77,6 +77,9 @@ public:
     // what is not saved yet: true when it all reached the file. A batch that did not is not kept, and is not reported
     // through writeFailed: the diary is as it was, and the caller says so (errorString()).
     bool writeBatch(const Preferences::Batch &batch, const Preferences::BatchProgress &progress = {});
+    // While a batch is written on a thread of its own, every other write waits in memory, as one that failed does,
+    // and goes once the hold ends.
+    void holdWrites(bool held);
 
     // Something could not be written yet: days, their weights and notes, other values, kept-aside values.
     bool hasUnsavedChanges() const
@@ -139,5 +142,6 @@ private:
     // Days whose second entries of a name were told this run.
     QSet<QString> m_toldDuplicates;
     bool m_writeFailing = false;
+    bool m_writesHeld = false;
     bool m_unsavedShown = false;
 };

@@ -485,7 +485,8 @@ bool Preferences::writeBatch(const Batch &batch, const BatchProgress &progress)
             if (!run(statement))
                 return false;
         }
-        return true;
+        // The last word before the commit: a batch stopped now, however short, leaves the store as it was.
+        return !progress || progress(done, total);
     });
     if (written) {
         for (const auto &[key, value] : batch.values)

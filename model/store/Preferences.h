@@ -151,8 +151,8 @@ public:
         QList<DayRow> dayRows;
         qsizetype size() const { return removedFoods.size() + addedFoods.size() + values.size() + dayRows.size(); }
     };
-    // Hears how many of the batch's rows are written, every few hundred; returning false stops the write, which then
-    // leaves the store as it was.
+    // Hears how many of the batch's rows are written, every few hundred and once more before the commit; returning
+    // false stops the write, which then leaves the store as it was.
     using BatchProgress = std::function<bool(qsizetype written, qsizetype total)>;
     bool writeBatch(const Batch &batch, const BatchProgress &progress = {});
 

@@ -1198,6 +1198,14 @@ Er wird ohne das Gespeicherte angezeigt, das aufbewahrt wird: Was Sie hinzufüge
 
 %1</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>DiaryFolder</name>

@@ -1196,6 +1196,14 @@ Se muestra sin lo guardado, que se conserva: lo que añada se guarda detrás en 
 
 %1</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Leyendo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>DiaryFolder</name>

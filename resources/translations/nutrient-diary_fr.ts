@@ -1198,6 +1198,14 @@ Il est affiché sans ce qui est stocké, qui est conservé : ce que vous ajoutez
 
 %1</translation>
     </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>Lecture de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>DiaryFolder</name>

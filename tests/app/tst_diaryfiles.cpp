@@ -16,6 +16,10 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,6 +75,7 @@ private slots:
     void restoreShowsTheCopysLastDay();
     void importWhoseFoodIsNotStoredChangesNoDay();
     void mergeNotWrittenLeavesTheDiaryAsItWas();
+    void cancelledMergeLeavesTheStoreAsItWas();
     void restoreShowsTheCopysWeightAndNote();
     void specialFilesAreRefused_data();
     void specialFilesAreRefused();
@@ -280,6 +285,63 @@ void TestDiaryFiles::mergeNotWrittenLeavesTheDiaryAsItWas()
     QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(today())), QStringList { QStringLiteral("Bread") });
     QVERIFY(m_f->onDisk(yesterday()).isUndefined());
     QCOMPARE(m_f->store->foodRows().size(), 0);
+}
+
+// File ▸ Merge Diary… reads both diaries on a thread and finds what the preview finds; a merge cancelled while it
+// writes (held here behind another connection's lock until Cancel is pressed) writes nothing: the store's bytes are
+// as they were, nothing is said, and there is nothing to undo. Let through, the same change is written.
+void TestDiaryFiles::cancelledMergeLeavesTheStoreAsItWas()
+{
+    m_f->add({ QStringLiteral("Bread") });
+    const QString other = m_f->dir.filePath(QStringLiteral("laptop.sqlite3"));
+    writeDiary(other, { { today(), { QStringLiteral("Egg") } }, { yesterday(), { QStringLiteral("Milk") } } });
+    QString error;
+    const std::optional<DiaryMerge::Preview> preview = actions()->previewMergeWithProgress(other, &error);
+    QVERIFY2(preview, qPrintable(error));
+    const std::optional<DiaryMerge::Preview> direct = actions()->previewMerge(other, &error);
+    QVERIFY(direct);
+    QCOMPARE(DiaryMerge::summary(*preview), DiaryMerge::summary(*direct));
+    QCOMPARE(preview->change.days.size(), 2);
+
+    QVERIFY(m_f->controller->dayStore()->write());
+    // The file's bytes once all that was committed is in it.
+    const auto bytes = [this] {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open(QFile::encodeName(m_f->storePath()).constData(), &db) == SQLITE_OK)
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        QFile file(m_f->storePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    QSignalSpy failed(actions(), &DiaryFileActions::changeFailed);
+    const int steps = undoStack()->count();
+
+    sqlite3 *lock = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(m_f->storePath()).constData(), &lock), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(lock, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    bool cancelPressed = false;
+    QTimer::singleShot(0, m_f->controller->window(), [&] {
+        auto *progress = m_f->controller->window()->findChild<QProgressDialog *>(QStringLiteral("writeProgress"));
+        if (progress) {
+            // As its Cancel button does.
+            emit progress->canceled();
+            cancelPressed = true;
+        }
+        sqlite3_exec(lock, "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    QVERIFY(!actions()->apply(preview->change, QStringLiteral("Merge Diary")));
+    sqlite3_close(lock);
+    QVERIFY(cancelPressed);
+    QVERIFY(failed.isEmpty());
+    QCOMPARE(undoStack()->count(), steps);
+    QCOMPARE(m_f->names(), QStringList { QStringLiteral("Bread") });
+    QVERIFY(!before.isEmpty());
+    QVERIFY(bytes() == before);
+
+    QVERIFY(actions()->apply(preview->change, QStringLiteral("Merge Diary")));
+    QCOMPARE(undoStack()->count(), steps + 1);
+    QCOMPARE(DiaryFixture::recordNames(m_f->onDisk(yesterday())), QStringList { QStringLiteral("Milk") });
 }
 
 // The day bar reads the restored diary: what it shows and what a typed weight is stored with are the copy's.
