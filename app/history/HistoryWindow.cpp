@@ -224,9 +224,8 @@ void HistoryWindow::showFor(const HistoryFeed &feed)
     shown->activateWindow();
 }
 
-void HistoryWindow::showReport(const HistoryFeed &feed)
+ReportDialog::Input HistoryWindow::reportInput(const HistoryFeed &feed)
 {
-    QMainWindow *window = feed.window;
     ReportDialog::Input input;
     const HistorySource source = feed.days();
     input.read = [source](QDate from, QDate to, QList<DayValue> &values, QString *error) {
@@ -240,9 +239,15 @@ void HistoryWindow::showReport(const HistoryFeed &feed)
     input.preset = feed.dailyValuePreset();
     input.aims = feed.dailyValueAims();
     // The history window's nutrients, when it is open.
-    if (auto *history = window->findChild<HistoryWindow *>(); history && history->isVisible())
+    if (auto *history = feed.window->findChild<HistoryWindow *>(); history && history->isVisible())
         input.charted = history->chartedNutrients();
-    ReportDialog dialog(std::move(input), window);
+    return input;
+}
+
+void HistoryWindow::showReport(const HistoryFeed &feed)
+{
+    QMainWindow *window = feed.window;
+    ReportDialog dialog(reportInput(feed), window);
     connect(&dialog, &ReportDialog::saved, feed.window, [window = feed.window](const QString &path) {
         window->showStatus(tr("Saved the report as %1.").arg(QDir::toNativeSeparators(path)));
     });

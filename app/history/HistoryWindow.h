@@ -3,6 +3,7 @@
 
 #include "app/history/HistoryFeed.h"
 #include "app/history/HistoryTableModel.h"
+#include "app/history/ReportDialog.h"
 #include "views/ChartLine.h"
 
 #include "model/day/History.h"
@@ -45,6 +46,8 @@ public:
     static void showFor(const HistoryFeed &feed);
     // File ▸ Report…: the report dialog over the feed's window, charting the history window's nutrients.
     static void showReport(const HistoryFeed &feed);
+    // What that dialog's report is made of.
+    static ReportDialog::Input reportInput(const HistoryFeed &feed);
 
     Ui::HistoryWindow *ui() const { return m_ui.get(); }
     HistoryTableModel *tableModel() const { return m_model; }

@@ -142,6 +142,21 @@ void ReportDialog::periodChanged()
 
 namespace {
 
+// The report's chart from a thread of the report's own: the chart is a widget, drawn on the GUI thread (which waits
+// in the progress dialog's event loop meanwhile) with the thread's painter, while the thread waits for it. The page
+// is the one painted on the GUI thread at once.
+void paintChartOnGuiThread(QPainter *painter, const QRectF &target, QDate from, QDate to, const QList<ChartLine> &lines,
+    const QString &axisTitle)
+{
+    QObject *gui = QCoreApplication::instance();
+    if (!gui || QThread::currentThread() == gui->thread()) {
+        ReportChart::paint(painter, target, from, to, lines, axisTitle);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        gui, [&] { ReportChart::paint(painter, target, from, to, lines, axisTitle); }, Qt::BlockingQueuedConnection);
+}
+
 // What a count of the chosen days finds: the days that log something, or why the diary could not be read.
 struct DayCount
 {
@@ -172,7 +187,9 @@ void ReportDialog::updateSummary()
     const QDate last = to();
     const qint64 days = first.daysTo(last) + 1;
     const quint64 generation = ++m_countGeneration;
+    m_counting = false;
     const auto show = [this, first, last, days](const DayCount &count) {
+        m_counting = false;
         m_save->setEnabled(count.read);
         m_print->setEnabled(count.read);
         if (!count.read) {
@@ -192,6 +209,7 @@ void ReportDialog::updateSummary()
     m_save->setEnabled(false);
     m_print->setEnabled(false);
     m_summary->setText(tr("Counting %1 days\u2026").arg(days));
+    m_counting = true;
     auto count = std::make_shared<DayCount>();
     QThread *thread
         = QThread::create([count, input = m_input, first, last] { *count = countDays(input, first, last); });
@@ -256,22 +274,26 @@ bool ReportDialog::savePdf(const QString &path, QString *error) const
 
 bool ReportDialog::saveWithProgress(const QString &path, QString *error)
 {
-    // The days are read and the figures made on a thread of their own, behind a progress dialog that shows once the
-    // work has taken 300 ms and whose Cancel stops it between batches of days: a cancelled report writes nothing.
-    // The pages, whose chart is a widget, are painted here once the figures are in.
-    std::optional<ReportDocument> document;
+    // The days are read, the figures made, the pages painted and the file written on a thread of their own, behind a
+    // progress dialog that shows once the work has taken 300 ms and whose Cancel stops it between batches of days
+    // and before the file is written: a cancelled report writes nothing. Only the charts, which are widgets, are
+    // drawn here, when the pages ask for them.
+    bool written = false;
     QString why;
     QProgressDialog progress(tr("Making the report\u2026"), tr("Cancel"), 0, 0, this);
     progress.setObjectName(u"reportProgress"_qs);
     progress.setMinimumDuration(300);
-    const bool finished = ProgressWork::run(
-        progress, [&document, &why, input = m_input, first = from(), last = to()](const ProgressWork::Report &report) {
-            document = documentOf(input, first, last, report, &why);
+    const bool finished = ProgressWork::run(progress,
+        [&written, &why, input = m_input, first = from(), last = to(), path](const ProgressWork::Report &report) {
+            std::optional<ReportDocument> document = documentOf(input, first, last, report, &why);
+            if (!document)
+                return;
+            document->setChartPainter(&paintChartOnGuiThread);
+            const QByteArray pdf = document->pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale()));
+            written = report(1, 1) && CsvExport::save(path, pdf, &why);
         });
-    if (!finished)
+    if (!finished && !written)
         return false;
-    const bool written = document
-        && CsvExport::save(path, document->pdf(ReportDocument::pageSizeFor(ReportDocument::paperLocale())), &why);
     if (written)
         emit saved(path);
     else if (error)

@@ -56,6 +56,8 @@ public:
     void setRange(QDate from, QDate to);
     QDate from() const;
     QDate to() const;
+    // The days of a long range are being counted on a thread.
+    bool isCounting() const { return m_counting; }
 
     // The report of the chosen days; none, with a reason, when they cannot be read.
     std::optional<ReportDocument> document(QString *error) const;
@@ -91,4 +93,5 @@ private:
     bool m_updating = false;
     // The count of days last asked for; a thread's count of an earlier one is dropped.
     quint64 m_countGeneration = 0;
+    bool m_counting = false;
 };

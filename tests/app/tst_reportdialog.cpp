@@ -196,6 +196,17 @@ void TestReportDialog::savesOnAThreadAndCancels()
     QVERIFY(run(u"pdftotext"_qs, { path, u"-"_qs })
                 .simplified()
                 .contains(u"Period: 1 March 2024 to 7 March 2024 (7 days), 3 of them logged"));
+    // The pages are painted on the thread, the charts drawn for them on the GUI thread: the chart's page is the one
+    // painted here at once, pixel for pixel.
+    const QString direct = m_dir.filePath(u"direct.pdf"_qs);
+    QVERIFY(dialog.savePdf(direct, &error));
+    const auto secondPage = [this](const QString &pdf, const QString &name) {
+        run(u"pdftoppm"_qs, { u"-r"_qs, u"40"_qs, u"-png"_qs, pdf, m_dir.filePath(name) });
+        return QImage(m_dir.filePath(name + u"-2.png"_qs));
+    };
+    const QImage threadedPage = secondPage(path, u"threaded"_qs);
+    QVERIFY(!threadedPage.isNull());
+    QCOMPARE(threadedPage, secondPage(direct, u"direct"_qs));
 
     const QString cancelled = m_dir.filePath(u"cancelled.pdf"_qs);
     *holding = true;
@@ -212,7 +223,7 @@ void TestReportDialog::savesOnAThreadAndCancels()
     QVERIFY(!dialog.saveWithProgress(cancelled, &error));
     QVERIFY(error.isEmpty());
     QVERIFY(!QFile::exists(cancelled));
-    QCOMPARE(saved.count(), 1);
+    QCOMPARE(saved.count(), 2);
 }
 
 void TestReportDialog::sameInADarkTheme()
