@@ -249,13 +249,25 @@ int main(int argc, char **argv)
     for (const auto &[run, words] :
         { std::pair { "historyWholeDiary/iterations:3/manual_time", "History, the whole of a 30-year diary" },
             std::pair { "historyResize/iterations:6/manual_time", "History of 30 years, a resize step" },
-            std::pair {
-                "historyChangeOfPeriod/iterations:3/manual_time", "History, 30 years to the last 365 days" } }) {
+            std::pair { "historyChangeOfPeriod/iterations:3/manual_time", "History, 30 years to the last 365 days" },
+            std::pair { "reportCount/iterations:3/manual_time", "File > Report..., 30 years: the days counted" },
+            std::pair { "savePdf/iterations:3/manual_time", "File > Report..., 30 years: Save PDF" },
+            std::pair { "mergePreview/iterations:3/manual_time", "File > Merge Diary..., 10 years into 30: preview" },
+            std::pair { "mergeApply/iterations:3/manual_time", "File > Merge Diary..., 10 years into 30: apply" } }) {
         const QJsonObject figures = stall.value(QLatin1StringView(run));
         add(QStringLiteral("%1: done").arg(QLatin1StringView(words)), millis(figures), QStringLiteral("ms"));
         add(QStringLiteral("  the longest GUI-thread stall meanwhile"),
             figures.isEmpty() ? std::nan("") : figures[u"stall_ms"].toDouble(), QStringLiteral("ms"), 50);
+        // 1 where the action took no more than 300 ms or showed its progress.
+        if (figures.contains(u"progress"))
+            add(QStringLiteral("  past 300 ms, progress not shown (0: shown or not needed)"),
+                1.0 - figures[u"progress"].toDouble(), QStringLiteral(""), 0);
     }
+    const QJsonObject memory = stall.value(QStringLiteral("reportMemory/iterations:1"));
+    add(QStringLiteral("report command, 30 years: peak memory (%1 MiB) / a week's (%2 MiB)")
+            .arg(memory[u"thirty_MiB"].toDouble(), 0, 'f', 1)
+            .arg(memory[u"week_MiB"].toDouble(), 0, 'f', 1),
+        memory.isEmpty() ? std::nan("") : memory[u"ratio"].toDouble(), QStringLiteral("x"), 1.2);
 
     const auto recent = runBenchmark(dir + QStringLiteral("/bench_recent"));
     add(QStringLiteral("recent foods at the sheet's opening, ten-year store"),
