@@ -9,10 +9,10 @@
 #include "app/models/NutrientTableModel.h"
 #include "app/models/SelectedRows.h"
 #include "model/base/FloatValue.h"
-#include "model/store/DayRecord.h"
 #include "model/day/DayTotals.h"
 #include "model/food/Catalogue.h"
 #include "model/search/RecentFoods.h"
+#include "model/store/DayRecord.h"
 #include "model/store/DayStore.h"
 #include "model/store/PreferenceKeys.h"
 #include "model/store/Preferences.h"
@@ -152,10 +152,18 @@ void AppDelegate::initPrefs()
     const QDateTime last = prefs->dateForKey(LastDate);
     if (!last.isValid() && !storedLastDate.isEmpty())
         m_days->keepAside(LastDate, storedLastDate);
-    if (prefs->boolForKey(RememberDate) && last.isValid())
-        setDate(last.toLocalTime());
-    else
-        today();
+    setDate(firstDate(last));
+}
+
+QDateTime AppDelegate::firstDate(const QDateTime &last) const
+{
+    return m_store->boolForKey(RememberDate) && last.isValid() ? last.toLocalTime() : m_days->now();
+}
+
+void AppDelegate::readShownDayAhead()
+{
+    m_store->registerDefaults(SettingsTable::defaults());
+    m_days->readAhead(dayKey(firstDate(m_store->dateForKey(LastDate))));
 }
 
 void AppDelegate::setDate(const QDateTime &requested)

@@ -58,6 +58,10 @@ public:
     ~AppDelegate() override;
 
     void applicationDidFinishLaunching();
+    // Starts reading the day that applicationDidFinishLaunching() will show (its record decoded, its catalogue foods
+    // read) on a thread, so that the windows can be built meanwhile; launching joins it. Called before the windows
+    // are made, once the store is open.
+    void readShownDayAhead();
     // Writes what is left. What still cannot be written after shutdownRetryMs of trying again goes to a file beside
     // the store, or in the temporary folder, named on standard error.
     void applicationWillTerminate();
@@ -231,6 +235,9 @@ public:
 
 private:
     void loadShownDay(const QString &key);
+    // The day launching shows, before the date picker's range: the last day shown when the user asked for it, else
+    // the day now.
+    QDateTime firstDate(const QDateTime &last) const;
     void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
     void setLabelForSelection();
     void setLabelDayCount();

@@ -102,6 +102,8 @@ int main(int argc, char *argv[])
     }
 
     AppDelegate controller(&store, Bundle::mainBundle());
+    // The shown day's entries are read on a thread while the windows are built, and joined before the first paint.
+    controller.readShownDayAhead();
     // The windows, the controller's outlets in them and the wiring of every control; gone before the controller.
     WindowLayout layout(&controller);
     layout.plan()->setModuleFolder(QStringLiteral(ND_HISTORY_MODULE_DIR));

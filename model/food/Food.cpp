@@ -455,6 +455,14 @@ void Food::readXMLOfEach(const std::vector<Food *> &foods)
     Parallel::forEach(qsizetype(unread.size()), 16, [&](qsizetype i) { unread[size_t(i)]->readXMLFile(); });
 }
 
+void Food::readEachFromTable(const std::vector<Food *> &foods)
+{
+    for (Food *food : foods) {
+        if (!food->m_hasReadXML)
+            food->readFromTable();
+    }
+}
+
 const QHash<QString, QString> &Food::nutrients()
 {
     if (m_fromTable)

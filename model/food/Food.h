@@ -159,6 +159,9 @@ public:
     // several threads at once. Each food reads its own file once; the list holds no food twice, and only foods that
     // will be queried (not a second entry of a name, which is dropped unread).
     static void readXMLOfEach(const std::vector<Food *> &foods);
+    // Each food of the list that the bundle's table holds takes its data from there, as readXML() would; the others
+    // are left unread, for readXML() or readXMLOfEach() later (the user's own foods may not be loaded yet).
+    static void readEachFromTable(const std::vector<Food *> &foods);
     QString name() const { return m_name; }
     void setName(const QString &name)
     {

@@ -70,13 +70,50 @@ QDate DayStore::dayOfKey(QStringView key)
     return day.isValid() && dayKey(day) == key ? day : QDate();
 }
 
+void DayStore::readAhead(const QString &key)
+{
+    m_readAhead.reset();
+    if (m_pendingDays.contains(key))
+        return;
+    bool readOk = true;
+    QByteArray raw = m_store->rawValueForKey(key, &readOk);
+    if (!readOk)
+        return;
+    auto ahead = std::make_unique<ReadAhead>();
+    ahead->key = key;
+    ahead->raw = raw;
+    ahead->decoded = std::async(std::launch::async, [raw = std::move(raw), bundle = m_bundle] {
+        DayRecord::Decoded decoded = DayRecord::decode(raw, bundle);
+        std::vector<Food *> foods;
+        foods.reserve(decoded.entries.size());
+        for (const Entry &entry : decoded.entries)
+            foods.push_back(entry.food.get());
+        Food::readEachFromTable(foods);
+        return decoded;
+    });
+    m_readAhead = std::move(ahead);
+}
+
+std::optional<DayRecord::Decoded> DayStore::takeReadAhead(const QString &key, QByteArray *raw)
+{
+    if (!m_readAhead)
+        return std::nullopt;
+    const std::unique_ptr<ReadAhead> ahead = std::move(m_readAhead);
+    // What the program saved for the day since is what the day shows. The thread is joined either way.
+    if (ahead->key != key || m_pendingDays.contains(key))
+        return std::nullopt;
+    *raw = ahead->raw;
+    return ahead->decoded.get();
+}
+
 std::vector<DayStore::Entry> DayStore::loadDay(const QString &key)
 {
     m_unreadableDayKey.clear();
     m_unreadableDayBytes.clear();
     bool readOk = true;
     QByteArray raw;
-    DayRecord::Decoded decoded = read(key, &raw, &readOk);
+    std::optional<DayRecord::Decoded> ahead = takeReadAhead(key, &raw);
+    DayRecord::Decoded decoded = ahead ? std::move(*ahead) : read(key, &raw, &readOk);
     if (!readOk) {
         m_unreadDays.insert(key);
         emit readFailed(tr("A day of your diary could not be read.\n\n%1\n\nIt is shown without what is stored, "
@@ -209,6 +246,8 @@ bool DayStore::mergeUnreadDays()
 
 bool DayStore::write(const QList<std::pair<QString, QCborValue>> &values)
 {
+    // A record read ahead could be written over here (the reset joins its thread).
+    m_readAhead.reset();
     if (m_writesHeld) {
         for (const auto &[key, value] : values)
             m_pendingValues.insert(key, value);
@@ -296,6 +335,7 @@ void DayStore::forgetWhatIsStored()
 
 bool DayStore::writeBatch(const Preferences::Batch &batch, const Preferences::BatchProgress &progress)
 {
+    m_readAhead.reset();
     // What waits for its write goes first, so that the batch is never written under an older state of a day.
     if (hasUnsavedChanges() && !write())
         return false;

@@ -18,6 +18,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -56,6 +57,11 @@ public:
     // record that cannot be read now (the store is busy) loads as no entries, is reported through readFailed, and is
     // never written over: what is saved for that day waits until the record reads, and then goes after it.
     std::vector<Entry> loadDay(const QString &key);
+    // Starts the work of the next loadDay() of the key on a thread of its own: the stored bytes are read here, the
+    // record decoded and its catalogue foods read from the bundle's table there, while the caller goes on (start-up
+    // builds its windows meanwhile). loadDay() of that key joins it and goes on as it would have; another key, or a
+    // write before it, drops it. The other foods (the user's own) are read by whoever reads the entries, as before.
+    void readAhead(const QString &key);
     // The same entries of a day that is not to be shown: what is kept for the shown day's next write stays as it is.
     // A record that cannot be read now gives no entries.
     std::vector<Entry> readDay(const QString &key) const;
@@ -120,6 +126,14 @@ signals:
     void dayPartlyRead(const QString &key, const QString &message);
 
 private:
+    struct ReadAhead
+    {
+        QString key;
+        QByteArray raw;
+        std::future<DayRecord::Decoded> decoded;
+    };
+    // The record read ahead for the key, joined, or nothing (another key, or none read ahead: that is dropped).
+    std::optional<DayRecord::Decoded> takeReadAhead(const QString &key, QByteArray *raw);
     bool mergeUnreadDays();
     void forgetWhatIsStored();
     DayRecord::Decoded read(const QString &key, QByteArray *raw, bool *readOk) const;
@@ -144,4 +158,5 @@ private:
     bool m_writeFailing = false;
     bool m_writesHeld = false;
     bool m_unsavedShown = false;
+    std::unique_ptr<ReadAhead> m_readAhead;
 };

@@ -28,6 +28,8 @@ struct DiaryFixture
     std::unique_ptr<WindowLayout> layout;
     // What the controller takes for now; the system clock when empty.
     DayStore::Clock clock;
+    // Start-up reads the shown day ahead while the windows are built, as main does.
+    bool readAhead = false;
 
     static Bundle bundle() { return Bundle(QStringLiteral(ND_FIXTURES "/diary")); }
     QString storePath() const { return dir.filePath(QStringLiteral("diary.sqlite3")); }
@@ -50,6 +52,8 @@ struct DiaryFixture
     {
         stop();
         controller = std::make_unique<AppDelegate>(store.get(), bundle());
+        if (readAhead)
+            controller->readShownDayAhead();
         layout = std::make_unique<WindowLayout>(controller.get());
         return *controller;
     }

@@ -5,6 +5,7 @@
 #include "app/models/NutrientTableModel.h"
 #include "model/food/Catalogue.h"
 #include "model/store/DayStore.h"
+#include "model/store/UserFoods.h"
 
 #include <QAbstractItemModelTester>
 #include <QCborMap>
@@ -39,6 +40,8 @@ private slots:
     void startUpOnEmptyStore();
     void shutDownStoresDailyValuesDateAndDay();
     void dayRoundTrip();
+    void dayReadAheadAtLaunch_data();
+    void dayReadAheadAtLaunch();
     void sameDayAgainChangesNothing();
     void duplicateRefused();
     void removeRowsOneAndThree();
@@ -389,6 +392,51 @@ void TestDayLog::rememberDate()
     const QDateTime expected = showsLastDate ? last : QDateTime::currentDateTime();
     QCOMPARE(AppDelegate::dayKey(c.curdate), AppDelegate::dayKey(expected));
     QCOMPARE(c.datepicker->date(), expected.date());
+}
+
+void TestDayLog::dayReadAheadAtLaunch_data()
+{
+    QTest::addColumn<bool>("remember");
+    QTest::addRow("today") << false;
+    QTest::addRow("the day shown last") << true;
+}
+
+// The day that start-up reads on a thread while the windows are built is the day it shows, the user's own foods read
+// once they are loaded, the totals bit for bit.
+void TestDayLog::dayReadAheadAtLaunch()
+{
+    QFETCH(bool, remember);
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    if (remember) {
+        c.setSwitch(QStringLiteral("RememberDate"), true);
+        c.previousDay();
+    }
+    UserFoods::FoodInput bar;
+    bar.name = u"Oat bar"_qs;
+    bar.serving = UserFoods::Measure { 1.0f, u"bar"_qs, 40.0f };
+    bar.amounts = { { 0, 190.0f } };
+    QVERIFY(c.userFoods()->saveFood(bar));
+    f.add({ u"Apple"_qs, u"Bread"_qs });
+    auto own = std::make_unique<Food>(u"Oat bar"_qs, c.bundle());
+    own->setStartingAmount();
+    c.addFoodPriv(std::move(own));
+    c.storeShownDay();
+    const auto shown = [](AppDelegate &c) {
+        QStringList lines { AppDelegate::dayKey(c.curdate) };
+        for (const auto &food : c.foods)
+            lines.append(food->name() + u' ' + QString::number(food->curamount()) + u' ' + food->curunit());
+        for (const float total : c.nutrientstotal)
+            lines.append(QString::number(std::bit_cast<quint32>(total), 16));
+        return lines;
+    };
+    const QStringList expected = shown(f.restart());
+    QCOMPARE(expected.size(), 1 + 3 + 61);
+    QCOMPARE(expected.at(3), u"Oat bar 1 1 bar"_qs);
+    f.readAhead = true;
+    AppDelegate &ahead = f.restart();
+    QCOMPARE(shown(ahead), expected);
+    QCOMPARE(ahead.foods.back()->getAmountOfNutrient(NutrientTable::shownNames().at(0)), 190.0f);
 }
 
 void TestDayLog::storedDailyValues_data()

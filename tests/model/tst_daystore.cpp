@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FullDisk.h"
 #include "StoreHolder.h"
+#include "model/food/Catalogue.h"
 #include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 
@@ -43,6 +44,8 @@ private slots:
     void failedWriteIsKept();
     void storedValueIsNotWrittenAgain();
     void lastDateAloneWaitsForNoSync();
+    void readAheadLoadsTheSameDay();
+    void readAheadGivesWayToWhatWasSaved();
     void busyDayIsNotWrittenOver_data();
     void busyDayIsNotWrittenOver();
 
@@ -226,6 +229,113 @@ void TestDayStore::lastDateAloneWaitsForNoSync()
     syncs = 0;
     QVERIFY(days.write({ { QStringLiteral("RDAs"), QCborValue(2.0) } }));
     QVERIFY(syncs.load() > 0);
+}
+
+namespace {
+
+// Everything an entry of a loaded day shows and sums, read as the day log reads it.
+QStringList described(std::vector<DayStore::Entry> &entries)
+{
+    std::vector<Food *> foods;
+    for (DayStore::Entry &entry : entries)
+        foods.push_back(entry.food.get());
+    Food::readXMLOfEach(foods);
+    QStringList lines;
+    for (DayStore::Entry &entry : entries) {
+        Food &food = *entry.food;
+        QString line = food.name() + u'|' + QString::fromLatin1(entry.archive.toHex()) + u'|'
+            + QString::number(food.hasReadXML()) + u'|' + QString::number(std::bit_cast<quint32>(food.getGrams()));
+        for (const auto &[label, grams] : food.units())
+            line += u'|' + label + u'=' + QString::number(std::bit_cast<quint32>(grams));
+        for (const float amount : food.getAmountsOfNutrients())
+            line += u' ' + QString::number(std::bit_cast<quint32>(amount), 16);
+        lines.append(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+// A day read ahead on its thread is the day loadDay() reads itself: the same entries, archives, units and amounts bit
+// for bit, the duplicate rule applied, the same message, and the stored bytes kept aside at the next write.
+void TestDayStore::readAheadLoadsTheSameDay()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("diary.sqlite3"));
+    const QString key = QStringLiteral("2024_03_09");
+    const Bundle &bundle = Bundle::mainBundle();
+    const QStringList names = Catalogue::names();
+    QCborArray record;
+    for (int i = 0; i < 40; ++i) {
+        Food food(names.at((i * 211) % names.size()), bundle);
+        food.setCuramount(float(i) * 1.25f + 0.1f);
+        if (i % 3 == 1) {
+            food.readXML();
+            const auto &units = food.units();
+            food.setCurunit(units.at(qsizetype(i) % units.size()).first);
+            food.setCurunitidx(qint32(qsizetype(i) % units.size()));
+        }
+        record.append(food.encodeWithCoder());
+    }
+    // A name of no catalogue food, the same food twice, and an element that is no archive.
+    record.append(Food(QStringLiteral("Not in the catalogue"), bundle).encodeWithCoder());
+    record.append(record.at(3));
+    record.append(QCborValue(7));
+    QStringList shown[2];
+    QByteArray keptAside[2];
+    for (const bool ahead : { false, true }) {
+        Preferences store(path + QString::number(ahead));
+        QVERIFY(store.open());
+        QVERIFY(store.setObjectForKey(record, key));
+        DayStore days(&store, bundle);
+        QSignalSpy partly(&days, &DayStore::dayPartlyRead);
+        if (ahead)
+            days.readAhead(key);
+        std::vector<DayStore::Entry> entries = days.loadDay(key);
+        QCOMPARE(entries.size(), size_t(41));
+        QCOMPARE(partly.count(), 1);
+        // Read from the table on the thread, or left for the file: as a food reads itself.
+        QCOMPARE(entries.front().food->hasReadXML(), ahead);
+        shown[ahead] = described(entries);
+        QList<QByteArray> archives;
+        for (const DayStore::Entry &entry : entries)
+            archives.append(entry.archive);
+        QVERIFY(days.saveDay(key, archives));
+        keptAside[ahead] = store.rawValueForKey(key + QStringLiteral("~unreadable"));
+    }
+    QCOMPARE(shown[true], shown[false]);
+    QCOMPARE(keptAside[true], keptAside[false]);
+    QCOMPARE(keptAside[true], record.toCborValue().toCbor());
+}
+
+// What is saved for the day after it was read ahead is what it shows; a day read ahead for another key is dropped.
+void TestDayStore::readAheadGivesWayToWhatWasSaved()
+{
+    QTemporaryDir dir;
+    Preferences store(dir.filePath(QStringLiteral("diary.sqlite3")));
+    QVERIFY(store.open());
+    const Bundle &bundle = Bundle::mainBundle();
+    const QString key = QStringLiteral("2024_03_09");
+    const QString other = QStringLiteral("2024_03_10");
+    const QByteArray apples = Food(QStringLiteral("Apples, raw, with skin"), bundle).encodeWithCoder();
+    const QByteArray milk = Food(QStringLiteral("Milk, whole, 3.25% milkfat"), bundle).encodeWithCoder();
+    QVERIFY(store.setObjectForKey(DayRecord::encode({ apples }), key));
+    QVERIFY(store.setObjectForKey(DayRecord::encode({ milk }), other));
+    DayStore days(&store, bundle);
+
+    days.readAhead(key);
+    QVERIFY(days.saveDay(key, { milk }));
+    std::vector<DayStore::Entry> entries = days.loadDay(key);
+    QCOMPARE(entries.size(), size_t(1));
+    QCOMPARE(entries.front().archive, milk);
+
+    days.readAhead(key);
+    entries = days.loadDay(other);
+    QCOMPARE(entries.size(), size_t(1));
+    QCOMPARE(entries.front().archive, milk);
+    // Dropped: the next load reads the day itself.
+    QVERIFY(store.setObjectForKey(DayRecord::encode({ apples, milk }), key));
+    QCOMPARE(days.loadDay(key).size(), size_t(2));
 }
 
 void TestDayStore::busyDayIsNotWrittenOver_data()
