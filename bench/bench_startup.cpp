@@ -83,8 +83,8 @@ void print(const char *name, const std::vector<double> &values)
 } // namespace
 
 // Whole-process start-up to the first painted main window, offscreen: the bare Qt window beside the program on an
-// existing store (ten years of diary), on no store at all, and on a store whose shown day holds 200 entries. The
-// runs alternate, a round at a time in a rotating order, so that a slow spell of the machine falls on all of them;
+// existing store (ten years of diary), on no store at all, and on a store whose shown day holds 200 entries or none.
+// The runs alternate, a round at a time in a rotating order, so that a slow spell of the machine falls on all of them;
 // each ratio is the median of the ratios within a round. Prints "<name> <median> <min> <max>" lines. The programs
 // run offscreen unless a platform is named: "xcb" shows their windows on the X server of DISPLAY.
 int main(int argc, char **argv)
@@ -99,6 +99,7 @@ int main(int argc, char **argv)
     QTemporaryDir existingHome;
     QTemporaryDir emptyHome;
     QTemporaryDir longDayHome;
+    QTemporaryDir emptyDayHome;
     QTemporaryDir addedHome;
     {
         Preferences store(DiaryStore::storePath(existingHome.path()));
@@ -109,9 +110,14 @@ int main(int argc, char **argv)
         longDay.open();
         if (!longDay.setObjectForKey(DiaryStore::dayRecord(200, 1), DiaryStore::dayKey(QDate::currentDate())))
             return 1;
+        // The same store with the day's record empty: what the 200 entries cost, and nothing else.
+        Preferences emptyDay(DiaryStore::storePath(emptyDayHome.path()));
+        emptyDay.open();
+        if (!emptyDay.setObjectForKey(DiaryStore::dayRecord(0, 1), DiaryStore::dayKey(QDate::currentDate())))
+            return 1;
     }
 
-    enum Kind { Bare, Existing, Empty, LongDay, Added, KindCount };
+    enum Kind { Bare, Existing, Empty, LongDay, EmptyDay, Added, KindCount };
     const auto run = [&](Kind kind) {
         switch (kind) {
         case Bare:
@@ -126,6 +132,8 @@ int main(int argc, char **argv)
             // Three foods added to a new store each time: a second run would find them in the day.
             QDir(addedHome.path() + QStringLiteral("/nutrient-diary")).removeRecursively();
             return startOnce(argv[1], addedHome.path().toLocal8Bit(), platform, true);
+        case EmptyDay:
+            return startOnce(argv[1], emptyDayHome.path().toLocal8Bit(), platform);
         case LongDay:
         case KindCount:
             break;
@@ -138,7 +146,7 @@ int main(int argc, char **argv)
         run(Kind(kind));
     std::vector<double> times[KindCount];
     std::vector<double> peaks[KindCount];
-    std::vector<double> existingToBare, longDayToEmpty, peakToBare, addedToBare;
+    std::vector<double> existingToBare, longDayToEmpty, longDayToEmptyDay, peakToBare, addedToBare;
     for (int round = 0; round < rounds; ++round) {
         Start starts[KindCount];
         for (int k = 0; k < KindCount; ++k) {
@@ -153,6 +161,7 @@ int main(int argc, char **argv)
         }
         existingToBare.push_back(starts[Existing].millis / starts[Bare].millis);
         longDayToEmpty.push_back(starts[LongDay].millis / starts[Empty].millis);
+        longDayToEmptyDay.push_back(starts[LongDay].millis / starts[EmptyDay].millis);
         peakToBare.push_back(starts[Existing].peakKilobytes / starts[Bare].peakKilobytes);
         addedToBare.push_back(starts[Added].peakKilobytes / starts[Bare].peakKilobytes);
     }
@@ -160,8 +169,10 @@ int main(int argc, char **argv)
     print("startup_existing_ms", times[Existing]);
     print("startup_empty_ms", times[Empty]);
     print("startup_longday_ms", times[LongDay]);
+    print("startup_emptyday_ms", times[EmptyDay]);
     print("startup_existing_to_bare", existingToBare);
     print("startup_longday_to_empty", longDayToEmpty);
+    print("startup_longday_to_emptyday", longDayToEmptyDay);
     print("peak_bare_kB", peaks[Bare]);
     print("peak_existing_kB", peaks[Existing]);
     print("peak_existing_to_bare", peakToBare);

@@ -134,7 +134,12 @@ int main(int argc, char **argv)
     add(QStringLiteral("start-up to first paint, no store yet"), first("startup_empty_ms"), QStringLiteral("ms"));
     add(QStringLiteral("start-up to first paint, a shown day of 200 entries"), first("startup_longday_ms"),
         QStringLiteral("ms"));
-    add(QStringLiteral("  200-entry day / no store"), first("startup_longday_to_empty"), QStringLiteral("x"), 1.05);
+    add(QStringLiteral("start-up to first paint, an empty store (its shown day has no entry)"),
+        first("startup_emptyday_ms"), QStringLiteral("ms"));
+    add(QStringLiteral("  200-entry day / empty store"), first("startup_longday_to_emptyday"), QStringLiteral("x"),
+        1.05);
+    add(QStringLiteral("  200-entry day / no store (the new store's syncs in it)"), first("startup_longday_to_empty"),
+        QStringLiteral("x"));
     add(QStringLiteral("peak memory at first paint, bare window"), first("peak_bare_kB") / 1024, QStringLiteral("MB"));
     add(QStringLiteral("peak memory at first paint, existing store"), first("peak_existing_kB") / 1024,
         QStringLiteral("MB"));
@@ -146,9 +151,9 @@ int main(int argc, char **argv)
 
     auto app_ = runBenchmark(dir + QStringLiteral("/bench_app"));
     const auto show = [&](int n) { return millis(app_.value(QStringLiteral("showDay/%1/manual_time").arg(n))); };
-    add(QStringLiteral("change of day, to 0 entries (its durable write)"), show(0), QStringLiteral("ms"));
+    add(QStringLiteral("change of day, to 0 entries (its write of the last date)"), show(0), QStringLiteral("ms"));
     add(QStringLiteral("change of day, to 10 entries"), show(10), QStringLiteral("ms"));
-    add(QStringLiteral("change of day, to 50 entries, durable write included"), show(50), QStringLiteral("ms"), 1.0);
+    add(QStringLiteral("change of day, to 50 entries, its write included"), show(50), QStringLiteral("ms"), 1.0);
     const QJsonObject change = app_.value(QStringLiteral("amountChange/iterations:200/manual_time"));
     add(QStringLiteral("an amount change on a 50-entry day until both tables have repainted"), millis(change),
         QStringLiteral("ms"), 1.0);
