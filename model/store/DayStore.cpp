@@ -335,7 +335,6 @@ void DayStore::forgetWhatIsStored()
 
 bool DayStore::writeBatch(const Preferences::Batch &batch, const Preferences::BatchProgress &progress)
 {
-    m_readAhead.reset();
     // What waits for its write goes first, so that the batch is never written under an older state of a day.
     if (hasUnsavedChanges() && !write())
         return false;
