@@ -10,7 +10,9 @@
 namespace {
 
 // Each write is one durable transaction: WAL with synchronous=FULL, so every iteration waits for the disk's sync.
-void writeDay(benchmark::State &state, bool tenYears)
+// Changing, each write gives the day's entries other amounts, which sync stamps entry by entry in the same
+// transaction; else the day is written as it is, which stamps nothing.
+void writeDay(benchmark::State &state, bool tenYears, bool changing)
 {
     QTemporaryDir dir;
     Preferences store(DiaryStore::storePath(dir.path()));
@@ -19,9 +21,11 @@ void writeDay(benchmark::State &state, bool tenYears)
         state.SkipWithError("the ten-year store could not be written");
         return;
     }
-    const QCborArray record = DiaryStore::dayRecord(8, 1);
-    const QString key = DiaryStore::dayKey(QDate::currentDate().addDays(1));
+    const QList<QCborArray> records { DiaryStore::dayRecord(8, 1), DiaryStore::dayRecord(8, 2) };
+    const QString key = DiaryStore::dayKey(QDate::currentDate());
+    int round = 0;
     for (auto _ : state) {
+        const QCborArray &record = records[changing ? ++round % 2 : 0];
         const auto start = std::chrono::steady_clock::now();
         const bool written = store.setObjectForKey(record, key);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -32,7 +36,11 @@ void writeDay(benchmark::State &state, bool tenYears)
 
 } // namespace
 
-BENCHMARK_CAPTURE(writeDay, empty, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK_CAPTURE(writeDay, tenYears, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK_CAPTURE(writeDay, empty, false, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK_CAPTURE(writeDay, tenYears, true, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK_CAPTURE(writeDay, tenYearsChanging, true, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);
 
 BENCHMARK_MAIN();

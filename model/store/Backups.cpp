@@ -3,8 +3,10 @@
 
 #include "model/base/WholeFile.h"
 #include "model/store/DiaryFile.h"
+#include "model/store/PreferenceKeys.h"
 #include "model/store/SqliteStatement.h"
 #include "model/store/StoreFile.h"
+#include "model/store/SyncStamps.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,6 +196,102 @@ Backups::Result notBackedUp(const QString &target, const QString &why)
     Backups::Result result;
     result.error = QCoreApplication::translate("Backups", "Could not back up the diary to %1: %2").arg(target, why);
     return result;
+}
+
+// The first key after every key of sync's own ("Sync…").
+QString syncKeysEnd()
+{
+    return PreferenceKey::syncPrefix.chopped(1) + QChar(PreferenceKey::syncPrefix.back().unicode() + 1);
+}
+
+// Gives the copy in memory the stamps of a change made now against the diary at storePath as it is: what the restore
+// changes is stamped now, what it removes gets a tombstone, the rest keeps its stamp; this device keeps its id, its
+// clock and its sync settings. An error when the diary could not be read, else empty.
+QString stampRestore(sqlite3 *copy, const QString &storePath, qint64 now)
+{
+    const QString machine = SyncStamps::machineOf(storePath);
+    SyncStamps::Device device { SyncStamps::newDeviceId(), machine, {}, false };
+    device.clock.device = device.id;
+    SyncState before;
+    QList<std::pair<QString, QByteArray>> local;
+    const QFileInfo store(storePath);
+    if (store.isFile() && store.size() > 0) {
+        sqlite3 *db = nullptr;
+        QString error;
+        if (sqlite3_open_v2(QFile::encodeName(storePath).constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+            == SQLITE_OK) {
+            sqlite3_busy_timeout(db, 5000);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            const StoreFile::Kind kind = StoreFile::classify(db);
+            if (StoreFile::isDiary(kind) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+                std::optional<SyncState> state;
+                if (const std::optional<SyncStamps::Device> found = SyncStamps::device(db, machine)) {
+                    device = *found;
+                    state = SyncStamps::read(db, device);
+                }
+                if (state && SqliteStatement::hasTable(db, "prefs").value_or(false)) {
+                    SqliteStatement select(db, "SELECT key, value FROM prefs WHERE key >= ?1 AND key < ?2");
+                    select.bind(1, PreferenceKey::syncPrefix);
+                    select.bind(2, syncKeysEnd());
+                    while (select.step() == SQLITE_ROW)
+                        local.append({ select.text(0), select.blob(1) });
+                    if (select.rc() != SQLITE_DONE)
+                        state.reset();
+                }
+                if (state)
+                    before = std::move(*state);
+                else
+                    error = QString::fromUtf8(sqlite3_errmsg(db));
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            } else if (StoreFile::isDiary(kind) || kind == StoreFile::Kind::Busy || kind == StoreFile::Kind::Failed) {
+                error = QString::fromUtf8(sqlite3_errmsg(db));
+            }
+        } else {
+            error = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+        }
+        sqlite3_close_v2(db);
+        if (!error.isEmpty())
+            return QCoreApplication::translate(
+                "Backups", "the diary could not be read first, so it was left as it is: %1")
+                .arg(error);
+    }
+
+    auto failed = [copy] {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(copy));
+        sqlite3_exec(copy, "ROLLBACK", nullptr, nullptr, nullptr);
+        return why;
+    };
+    if (sqlite3_exec(copy, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK || !StoreFile::upgrade(copy)
+        || sqlite3_exec(copy, "DELETE FROM sync_entries; DELETE FROM sync_values; DELETE FROM sync_foods", nullptr,
+               nullptr, nullptr)
+            != SQLITE_OK)
+        return failed();
+    const std::optional<SyncState> restored = SyncStamps::read(copy, device);
+    if (!restored)
+        return failed();
+    SyncStamps::Clock clock(device, [now] { return now; });
+    if (!SyncStamps::replaceStamps(copy, SyncStamps::restoredState(before, *restored, clock)))
+        return failed();
+    device.clock = clock.last();
+    if (!SyncStamps::writeDevice(copy, device))
+        return failed();
+    {
+        SqliteStatement clear(copy, "DELETE FROM prefs WHERE key >= ?1 AND key < ?2");
+        clear.bind(1, PreferenceKey::syncPrefix);
+        clear.bind(2, syncKeysEnd());
+        SqliteStatement put(copy, "INSERT INTO prefs (key, value) VALUES (?1, ?2)");
+        if (!clear.ok() || !put.ok() || !clear.run())
+            return failed();
+        for (const auto &[key, value] : std::as_const(local)) {
+            put.bind(1, key);
+            put.bindBlob(2, value);
+            if (!put.run())
+                return failed();
+        }
+    }
+    if (sqlite3_exec(copy, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return failed();
+    return {};
 }
 
 } // namespace
@@ -491,9 +589,15 @@ Backups::Result Backups::restore(const QString &copyPath) const
     // Everything that could stop the copy from taking the diary's place is settled before anything is replaced: the
     // copy is read, and brought to the diary's page size, which a diary in WAL mode cannot change.
     QString error;
-    sqlite3 *source = DiaryFile::openInMemory(copyPath, &error, pageSizeOf(m_store));
+    sqlite3 *source = DiaryFile::openInMemory(copyPath, &error, pageSizeOf(m_store), true);
     if (!source)
         return fail(error);
+    // The restore is a change made now: the copy carries the stamps of what it changes before it takes the diary's
+    // place, in the same transaction of the diary.
+    if (const QString why = stampRestore(source, m_store, now().toMSecsSinceEpoch()); !why.isEmpty()) {
+        sqlite3_close_v2(source);
+        return fail(why);
+    }
 
     // The diary as it is goes first into a copy of its own: a restore is never the end of anything.
     const QFileInfo store(m_store);

@@ -91,7 +91,7 @@ sqlite3 *withPageSize(sqlite3 *copy, int pageSize, QString *error)
 
 } // namespace
 
-sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error, int pageSize)
+sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error, int pageSize, bool writable)
 {
     auto fail = [&](const QString &why) -> sqlite3 * {
         if (error)
@@ -122,7 +122,7 @@ sqlite3 *DiaryFile::openInMemory(const QString &path, QString *error, int pageSi
     if (bytes.size() >= 100 && std::memcmp(image, "SQLite format 3", 16) == 0 && image[18] == 2 && image[19] == 2)
         image[18] = image[19] = 1;
     const int rc = sqlite3_deserialize(db, "main", image, sqlite3_int64(bytes.size()), sqlite3_int64(bytes.size()),
-        SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+        SQLITE_DESERIALIZE_FREEONCLOSE | (writable ? SQLITE_DESERIALIZE_RESIZEABLE : SQLITE_DESERIALIZE_READONLY));
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         return fail(QCoreApplication::translate("DiaryFile", "cannot read %1: %2")

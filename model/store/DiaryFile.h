@@ -42,8 +42,9 @@ public:
     int ownFoods() const;
 
     // A connection to the file's bytes in memory, for a copy into another database; null, with *error, when the file
-    // cannot be read. Given a page size, the copy is brought to it. The caller closes it.
-    static sqlite3 *openInMemory(const QString &path, QString *error, int pageSize = 0);
+    // cannot be read. Given a page size, the copy is brought to it. Writable, it may be changed (the file never is).
+    // The caller closes it.
+    static sqlite3 *openInMemory(const QString &path, QString *error, int pageSize = 0, bool writable = false);
 
 private:
     QString m_path;

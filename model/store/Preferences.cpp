@@ -4,6 +4,7 @@
 #include "model/base/CborItem.h"
 #include "model/store/SqliteStatement.h"
 #include "model/store/StoreFile.h"
+#include "model/store/SyncStamps.h"
 
 #include <QCborArray>
 #include <QDateTime>
@@ -302,6 +303,7 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body, Commit co
         if (unsynced && m_db)
             exec(m_db, "PRAGMA synchronous=FULL");
     });
+    m_quietCommit = false;
     if (!exec(m_db, "BEGIN IMMEDIATE"))
         return fail();
     if ((m_needsSchema || m_needsUpgrade) && !StoreFile::upgrade(m_db))
@@ -317,17 +319,29 @@ bool Preferences::transact(const std::function<bool(sqlite3 *)> &body, Commit co
         m_permissionsChecked = true;
     }
     m_lastError.clear();
-    if (m_afterCommit)
+    if (m_afterCommit && !m_quietCommit)
         m_afterCommit();
     return true;
+}
+
+const QString &Preferences::machine() const
+{
+    if (m_machine.isEmpty() && QFileInfo::exists(m_path))
+        m_machine = SyncStamps::machineOf(m_path);
+    return m_machine;
 }
 
 bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows, Commit commit)
 {
     const bool written = transact(
-        [&rows](sqlite3 *db) {
+        [this, &rows](sqlite3 *db) {
+            SyncStamps::Change change(db, machine(), m_wallClock);
+            QStringList keys;
+            keys.reserve(rows.size());
+            for (const auto &row : rows)
+                keys.append(row.first);
             SqliteStatement insert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-            if (!insert.ok())
+            if (!insert.ok() || !change.noteKeys(keys))
                 return false;
             for (const auto &[key, bytes] : rows) {
                 bindText(insert.get(), 1, key);
@@ -336,7 +350,7 @@ bool Preferences::write(const QList<std::pair<QString, QByteArray>> &rows, Commi
                     return false;
                 sqlite3_reset(insert.get());
             }
-            return true;
+            return change.stamp();
         },
         commit);
     if (written) {
@@ -411,6 +425,9 @@ QList<Preferences::FoodRow> Preferences::foodRows(bool *ok) const
 bool Preferences::setFoodRow(const FoodRow &row, const QString &replacing)
 {
     return transact([&](sqlite3 *db) {
+        SyncStamps::Change change(db, machine(), m_wallClock);
+        if (!change.noteFoods(replacing.isEmpty() ? QStringList { row.name } : QStringList { row.name, replacing }))
+            return false;
         if (!replacing.isEmpty() && replacing != row.name) {
             SqliteStatement remove(db, "DELETE FROM foods WHERE name = ?1");
             bindText(remove.get(), 1, replacing);
@@ -430,7 +447,7 @@ bool Preferences::setFoodRow(const FoodRow &row, const QString &replacing)
         else
             sqlite3_bind_null(insert.get(), 3);
         sqlite3_bind_int(insert.get(), 4, row.hidden ? 1 : 0);
-        return insert.step() == SQLITE_DONE;
+        return insert.step() == SQLITE_DONE && change.stamp();
     });
 }
 
@@ -446,6 +463,18 @@ bool Preferences::writeBatch(const Batch &batch, const BatchProgress &progress)
         SqliteStatement setDay(db, "INSERT OR REPLACE INTO days (day, weight, note) VALUES (?1, ?2, ?3)");
         SqliteStatement removeDay(db, "DELETE FROM days WHERE day = ?1");
         if (!remove.ok() || !addFood.ok() || !setValue.ok() || !setDay.ok() || !removeDay.ok())
+            return false;
+        SyncStamps::Change change(db, machine(), m_wallClock);
+        QStringList foods = batch.removedFoods;
+        QStringList keys;
+        QStringList days;
+        for (const FoodRow &row : batch.addedFoods)
+            foods.append(row.name);
+        for (const auto &value : batch.values)
+            keys.append(value.first);
+        for (const DayRow &row : batch.dayRows)
+            days.append(row.day);
+        if (!change.noteFoods(foods) || !change.noteKeys(keys) || !change.noteDays(days))
             return false;
         const auto run = [&](SqliteStatement &statement) {
             const bool ok = statement.step() == SQLITE_DONE;
@@ -485,6 +514,8 @@ bool Preferences::writeBatch(const Batch &batch, const BatchProgress &progress)
             if (!run(statement))
                 return false;
         }
+        if (!change.stamp())
+            return false;
         // The last word before the commit: a batch stopped now, however short, leaves the store as it was.
         return !progress || progress(done, total);
     });
@@ -498,19 +529,21 @@ bool Preferences::writeBatch(const Batch &batch, const BatchProgress &progress)
 bool Preferences::removeFoodRow(const QString &name)
 {
     return transact([&](sqlite3 *db) {
+        SyncStamps::Change change(db, machine(), m_wallClock);
         SqliteStatement remove(db, "DELETE FROM foods WHERE name = ?1");
         bindText(remove.get(), 1, name);
-        return remove.ok() && remove.step() == SQLITE_DONE;
+        return change.noteFoods({ name }) && remove.ok() && remove.step() == SQLITE_DONE && change.stamp();
     });
 }
 
 bool Preferences::setFoodHidden(const QString &name, bool hidden)
 {
     return transact([&](sqlite3 *db) {
+        SyncStamps::Change change(db, machine(), m_wallClock);
         SqliteStatement update(db, "UPDATE foods SET hidden = ?2 WHERE name = ?1");
         bindText(update.get(), 1, name);
         sqlite3_bind_int(update.get(), 2, hidden ? 1 : 0);
-        return update.ok() && update.step() == SQLITE_DONE;
+        return change.noteFoods({ name }) && update.ok() && update.step() == SQLITE_DONE && change.stamp();
     });
 }
 
@@ -537,10 +570,13 @@ QList<Preferences::DayRow> Preferences::dayRows(bool *ok) const
 bool Preferences::setDayRow(const DayRow &row)
 {
     return transact([&](sqlite3 *db) {
+        SyncStamps::Change change(db, machine(), m_wallClock);
+        if (!change.noteDays({ row.day }))
+            return false;
         if (row.isEmpty()) {
             SqliteStatement remove(db, "DELETE FROM days WHERE day = ?1");
             bindText(remove.get(), 1, row.day);
-            return remove.ok() && remove.step() == SQLITE_DONE;
+            return remove.ok() && remove.step() == SQLITE_DONE && change.stamp();
         }
         SqliteStatement insert(db, "INSERT OR REPLACE INTO days (day, weight, note) VALUES (?1, ?2, ?3)");
         if (!insert.ok())
@@ -554,7 +590,7 @@ bool Preferences::setDayRow(const DayRow &row)
             sqlite3_bind_null(insert.get(), 3);
         else
             bindText(insert.get(), 3, row.note);
-        return insert.step() == SQLITE_DONE;
+        return insert.step() == SQLITE_DONE && change.stamp();
     });
 }
 

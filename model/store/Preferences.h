@@ -109,6 +109,7 @@ public:
         // The recipe's CBOR map; nullopt for a food entered by hand.
         std::optional<QByteArray> recipe;
         bool hidden = false;
+        bool operator==(const FoodRow &other) const = default;
 
         // Every row in name order, and one row of it: the store's own reading, and a copy's.
         static constexpr const char *selectAll = "SELECT name, xml, recipe, hidden FROM foods ORDER BY name";
@@ -165,7 +166,15 @@ public:
     void setBeforeWrite(std::function<void()> hook) { m_beforeWrite = std::move(hook); }
     void setAfterCommit(std::function<void()> hook) { m_afterCommit = std::move(hook); }
 
+    // Every write stamps what it changes for sync, in its own transaction (SyncStamps), with the time of this clock in
+    // milliseconds since the epoch: the system clock unless one is given.
+    void setWallClock(std::function<qint64()> clock) { m_wallClock = std::move(clock); }
+
 private:
+    // Sync reads the stamped state and writes a merged one in the store's own transactions.
+    friend class SyncStore;
+    // This machine and the store's path, hashed: what this device's id is kept with.
+    const QString &machine() const;
     enum class Connect { ForReading, ForWriting };
     enum class Connection { Open, NoStore, Failed };
     Connection connect(Connect mode, QString *error = nullptr) const;
@@ -202,6 +211,10 @@ private:
     bool m_permissionsChecked = false;
     std::function<void()> m_afterCommit;
     std::function<void()> m_beforeWrite;
+    std::function<qint64()> m_wallClock;
+    mutable QString m_machine;
+    // Set by a transaction's body that changed nothing of the diary itself: its commit is not heard.
+    bool m_quietCommit = false;
     // By key, for the lookups of every table cell that asks for a switch that was never stored.
     QHash<QString, QCborValue> m_defaults;
     // Stored bytes per key, or nullopt for a key known to have no stored value.

@@ -35,6 +35,19 @@ const Step steps[] = {
         "CREATE TABLE IF NOT EXISTS foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, "
         "hidden INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID" },
     { 3, "CREATE TABLE IF NOT EXISTS days (day TEXT PRIMARY KEY NOT NULL, weight REAL, note TEXT) WITHOUT ROWID" },
+    // Sync: the stamp of each entry's, weight's, note's, own food's and setting's last change, the tombstones of what
+    // was removed, and this device's id with its clock. What has no row carries the lowest stamp of this device.
+    { 4,
+        "CREATE TABLE IF NOT EXISTS sync_entries (day TEXT NOT NULL, name TEXT NOT NULL, wall INTEGER NOT NULL, "
+        "counter INTEGER NOT NULL, device TEXT NOT NULL, born_wall INTEGER NOT NULL, born_counter INTEGER NOT NULL, "
+        "born_device TEXT NOT NULL, tombstone BLOB, PRIMARY KEY (day, name)) WITHOUT ROWID;"
+        "CREATE TABLE IF NOT EXISTS sync_values (kind TEXT NOT NULL, key TEXT NOT NULL, wall INTEGER NOT NULL, "
+        "counter INTEGER NOT NULL, device TEXT NOT NULL, PRIMARY KEY (kind, key)) WITHOUT ROWID;"
+        "CREATE TABLE IF NOT EXISTS sync_foods (name TEXT PRIMARY KEY NOT NULL, wall INTEGER NOT NULL, "
+        "counter INTEGER NOT NULL, device TEXT NOT NULL, removed INTEGER NOT NULL DEFAULT 0, xml BLOB, recipe BLOB) "
+        "WITHOUT ROWID;"
+        "CREATE TABLE IF NOT EXISTS sync_device (one INTEGER PRIMARY KEY NOT NULL CHECK (one = 1), "
+        "device TEXT NOT NULL, machine TEXT NOT NULL, wall INTEGER NOT NULL, counter INTEGER NOT NULL)" },
 };
 
 // The columns each table of ours must have, in order, from the version that brought it.
@@ -51,6 +64,19 @@ const QList<Table> &tables()
         { 2, "foods",
             { QStringLiteral("name"), QStringLiteral("xml"), QStringLiteral("recipe"), QStringLiteral("hidden") } },
         { 3, "days", { QStringLiteral("day"), QStringLiteral("weight"), QStringLiteral("note") } },
+        { 4, "sync_entries",
+            { QStringLiteral("day"), QStringLiteral("name"), QStringLiteral("wall"), QStringLiteral("counter"),
+                QStringLiteral("device"), QStringLiteral("born_wall"), QStringLiteral("born_counter"),
+                QStringLiteral("born_device"), QStringLiteral("tombstone") } },
+        { 4, "sync_values",
+            { QStringLiteral("kind"), QStringLiteral("key"), QStringLiteral("wall"), QStringLiteral("counter"),
+                QStringLiteral("device") } },
+        { 4, "sync_foods",
+            { QStringLiteral("name"), QStringLiteral("wall"), QStringLiteral("counter"), QStringLiteral("device"),
+                QStringLiteral("removed"), QStringLiteral("xml"), QStringLiteral("recipe") } },
+        { 4, "sync_device",
+            { QStringLiteral("one"), QStringLiteral("device"), QStringLiteral("machine"), QStringLiteral("wall"),
+                QStringLiteral("counter") } },
     };
     return list;
 }

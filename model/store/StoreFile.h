@@ -14,7 +14,7 @@ class StoreFile
     Q_DECLARE_TR_FUNCTIONS(StoreFile)
 public:
     // The version this program reads and writes.
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
 
     // Ours: a store of this version, whole. NeedsUpgrade: ours, but an older version or a table of ours missing (the
     // steps make it). Unreadable: not a database at all. Failed: could not be read now (an I/O error, a full disk);

@@ -129,6 +129,10 @@
         <source>the diary could not be backed up first, so it was left as it is. %1</source>
         <translation>das Tagebuch konnte nicht zuerst gesichert werden und wurde daher unverändert gelassen. %1</translation>
     </message>
+    <message>
+        <source>the diary could not be read first, so it was left as it is: %1</source>
+        <translation>das Tagebuch konnte nicht zuerst gelesen werden und wurde daher unverändert gelassen: %1</translation>
+    </message>
 </context>
 <context>
     <name>BodyActions</name>

@@ -129,6 +129,10 @@
         <source>the diary could not be backed up first, so it was left as it is. %1</source>
         <translation>no se pudo hacer antes una copia del diario, así que se ha dejado como estaba. %1</translation>
     </message>
+    <message>
+        <source>the diary could not be read first, so it was left as it is: %1</source>
+        <translation>no se pudo leer primero el diario, así que se dejó como estaba: %1</translation>
+    </message>
 </context>
 <context>
     <name>BodyActions</name>

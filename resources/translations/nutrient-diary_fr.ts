@@ -129,6 +129,10 @@
         <source>the diary could not be backed up first, so it was left as it is. %1</source>
         <translation>le journal n’a pas pu être sauvegardé d’abord ; il a donc été laissé tel quel. %1</translation>
     </message>
+    <message>
+        <source>the diary could not be read first, so it was left as it is: %1</source>
+        <translation>le journal n’a pas pu être lu d’abord, il a donc été laissé tel quel : %1</translation>
+    </message>
 </context>
 <context>
     <name>BodyActions</name>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The weight and note of each day: table days, the upgrade of a version-2 store that brings it, and DayNotes over it.
+#include "KilledOpen.h"
 #include "model/store/DayNotes.h"
 #include "model/store/Preferences.h"
 #include "model/store/StoreFile.h"
@@ -92,6 +93,17 @@ const QString daysTable = QString::fromLatin1(
                "ROWID")
         .toHex());
 
+// The tables a later step adds (sync's, of version 4), taken from the snapshot's list.
+QStringList takeLaterTables(Snapshot &snapshot)
+{
+    QStringList later;
+    for (qsizetype k = snapshot.tables.size() - 1; k >= 0; --k) {
+        if (QByteArray::fromHex(snapshot.tables[k].toLatin1()).startsWith("CREATE TABLE sync_"))
+            later.prepend(snapshot.tables.takeAt(k));
+    }
+    return later;
+}
+
 } // namespace
 
 class TestDayNotes : public QObject
@@ -107,7 +119,8 @@ private slots:
     void latestWeight();
 };
 
-// Opening a version-2 store adds table days, empty, sets version 3, and leaves every other row as it was.
+// Opening a version-2 store adds table days (and the later steps' tables), empty, sets the current version, and leaves
+// every other row as it was.
 void TestDayNotes::upgradeKeepsEveryRow()
 {
     QTemporaryDir dir;
@@ -124,7 +137,8 @@ void TestDayNotes::upgradeKeepsEveryRow()
         QVERIFY(store.movedAsidePath().isEmpty());
     }
     Snapshot after = snapshot(path);
-    QCOMPARE(after.version, 3);
+    QCOMPARE(after.version, StoreFile::schemaVersion);
+    QCOMPARE(takeLaterTables(after).size(), 4);
     QCOMPARE(after.tables.size(), 3);
     QCOMPARE(after.tables.at(0), daysTable);
     QCOMPARE(after.prefs, before.prefs);
@@ -174,7 +188,7 @@ void TestDayNotes::upgradeIsOneTransaction()
     QCOMPARE(StoreFile::judge(path, 1000, nullptr), StoreFile::Kind::NeedsUpgrade);
 }
 
-// The program killed at any moment of its start on a version-2 store leaves version 2 or a whole version 3.
+// The program killed at any moment of its start on a version-2 store leaves version 2 or a whole current version.
 void TestDayNotes::killedDuringUpgrade()
 {
     QRandomGenerator rng(QRandomGenerator::global()->generate());
@@ -185,26 +199,16 @@ void TestDayNotes::killedDuringUpgrade()
         const QString path = dir.filePath(u"diary.sqlite3"_qs);
         makeVersion2(path);
         Snapshot before = snapshot(path);
-        const int delayUs = int(rng.bounded(6000));
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            Preferences store(path);
-            store.open();
-            ::_exit(0);
-        }
-        ::usleep(useconds_t(delayUs));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(openKilledAfter(path, int(rng.bounded(6000))));
 
-        const Snapshot after = snapshot(path);
+        Snapshot after = snapshot(path);
         if (after.version == 2) {
             QCOMPARE(after, before);
             ++left;
         } else {
-            before.version = 3;
+            before.version = StoreFile::schemaVersion;
             before.tables.prepend(daysTable);
+            QCOMPARE(takeLaterTables(after).size(), 4);
             QCOMPARE(after, before);
             ++upgraded;
         }
@@ -262,7 +266,8 @@ void TestDayNotes::failedWriteKeepsNothing()
     makeVersion2(path);
     sqlite3 *db = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    QVERIFY(exec(db, "PRAGMA user_version = 4"));
+    QVERIFY(
+        exec(db, QByteArray("PRAGMA user_version = " + QByteArray::number(StoreFile::schemaVersion + 1)).constData()));
     sqlite3_close(db);
     const Snapshot before = snapshot(path);
 

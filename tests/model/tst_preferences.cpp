@@ -139,6 +139,15 @@ const QStringList currentTables {
     u"CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, hidden INTEGER NOT NULL "
     "DEFAULT 0) WITHOUT ROWID"_qs,
     u"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID"_qs,
+    u"CREATE TABLE sync_device (one INTEGER PRIMARY KEY NOT NULL CHECK (one = 1), device TEXT NOT NULL, machine TEXT "
+    "NOT NULL, wall INTEGER NOT NULL, counter INTEGER NOT NULL)"_qs,
+    u"CREATE TABLE sync_entries (day TEXT NOT NULL, name TEXT NOT NULL, wall INTEGER NOT NULL, counter INTEGER NOT "
+    "NULL, device TEXT NOT NULL, born_wall INTEGER NOT NULL, born_counter INTEGER NOT NULL, born_device TEXT NOT "
+    "NULL, tombstone BLOB, PRIMARY KEY (day, name)) WITHOUT ROWID"_qs,
+    u"CREATE TABLE sync_foods (name TEXT PRIMARY KEY NOT NULL, wall INTEGER NOT NULL, counter INTEGER NOT NULL, "
+    "device TEXT NOT NULL, removed INTEGER NOT NULL DEFAULT 0, xml BLOB, recipe BLOB) WITHOUT ROWID"_qs,
+    u"CREATE TABLE sync_values (kind TEXT NOT NULL, key TEXT NOT NULL, wall INTEGER NOT NULL, counter INTEGER NOT "
+    "NULL, device TEXT NOT NULL, PRIMARY KEY (kind, key)) WITHOUT ROWID"_qs,
 };
 
 QCborMap registeredDefaults()
@@ -510,7 +519,8 @@ void TestPreferences::writeFailureThenRetry()
     Preferences prefs(path);
     QVERIFY(prefs.open());
     QVERIFY(!prefs.setObjectForKey(u"2026_12_18"_qs, u"LastDay"_qs));
-    QVERIFY2(prefs.errorString().startsWith(u"Could not save to "_qs + path + u": "_qs), qPrintable(prefs.errorString()));
+    QVERIFY2(
+        prefs.errorString().startsWith(u"Could not save to "_qs + path + u": "_qs), qPrintable(prefs.errorString()));
     QVERIFY(prefs.objectForKey(u"LastDay"_qs).isUndefined());
 
     if (readOnlyFolder)
@@ -543,7 +553,8 @@ void TestPreferences::failedWriteKeepsOldValues()
     std::signal(SIGXFSZ, savedSignal);
 
     QVERIFY(!written);
-    QVERIFY2(prefs.errorString().startsWith(u"Could not save to "_qs + path + u": "_qs), qPrintable(prefs.errorString()));
+    QVERIFY2(
+        prefs.errorString().startsWith(u"Could not save to "_qs + path + u": "_qs), qPrintable(prefs.errorString()));
     QCOMPARE(prefs.objectForKey(u"A"_qs), QCborValue(1));
     QCOMPARE(prefs.objectForKey(u"B"_qs), QCborValue(u"old"_qs));
     QVERIFY(prefs.objectForKey(u"Big"_qs).isUndefined());
@@ -692,6 +703,11 @@ void TestPreferences::schemaVersion_data()
         << QByteArray("CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, hidden "
                       "INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID; PRAGMA user_version = 2;");
     QTest::addRow("version 3 without days") << true << false << QByteArray("PRAGMA user_version = 3;");
+    QTest::addRow("version 3")
+        << true << false
+        << QByteArray("CREATE TABLE foods (name TEXT PRIMARY KEY NOT NULL, xml BLOB NOT NULL, recipe BLOB, hidden "
+                      "INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID; CREATE TABLE days (day TEXT PRIMARY KEY NOT NULL, "
+                      "weight REAL, note TEXT) WITHOUT ROWID; PRAGMA user_version = 3;");
 }
 
 // A version-1 store, as the program wrote it before table foods, gains the table in one transaction and keeps every
@@ -758,7 +774,7 @@ void TestPreferences::newerVersionLeftAlone()
         "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;"
         "CREATE TABLE later (x);"
         "INSERT INTO prefs VALUES ('UseP', x'f4');"
-        "PRAGMA user_version = 4;");
+        "PRAGMA user_version = 5;");
     const QByteArray bytes = contents(path);
 
     Preferences prefs(path);

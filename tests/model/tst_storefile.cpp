@@ -128,7 +128,8 @@ void TestStoreFile::readerLeavesNothingForOthers_data()
     QTest::addColumn<bool>("read");
     QTest::addRow("a diary") << 2 << true;
     QTest::addRow("version 3") << 3 << true;
-    QTest::addRow("a newer version") << 4 << false;
+    QTest::addRow("version 4") << 4 << true;
+    QTest::addRow("a newer version") << StoreFile::schemaVersion + 1 << false;
     QTest::addRow("a much newer version") << 9 << false;
     QTest::addRow("another database") << 0 << false;
 }
