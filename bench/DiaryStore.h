@@ -2,14 +2,16 @@
 #pragma once
 
 #include "model/food/Catalogue.h"
-#include "model/store/DayStore.h"
 #include "model/food/Food.h"
+#include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 
 #include <QCborArray>
 #include <QDate>
 #include <QDir>
 #include <QStringList>
+
+#include <memory>
 
 // Diaries for the benchmarks, written through the store and the food archives as the program writes them.
 namespace DiaryStore {
@@ -54,6 +56,14 @@ inline QString storePath(const QString &dataHome)
 {
     QDir().mkpath(dataHome + QStringLiteral("/nutrient-diary"));
     return dataHome + QStringLiteral("/nutrient-diary/diary.sqlite3");
+}
+
+// The program's store under XDG_DATA_HOME=dataHome, opened, with ten years written; null when they could not be.
+inline std::unique_ptr<Preferences> tenYearStore(const QString &dataHome)
+{
+    auto store = std::make_unique<Preferences>(storePath(dataHome));
+    store->open();
+    return writeTenYears(*store) ? std::move(store) : nullptr;
 }
 
 } // namespace DiaryStore

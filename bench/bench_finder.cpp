@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/food/Bundle.h"
-#include "model/search/NutrientRanking.h"
 #include "model/food/NutrientTable.h"
 #include "model/food/NutrientValues.h"
+#include "model/search/NutrientRanking.h"
 #include "model/search/SearchTerms.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 #include "app/models/FoodsRichInTableModel.h"
 #include "app/windows/FoodsRichInWindow.h"
 #include "model/food/Bundle.h"
-#include "model/search/NutrientRanking.h"
 #include "model/food/NutrientValues.h"
+#include "model/search/NutrientRanking.h"
 #include "model/search/SearchTerms.h"
 
 #include <QApplication>

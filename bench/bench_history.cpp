@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/DiaryStore.h"
+#include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
 #include "model/exchange/DiaryExport.h"
-#include "model/day/History.h"
 #include "model/store/StoreReader.h"
 
 #include <QFile>
@@ -83,13 +83,9 @@ DayFeed feed(StoreReader &reader)
 void exportTenYears(benchmark::State &state, CsvExport::Kind kind)
 {
     QTemporaryDir dir;
-    {
-        Preferences store(DiaryStore::storePath(dir.path()));
-        store.open();
-        if (!DiaryStore::writeTenYears(store)) {
-            state.SkipWithError("the ten-year store could not be written");
-            return;
-        }
+    if (!DiaryStore::tenYearStore(dir.path())) {
+        state.SkipWithError("the ten-year store could not be written");
+        return;
     }
     const QString output = dir.filePath(QStringLiteral("diary.csv"));
     double peakMB = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/DiaryStore.h"
+#include "model/store/SyncStore.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -34,6 +35,27 @@ void writeDay(benchmark::State &state, bool tenYears, bool changing)
     }
 }
 
+// Sync's side over ten years of diary: the stamped state read whole, and an update that hands it back unchanged (one
+// write transaction that reads the state, writes nothing, and commits).
+void syncState(benchmark::State &state, bool update)
+{
+    QTemporaryDir dir;
+    const std::unique_ptr<Preferences> store = DiaryStore::tenYearStore(dir.path());
+    if (!store) {
+        state.SkipWithError("the ten-year store could not be written");
+        return;
+    }
+    SyncStore sync(*store);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool done = update ? sync.update([](const SyncState &current) { return std::optional(current); })
+                                 : sync.state().has_value();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (!done)
+            state.SkipWithError("sync's side failed");
+    }
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(writeDay, empty, false, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -42,5 +64,8 @@ BENCHMARK_CAPTURE(writeDay, tenYearsChanging, true, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(50);
+
+BENCHMARK_CAPTURE(syncState, read, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(syncState, updateUnchanged, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 BENCHMARK_MAIN();

@@ -87,7 +87,9 @@ public:
     static Copy inspect(const QString &path);
 
     // Puts the copy in the diary's place in one transaction, after a copy of the diary as it is (a before-restore copy
-    // of its own, whose path the result gives). The program's store must be opened again afterwards. Refused, with
+    // of its own, whose path the result gives). For sync it is a change made now: in the same transaction, what it
+    // changes of the diary as it was is stamped now and what it removes gets a tombstone; this device keeps its id,
+    // its clock and its sync settings. The program's store must be opened again afterwards. Refused, with
     // the reason, for a copy that fails its check, is no diary, is of a newer version or cannot be put in the diary's
     // place; nothing is changed then.
     Result restore(const QString &copyPath) const;

@@ -181,12 +181,19 @@ bool DayStore::saveDay(const QString &key, const QList<QByteArray> &archives, bo
 
 QString DayStore::asideKey(const QString &key, const QByteArray &bytes) const
 {
-    // The first free name, or the one that already holds these very bytes.
+    return asideKey(key, bytes, [this](const QString &aside) {
+        const auto held = m_pendingRaw.constFind(aside);
+        return held != m_pendingRaw.cend() ? held.value() : m_store->rawValueForKey(aside);
+    });
+}
+
+QString DayStore::asideKey(
+    const QString &key, const QByteArray &bytes, const std::function<QByteArray(const QString &)> &stored)
+{
     QString aside = key + QStringLiteral("~unreadable");
     for (int n = 2;; ++n) {
-        const auto held = m_pendingRaw.constFind(aside);
-        const QByteArray stored = held != m_pendingRaw.cend() ? held.value() : m_store->rawValueForKey(aside);
-        if (stored.isEmpty() || stored == bytes)
+        const QByteArray held = stored(aside);
+        if (held.isEmpty() || held == bytes)
             break;
         aside = key + QStringLiteral("~unreadable-%1").arg(n);
     }

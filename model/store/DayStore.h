@@ -60,7 +60,8 @@ public:
     // Starts the work of the next loadDay() of the key on a thread of its own: the stored bytes are read here, the
     // record decoded and its catalogue foods read from the bundle's table there, while the caller goes on (start-up
     // builds its windows meanwhile). loadDay() of that key joins it and goes on as it would have; another key, or a
-    // write() before it, drops it (a batch is written only once the program runs, long after). The other foods (the user's own) are read by whoever reads the entries, as before.
+    // write() before it, drops it (a batch is written only once the program runs, long after). The other foods (the
+    // user's own) are read by whoever reads the entries, as before.
     void readAhead(const QString &key);
     // The same entries of a day that is not to be shown: what is kept for the shown day's next write stays as it is.
     // A record that cannot be read now gives no entries.
@@ -111,6 +112,10 @@ public:
     // Keeps the stored bytes of a damaged value under a key that says so ("RDAs~unreadable"), written before any
     // later value; returns that key.
     QString keepAside(const QString &key, const QByteArray &bytes);
+    // The name a value kept aside takes: the first free one of "KEY~unreadable", "KEY~unreadable-2", …, or the one
+    // that already holds these very bytes; `stored` gives what a name holds (empty for nothing).
+    static QString asideKey(
+        const QString &key, const QByteArray &bytes, const std::function<QByteArray(const QString &)> &stored);
 
 signals:
     void writeFailed(const QString &message);

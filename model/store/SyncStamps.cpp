@@ -41,9 +41,29 @@ constexpr const char *putFoodSql = "INSERT OR REPLACE INTO sync_foods (name, wal
 constexpr const char *entryRowsSql = "SELECT name, wall, counter, device, born_wall, born_counter, born_device, "
                                      "tombstone FROM sync_entries WHERE day = ?1";
 
-SyncStamp stampAt(const SqliteStatement &select, int column)
+// The device ids of a table's rows: one string each, however many rows it stamped.
+class DeviceIds
 {
-    return { select.integer(column), quint32(select.integer(column + 1)), select.text(column + 2) };
+public:
+    const QString &at(const SqliteStatement &select, int column)
+    {
+        const QByteArrayView bytes(reinterpret_cast<const char *>(sqlite3_column_text(select.get(), column)),
+            sqlite3_column_bytes(select.get(), column));
+        if (bytes != QByteArrayView(m_lastBytes)) {
+            m_lastBytes = bytes.toByteArray();
+            m_last = QString::fromUtf8(m_lastBytes);
+        }
+        return m_last;
+    }
+
+private:
+    QByteArray m_lastBytes;
+    QString m_last;
+};
+
+SyncStamp stampAt(const SqliteStatement &select, int column, DeviceIds &devices)
+{
+    return { select.integer(column), quint32(select.integer(column + 1)), devices.at(select, column + 2) };
 }
 
 void bindStamp(SqliteStatement &statement, int index, const SyncStamp &stamp)
@@ -61,44 +81,54 @@ bool laterClock(const SyncStamp &a, const SyncStamp &b)
 // An entry's stamps as its row keeps them.
 struct EntryRow
 {
+    QString name;
     SyncStamp stamp;
     SyncStamp born;
     std::optional<QByteArray> tombstone;
 };
-using DayRows = QMap<QString, EntryRow>;
+// A day's rows in name order.
+using DayRows = QList<EntryRow>;
 
-EntryRow entryRowOf(const SqliteStatement &select, int column)
+EntryRow entryRowOf(const SqliteStatement &select, int column, DeviceIds &devices)
 {
-    return { stampAt(select, column), stampAt(select, column + 3), select.optionalBlob(column + 6) };
+    return { select.text(column), stampAt(select, column + 1, devices), stampAt(select, column + 4, devices),
+        select.optionalBlob(column + 7) };
 }
 
-// The state's entries of one day: the record's, in its order, then the tombstones.
+// A day's rows sorted by name, as QString compares them (SQLite's order of UTF-8 bytes differs past U+FFFF).
+DayRows sortedByName(DayRows rows)
+{
+    std::sort(rows.begin(), rows.end(), [](const EntryRow &a, const EntryRow &b) { return a.name < b.name; });
+    return rows;
+}
+
+const EntryRow *rowNamed(const DayRows &rows, const QString &name)
+{
+    const auto row = std::lower_bound(
+        rows.cbegin(), rows.cend(), name, [](const EntryRow &r, const QString &n) { return r.name < n; });
+    return row != rows.cend() && row->name == name ? &*row : nullptr;
+}
+
+// The state's entries of one day: the record's, in its order, then the tombstones. The rows are in name order.
 void appendDay(QList<SyncState::Entry> &entries, const QString &day, const QByteArray &record, const DayRows &rows,
     const QString &device)
 {
     const QList<DayRecord::Stored> live = DayRecord::stored(record);
-    QSet<QString> names;
-    names.reserve(live.size());
+    // Which rows an entry of the record has: the others are tombstones, or stale.
+    QList<bool> taken(rows.size(), false);
     for (qsizetype k = 0; k < live.size(); ++k) {
-        SyncState::Entry entry;
-        entry.day = day;
-        entry.name = live[k].name;
-        entry.archive = live[k].archive;
-        const auto row = rows.constFind(entry.name);
-        if (row != rows.cend()) {
+        SyncState::Entry entry { day, live[k].name, { 0, 0, device }, { 0, quint32(k), device }, false,
+            live[k].archive };
+        if (const EntryRow *row = rowNamed(rows, entry.name)) {
             entry.stamp = row->stamp;
             entry.born = row->born;
-        } else {
-            entry.stamp = { 0, 0, device };
-            entry.born = { 0, quint32(k), device };
+            taken[row - rows.constData()] = true;
         }
-        names.insert(entry.name);
         entries.append(std::move(entry));
     }
-    for (auto row = rows.cbegin(); row != rows.cend(); ++row) {
-        if (!row->tombstone || names.contains(row.key()))
-            continue;
-        entries.append({ day, row.key(), row->stamp, row->born, true, *row->tombstone });
+    for (qsizetype k = 0; k < rows.size(); ++k) {
+        if (rows[k].tombstone && !taken[k])
+            entries.append({ day, rows[k].name, rows[k].stamp, rows[k].born, true, *rows[k].tombstone });
     }
 }
 
@@ -233,10 +263,12 @@ bool sameFood(const SyncState::Food &a, const SyncState::Food &b)
 // The latest of the items that share an identity, the state's list order kept otherwise.
 template <typename Item, typename Identity> QList<const Item *> latestOf(const QList<Item> &items, Identity identity)
 {
-    QHash<QString, qsizetype> at;
+    QHash<std::invoke_result_t<Identity, const Item &>, qsizetype> at;
+    at.reserve(items.size());
     QList<const Item *> kept;
+    kept.reserve(items.size());
     for (const Item &item : items) {
-        const QString id = identity(item);
+        const auto id = identity(item);
         const auto found = at.constFind(id);
         if (found == at.cend()) {
             at.insert(id, kept.size());
@@ -423,14 +455,21 @@ std::optional<SyncState> SyncStamps::read(sqlite3 *db, const Device &device)
     };
 
     // Entries: every day that has a record or a row of stamps, in key order.
-    QMap<QString, DayRows> rows;
-    QMap<QString, QByteArray> records;
+    DeviceIds devices;
+    QHash<QString, DayRows> rows;
     if (stamped) {
         SqliteStatement select(db,
             "SELECT day, name, wall, counter, device, born_wall, born_counter, born_device, "
             "tombstone FROM sync_entries ORDER BY day, name");
-        while (select.step() == SQLITE_ROW)
-            rows[select.text(0)].insert(select.text(1), entryRowOf(select, 2));
+        DayRows *day = nullptr;
+        QString key;
+        while (select.step() == SQLITE_ROW) {
+            if (!day || select.text(0) != key) {
+                key = select.text(0);
+                day = &rows[key];
+            }
+            day->append(entryRowOf(select, 1, devices));
+        }
         done(select);
     }
     if (hasPrefs) {
@@ -439,25 +478,22 @@ std::optional<SyncState> SyncStamps::read(sqlite3 *db, const Device &device)
         while (select.step() == SQLITE_ROW) {
             const QString key = select.text(0);
             if (DayStore::isDayKey(key))
-                records.insert(key, select.blob(1));
+                appendDay(state.entries, key, select.blob(1), sortedByName(rows.take(key)), device.id);
         }
         done(select);
     }
-    QStringList days = records.keys();
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-        if (!records.contains(it.key()))
-            days.append(it.key());
-    }
-    std::sort(days.begin(), days.end());
-    for (const QString &day : std::as_const(days))
-        appendDay(state.entries, day, records.value(day), rows.value(day), device.id);
+    // Days that hold only tombstones.
+    QStringList rest = rows.keys();
+    std::sort(rest.begin(), rest.end());
+    for (const QString &day : std::as_const(rest))
+        appendDay(state.entries, day, QByteArray(), sortedByName(rows.value(day)), device.id);
 
     // Weights, notes and settings items: their stamps, then their values.
     QHash<QString, QMap<QString, SyncStamp>> stamps;
     if (stamped) {
         SqliteStatement select(db, "SELECT kind, key, wall, counter, device FROM sync_values ORDER BY kind, key");
         while (select.step() == SQLITE_ROW)
-            stamps[select.text(0)].insert(select.text(1), stampAt(select, 2));
+            stamps[select.text(0)].insert(select.text(1), stampAt(select, 2, devices));
         done(select);
     }
     QMap<QString, SyncState::Weight> weights;
@@ -497,7 +533,8 @@ std::optional<SyncState> SyncStamps::read(sqlite3 *db, const Device &device)
         SqliteStatement select(db, "SELECT name, wall, counter, device, removed, xml, recipe FROM sync_foods");
         while (select.step() == SQLITE_ROW) {
             foodStamps.insert(select.text(0),
-                { stampAt(select, 1), select.integer(4) != 0, select.optionalBlob(5), select.optionalBlob(6) });
+                { stampAt(select, 1, devices), select.integer(4) != 0, select.optionalBlob(5),
+                    select.optionalBlob(6) });
         }
         done(select);
     }
@@ -615,12 +652,12 @@ bool SyncStamps::write(
     };
 
     // Entries, a day at a time.
-    QMap<QString, QList<const SyncState::Entry *>> currentDays;
+    QHash<QString, QList<const SyncState::Entry *>> currentDays;
     for (const SyncState::Entry &entry : current.entries)
         currentDays[entry.day].append(&entry);
-    QMap<QString, QList<const SyncState::Entry *>> mergedDays;
+    QHash<QString, QList<const SyncState::Entry *>> mergedDays;
     for (const SyncState::Entry *entry :
-        latestOf(merged.entries, [](const SyncState::Entry &e) { return e.day + QChar(0) + e.name; })) {
+        latestOf(merged.entries, [](const SyncState::Entry &e) { return std::pair(e.day, e.name); })) {
         if (DayStore::isDayKey(entry->day) && !entry->name.isEmpty())
             mergedDays[entry->day].append(entry);
     }
@@ -642,6 +679,20 @@ bool SyncStamps::write(
         for (qsizetype k = 0; k < live.size() && !rewrite; ++k)
             rewrite = live[k]->name != had[k]->name || live[k]->archive != had[k]->archive;
         if (rewrite) {
+            // A stored record that holds more than its entries (an element that is no food, a second entry of a
+            // name) is kept aside first, as the day log keeps it.
+            bool ok = true;
+            const QByteArray stored = storedValue(db, day.key(), &ok).value_or(QByteArray());
+            const QCborValue elements = valueOfItem(stored);
+            if (!ok)
+                return false;
+            if (!stored.isEmpty()
+                && (!elements.isArray() || elements.toArray().size() != DayRecord::stored(stored).size())) {
+                const QString aside = DayStore::asideKey(day.key(), stored,
+                    [&](const QString &name) { return storedValue(db, name, &ok).value_or(QByteArray()); });
+                if (!ok || !writeValue(aside, stored))
+                    return false;
+            }
             QList<QByteArray> archives;
             for (const SyncState::Entry *entry : std::as_const(live))
                 archives.append(entry->archive);
@@ -1103,9 +1154,11 @@ bool SyncStamps::Change::stampDay(const QString &day, const QByteArray &before, 
     if (!select || !put)
         return false;
     DayRows rows;
+    DeviceIds devices;
     select->bind(1, day);
     while (select->step() == SQLITE_ROW)
-        rows.insert(select->text(0), entryRowOf(*select, 1));
+        rows.append(entryRowOf(*select, 0, devices));
+    rows = sortedByName(std::move(rows));
     if (select->rc() != SQLITE_DONE)
         return false;
     select->reset();
@@ -1124,7 +1177,7 @@ bool SyncStamps::Change::stampDay(const QString &day, const QByteArray &before, 
         kept.insert(stored.name);
         if (old && old->archive == stored.archive) {
             // Unchanged, and given its row, so that its place in the day stays whatever goes before it.
-            if (rows.contains(stored.name))
+            if (rowNamed(rows, stored.name))
                 continue;
             entry.stamp = old->stamp;
             entry.born = old->born;

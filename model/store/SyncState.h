@@ -54,12 +54,14 @@ struct SyncState
         QString name;
         // Of the last change: an addition, an amount or unit change, or the removal.
         SyncStamp stamp;
-        // Of its first addition: the day's entries stand in this order.
+        // Of its first addition: the day's entries stand in this order. An entry from before the first sync was born
+        // at its place in the day: wall 0, its position in the day's record as the counter, its device's id.
         SyncStamp born;
         bool removed = false;
         // The food archive as a day record stores it (name, amount, unit, unitidx).
         QByteArray archive;
     };
+    // A diary's own state gives each day's entries in the order of its record, then the day's tombstones.
     QList<Entry> entries;
 
     // A day's weight and its note, each with its own stamp. None and empty are values too (a removed weight).

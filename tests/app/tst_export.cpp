@@ -6,6 +6,7 @@
 #include "model/food/Food.h"
 #include "model/food/NutrientTable.h"
 #include "model/store/Preferences.h"
+#include "model/store/StoreFile.h"
 #include "model/store/UserFoods.h"
 
 #include <QCborArray>
@@ -494,12 +495,19 @@ void TestExport::sameBytesAsEver_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("exact");
-    QTest::addRow("entries") << QStringList { u"--entries"_qs, u"--exact"_qs } << u"entries.csv"_qs << true;
+    // Written by version 3 (no tables of sync), read as it is and again once the program has upgraded it.
+    QTest::addColumn<bool>("version3");
+    QTest::addRow("entries") << QStringList { u"--entries"_qs, u"--exact"_qs } << u"entries.csv"_qs << true << false;
     QTest::addRow("totals") << QStringList { u"--totals"_qs, u"--known"_qs, u"--include-empty"_qs, u"--exact"_qs }
-                            << u"totals-known-empty.csv"_qs << true;
-    QTest::addRow("entries to six digits") << QStringList { u"--entries"_qs } << u"entries.csv"_qs << false;
+                            << u"totals-known-empty.csv"_qs << true << false;
+    QTest::addRow("entries to six digits") << QStringList { u"--entries"_qs } << u"entries.csv"_qs << false << false;
     QTest::addRow("totals to six digits") << QStringList { u"--totals"_qs, u"--known"_qs, u"--include-empty"_qs }
-                                          << u"totals-known-empty.csv"_qs << false;
+                                          << u"totals-known-empty.csv"_qs << false << false;
+    QTest::addRow("entries of version 3, upgraded")
+        << QStringList { u"--entries"_qs, u"--exact"_qs } << u"entries.csv"_qs << true << true;
+    QTest::addRow("totals of version 3, upgraded")
+        << QStringList { u"--totals"_qs, u"--known"_qs, u"--include-empty"_qs, u"--exact"_qs }
+        << u"totals-known-empty.csv"_qs << true << true;
 }
 
 // Twelve days of catalogue foods in grams, in their own measures and without a unit, with weights and notes: the
@@ -510,6 +518,7 @@ void TestExport::sameBytesAsEver()
     QFETCH(QStringList, arguments);
     QFETCH(QString, expected);
     QFETCH(bool, exact);
+    QFETCH(bool, version3);
     const QStringList names { u"Abiyuch, raw"_qs, u"Crustaceans, crayfish, mixed species, wild, raw"_qs,
         u"Seeds, sesame flour, high-fat"_qs, u"Nuts, pine nuts, dried"_qs,
         u"Beef, chuck eye steak, boneless, separable lean and fat, trimmed to 0\" fat, choice, cooked, grilled"_qs,
@@ -540,10 +549,27 @@ void TestExport::sameBytesAsEver()
         QVERIFY(store.setDayRow({ u"2023_01_06"_qs, std::nullopt, u"only looked at"_qs }));
         QVERIFY(store.setDayRow({ u"2023_01_20"_qs, 70.95f, QString() }));
     }
-    const Run result = run(arguments);
-    QCOMPARE(result.status, 0);
     QFile golden(QStringLiteral(ND_FIXTURES "/export/") + expected);
     QVERIFY(golden.open(QIODevice::ReadOnly));
+    if (version3) {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db,
+                     "DROP TABLE sync_entries; DROP TABLE sync_values; DROP TABLE sync_foods; DROP TABLE "
+                     "sync_device; PRAGMA user_version = 3",
+                     nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+        const Run before = run(arguments);
+        QCOMPARE(before.status, 0);
+        QCOMPARE(before.out, golden.readAll());
+        golden.seek(0);
+        Preferences store(storePath());
+        QVERIFY(store.open());
+        QCOMPARE(StoreFile::judge(storePath(), 1000, nullptr), StoreFile::Kind::Ours);
+    }
+    const Run result = run(arguments);
+    QCOMPARE(result.status, 0);
     if (exact) {
         QCOMPARE(result.out, golden.readAll());
         return;

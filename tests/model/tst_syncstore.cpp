@@ -161,6 +161,7 @@ private slots:
     void roundTripChangesNothing();
     void mergedStateIsWritten();
     void mergedStateIsChecked();
+    void restoreIsAChangeMadeNow_data();
     void restoreIsAChangeMadeNow();
 };
 
@@ -581,7 +582,11 @@ void TestSyncStore::roundTripChangesNothing()
 void TestSyncStore::mergedStateIsWritten()
 {
     Diary diary;
-    QVERIFY(diary.store->setObjectForKey(record({ archive(u"Apple"_qs, 100) }), day1));
+    // What the record holds beside its entries is kept aside before the day is written anew.
+    const QByteArray stored
+        = QCborValue(QCborArray { archive(u"Apple"_qs, 100), QByteArray("not a food"), archive(u"Apple"_qs, 5) })
+              .toCbor();
+    QVERIFY(diary.store->setRawValueForKey(stored, day1));
     QVERIFY(diary.store->setFoodRow({ u"Oat bar"_qs, "<food name=\"Oat bar\"/>", std::nullopt, false }));
     QVERIFY(diary.store->setFoodRow({ u"Soup"_qs, "<food name=\"Soup\"/>", std::nullopt, false }));
     QVERIFY(diary.store->setObjectForKey(record({ archive(u"Oat bar"_qs, 30) }), day2));
@@ -606,6 +611,7 @@ void TestSyncStore::mergedStateIsWritten()
     }));
     diary.reopen();
     QCOMPARE(DayRecord::names(diary.store->rawValueForKey(day1)), (QStringList { u"Egg"_qs, u"Apple"_qs, u"Tea"_qs }));
+    QCOMPARE(diary.store->rawValueForKey(day1 + u"~unreadable"_qs), stored);
     const QList<Preferences::FoodRow> foods = diary.store->foodRows();
     QCOMPARE(foods.size(), 1);
     QCOMPARE(foods[0].name, u"Oat bar"_qs);
@@ -648,10 +654,18 @@ void TestSyncStore::mergedStateIsChecked()
     QCOMPARE(SyncStore(*diary.store).folder(), u"kept"_qs);
 }
 
+void TestSyncStore::restoreIsAChangeMadeNow_data()
+{
+    QTest::addColumn<bool>("version3");
+    QTest::addRow("a copy of version 4") << false;
+    QTest::addRow("a copy of version 3") << true;
+}
+
 // A restore is a change made now: what it puts back is stamped now, what it removes gets a tombstone, what it leaves
-// keeps its stamp, and this device keeps its id, its clock and its sync settings.
+// keeps its stamp, and this device keeps its id, its clock and its sync settings. A copy of version 3 is upgraded.
 void TestSyncStore::restoreIsAChangeMadeNow()
 {
+    QFETCH(bool, version3);
     Diary diary;
     QDateTime clock = QDateTime::fromMSecsSinceEpoch(diary.now);
     QVERIFY(diary.store->setObjectForKey(record({ archive(u"Apple"_qs, 100), archive(u"Bread"_qs, 60) }), day1));
@@ -662,6 +676,12 @@ void TestSyncStore::restoreIsAChangeMadeNow()
     backups.setClock([&clock] { return clock; });
     const Backups::Result copy = backups.copyTo(diary.dir.filePath(u"copy.sqlite3"_qs));
     QVERIFY2(copy.ok, qPrintable(copy.error));
+    if (version3) {
+        QVERIFY(exec(copy.path,
+            "DROP TABLE sync_entries; DROP TABLE sync_values; DROP TABLE sync_foods; DROP TABLE sync_device; "
+            "PRAGMA user_version = 3"));
+        QCOMPARE(Backups::inspect(copy.path).schemaVersion, 3);
+    }
 
     diary.now += 60'000;
     QVERIFY(diary.store->setObjectForKey(record({ archive(u"Apple"_qs, 120), archive(u"Milk"_qs, 200) }), day1));
@@ -677,6 +697,7 @@ void TestSyncStore::restoreIsAChangeMadeNow()
     diary.store.reset();
     const Backups::Result restored = backups.restore(copy.path);
     QVERIFY2(restored.ok, qPrintable(restored.error));
+    QCOMPARE(StoreFile::judge(diary.path, 1000, nullptr), StoreFile::Kind::Ours);
     diary.reopen();
     const SyncState after = diary.state();
     QCOMPARE(after.device, before.device);
