@@ -56,36 +56,45 @@ QByteArray encodeAsMap(const Food &food)
     return map.toCborValue().toCbor(QCborValue::UseFloat);
 }
 
-// CBOR's head of a data item: its major type and the shortest form of its argument.
-void appendHead(QByteArray &out, quint8 major, quint64 value)
+// The bytes of CBOR's head of a data item, the shortest form of its argument.
+qsizetype headSize(quint64 value)
 {
-    const char type = char(major << 5);
-    if (value < 24) {
-        out.append(char(type | char(value)));
-        return;
-    }
-    int bytes = 8;
-    char info = 27;
-    if (value <= 0xff) {
-        bytes = 1;
-        info = 24;
-    } else if (value <= 0xffff) {
-        bytes = 2;
-        info = 25;
-    } else if (value <= 0xffffffffu) {
-        bytes = 4;
-        info = 26;
-    }
-    out.append(char(type | info));
-    for (int k = bytes - 1; k >= 0; --k)
-        out.append(char(quint8(value >> (8 * k))));
+    return value < 24 ? 1 : value <= 0xff ? 2 : value <= 0xffff ? 3 : value <= 0xffffffffu ? 5 : 9;
 }
 
-void appendText(QByteArray &out, QByteArrayView utf8)
+// Writes into bytes sized beforehand: the archive of a day's every entry is made at each load.
+class ArchiveWriter
 {
-    appendHead(out, 3, quint64(utf8.size()));
-    out.append(utf8);
-}
+public:
+    explicit ArchiveWriter(char *at)
+        : m_at(at)
+    {
+    }
+    void byte(quint8 value) { *m_at++ = char(value); }
+    void head(quint8 major, quint64 value)
+    {
+        const quint8 type = quint8(major << 5);
+        const qsizetype size = headSize(value);
+        if (size == 1) {
+            byte(quint8(type | value));
+            return;
+        }
+        // Its argument in 1, 2, 4 or 8 bytes, big-endian.
+        byte(quint8(type | (size == 2 ? 24 : size == 3 ? 25 : size == 5 ? 26 : 27)));
+        for (qsizetype k = size - 2; k >= 0; --k)
+            byte(quint8(value >> (8 * k)));
+    }
+    void text(QByteArrayView utf8)
+    {
+        head(3, quint64(utf8.size()));
+        std::memcpy(m_at, utf8.data(), size_t(utf8.size()));
+        m_at += utf8.size();
+    }
+    char *at() const { return m_at; }
+
+private:
+    char *m_at;
+};
 
 // Reads the fixed layout the program writes; anything else (another order, other types, longer forms) is for the
 // general decoder, which gives the same food for these bytes.
@@ -249,28 +258,31 @@ QByteArray encode(const Food &food)
     // The same bytes as QCborValue::toCbor(UseFloat) of the map, written directly and at their exact size: a day
     // writes and keeps one archive per entry.
     const QByteArray name = food.name().toUtf8();
+    const bool noUnit = food.curunit().isNull();
     const QByteArray unit = food.curunit().toUtf8();
-    QByteArray out;
-    out.reserve(40 + name.size() + unit.size());
-    out.append(char(0xa4));
-    appendText(out, "name");
-    appendText(out, name);
-    appendText(out, "amount");
-    out.append(char(0xfa));
+    const qint64 index = food.curunitidx();
+    const quint64 indexArgument = index >= 0 ? quint64(index) : quint64(-1 - index);
+    // The map's head, its four keys (5, 7, 5 and 8 bytes with their heads), the float and the values.
+    const qsizetype size = 1 + 25 + headSize(quint64(name.size())) + name.size() + 5
+        + (noUnit ? 1 : headSize(quint64(unit.size())) + unit.size()) + headSize(indexArgument);
+    QByteArray out(size, Qt::Uninitialized);
+    ArchiveWriter writer(out.data());
+    writer.byte(0xa4);
+    writer.text("name");
+    writer.text(name);
+    writer.text("amount");
+    writer.byte(0xfa);
     const quint32 bits = std::bit_cast<quint32>(amount);
     for (int k = 3; k >= 0; --k)
-        out.append(char(quint8(bits >> (8 * k))));
-    appendText(out, "unit");
-    if (food.curunit().isNull())
-        out.append(char(0xf6));
+        writer.byte(quint8(bits >> (8 * k)));
+    writer.text("unit");
+    if (noUnit)
+        writer.byte(0xf6);
     else
-        appendText(out, unit);
-    appendText(out, "unitidx");
-    const qint64 index = food.curunitidx();
-    if (index >= 0)
-        appendHead(out, 0, quint64(index));
-    else
-        appendHead(out, 1, quint64(-1 - index));
+        writer.text(unit);
+    writer.text("unitidx");
+    writer.head(index >= 0 ? 0 : 1, indexArgument);
+    Q_ASSERT(writer.at() == out.constData() + out.size());
     return out;
 }
 
