@@ -215,8 +215,12 @@ void AppDelegate::showEntries(std::vector<DayStore::Entry> entries)
         toRead.push_back(entry.food.get());
     // Each entry still reads its own file once; the reads of a long day share the machine's cores.
     Food::readXMLOfEach(toRead);
-    for (DayStore::Entry &entry : entries)
-        appendEntry(std::move(entry.food), std::move(entry.archive));
+    // As appendEntry() of each entry in log order, the sums made a nutrient at a time.
+    totals().appendAll(toRead);
+    for (DayStore::Entry &entry : entries) {
+        foods.push_back(std::move(entry.food));
+        curdatefoods.append(std::move(entry.archive));
+    }
 
     m_logModel->reloadData();
     m_nutrientModel->reloadData();

@@ -61,6 +61,26 @@ void DayTotals::append(Food &food)
     }
 }
 
+void DayTotals::appendAll(const std::vector<Food *> &foods)
+{
+    std::vector<Amounts> amounts;
+    amounts.reserve(foods.size());
+    for (Food *food : foods)
+        amounts.push_back(summedAmounts(*food));
+    for (size_t i = 0; i < m_total.size(); ++i) {
+        QList<float> &column = m_entries[i];
+        const qsizetype start = column.size();
+        column.resize(start + qsizetype(amounts.size()));
+        float *values = column.data() + start;
+        float total = m_total[i];
+        for (size_t row = 0; row < amounts.size(); ++row) {
+            total += amounts[row][i];
+            values[row] = amounts[row][i];
+        }
+        m_total[i] = total;
+    }
+}
+
 void DayTotals::subtract(qsizetype row)
 {
     for (size_t i = 0; i < m_total.size(); ++i) {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <array>
+#include <vector>
 
 class Food;
 
@@ -37,6 +38,8 @@ public:
     void clear(qsizetype entries = 0);
     // The food's part as a new last row, added to the totals.
     void append(Food &food);
+    // append() of each food in turn, a day's entries at once: the same sums in the same order, one pass a nutrient.
+    void appendAll(const std::vector<Food *> &foods);
     // The row's part leaves the totals (the selection sum is cleared: the rows change).
     void subtract(qsizetype row);
     // The row's part, subtracted before, becomes the food's and joins the totals again.

@@ -257,6 +257,17 @@ std::optional<float> FoodData::perGram(int index) const
     return amount ? std::optional<float>(*amount / 100.0f) : std::nullopt;
 }
 
+std::array<float, NutrientTable::count> FoodData::amountsIn(float grams) const
+{
+    std::array<float, NutrientTable::count> amounts;
+    for (size_t i = 0; i < amounts.size(); ++i) {
+        // As perGram(): the quotient rounded to a float before the grams scale it.
+        const float perGram = m_per100[i] / 100.0f;
+        amounts[i] = (m_present & NutrientTable::bit(int(i))) ? perGram * grams : 0.0f;
+    }
+    return amounts;
+}
+
 bool FoodData::isUnread() const
 {
     return m_units.size() == 1 && m_present == 0 && m_otherNutrients.isEmpty();
@@ -383,13 +394,7 @@ float Food::getAmountOfNutrient(int nutrientIndex)
 std::array<float, NutrientTable::count> Food::getAmountsOfNutrients()
 {
     ensureRead();
-    const float grams = gramsAsRead();
-    std::array<float, NutrientTable::count> amounts;
-    for (int i = 0; i < NutrientTable::count; ++i) {
-        const std::optional<float> perGram = m_data.perGram(i);
-        amounts[size_t(i)] = perGram ? *perGram * grams : 0.0f;
-    }
-    return amounts;
+    return m_data.amountsIn(gramsAsRead());
 }
 
 NutrientTable::Mask Food::knownNutrients()

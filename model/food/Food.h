@@ -59,6 +59,8 @@ public:
     const QHash<QString, QString> &nutrients() const;
     // Bit i set when the file gave a value for nutrient i of NutrientTable (an amount of 0 is a value).
     NutrientTable::Mask knownMask() const { return m_present; }
+    // perGram(i) times the grams for every nutrient of the table, 0 where the food has no value: one pass.
+    std::array<float, NutrientTable::count> amountsIn(float grams) const;
 
     // Gives back what the lists reserved while they grew: a day holds thousands of read foods.
     void squeeze();

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/day/DayTotals.h"
+#include "model/food/Catalogue.h"
 #include "model/food/Food.h"
 
 #include <QTest>
+
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <vector>
 
 #include <cmath>
 #include <limits>
@@ -17,6 +23,7 @@ private slots:
     void addSubtractReplace();
     void entryThatIsNotFiniteCountsZero();
     void overflowedTotalIsSummedAfresh();
+    void dayAppendedAtOnceSumsAsOneByOne();
 
 private:
     static constexpr int energy = 0;
@@ -101,6 +108,42 @@ void TestDayTotals::overflowedTotalIsSummedAfresh()
     QVERIFY(std::isinf(total[energy]));
     sums.resum();
     QCOMPARE(total[energy], each + each + each + each);
+}
+
+// A day's entries appended at once give every row and every total of appending them one by one, bit for bit, an entry
+// that is not finite counting 0 in both.
+void TestDayTotals::dayAppendedAtOnceSumsAsOneByOne()
+{
+    const Bundle bundle = Bundle::mainBundle();
+    const QStringList names = Catalogue::names();
+    std::vector<std::unique_ptr<Food>> entries;
+    for (int i = 0; i < 300; ++i) {
+        auto entry = std::make_unique<Food>(names.at((i * 127) % names.size()), bundle);
+        entry->setCuramount(i == 7 ? std::numeric_limits<float>::max() * 1e3f : 0.37f * float(i) + 1.0f / 3.0f);
+        entries.push_back(std::move(entry));
+    }
+    std::vector<Food *> foods;
+    for (const auto &entry : entries)
+        foods.push_back(entry.get());
+    DayTotals::Columns columns[2];
+    DayTotals::Amounts totals[2] {};
+    DayTotals::Amounts selected[2] {};
+    DayTotals oneByOne(columns[0], totals[0], selected[0]);
+    DayTotals atOnce(columns[1], totals[1], selected[1]);
+    oneByOne.clear(1);
+    atOnce.clear(1);
+    oneByOne.append(*foods.front());
+    atOnce.append(*foods.front());
+    for (size_t i = 1; i < foods.size(); ++i)
+        oneByOne.append(*foods[i]);
+    atOnce.appendAll(std::vector<Food *>(foods.begin() + 1, foods.end()));
+    QCOMPARE(std::memcmp(totals[1].data(), totals[0].data(), sizeof totals[0]), 0);
+    for (size_t n = 0; n < columns[0].size(); ++n) {
+        QCOMPARE(columns[1][n].size(), qsizetype(foods.size()));
+        QCOMPARE(std::memcmp(columns[1][n].constData(), columns[0][n].constData(), sizeof(float) * foods.size()), 0);
+    }
+    QCOMPARE(columns[1][energy][7], 0.0f);
+    QVERIFY(totals[1][energy] > 0.0f);
 }
 
 QTEST_GUILESS_MAIN(TestDayTotals)
