@@ -156,6 +156,16 @@ QCborValue valueOfItem(const QByteArray &bytes)
     return CborItem::decode(bytes).value_or(QCborValue());
 }
 
+// What an item is while the user has given none: a daily value's built-in figure, else none.
+QByteArray builtInItem(const QString &item)
+{
+    const QString key = SyncStamps::keyOfItem(item);
+    if (PreferenceKey::travelOf(key) != PreferenceKey::Travel::PerNutrientArray)
+        return {};
+    const int n = NutrientTable::indexOf(item.mid(key.size() + 1));
+    return n < 0 ? QByteArray() : QCborValue(double(NutrientTable::defaultDailyValue(n))).toCbor();
+}
+
 // A key's stored value made of its items; empty for none.
 QByteArray assemble(const QString &key, const QHash<QString, QByteArray> &items, const QByteArray &stored)
 {
@@ -171,9 +181,9 @@ QByteArray assemble(const QString &key, const QHash<QString, QByteArray> &items,
         const QCborValue current = valueOfItem(stored);
         QCborArray values = current.isArray() ? current.toArray() : QCborArray();
         for (int n = 0; n < NutrientTable::count; ++n) {
-            const QByteArray item = items.value(itemKey(key, NutrientTable::name(n)));
-            const QCborValue value
-                = item.isEmpty() ? QCborValue(double(NutrientTable::defaultDailyValue(n))) : valueOfItem(item);
+            const QString name = itemKey(key, NutrientTable::name(n));
+            const QByteArray item = items.value(name);
+            const QCborValue value = valueOfItem(item.isEmpty() ? builtInItem(name) : item);
             if (n < values.size())
                 values[n] = value;
             else
@@ -564,7 +574,8 @@ std::optional<SyncState> SyncStamps::read(sqlite3 *db, const Device &device)
             const std::optional<QByteArray> bytes = storedValue(db, key, &ok);
             for (const auto &[item, value] : itemsOf(key, bytes.value_or(QByteArray()))) {
                 const auto stamp = settingStamps.constFind(item);
-                if (value.isEmpty() && stamp == settingStamps.cend())
+                // A built-in value never stamped is no choice of the user's: a device that has one takes another's.
+                if (stamp == settingStamps.cend() && value == builtInItem(item))
                     continue;
                 state.settings.append({ item, stamp == settingStamps.cend() ? presync : *stamp, value });
                 items.insert(item);
@@ -590,11 +601,16 @@ QList<std::pair<QString, QByteArray>> SyncStamps::itemsOf(const QString &key, co
         items.append({ key, bytes });
         break;
     case PreferenceKey::Travel::PerNutrientArray: {
+        // None, or a value that is no array, reads as the built-in values: writing those over it changes nothing.
         const QCborValue value = valueOfItem(bytes);
         const QCborArray values = value.isArray() ? value.toArray() : QCborArray();
-        for (int n = 0; n < NutrientTable::count; ++n)
-            items.append(
-                { itemKey(key, NutrientTable::name(n)), n < values.size() ? itemOf(values.at(n)) : QByteArray() });
+        for (int n = 0; n < NutrientTable::count; ++n) {
+            const QString item = itemKey(key, NutrientTable::name(n));
+            items.append({ item,
+                !value.isArray()        ? builtInItem(item)
+                    : n < values.size() ? itemOf(values.at(n))
+                                        : QByteArray() });
+        }
         break;
     }
     case PreferenceKey::Travel::PerNutrientMap: {

@@ -342,6 +342,12 @@ void TestSyncStore::settingsByItem_data()
     moreProtein[protein] = 80.0;
     QTest::addRow("one daily value") << PreferenceKey::RDAs << QCborValue(targets) << QCborValue(moreProtein)
                                      << QStringList { u"RDAs/Protein"_qs };
+    // What a program quitting with the built-in values writes over none: no choice of the user's, not stamped, and
+    // not part of the state, so that another device's values win.
+    QTest::addRow("the built-in daily values over none")
+        << PreferenceKey::RDAs << QCborValue() << QCborValue(targets) << QStringList();
+    QTest::addRow("one daily value over none")
+        << PreferenceKey::RDAs << QCborValue() << QCborValue(moreProtein) << QStringList { u"RDAs/Protein"_qs };
     QTest::addRow("the same daily values")
         << PreferenceKey::RDAs << QCborValue(targets) << QCborValue(targets) << QStringList();
     QTest::addRow("an aim") << PreferenceKey::Aims << QCborValue(QCborMap { { u"Fat"_qs, u"about"_qs } })
@@ -372,7 +378,8 @@ void TestSyncStore::settingsByItem()
     QFETCH(QCborValue, after);
     QFETCH(QStringList, stamped);
     Diary diary;
-    QVERIFY(diary.store->setObjectForKey(before, key));
+    if (!before.isUndefined())
+        QVERIFY(diary.store->setObjectForKey(before, key));
     const SyncState first = diary.state();
     diary.now += 1000;
     QVERIFY(diary.store->setObjectsForKeys({ { key, after } }));
@@ -387,6 +394,8 @@ void TestSyncStore::settingsByItem()
     QCOMPARE(now, stamped);
     if (stamped.isEmpty())
         QCOMPARE(second.clock, first.clock);
+    if (before.isUndefined())
+        QCOMPARE(second.settings.size(), stamped.size());
     for (const QString &item : stamped) {
         const SyncState::Setting *setting = settingOf(second, item);
         const QCborValue value = after.isArray()   ? after.toArray().at(NutrientTable::indexOf(item.section(u'/', 1)))
@@ -550,7 +559,7 @@ void TestSyncStore::roundTripChangesNothing()
     QVERIFY(diary.store->setFoodRow({ u"Oat bar"_qs, "<food/>", std::nullopt, false }));
     QVERIFY(diary.store->setFoodRow({ u"Stew"_qs, "<food/>", QByteArray("\xa0"), false }));
     QVERIFY(diary.store->removeFoodRow(u"Stew"_qs));
-    QVERIFY(diary.store->setObjectForKey(QCborValue(QCborArray { 2000.0, 50.0 }), PreferenceKey::RDAs));
+    QVERIFY(diary.store->setObjectForKey(QCborValue(QCborArray { 1800.0, 50.0 }), PreferenceKey::RDAs));
     QVERIFY(diary.store->setObjectForKey(QCborValue(QCborMap { { u"Fat"_qs, u"about"_qs } }), PreferenceKey::Aims));
     QVERIFY(diary.store->setObjectForKey(QCborValue(true), PreferenceKey::UseP));
     // Data from before any stamp too.
@@ -571,7 +580,8 @@ void TestSyncStore::roundTripChangesNothing()
     QVERIFY(entryOf(seen, day2, u"Apple"_qs)->removed);
     QVERIFY(foodOf(seen, u"Stew"_qs)->removed);
     QCOMPARE(seen.weights.size(), 2);
-    QCOMPARE(settingOf(seen, u"RDAs/Energy"_qs)->value, QCborValue(2000.0).toCbor());
+    QVERIFY(settingOf(seen, u"RDAs/Energy"_qs));
+    QCOMPARE(settingOf(seen, u"RDAs/Energy"_qs)->value, QCborValue(1800.0).toCbor());
     // None from merge: nothing is written either.
     QVERIFY(SyncStore(*diary.store).update([](const SyncState &) { return std::optional<SyncState>(); }));
     QCOMPARE(rowsOf(diary.path), before);
