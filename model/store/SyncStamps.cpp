@@ -250,12 +250,25 @@ std::optional<Preferences::FoodRow> rowFor(const SyncState::Food &food, const QS
     return Preferences::FoodRow { food.name, food.xml, food.recipe, food.removed || food.hidden };
 }
 
+// The names a removed food must keep its row for: those a live entry logs, and the ingredients of a live recipe.
 QSet<QString> loggedNames(const SyncState &state)
 {
     QSet<QString> names;
     for (const SyncState::Entry &entry : state.entries) {
         if (!entry.removed)
             names.insert(entry.name);
+    }
+    for (const SyncState::Food &food : state.foods) {
+        if (food.removed || !food.recipe)
+            continue;
+        const QCborValue recipe = valueOfItem(*food.recipe);
+        // The ingredients are food archives, as a day's record holds them.
+        const QCborValue ingredients
+            = recipe.isMap() ? recipe.toMap().value(QLatin1StringView("ingredients")) : QCborValue();
+        if (ingredients.isArray()) {
+            for (const QString &name : DayRecord::names(ingredients.toCbor()))
+                names.insert(name);
+        }
     }
     return names;
 }

@@ -71,10 +71,11 @@ public:
 
     // Writes what `merged` changes of `current` (read on the same connection) as rows and stamps, without stamping:
     // a day's record is its live entries by stamp of first addition (ties in list order) and is written only when
-    // they differ from the record's; a removed food that a live entry logs stays as a hidden row with its data, one
-    // that none logs has no row; the settings go back into their keys ("RDAs" rebuilt from its nutrients' items).
-    // Items of keys that do not travel, and entries, weights and notes of what is no day key, are passed over. The
-    // prefs keys written go to *keys; *changedRows tells whether any row of the diary (not only a stamp) changed.
+    // they differ from the record's; a removed food that a live entry logs (or a live recipe holds) stays as a hidden
+    // row with its data, one that none logs has no row; the settings go back into their keys ("RDAs" rebuilt from its
+    // nutrients' items). Items of keys that do not travel, and entries, weights and notes of what is no day key, are
+    // passed over. The prefs keys written go to *keys; *changedRows tells whether any row of the diary (not only a
+    // stamp) changed.
     static bool write(
         sqlite3 *db, const SyncState &current, const SyncState &merged, QStringList *keys, bool *changedRows);
 

@@ -599,6 +599,11 @@ void TestSyncStore::mergedStateIsWritten()
     QVERIFY(diary.store->setRawValueForKey(stored, day1));
     QVERIFY(diary.store->setFoodRow({ u"Oat bar"_qs, "<food name=\"Oat bar\"/>", std::nullopt, false }));
     QVERIFY(diary.store->setFoodRow({ u"Soup"_qs, "<food name=\"Soup\"/>", std::nullopt, false }));
+    // A recipe of this diary holds Broth: removed elsewhere, it stays hidden here.
+    QVERIFY(diary.store->setFoodRow({ u"Broth"_qs, "<food name=\"Broth\"/>", std::nullopt, false }));
+    const QCborMap stew { { u"ingredients"_qs, QCborArray { archive(u"Broth"_qs, 300) } }, { u"servings"_qs, 2.0 },
+        { u"grams"_qs, nullptr } };
+    QVERIFY(diary.store->setFoodRow({ u"Stew"_qs, "<food name=\"Stew\"/>", QCborValue(stew).toCbor(), false }));
     QVERIFY(diary.store->setObjectForKey(record({ archive(u"Oat bar"_qs, 30) }), day2));
     const QString other = u"ffffffffffffffffffffffffffffffff"_qs;
     const qint64 later = diary.now + 10'000;
@@ -611,6 +616,8 @@ void TestSyncStore::mergedStateIsWritten()
         merged.entries.append(
             { day1, u"Tea"_qs, stampAt(later, 1, other), stampAt(later, 1, other), false, archive(u"Tea"_qs, 250) });
         for (SyncState::Food &food : merged.foods) {
+            if (food.name == u"Stew")
+                continue;
             food.removed = true;
             food.stamp = stampAt(later, 2, other);
         }
@@ -623,10 +630,14 @@ void TestSyncStore::mergedStateIsWritten()
     QCOMPARE(DayRecord::names(diary.store->rawValueForKey(day1)), (QStringList { u"Egg"_qs, u"Apple"_qs, u"Tea"_qs }));
     QCOMPARE(diary.store->rawValueForKey(day1 + u"~unreadable"_qs), stored);
     const QList<Preferences::FoodRow> foods = diary.store->foodRows();
-    QCOMPARE(foods.size(), 1);
-    QCOMPARE(foods[0].name, u"Oat bar"_qs);
+    QCOMPARE(foods.size(), 3);
+    QCOMPARE(foods[0].name, u"Broth"_qs);
     QVERIFY(foods[0].hidden);
-    QCOMPARE(foods[0].xml, QByteArray("<food name=\"Oat bar\"/>"));
+    QCOMPARE(foods[1].name, u"Oat bar"_qs);
+    QVERIFY(foods[1].hidden);
+    QCOMPARE(foods[1].xml, QByteArray("<food name=\"Oat bar\"/>"));
+    QCOMPARE(foods[2].name, u"Stew"_qs);
+    QVERIFY(!foods[2].hidden);
     const QCborArray targets = diary.store->objectForKey(PreferenceKey::RDAs).toArray();
     QCOMPARE(targets.size(), NutrientTable::count);
     QCOMPARE(targets.at(NutrientTable::indexOf(u"Protein"_qs)).toDouble(), 90.0);
