@@ -16,6 +16,7 @@
 #include "model/base/Translations.h"
 #include "model/store/BackupSchedule.h"
 #include "model/store/Preferences.h"
+#include "views/DeferredIconEngine.h"
 #include "views/DeferredIconStyle.h"
 #include "views/PngIcon.h"
 
@@ -49,7 +50,8 @@ protected:
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(PngIcon::program());
+                // Decoded when a platform asks for its pixels (X11 at once, for the window's property).
+                QApplication::setWindowIcon(DeferredIconEngine::icon([] { return PngIcon::program(); }));
                 deleteLater();
             });
         }
