@@ -271,7 +271,13 @@ int main(int argc, char **argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The windows go first, then their controller, all before the application object.
+    fixture().layout.reset();
     fixture().controller.reset();
+    if (longDay()) {
+        longDay()->layout.reset();
+        longDay()->controller.reset();
+    }
     longDay().reset();
     return 0;
 }
