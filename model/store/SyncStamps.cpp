@@ -1199,8 +1199,32 @@ bool SyncStamps::Change::stampDay(const QString &day, const QByteArray &before, 
         if (!entry.removed)
             had.insert(entry.name, &entry);
     }
+    const QList<DayRecord::Stored> now = DayRecord::stored(after);
+    // The stamps of first addition of the entries that were there: an entry put back (an undo of its removal) between
+    // two of them takes its place again when its tombstone's stamp lies between theirs.
+    QList<std::optional<SyncStamp>> borns;
+    borns.reserve(now.size());
+    for (const DayRecord::Stored &stored : now) {
+        const SyncState::Entry *old = had.value(stored.name);
+        borns.append(old ? std::optional(old->born) : std::nullopt);
+    }
+    auto bornOf = [&](qsizetype k) -> SyncStamp {
+        const EntryRow *row = rowNamed(rows, now[k].name);
+        if (!row || !row->tombstone)
+            return next();
+        qsizetype before = k - 1;
+        qsizetype after = k + 1;
+        while (before >= 0 && !borns[before])
+            --before;
+        while (after < borns.size() && !borns[after])
+            ++after;
+        const bool fits
+            = (before < 0 || *borns[before] < row->born) && (after >= borns.size() || row->born < *borns[after]);
+        return fits ? row->born : next();
+    };
     QSet<QString> kept;
-    for (const DayRecord::Stored &stored : DayRecord::stored(after)) {
+    for (qsizetype k = 0; k < now.size(); ++k) {
+        const DayRecord::Stored &stored = now[k];
         const SyncState::Entry *old = had.value(stored.name);
         SyncState::Entry entry { day, stored.name, {}, {}, false, stored.archive };
         kept.insert(stored.name);
@@ -1210,9 +1234,14 @@ bool SyncStamps::Change::stampDay(const QString &day, const QByteArray &before, 
                 continue;
             entry.stamp = old->stamp;
             entry.born = old->born;
-        } else {
+        } else if (old) {
             entry.stamp = next();
-            entry.born = old ? old->born : entry.stamp;
+            entry.born = old->born;
+        } else {
+            entry.born = bornOf(k);
+            // A new entry's addition is its first: one stamp for both.
+            entry.stamp = entry.born == m_clock->last() ? entry.born : next();
+            borns[k] = entry.born;
         }
         if (!putEntryStamp(*put, entry))
             return false;

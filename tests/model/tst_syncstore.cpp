@@ -230,6 +230,18 @@ void TestSyncStore::dayWriteStamps()
     }
     if (stamped.isEmpty())
         QCOMPARE(second.clock, first.clock);
+
+    // Written back as it was (an undo), an entry that was removed takes its place again; added anew at the end, it is
+    // born now.
+    diary.now += 60'000;
+    QVERIFY(diary.store->setObjectForKey(record(before), day1));
+    const SyncState third = diary.state();
+    for (qsizetype k = 1; k < third.entries.size(); ++k)
+        QVERIFY(third.entries[k - 1].born < third.entries[k].born);
+    for (const QString &name : removed) {
+        QCOMPARE(entryOf(third, day1, name)->born, entryOf(first, day1, name)->born);
+        QCOMPARE(entryOf(third, day1, name)->stamp.wall, diary.now);
+    }
 }
 
 // A day's weight and its note are stamped each on its own: changing one leaves the other's stamp.
