@@ -11,6 +11,7 @@
 #include "app/history/TopSourcesModel.h"
 #include "app/windows/ExportDialog.h"
 #include "app/windows/MainWindow.h"
+#include "views/ChartRuns.h"
 #include "views/DayAxis.h"
 #include "views/HistoryChart.h"
 
@@ -37,7 +38,9 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -91,6 +94,9 @@ private slots:
     void showsADayInTheMainWindow();
     void keyboardReachesEveryControl();
     void longRangeOnAThread();
+    void decimationKeepsEachColumnsExtremes_data();
+    void decimationKeepsEachColumnsExtremes();
+    void longRangeShownWhenItArrives();
     void savesThePicture();
     void repaintsAfterAPeriodChange();
     void followsThePalette();
@@ -429,6 +435,134 @@ void TestHistoryWindow::longRangeOnAThread()
     // A window closed in the middle waits for its thread.
     window->setRange(today.addDays(-3000), today);
     delete window;
+}
+
+void TestHistoryWindow::decimationKeepsEachColumnsExtremes_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("gapEvery");
+    QTest::addRow("thirty years in 700 columns") << 10950 << 700 << 0;
+    QTest::addRow("thirty years in 1000 columns, a gap every 40 days") << 10950 << 1000 << 40;
+    QTest::addRow("a year in 300 columns, a gap every 3 days") << 365 << 300 << 3;
+    QTest::addRow("fewer days than columns: every day kept") << 200 << 700 << 0;
+}
+
+// The runs made for a chart's pixel columns keep, in each column of each run, its least and greatest value (and its
+// first and last day, so that the columns join as they would), at most four points a column, in day order; a gap
+// stays a gap and a value that is not finite stays out.
+void TestHistoryWindow::decimationKeepsEachColumnsExtremes()
+{
+    QFETCH(int, days);
+    QFETCH(int, columns);
+    QFETCH(int, gapEvery);
+    const QDate first(1997, 1, 1);
+    QList<std::pair<QDate, float>> points;
+    for (int d = 0; d < days; ++d) {
+        if (gapEvery > 0 && d % gapEvery == gapEvery - 1)
+            continue;
+        // A wave, a spike now and then, and an overflowed total once.
+        float value = 1000.0f + 800.0f * std::sin(float(d) * 0.37f) + (d % 97 == 0 ? 5000.0f : 0.0f);
+        if (d == days / 2)
+            value = std::numeric_limits<float>::infinity();
+        points.append({ first.addDays(d), value });
+    }
+    const double start = double(ChartRuns::msecsOf(first)) - 12 * 3600 * 1000.0;
+    const double end = double(ChartRuns::msecsOf(first.addDays(days - 1))) + 12 * 3600 * 1000.0;
+    const QList<ChartRuns::Run> whole = ChartRuns::of(points, start, end, 0);
+    const QList<ChartRuns::Run> kept = ChartRuns::of(points, start, end, columns);
+    QCOMPARE(kept.size(), whole.size());
+    const auto columnOf = [&](const QPointF &point) {
+        return std::clamp(int(std::floor((point.x() - start) / ((end - start) / columns))), 0, columns - 1);
+    };
+    qsizetype keptPoints = 0;
+    for (qsizetype r = 0; r < whole.size(); ++r) {
+        QMap<int, std::pair<double, double>> extremes;
+        for (const QPointF &point : whole[r]) {
+            QVERIFY(std::isfinite(point.y()));
+            auto it = extremes.find(columnOf(point));
+            if (it == extremes.end())
+                extremes.insert(columnOf(point), { point.y(), point.y() });
+            else
+                *it = { std::min(it->first, point.y()), std::max(it->second, point.y()) };
+        }
+        QMap<int, QList<double>> values;
+        for (qsizetype k = 0; k < kept[r].size(); ++k) {
+            if (k > 0)
+                QVERIFY(kept[r][k].x() > kept[r][k - 1].x());
+            values[columnOf(kept[r][k])].append(kept[r][k].y());
+        }
+        QCOMPARE(values.keys(), extremes.keys());
+        for (auto it = extremes.cbegin(); it != extremes.cend(); ++it) {
+            const QList<double> &column = values[it.key()];
+            QVERIFY(column.size() <= 4);
+            QCOMPARE(*std::min_element(column.cbegin(), column.cend()), it->first);
+            QCOMPARE(*std::max_element(column.cbegin(), column.cend()), it->second);
+        }
+        QCOMPARE(kept[r].constFirst(), whole[r].constFirst());
+        QCOMPARE(kept[r].constLast(), whole[r].constLast());
+        keptPoints += kept[r].size();
+    }
+    if (days <= columns)
+        QCOMPARE(kept, whole);
+    else
+        QVERIFY(keptPoints <= 4 * qsizetype(columns) + 2 * kept.size());
+}
+
+// A long period's figures come made from its thread: the table's are those of the history computed here, and by
+// hand; the chart's lines come decimated to the plot's columns, and the window on the screen shows them once they
+// arrive. A change of the nutrients charted makes the lines on a thread too.
+void TestHistoryWindow::longRangeShownWhenItArrives()
+{
+    HistoryWindow *window = open();
+    window->resize(1000, 600);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    HistoryChart *chart = window->ui()->chart;
+    const QImage before = chart->grab().toImage();
+    QSignalSpy shown(window, &HistoryWindow::shown);
+    window->setRange(today.addDays(-1000), today);
+    QTRY_COMPARE(shown.size(), 1);
+    QVERIFY(!window->isComputing());
+
+    // By hand, the energy of the four logged days: 200 g of apple and two slices of bread, a cup of milk, 60 g of
+    // egg 900 days ago and today's egg of 100 g.
+    HistoryTableModel *model = window->tableModel();
+    QCOMPARE(model->loggedDays(), 4);
+    QCOMPARE(model->average(0), (104.0f + 148.96f + 148.84f + 85.8f + 143.0f) / 4);
+    const History *history = window->history();
+    QVERIFY(history);
+    const HistoryTableModel::Figures here = HistoryTableModel::figuresOf(
+        *history, HistoryFeed::of(*m_fixture->controller, DiaryFixture::bundle()).dailyValues());
+    for (int n = 0; n < NutrientTable::count; ++n) {
+        QCOMPARE(model->average(n), here.average[size_t(n)]);
+        QCOMPARE(model->index(n, HistoryTableModel::DaysColumn).data().toString(),
+            here.dailyValue[size_t(n)] > 0.0f ? u"%1 of 4"_qs.arg(here.daysReached[size_t(n)]) : u"\u2013"_qs);
+    }
+    // Over 1001 days the runs come made for the plot's columns, and draw the days as they are.
+    QCOMPARE(chart->lines().size(), 1);
+    QVERIFY(!chart->lines().at(0).runs.isEmpty());
+    QCOMPARE(chart->lines().at(0).points.size(), 4);
+    // Each logged day stands alone: 900 days ago, five and two days ago, today.
+    QCOMPARE(chart->runCount(0), 4);
+    const auto inLineColor = [chart] {
+        const QImage shown = chart->grab().toImage();
+        const QColor line = QColor(0x1f77b4);
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                count += shown.pixelColor(x, y) == line;
+        }
+        return count;
+    };
+    QTRY_VERIFY(inLineColor() > 0);
+    QVERIFY(chart->grab().toImage() != before);
+
+    // Charting calcium too: its lines are made on a thread and shown when they come.
+    window->chartNutrients({ 0, NutrientTable::indexOf(u"Calcium"_qs) });
+    QTRY_VERIFY(!window->isComputing());
+    QCOMPARE(chart->lines().size(), 2);
+    QCOMPARE(chart->lines().at(1).name, u"Calcium"_qs);
+    QVERIFY(!chart->lines().at(1).runs.isEmpty());
 }
 
 void TestHistoryWindow::savesThePicture()
