@@ -178,6 +178,8 @@ std::optional<DiaryMerge::Preview> DiaryFileActions::previewMergeWithProgress(co
     progress.setObjectName(u"mergeProgress"_qs);
     progress.setWindowTitle(tr("Merge Diary"));
     progress.setMinimumDuration(300);
+    // Wide enough that the window's title is not cut short.
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 50);
     std::optional<DiaryMerge::Preview> preview;
     QString why;
     const bool finished
@@ -204,6 +206,7 @@ bool DiaryFileActions::write(const DiaryChange &change, bool after, bool cancell
     progress.setObjectName(u"writeProgress"_qs);
     progress.setWindowTitle(tr("Nutrient Diary"));
     progress.setMinimumDuration(300);
+    progress.setMinimumWidth(progress.fontMetrics().averageCharWidth() * 50);
     // Nothing else of the program is used meanwhile, so that no other change comes between.
     progress.setWindowModality(Qt::ApplicationModal);
     bool written = false;
