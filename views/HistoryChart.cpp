@@ -64,17 +64,6 @@ HistoryChart::HistoryChart(QWidget *parent)
     applyPalette();
 }
 
-namespace {
-
-// Over more than about a year the points are denser than the pixels: the lines are drawn a pixel column at a time,
-// and only a day standing alone keeps its point.
-bool isDense(qint64 days)
-{
-    return days > 400;
-}
-
-} // namespace
-
 int HistoryChart::plotColumns(qint64 days) const
 {
     if (!isDense(days))

@@ -44,6 +44,9 @@ public:
     // The text that hovering the day shows: the day and each line's value on it.
     QString describeDay(QDate day) const;
 
+    // Over more than about a year the days are denser than the pixels: the lines are drawn a pixel column at a time,
+    // and only a day standing alone keeps its point.
+    static bool isDense(qint64 days) { return days > 400; }
     // The pixel columns of the plot that runs of so many days are made for beforehand (ChartLine::runs); 0 where
     // each day is drawn, its point marked.
     int plotColumns(qint64 days) const;

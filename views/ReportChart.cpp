@@ -11,8 +11,10 @@
 
 namespace ReportChart {
 
-void paint(QPainter *painter, const QRectF &target, QDate from, QDate to, const QList<ChartLine> &lines,
-    const QString &axisTitle)
+Steps::Steps() = default;
+Steps::~Steps() = default;
+
+void Steps::make(const QPaintDevice *device, const QRectF &target)
 {
     // Paper is white: the chart takes a light palette, so that the report is the same from a dark desktop.
     QPalette print;
@@ -22,20 +24,36 @@ void paint(QPainter *painter, const QRectF &target, QDate from, QDate to, const 
     print.setColor(QPalette::WindowText, Qt::black);
     print.setColor(QPalette::Mid, QColor(0xb4, 0xb4, 0xb4));
 
-    HistoryChart chart;
-    chart.setFrameShape(QFrame::NoFrame);
-    chart.setPalette(print);
+    m_chart = std::make_unique<HistoryChart>();
+    m_chart->setFrameShape(QFrame::NoFrame);
+    m_chart->setPalette(print);
     // Laid out at screen size for the target's size on paper, so that its text has the size it has on screen.
-    const QPaintDevice *device = painter->device();
     const double scale = device ? 96.0 / device->logicalDpiX() : 1.0;
     const QSize size(int(target.width() * scale), int(target.height() * scale));
-    chart.resize(size);
+    m_chart->resize(size);
     // Never shown: a grab delivers the resize that showing would, which lays out the view and the chart in it.
-    chart.grab(QRect(0, 0, 1, 1));
-    chart.setLines(from, to, lines, axisTitle, QString());
-    chart.chart()->layout()->activate();
+    m_chart->grab(QRect(0, 0, 1, 1));
+}
+
+void Steps::setLines(QDate from, QDate to, const QList<ChartLine> &lines, const QString &axisTitle)
+{
+    m_chart->setLines(from, to, lines, axisTitle, QString());
+    m_chart->chart()->layout()->activate();
     QCoreApplication::sendPostedEvents();
-    chart.render(painter, target, chart.viewport()->rect());
+}
+
+void Steps::render(QPainter *painter, const QRectF &target)
+{
+    m_chart->render(painter, target, m_chart->viewport()->rect());
+}
+
+void paint(QPainter *painter, const QRectF &target, QDate from, QDate to, const QList<ChartLine> &lines,
+    const QString &axisTitle)
+{
+    Steps steps;
+    steps.make(painter->device(), target);
+    steps.setLines(from, to, lines, axisTitle);
+    steps.render(painter, target);
 }
 
 } // namespace ReportChart

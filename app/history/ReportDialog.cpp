@@ -6,6 +6,8 @@
 #include "model/day/History.h"
 #include "model/exchange/CsvExport.h"
 #include "model/search/NutrientRanking.h"
+#include "views/ChartRuns.h"
+#include "views/HistoryChart.h"
 #include "views/ReportChart.h"
 #include "views/ReportDocument.h"
 
@@ -19,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -26,6 +29,7 @@
 #include <QThread>
 
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -142,9 +146,10 @@ void ReportDialog::periodChanged()
 
 namespace {
 
-// The report's chart from a thread of the report's own: the chart is a widget, drawn on the GUI thread (which waits
-// in the progress dialog's event loop meanwhile) with the thread's painter, while the thread waits for it. The page
-// is the one painted on the GUI thread at once.
+// The report's chart from a thread of the report's own: the chart is a widget, made and drawn on the GUI thread (which
+// waits in the progress dialog's event loop meanwhile) with the thread's painter, while the thread waits for it; a
+// step at a time, so that the GUI thread's loop turns between them. The page is the one painted on the GUI thread at
+// once.
 void paintChartOnGuiThread(QPainter *painter, const QRectF &target, QDate from, QDate to, const QList<ChartLine> &lines,
     const QString &axisTitle)
 {
@@ -153,8 +158,31 @@ void paintChartOnGuiThread(QPainter *painter, const QRectF &target, QDate from, 
         ReportChart::paint(painter, target, from, to, lines, axisTitle);
         return;
     }
-    QMetaObject::invokeMethod(
-        gui, [&] { ReportChart::paint(painter, target, from, to, lines, axisTitle); }, Qt::BlockingQueuedConnection);
+    // The runs of the lines are made here: a day's place on the axis is a conversion of local time, thousands of
+    // them for years of days. Where the days are denser than the pixels, they are made for the target's width,
+    // which the plot's is within.
+    const double start = double(ChartRuns::msecsOf(from)) - 12 * 3600 * 1000.0;
+    const double end = double(ChartRuns::msecsOf(to)) + 12 * 3600 * 1000.0;
+    const QPaintDevice *device = painter->device();
+    const int columns = HistoryChart::isDense(from.daysTo(to) + 1)
+        ? int(std::ceil(target.width() * (device ? 96.0 / device->logicalDpiX() : 1.0)))
+        : 0;
+    QList<ChartLine> made = lines;
+    for (ChartLine &line : made)
+        line.runs = ChartRuns::of(line.points, start, end, columns);
+    const auto onGuiThread = [gui](const std::function<void()> &step) {
+        QMetaObject::invokeMethod(gui, step, Qt::BlockingQueuedConnection);
+    };
+    std::unique_ptr<ReportChart::Steps> steps;
+    onGuiThread([&] {
+        steps = std::make_unique<ReportChart::Steps>();
+        steps->make(device, target);
+    });
+    onGuiThread([&] { steps->setLines(from, to, made, axisTitle); });
+    onGuiThread([&] {
+        steps->render(painter, target);
+        steps.reset();
+    });
 }
 
 // What a count of the chosen days finds: the days that log something, or why the diary could not be read.
