@@ -220,18 +220,37 @@ struct Checks
         return !text.isEmpty() && text.size() <= maxNameLength && SyncFile::isCleanText(text);
     }
     static bool day(const QString &key) { return DayStore::dayOfKey(key).isValid(); }
-    // Through the day record's own decoder, and the day log's rule on an amount that a file brings.
+    // Through the day record's own decoder, and the day log's rule on an amount that a file brings, as far as it
+    // goes without the food's data: a finite amount, and no more grams than an entry may have. The decoder reads an
+    // amount of another width as 0, so the amount is read here in every width.
     static bool archive(const QByteArray &archive, const QString &name)
     {
-        // The record's decoder reads an amount of another type as 0; a file's must be a finite number.
-        const std::optional<QCborValue> value = CborItem::decode(archive);
-        if (!value || !value->isMap())
-            return false;
-        const QCborValue amount = value->toMap().value(QLatin1StringView("amount"));
-        if (!amount.isDouble() || !std::isfinite(amount.toDouble()))
-            return false;
         const std::unique_ptr<Food> food = FoodArchive::decode(archive, noFiles());
-        return food && food->name() == name && DayTotals::isLoggableFromFile(*food);
+        if (!food || food->name() != name)
+            return false;
+        const std::optional<double> amount = amountOf(archive);
+        return amount && std::isfinite(*amount) && std::fabs(*amount) <= DayTotals::largestEntryGrams;
+    }
+    // The number under "amount" in an archive's bytes, of any floating-point width or an integer; none when the key is
+    // missing or holds something else.
+    static std::optional<double> amountOf(const QByteArray &archive)
+    {
+        static const QByteArray key("\x66"
+                                    "amount");
+        const qsizetype at = archive.indexOf(key);
+        if (at < 0)
+            return std::nullopt;
+        const qsizetype value = at + key.size();
+        QCborStreamReader reader(archive.constData() + value, archive.size() - value);
+        if (reader.isFloat16())
+            return double(reader.toFloat16());
+        if (reader.isFloat())
+            return double(reader.toFloat());
+        if (reader.isDouble())
+            return reader.toDouble();
+        if (reader.isInteger())
+            return double(reader.toInteger());
+        return std::nullopt;
     }
     static bool foodXml(const QByteArray &xml)
     {
@@ -289,9 +308,6 @@ Outcome read(const QByteArray &bytes, SyncState &state, quint64 *version)
         }
         return r.leave();
     };
-    QSet<QString> keys;
-    auto unique = [&keys, &r](const QString &key) { return keys.contains(key) ? r.fail() : (keys.insert(key), true); };
-
     bool haveDevice = false;
     bool haveClock = false;
     for (quint64 pair = 2; pair < *pairs && !r.failed(); ++pair) {
@@ -325,7 +341,8 @@ Outcome read(const QByteArray &bytes, SyncState &state, quint64 *version)
             r.leave();
             haveClock = true;
         } else if (*key == u"entries") {
-            QHash<QString, int> perDay;
+            // A day's key is checked once, and its text shared by the day's entries.
+            QHash<QString, QSet<QString>> perDay;
             rows(10, [&] {
                 SyncState::Entry e;
                 const std::optional<QString> day = r.text();
@@ -334,13 +351,18 @@ Outcome read(const QByteArray &bytes, SyncState &state, quint64 *version)
                     return r.fail();
                 const std::optional<bool> removed = r.boolean();
                 const std::optional<QByteArray> archive = r.bytes();
-                if (!removed || !archive || !Checks::day(*day) || !Checks::name(*name)
-                    || !Checks::archive(*archive, *name) || !unique(*day + u'\n' + *name))
+                if (!removed || !archive || !Checks::name(*name) || !Checks::archive(*archive, *name))
                     return r.fail();
-                if (perDay.size() >= maxDays && !perDay.contains(*day))
+                auto names = perDay.find(*day);
+                if (names == perDay.end()) {
+                    if (perDay.size() >= maxDays || !Checks::day(*day))
+                        return r.fail();
+                    names = perDay.insert(*day, {});
+                }
+                if (names->contains(*name))
                     return r.fail();
-                ++perDay[*day];
-                e.day = *day;
+                names->insert(*name);
+                e.day = names.key();
                 e.name = *name;
                 e.removed = *removed;
                 e.archive = *archive;

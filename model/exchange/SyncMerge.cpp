@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <tuple>
 #include <type_traits>
@@ -256,14 +257,18 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
     for (const SyncState::Food &food : presync)
         foods.add(food);
 
+    // The winning version of each entry and the version of its first birth, by day and name, as pointers into the
+    // states (and into `moved`, the entries renamed on the way): nothing is copied until the end.
     struct Joined
     {
-        SyncState::Entry entry;
+        const SyncState::Entry *winner;
+        const SyncState::Entry *born;
         // The order in which the join first met it: a day's entries from before the first sync share one birth stamp,
         // and every state that holds them holds them in their day's order.
         qsizetype seen = 0;
     };
-    QHash<std::pair<QString, QString>, Joined> entries;
+    QHash<std::pair<QStringView, QStringView>, Joined> entries;
+    std::deque<SyncState::Entry> moved;
     qsizetype seen = 0;
     Latest<SyncState::Weight, QString (*)(const SyncState::Weight &)> weights(
         [](const SyncState::Weight &w) { return w.day; });
@@ -271,71 +276,103 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
     Latest<SyncState::Setting, QString (*)(const SyncState::Setting &)> settings(
         [](const SyncState::Setting &s) { return s.key; });
 
+    // The clock moves only where a stamp passes it: most do not, and a copy of each would cost the join its time.
+    auto see = [&joined](const SyncStamp &stamp) {
+        if (joined.clock < stamp)
+            joined.clock = stamp;
+    };
     for (const SyncState &state : states) {
-        joined.clock = std::max(joined.clock, state.clock);
+        see(state.clock);
         for (const SyncState::Food &food : state.foods) {
-            joined.clock = std::max(joined.clock, food.stamp);
+            see(food.stamp);
             if (!food.stamp.isPresync())
                 foods.add(food);
         }
         entries.reserve(entries.size() + state.entries.size());
         for (const SyncState::Entry &stored : state.entries) {
-            joined.clock = std::max({ joined.clock, stored.stamp, stored.born });
-            SyncState::Entry entry = stored;
-            if (entry.stamp.isPresync()) {
-                if (const auto to = renamed.constFind({ entry.name, entry.stamp.device }); to != renamed.cend()) {
-                    entry.name = *to;
-                    entry.archive = archiveNamed(entry.archive, *to);
+            see(stored.stamp);
+            see(stored.born);
+            const SyncState::Entry *entry = &stored;
+            if (stored.stamp.isPresync()) {
+                if (const auto to = renamed.constFind({ stored.name, stored.stamp.device }); to != renamed.cend()) {
+                    SyncState::Entry &copy = moved.emplace_back(stored);
+                    copy.name = *to;
+                    copy.archive = archiveNamed(stored.archive, *to);
+                    entry = &copy;
                 }
             }
-            auto at = entries.find({ entry.day, entry.name });
+            const std::pair<QStringView, QStringView> key { entry->day, entry->name };
+            auto at = entries.find(key);
             if (at == entries.end()) {
-                entries.insert({ entry.day, entry.name }, { entry, seen++ });
+                entries.emplace(key, Joined { entry, entry, seen++ });
                 continue;
             }
-            const SyncStamp born = std::min(at->entry.born, entry.born);
-            if (beats(entry, at->entry))
-                at->entry = std::move(entry);
-            at->entry.born = born;
+            if (entry->born < at->born->born)
+                at->born = entry;
+            if (beats(*entry, *at->winner))
+                at->winner = entry;
         }
         for (const SyncState::Weight &weight : state.weights) {
-            joined.clock = std::max(joined.clock, weight.stamp);
+            see(weight.stamp);
             weights.add(weight);
         }
         for (const SyncState::Note &note : state.notes) {
-            joined.clock = std::max(joined.clock, note.stamp);
+            see(note.stamp);
             notes.add(note);
         }
         for (const SyncState::Setting &setting : state.settings) {
-            joined.clock = std::max(joined.clock, setting.stamp);
+            see(setting.stamp);
             settings.add(setting);
         }
     }
 
-    QList<const Joined *> ordered;
-    ordered.reserve(entries.size());
-    QSet<QString> logged;
-    for (const Joined &j : std::as_const(entries)) {
-        ordered.append(&j);
-        if (!j.entry.removed)
-            logged.insert(j.entry.name);
-    }
-    std::sort(ordered.begin(), ordered.end(), [](const Joined *a, const Joined *b) {
-        if (const int d = QString::compare(a->entry.day, b->entry.day); d != 0)
-            return d < 0;
-        if (const auto c = a->entry.born <=> b->entry.born; c != 0)
+    // Days by their place in day-key order, so that the sort compares numbers.
+    QHash<QString, int> dayIndex;
+    for (const Joined &j : std::as_const(entries))
+        dayIndex.insert(j.winner->day, 0);
+    QStringList days = dayIndex.keys();
+    std::sort(days.begin(), days.end());
+    for (qsizetype i = 0; i < days.size(); ++i)
+        dayIndex[days.at(i)] = int(i);
+    struct Placed
+    {
+        int day;
+        const Joined *joined;
+    };
+    std::vector<Placed> ordered;
+    ordered.reserve(size_t(entries.size()));
+    for (const Joined &j : std::as_const(entries))
+        ordered.push_back({ dayIndex.value(j.winner->day), &j });
+    std::sort(ordered.begin(), ordered.end(), [](const Placed &a, const Placed &b) {
+        if (a.day != b.day)
+            return a.day < b.day;
+        if (const auto c = a.joined->born->born <=> b.joined->born->born; c != 0)
             return c < 0;
-        return a->seen < b->seen;
+        return a.joined->seen < b.joined->seen;
     });
-    joined.entries.reserve(ordered.size());
-    for (const Joined *j : std::as_const(ordered))
-        joined.entries.append(j->entry);
+    joined.entries.reserve(qsizetype(ordered.size()));
+    for (const Placed &p : ordered) {
+        joined.entries.append(*p.joined->winner);
+        joined.entries.last().born = p.joined->born->born;
+    }
 
     joined.foods = foods.values();
-    for (SyncState::Food &food : joined.foods) {
-        if (food.removed && logged.contains(food.name)) {
-            food.removed = false;
-            food.hidden = true;
+    QSet<QString> removed;
+    for (const SyncState::Food &food : std::as_const(joined.foods)) {
+        if (food.removed)
+            removed.insert(food.name);
+    }
+    if (!removed.isEmpty()) {
+        QSet<QString> logged;
+        for (const SyncState::Entry &entry : std::as_const(joined.entries)) {
+            if (!entry.removed && removed.contains(entry.name))
+                logged.insert(entry.name);
+        }
+        for (SyncState::Food &food : joined.foods) {
+            if (food.removed && logged.contains(food.name)) {
+                food.removed = false;
+                food.hidden = true;
+            }
         }
     }
     joined.weights = weights.values();

@@ -223,9 +223,13 @@ SyncPass::Outcome SyncPass::run(const Diary &diary, const QString &folder, const
             return stopped(Status::Failed, QCoreApplication::translate("SyncPass", "The sync was cancelled."));
         QString why;
         std::optional<QByteArray> bytes = InputFile::read(file, &why);
+        // This device's own file holds what its store held when it was written: only its bytes matter, to tell
+        // whether it is to be written again. Its conflict copies are read as any other state.
+        if (file == ownFile && bytes) {
+            published = std::move(bytes);
+            continue;
+        }
         std::optional<SyncState> state = bytes ? SyncFile::decode(*bytes, &why) : std::nullopt;
-        if (file == ownFile && bytes)
-            published = bytes;
         if (!state) {
             outcome.skipped.append(QStringLiteral("%1: %2").arg(file, why));
             continue;
