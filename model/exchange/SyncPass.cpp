@@ -5,8 +5,12 @@
 #include "model/exchange/SyncFile.h"
 #include "model/exchange/SyncFolder.h"
 #include "model/exchange/SyncMerge.h"
+#include "model/food/Bundle.h"
 #include "model/store/DayStore.h"
+#include "model/store/PreferenceKeys.h"
+#include "model/store/Preferences.h"
 #include "model/store/StoreFile.h"
+#include "model/store/SyncStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -289,4 +293,32 @@ SyncPass::Outcome SyncPass::run(const Diary &diary, const QString &folder, const
             + QCoreApplication::translate(
                 "SyncPass", "%n files could not be read", nullptr, int(outcome.skipped.size()));
     return outcome;
+}
+
+SyncPass::Outcome SyncPass::run(Preferences &store, const QString &folder, const std::function<bool()> &cancelled)
+{
+    SyncStore sync(store);
+    Diary diary {
+        .deviceId = [&sync](QString *error) { return sync.deviceId(error); },
+        .state =
+            [&sync](QString *error) {
+                std::optional<SyncState> state = sync.state(error);
+                if (state && state->deviceName.isEmpty())
+                    state->deviceName = sync.deviceName();
+                return state;
+            },
+        .update = [&sync](const std::function<std::optional<SyncState>(const SyncState &)> &merge,
+                      QString *error) { return sync.update(merge, error); },
+        .publishedTo = [&store] { return store.objectForKey(PreferenceKey::SyncPublishedTo).toString(); },
+        .setPublishedTo
+        = [&store](const QString &place) { return store.setObjectForKey(place, PreferenceKey::SyncPublishedTo); },
+        .storePath = store.path(),
+        .reserved =
+            [](const QString &name) {
+                return !Bundle::mainBundle()
+                            .pathForResource(name, QStringLiteral("xml"), QStringLiteral("Database.xml"))
+                            .isNull();
+            },
+    };
+    return run(diary, folder.isEmpty() ? sync.folder() : folder, cancelled);
 }

@@ -33,6 +33,8 @@ inline const QString syncPrefix = QStringLiteral("Sync");
 // none: the host name).
 inline const QString SyncFolder = QStringLiteral("SyncFolder");
 inline const QString SyncDeviceName = QStringLiteral("SyncDeviceName");
+// The folder this diary last published its file to (text): a folder published to and empty now is not written.
+inline const QString SyncPublishedTo = QStringLiteral("SyncPublishedTo");
 
 // The keys whose values travel between devices, in a fixed order: "RDAs" one item a nutrient by position, the aims
 // one item a nutrient by name, the others whole. Every other key stays on this computer: the last day shown, the first
