@@ -25,11 +25,12 @@ Command mergeCommand();
 Command planCommand();
 Command targetsCommand();
 Command foodsRichInCommand();
+Command syncCommand();
 
 QList<Command> commands()
 {
     // Made anew each time: the rows' texts are read in the language installed when they are made.
-    return { exportCommand(), reportCommand(), backupCommand(), mergeCommand(), planCommand(),
+    return { exportCommand(), reportCommand(), backupCommand(), mergeCommand(), syncCommand(), planCommand(),
         targetsCommand(), foodsRichInCommand() };
 }
 

@@ -696,6 +696,51 @@ Lebensphase als eine Änderung (beenden Sie zuerst das Programm, oder nutzen Sie
 Aus meinem Körper...).
 </translation>
     </message>
+    <message>
+        <source>--folder needs a folder</source>
+        <translation>--folder braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary, which syncs it by itself (File &gt; Sync Folder...); quit it to sync from here</source>
+        <translation>das Tagebuch ist in Nutrient Diary geöffnet, das es selbst synchronisiert (Datei &gt; Sync-Ordner...); beenden Sie es, um von hier aus zu synchronisieren</translation>
+    </message>
+    <message>
+        <source>no sync folder is set: give one with --folder DIR</source>
+        <translation>es ist kein Sync-Ordner eingestellt: geben Sie einen mit --folder DIR an</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>[--folder DIR]</source>
+        <translation>[--folder DIR]</translation>
+    </message>
+    <message>
+        <source>publish this diary to the sync folder and take in the other computers&apos; changes</source>
+        <translation>dieses Tagebuch im Sync-Ordner veröffentlichen und die Änderungen der anderen Computer übernehmen</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary sync [--folder DIR]
+Runs one pass through the sync folder: writes this computer&apos;s file in DIR/nutrient-diary/,
+takes in the files of the other computers (and a sync program&apos;s conflict copies of them),
+and prints what came in. A sync program such as Syncthing carries the folder between the
+computers. Without --folder, the diary&apos;s sync folder is used; DIR becomes the diary&apos;s sync
+folder when it has none. While the program runs, it syncs by itself.
+</source>
+        <translation>Aufruf: nutrient-diary sync [--folder DIR]
+Führt einen Durchgang durch den Sync-Ordner aus: schreibt die Datei dieses Computers in
+DIR/nutrient-diary/, übernimmt die Dateien der anderen Computer (und die Konfliktkopien
+eines Sync-Programms davon) und gibt aus, was hinzugekommen ist. Ein Sync-Programm wie
+Syncthing trägt den Ordner zwischen den Computern. Ohne --folder wird der Sync-Ordner des
+Tagebuchs verwendet; DIR wird zum Sync-Ordner des Tagebuchs, wenn es keinen hat. Während
+das Programm läuft, synchronisiert es selbst.
+</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
 </context>
 <context>
     <name>ControllerTableModel</name>

@@ -694,6 +694,51 @@ los valores, sus objetivos y el preajuste de la etapa de la vida como un solo ca
 programa, o use allí Preferencias &gt; A partir de mi cuerpo...).
 </translation>
     </message>
+    <message>
+        <source>--folder needs a folder</source>
+        <translation>--folder necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary, which syncs it by itself (File &gt; Sync Folder...); quit it to sync from here</source>
+        <translation>el diario está abierto en Nutrient Diary, que lo sincroniza por sí mismo (Archivo &gt; Carpeta de sincronización...); ciérrelo para sincronizar desde aquí</translation>
+    </message>
+    <message>
+        <source>no sync folder is set: give one with --folder DIR</source>
+        <translation>no hay ninguna carpeta de sincronización: indique una con --folder DIR</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>omitido: %1</translation>
+    </message>
+    <message>
+        <source>[--folder DIR]</source>
+        <translation>[--folder DIR]</translation>
+    </message>
+    <message>
+        <source>publish this diary to the sync folder and take in the other computers&apos; changes</source>
+        <translation>publicar este diario en la carpeta de sincronización y recoger los cambios de los otros ordenadores</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary sync [--folder DIR]
+Runs one pass through the sync folder: writes this computer&apos;s file in DIR/nutrient-diary/,
+takes in the files of the other computers (and a sync program&apos;s conflict copies of them),
+and prints what came in. A sync program such as Syncthing carries the folder between the
+computers. Without --folder, the diary&apos;s sync folder is used; DIR becomes the diary&apos;s sync
+folder when it has none. While the program runs, it syncs by itself.
+</source>
+        <translation>Uso: nutrient-diary sync [--folder DIR]
+Hace una pasada por la carpeta de sincronización: escribe el archivo de este ordenador en
+DIR/nutrient-diary/, recoge los archivos de los otros ordenadores (y las copias de conflicto
+que un programa de sincronización haga de ellos) y muestra lo que ha llegado. Un programa
+de sincronización como Syncthing lleva la carpeta entre los ordenadores. Sin --folder se usa
+la carpeta de sincronización del diario; DIR pasa a serlo cuando el diario no tiene ninguna.
+Mientras el programa está abierto, sincroniza por sí mismo.
+</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
 </context>
 <context>
     <name>ControllerTableModel</name>

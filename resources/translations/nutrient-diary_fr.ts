@@ -696,6 +696,51 @@ leurs objectifs et le préréglage de l’étape de la vie en une seule modifica
 programme, ou utilisez-y Préférences &gt; D’après mon corps...).
 </translation>
     </message>
+    <message>
+        <source>--folder needs a folder</source>
+        <translation>--folder demande un dossier</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary, which syncs it by itself (File &gt; Sync Folder...); quit it to sync from here</source>
+        <translation>le journal est ouvert dans Nutrient Diary, qui le synchronise lui-même (Fichier &gt; Dossier de synchronisation...) ; quittez-le pour synchroniser d’ici</translation>
+    </message>
+    <message>
+        <source>no sync folder is set: give one with --folder DIR</source>
+        <translation>aucun dossier de synchronisation n’est défini : indiquez-en un avec --folder DIR</translation>
+    </message>
+    <message>
+        <source>skipped %1</source>
+        <translation>ignoré : %1</translation>
+    </message>
+    <message>
+        <source>[--folder DIR]</source>
+        <translation>[--folder DIR]</translation>
+    </message>
+    <message>
+        <source>publish this diary to the sync folder and take in the other computers&apos; changes</source>
+        <translation>publier ce journal dans le dossier de synchronisation et reprendre les changements des autres ordinateurs</translation>
+    </message>
+    <message>
+        <source>Usage: nutrient-diary sync [--folder DIR]
+Runs one pass through the sync folder: writes this computer&apos;s file in DIR/nutrient-diary/,
+takes in the files of the other computers (and a sync program&apos;s conflict copies of them),
+and prints what came in. A sync program such as Syncthing carries the folder between the
+computers. Without --folder, the diary&apos;s sync folder is used; DIR becomes the diary&apos;s sync
+folder when it has none. While the program runs, it syncs by itself.
+</source>
+        <translation>Usage : nutrient-diary sync [--folder DIR]
+Fait un passage dans le dossier de synchronisation : écrit le fichier de cet ordinateur dans
+DIR/nutrient-diary/, reprend les fichiers des autres ordinateurs (et les copies de conflit
+qu’un programme de synchronisation en a faites) et affiche ce qui est arrivé. Un programme
+de synchronisation comme Syncthing transporte le dossier entre les ordinateurs. Sans
+--folder, le dossier de synchronisation du journal est utilisé ; DIR le devient quand le
+journal n’en a pas. Pendant que le programme tourne, il synchronise lui-même.
+</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
 </context>
 <context>
     <name>ControllerTableModel</name>

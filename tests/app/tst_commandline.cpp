@@ -204,7 +204,7 @@ void TestCommandLine::englishBytes_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err");
-    for (const char *name : { "export", "report", "backup", "merge", "plan", "targets", "foods-rich-in" }) {
+    for (const char *name : { "export", "report", "backup", "merge", "sync", "plan", "targets", "foods-rich-in" }) {
         QTest::addRow("%s --help", name) << QStringList { QLatin1StringView(name), u"--help"_qs }
                                          << fixture(QLatin1StringView(name) + u"-help.txt"_qs) << QByteArray();
     }
