@@ -28,6 +28,7 @@
 
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -105,6 +106,18 @@ struct Device
         return run.status == 0 ? run.out : "failed: " + run.err;
     }
     QByteArray record(const QString &day) const { return store->rawValueForKey(day); }
+    // The diary as a store of before the stamps left it when it was upgraded: its values carry no stamps yet.
+    void forgetStamps()
+    {
+        store.reset();
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(storePath()).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "DELETE FROM sync_entries; DELETE FROM sync_values; DELETE FROM sync_foods;", nullptr,
+                     nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+        open();
+    }
     void setRecord(const QString &day, const QList<QByteArray> &archives)
     {
         QVERIFY(store->setObjectForKey(DayRecord::encode(archives), day));
@@ -181,6 +194,8 @@ class TestSyncDiaries : public QObject
 private slots:
     void threeDiariesConverge();
     void commandSyncsTwoDiaries();
+    void presyncDataEitherWayRound_data();
+    void presyncDataEitherWayRound();
     void removalIsNotUndoneByAStaleCopy();
     void restoreWins();
     void badFileLeavesTheDiaryAsItWas_data();
@@ -420,6 +435,48 @@ void TestSyncDiaries::commandSyncsTwoDiaries()
     QCOMPARE(missing.status, 1);
     QCOMPARE(stranger.program({ QStringLiteral("sync"), QStringLiteral("--folder") }).status, 2);
     QCOMPARE(stranger.program({ QStringLiteral("sync"), QStringLiteral("extra") }).status, 2);
+}
+
+void TestSyncDiaries::presyncDataEitherWayRound_data()
+{
+    QTest::addColumn<bool>("laptopFirst");
+    QTest::addRow("the laptop syncs first") << true;
+    QTest::addRow("the desk syncs first") << false;
+}
+
+void TestSyncDiaries::presyncDataEitherWayRound()
+{
+    // Both logged before they ever synced: the same food on the same day in other amounts, a weight each, and an own
+    // food of one name with other values. The lower device id's values stand, whichever syncs first; the other's
+    // food is "Stew (2)", with its entries.
+    QFETCH(bool, laptopFirst);
+    QTemporaryDir shared;
+    Device laptop, desk;
+    const QString apple = catalogueFoods.at(0);
+    for (Device *d : { &laptop, &desk }) {
+        const float amount = d == &laptop ? 100 : 250;
+        QVERIFY(d->store->setFoodRow({ QStringLiteral("Stew"), ownFoodXml(QStringLiteral("Stew"), amount), std::nullopt, false }));
+        d->setRecord(dayOf(0), { archiveOf(apple, amount, false), archiveOf(QStringLiteral("Stew"), amount, false) });
+        QVERIFY(d->store->setDayRow({ dayOf(0), amount / 2, QString() }));
+        d->forgetStamps();
+    }
+    const bool laptopLower = laptop.id() < desk.id();
+    Device &lower = laptopLower ? laptop : desk;
+    const float kept = &lower == &laptop ? 100 : 250;
+    const float other = kept == 100 ? 250 : 100;
+
+    for (Device *d : laptopFirst ? QList<Device *> { &laptop, &desk, &laptop } : QList<Device *> { &desk, &laptop, &desk })
+        QCOMPARE(SyncPass::run(*d->store, shared.path()).status, SyncPass::Outcome::Status::Synced);
+    for (Device *d : { &laptop, &desk }) {
+        QCOMPARE(d->archives(dayOf(0)),
+            (QList<QByteArray> { archiveOf(apple, kept, false), archiveOf(QStringLiteral("Stew"), kept, false),
+                archiveOf(QStringLiteral("Stew (2)"), other, false) }));
+        QCOMPARE(d->store->dayRows().value(0).weight, kept / 2);
+        QStringList foods;
+        for (const Preferences::FoodRow &row : d->store->foodRows())
+            foods << row.name + u':' + QString::fromUtf8(row.xml).section(u'"', 3, 3);
+        QCOMPARE(foods, (QStringList { u"Stew:"_qs + QString::number(kept), u"Stew (2):"_qs + QString::number(other) }));
+    }
 }
 
 void TestSyncDiaries::removalIsNotUndoneByAStaleCopy()
