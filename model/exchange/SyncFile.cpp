@@ -44,7 +44,11 @@ public:
     void devices(const SyncState &state)
     {
         QStringList ids;
+        const QChar *last = nullptr;
         auto note = [&](const SyncStamp &s) {
+            if (s.device.constData() == last)
+                return;
+            last = s.device.constData();
             if (!m_index.contains(s.device)) {
                 m_index.insert(s.device, ids.size());
                 ids.append(s.device);
@@ -73,13 +77,22 @@ public:
     {
         m_cbor.append(quint64(std::max<qint64>(s.wall, 0)));
         m_cbor.append(quint64(s.counter));
-        m_cbor.append(quint64(m_index.value(s.device)));
+        // Most stamps share their device's text with the one before: no look-up then.
+        if (s.device.constData() != m_last || s.device.size() != m_lastSize) {
+            m_last = s.device.constData();
+            m_lastSize = s.device.size();
+            m_lastIndex = m_index.value(s.device);
+        }
+        m_cbor.append(quint64(m_lastIndex));
     }
     QCborStreamWriter &cbor() { return m_cbor; }
 
 private:
     QCborStreamWriter m_cbor;
     QHash<QString, qsizetype> m_index;
+    const QChar *m_last = nullptr;
+    qsizetype m_lastSize = -1;
+    qsizetype m_lastIndex = 0;
 };
 
 // Reads the document item by item; the first item that is not what the format says stops it.

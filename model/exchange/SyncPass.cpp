@@ -23,27 +23,45 @@
 
 namespace {
 
-// What a day shows: its live entries in their order, its weight and its note.
-struct DayView
+// The entries of one day in a joined state: [begin, end) of its list, which a join gives day by day.
+struct DayRange
 {
-    QList<std::pair<QString, QByteArray>> entries;
-    std::optional<float> weight;
-    QString note;
-    bool operator==(const DayView &) const = default;
+    QStringView day;
+    qsizetype begin;
+    qsizetype end;
 };
 
-std::map<QString, DayView> daysOf(const SyncState &state)
+QList<DayRange> daysOf(const QList<SyncState::Entry> &entries)
 {
-    std::map<QString, DayView> days;
-    for (const SyncState::Entry &e : state.entries) {
-        if (!e.removed)
-            days[e.day].entries.append({ e.name, e.archive });
+    QList<DayRange> days;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (days.isEmpty() || days.last().day != entries.at(i).day)
+            days.append({ entries.at(i).day, i, i });
+        days.last().end = i + 1;
     }
-    for (const SyncState::Weight &w : state.weights)
-        days[w.day].weight = w.weight;
-    for (const SyncState::Note &n : state.notes)
-        days[n.day].note = n.note;
     return days;
+}
+
+// Whether a day shows the same entries in the same order in both.
+bool sameShown(const QList<SyncState::Entry> &a, DayRange x, const QList<SyncState::Entry> &b, DayRange y)
+{
+    auto next = [](const QList<SyncState::Entry> &list, qsizetype &i, qsizetype end) {
+        while (i < end && list.at(i).removed)
+            ++i;
+        return i < end;
+    };
+    qsizetype i = x.begin, j = y.begin;
+    while (true) {
+        const bool moreA = next(a, i, x.end), moreB = next(b, j, y.end);
+        if (moreA != moreB)
+            return false;
+        if (!moreA)
+            return true;
+        if (a.at(i).name != b.at(j).name || a.at(i).archive != b.at(j).archive)
+            return false;
+        ++i;
+        ++j;
+    }
 }
 
 // What came in from one device.
@@ -85,25 +103,46 @@ void report(
         return name.isEmpty() ? stamp.device.left(8) : name;
     };
 
-    // Entries by day and name: what is new, changed or removed here, by the device of its latest change.
-    QHash<std::pair<QString, QString>, const SyncState::Entry *> had;
-    for (const SyncState::Entry &e : before.entries)
-        had.insert({ e.day, e.name }, &e);
-    for (const SyncState::Entry &e : after.entries) {
-        const SyncState::Entry *old = had.value({ e.day, e.name });
-        const bool wasShown = old && !old->removed;
-        const bool changed = e.removed ? wasShown : (!wasShown || old->archive != e.archive);
-        if (!changed)
-            continue;
-        Arrivals &a = from[nameOf(e.stamp)];
-        ++a.entries;
-        a.entryDays.insert(e.day);
+    // Entries day by day (both lists come from a join, in day order): what is new, changed or removed here, by the
+    // device of its latest change, and the days whose entries show otherwise.
+    const QList<DayRange> was = daysOf(before.entries);
+    const QList<DayRange> now = daysOf(after.entries);
+    QSet<QString> changedDays;
+    qsizetype w = 0;
+    for (const DayRange &day : now) {
+        while (w < was.size() && was.at(w).day < day.day) {
+            if (!sameShown(before.entries, was.at(w), after.entries, { was.at(w).day, 0, 0 }))
+                changedDays.insert(was.at(w).day.toString());
+            ++w;
+        }
+        const DayRange old = w < was.size() && was.at(w).day == day.day ? was.at(w++) : DayRange { day.day, 0, 0 };
+        if (!sameShown(before.entries, old, after.entries, day))
+            changedDays.insert(day.day.toString());
+        for (qsizetype i = day.begin; i < day.end; ++i) {
+            const SyncState::Entry &e = after.entries.at(i);
+            const SyncState::Entry *had = nullptr;
+            for (qsizetype k = old.begin; k < old.end && !had; ++k) {
+                if (before.entries.at(k).name == e.name)
+                    had = &before.entries.at(k);
+            }
+            const bool wasShown = had && !had->removed;
+            if (e.removed ? !wasShown : (wasShown && had->archive == e.archive))
+                continue;
+            Arrivals &a = from[nameOf(e.stamp)];
+            ++a.entries;
+            a.entryDays.insert(e.day);
+        }
+    }
+    for (; w < was.size(); ++w) {
+        if (!sameShown(before.entries, was.at(w), after.entries, { was.at(w).day, 0, 0 }))
+            changedDays.insert(was.at(w).day.toString());
     }
     QHash<QString, std::optional<float>> weights;
     for (const SyncState::Weight &w : before.weights)
         weights.insert(w.day, w.weight);
     for (const SyncState::Weight &w : after.weights) {
         if (weights.value(w.day) != w.weight) {
+            changedDays.insert(w.day);
             Arrivals &a = from[nameOf(w.stamp)];
             ++a.dayValues;
             a.valueDays.insert(w.day);
@@ -114,6 +153,7 @@ void report(
         notes.insert(n.day, n.note);
     for (const SyncState::Note &n : after.notes) {
         if (notes.value(n.day) != n.note) {
+            changedDays.insert(n.day);
             Arrivals &a = from[nameOf(n.stamp)];
             ++a.dayValues;
             a.valueDays.insert(n.day);
@@ -140,16 +180,7 @@ void report(
         }
     }
 
-    const std::map<QString, DayView> was = daysOf(before);
-    for (const auto &[day, view] : daysOf(after)) {
-        const auto old = was.find(day);
-        if (old == was.end() ? !(view == DayView()) : !(old->second == view))
-            outcome.changedDays.append(day);
-    }
-    for (const auto &[day, view] : was) {
-        if (!(view == DayView()) && !outcome.changedDays.contains(day) && !daysOf(after).contains(day))
-            outcome.changedDays.append(day);
-    }
+    outcome.changedDays = QStringList(changedDays.cbegin(), changedDays.cend());
     std::sort(outcome.changedDays.begin(), outcome.changedDays.end());
 
     QStringList lines;
@@ -247,6 +278,8 @@ SyncPass::Outcome SyncPass::run(const Diary &diary, const QString &folder, const
 
     bool wasCancelled = false;
     const Outcome read = outcome;
+    // What the store holds once the update is done: the joined state when it was written, else the store's own.
+    SyncState holds;
     const bool updated = diary.update(
         [&](const SyncState &current) -> std::optional<SyncState> {
             // The store may ask again after a busy moment: the report is of the last ask.
@@ -260,8 +293,11 @@ SyncPass::Outcome SyncPass::run(const Diary &diary, const QString &folder, const
             const SyncState mine = SyncMerge::join({ current }, diary.reserved);
             report(mine, joined, names, outcome);
             wasCancelled = isCancelled();
-            if (wasCancelled || (joined.clock <= current.clock && SyncMerge::sameJoined(mine, joined)))
+            if (wasCancelled || (joined.clock <= current.clock && SyncMerge::sameJoined(mine, joined))) {
+                holds = mine;
                 return std::nullopt;
+            }
+            holds = joined;
             return joined;
         },
         &error);
@@ -270,12 +306,9 @@ SyncPass::Outcome SyncPass::run(const Diary &diary, const QString &folder, const
     if (wasCancelled)
         return stopped(Status::Failed, QCoreApplication::translate("SyncPass", "The sync was cancelled."));
 
-    // What this device publishes is what its store holds now.
-    std::optional<SyncState> state = diary.state(&error);
-    if (!state)
-        return stopped(Status::Failed, error);
-    state->device = id;
-    const QByteArray bytes = SyncFile::encode(*state);
+    // What this device publishes is what its store holds now, as a join gives it.
+    holds.device = id;
+    const QByteArray bytes = SyncFile::encode(holds);
     if (bytes != published) {
         QString why;
         if (!sync.publish(id, bytes, &why)) {
@@ -300,13 +333,6 @@ SyncPass::Outcome SyncPass::run(Preferences &store, const QString &folder, const
     SyncStore sync(store);
     Diary diary {
         .deviceId = [&sync](QString *error) { return sync.deviceId(error); },
-        .state =
-            [&sync](QString *error) {
-                std::optional<SyncState> state = sync.state(error);
-                if (state && state->deviceName.isEmpty())
-                    state->deviceName = sync.deviceName();
-                return state;
-            },
         .update = [&sync](const std::function<std::optional<SyncState>(const SyncState &)> &merge,
                       QString *error) { return sync.update(merge, error); },
         .publishedTo = [&store] { return store.objectForKey(PreferenceKey::SyncPublishedTo).toString(); },

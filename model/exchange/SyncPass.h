@@ -50,7 +50,6 @@ public:
     struct Diary
     {
         std::function<QString(QString *error)> deviceId;
-        std::function<std::optional<SyncState>(QString *error)> state;
         // SyncStore::update: the state read and the merged one written in one transaction.
         std::function<bool(const std::function<std::optional<SyncState>(const SyncState &)> &merge, QString *error)>
             update;

@@ -58,7 +58,6 @@ struct Diary
     {
         return {
             .deviceId = [this](QString *) { return state.device; },
-            .state = [this](QString *) { return std::optional(state); },
             .update =
                 [this](const std::function<std::optional<SyncState>(const SyncState &)> &merge, QString *) {
                     if (std::optional<SyncState> next = merge(state)) {
@@ -139,8 +138,7 @@ void TestSyncPass::takesInAndPublishes()
 
     const SyncPass::Outcome outcome = diary.pass(dir.path());
     QCOMPARE(outcome.status, SyncPass::Outcome::Status::Synced);
-    QCOMPARE(
-        outcome.message, QStringLiteral("2 entries from laptop on 3 Jan; 1 weight or note from laptop on 4 Jan"));
+    QCOMPARE(outcome.message, QStringLiteral("2 entries from laptop on 3 Jan; 1 weight or note from laptop on 4 Jan"));
     QCOMPARE(outcome.changedDays, (QStringList { dayKey(1, 3), dayKey(1, 4) }));
     QVERIFY(!outcome.foodsChanged);
     QVERIFY(!outcome.settingsChanged);
