@@ -241,6 +241,14 @@ void TestSyncDiaries::threeDiariesConverge()
         changes.append({ key, stamp, value });
     };
 
+    // Each diary has its daily values stored before anything else, so that a restore brings back values rather than
+    // the key's absence.
+    for (auto &d : devices) {
+        QCborArray array;
+        for (int n = 0; n < 61; ++n)
+            array.append(float(n));
+        QVERIFY(d->store->setObjectForKey(array, PreferenceKey::RDAs));
+    }
     for (int step = 0; step < 120; ++step) {
         const int at = random.bounded(3);
         Device &d = *devices.at(at);
@@ -455,7 +463,8 @@ void TestSyncDiaries::presyncDataEitherWayRound()
     const QString apple = catalogueFoods.at(0);
     for (Device *d : { &laptop, &desk }) {
         const float amount = d == &laptop ? 100 : 250;
-        QVERIFY(d->store->setFoodRow({ QStringLiteral("Stew"), ownFoodXml(QStringLiteral("Stew"), amount), std::nullopt, false }));
+        QVERIFY(d->store->setFoodRow(
+            { QStringLiteral("Stew"), ownFoodXml(QStringLiteral("Stew"), amount), std::nullopt, false }));
         d->setRecord(dayOf(0), { archiveOf(apple, amount, false), archiveOf(QStringLiteral("Stew"), amount, false) });
         QVERIFY(d->store->setDayRow({ dayOf(0), amount / 2, QString() }));
         d->forgetStamps();
@@ -465,7 +474,8 @@ void TestSyncDiaries::presyncDataEitherWayRound()
     const float kept = &lower == &laptop ? 100 : 250;
     const float other = kept == 100 ? 250 : 100;
 
-    for (Device *d : laptopFirst ? QList<Device *> { &laptop, &desk, &laptop } : QList<Device *> { &desk, &laptop, &desk })
+    for (Device *d :
+        laptopFirst ? QList<Device *> { &laptop, &desk, &laptop } : QList<Device *> { &desk, &laptop, &desk })
         QCOMPARE(SyncPass::run(*d->store, shared.path()).status, SyncPass::Outcome::Status::Synced);
     for (Device *d : { &laptop, &desk }) {
         QCOMPARE(d->archives(dayOf(0)),
@@ -475,7 +485,8 @@ void TestSyncDiaries::presyncDataEitherWayRound()
         QStringList foods;
         for (const Preferences::FoodRow &row : d->store->foodRows())
             foods << row.name + u':' + QString::fromUtf8(row.xml).section(u'"', 3, 3);
-        QCOMPARE(foods, (QStringList { u"Stew:"_qs + QString::number(kept), u"Stew (2):"_qs + QString::number(other) }));
+        QCOMPARE(
+            foods, (QStringList { u"Stew:"_qs + QString::number(kept), u"Stew (2):"_qs + QString::number(other) }));
     }
 }
 
