@@ -284,6 +284,22 @@ int main(int argc, char **argv)
     add(QStringLiteral("write one day record, ten-year store"),
         millis(store.value(QStringLiteral("writeDay/tenYears/iterations:50/manual_time"))), QStringLiteral("ms"), 1);
 
+    // Sync between two ten-year diaries of different foods through one folder.
+    const auto sync = runBenchmark(dir + QStringLiteral("/bench_sync"));
+    add(QStringLiteral("sync pass between two ten-year diaries, a day changed on the other"),
+        millis(sync.value(QStringLiteral("syncPass/oneDayChanged/iterations:5/manual_time"))), QStringLiteral("ms"),
+        300);
+    add(QStringLiteral("  the first pass: the other's ten years all come in"),
+        millis(sync.value(QStringLiteral("syncPass/first/iterations:1/manual_time"))), QStringLiteral("ms"), 300);
+    const QJsonObject file = sync.value(QStringLiteral("writeFile/iterations:5/manual_time"));
+    add(QStringLiteral("write this device's file, ten years (%1 MB)").arg(file[u"file_MB"].toDouble(), 0, 'f', 1),
+        millis(file), QStringLiteral("ms"), 100);
+    const QJsonObject memory = sync.value(QStringLiteral("passMemory/iterations:1/manual_time"));
+    add(QStringLiteral("memory of a first pass above the baseline, to the diary's size (%1 MB of %2 MB)")
+            .arg(memory[u"above_baseline_MB"].toDouble(), 0, 'f', 1)
+            .arg(memory[u"diary_MB"].toDouble(), 0, 'f', 1),
+        memory.isEmpty() ? std::nan("") : memory[u"ratio"].toDouble(), QStringLiteral("x"), 1.5);
+
     const auto history = runBenchmark(dir + QStringLiteral("/bench_history"));
     add(QStringLiteral("history of a year of 10 entries a day, a food of its own each"),
         millis(history.value(QStringLiteral("historyOfAYear/spread"))), QStringLiteral("ms"), 150);
