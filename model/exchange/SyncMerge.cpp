@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/exchange/SyncMerge.h"
 
+#include "model/base/CborItem.h"
 #include "model/exchange/DiaryMerge.h"
 #include "model/food/Bundle.h"
 #include "model/food/Food.h"
 #include "model/food/FoodArchive.h"
 
+#include <QCborArray>
+#include <QCborMap>
 #include <QHash>
 #include <QSet>
 
@@ -367,6 +370,20 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
         for (const SyncState::Entry &entry : std::as_const(joined.entries)) {
             if (!entry.removed && removed.contains(entry.name))
                 logged.insert(entry.name);
+        }
+        // A recipe that stays holds its ingredients as a day holds its entries.
+        for (const SyncState::Food &food : std::as_const(joined.foods)) {
+            if (food.removed || !food.recipe)
+                continue;
+            const std::optional<QCborValue> recipe = CborItem::decode(*food.recipe);
+            if (!recipe || !recipe->isMap())
+                continue;
+            for (const QCborValue &ingredient : recipe->toMap().value(QLatin1StringView("ingredients")).toArray()) {
+                const std::unique_ptr<Food> held
+                    = ingredient.isByteArray() ? FoodArchive::decode(ingredient.toByteArray(), noFiles()) : nullptr;
+                if (held && removed.contains(held->name()))
+                    logged.insert(held->name());
+            }
         }
         for (SyncState::Food &food : joined.foods) {
             if (food.removed && logged.contains(food.name)) {

@@ -20,7 +20,7 @@
 //     the first sync, the one renamed stays only when the two met before the later one; and three or more devices
 //     with different foods under one name may number "(2)" and "(3)" in the order they met. States that have all
 //     read the same files still end alike, as the join is commutative and idempotent.
-//   - A removed own food that an entry of the joined diary still logs stays, hidden, with its values.
+//   - A removed own food that an entry or a recipe of the joined diary still holds stays, hidden, with its values.
 // Equal stamps mean the same change; where a damaged copy gives one stamp two values, the same one of them is taken
 // everywhere.
 namespace SyncMerge {

@@ -5,6 +5,7 @@
 #include "model/exchange/SyncMerge.h"
 #include "model/store/UserFoods.h"
 
+#include <QCborArray>
 #include <QCborMap>
 #include <QCborStreamWriter>
 #include <QRandomGenerator>
@@ -238,11 +239,21 @@ void TestSyncMerge::removedFoodStillLoggedStaysHidden()
     QCOMPARE(joined.foods.first().xml, removed.xml);
     checkOrders({ a, b, joined }, joined);
 
-    // Once no day logs it, the removal stands.
+    // Once no day logs it, the removal stands; unless a recipe holds it.
     SyncState c = state(C);
     c.entries << entry(day1, QStringLiteral("Stew"), 300, at(3000, C), at(1000, A), true);
     const SyncState gone = SyncMerge::join({ a, b, c });
     QVERIFY(gone.foods.first().removed);
+    SyncState::Food pie = food(QStringLiteral("Pie"), 200, at(4000, C));
+    pie.recipe
+        = QCborValue(QCborMap { { QStringLiteral("ingredients"), QCborArray { archive(QStringLiteral("Stew"), 50) } },
+                         { QStringLiteral("servings"), 1 } })
+              .toCbor();
+    c.foods << pie;
+    const SyncState held = SyncMerge::join({ a, b, c });
+    QCOMPARE(held.foods.size(), 2);
+    QVERIFY(held.foods.last().hidden && !held.foods.last().removed);
+    checkOrders({ a, b, c, held }, held);
 }
 
 void TestSyncMerge::entriesKeepTheOrderOfTheirFirstAddition()
