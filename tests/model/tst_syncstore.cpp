@@ -161,6 +161,7 @@ private slots:
     void roundTripChangesNothing();
     void mergedStateIsWritten();
     void mergedStateIsChecked();
+    void mergedStateReadsBack();
     void restoreIsAChangeMadeNow_data();
     void restoreIsAChangeMadeNow();
 };
@@ -665,6 +666,124 @@ void TestSyncStore::mergedStateIsWritten()
     // The next change here is later than all it took in.
     QVERIFY(diary.store->setDayRow({ day1, 60.0f, QString() }));
     QVERIFY(stampAt(later + 5000, 0, other) < diary.state().weights.at(0).stamp);
+}
+
+// Random merged states, each written and read back: the diary then holds exactly what the state says, item by item
+// with its stamps, each day's entries in the order of their first addition; and handing it back writes nothing more.
+void TestSyncStore::mergedStateReadsBack()
+{
+    QRandomGenerator rng(QRandomGenerator::global()->generate());
+    const QStringList names { u"Apple"_qs, u"Bread"_qs, u"Milk"_qs, u"Egg"_qs, u"Tea"_qs, u"Oat bar"_qs };
+    const QStringList days { day1, day2, u"2024_03_03"_qs };
+    const QStringList others { u"11111111111111111111111111111111"_qs, u"eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee"_qs };
+    Diary diary;
+    QVERIFY(diary.store->setObjectForKey(record({ archive(u"Apple"_qs, 1), archive(u"Bread"_qs, 2) }), day1));
+    QVERIFY(diary.store->setFoodRow({ u"Oat bar"_qs, "<food/>", std::nullopt, false }));
+    for (int round = 0; round < 30; ++round) {
+        qint64 wall = diary.now + 1000 * round;
+        auto stamp = [&] { return stampAt(wall += qint64(rng.bounded(3)), rng.bounded(3), others[rng.bounded(2)]); };
+        SyncState merged = diary.state();
+        for (int change = 0; change < 6; ++change) {
+            const QString day = days[rng.bounded(days.size())];
+            const QString name = names[rng.bounded(names.size())];
+            auto found = std::find_if(merged.entries.begin(), merged.entries.end(),
+                [&](const SyncState::Entry &e) { return e.day == day && e.name == name; });
+            const SyncStamp now = stamp();
+            if (found == merged.entries.end())
+                merged.entries.append({ day, name, now, now, false, archive(name, float(rng.bounded(500))) });
+            else if (rng.bounded(2))
+                *found = { day, name, now, found->born, !found->removed, found->archive };
+            else
+                *found = { day, name, now, found->born, false, archive(name, float(rng.bounded(500))) };
+        }
+        merged.weights.append({ days[rng.bounded(days.size())], stamp(),
+            rng.bounded(3) ? std::optional(float(rng.bounded(100))) : std::nullopt });
+        merged.notes.append({ days[rng.bounded(days.size())], stamp(),
+            rng.bounded(3) ? QStringLiteral("note %1").arg(round) : QString() });
+        const QString food = rng.bounded(2) ? u"Oat bar"_qs : names[rng.bounded(names.size())] + u" soup"_qs;
+        merged.foods.append({ food, stamp(), QStringLiteral("<food v=\"%1\"/>").arg(round).toUtf8(), std::nullopt,
+            rng.bounded(2) == 0, rng.bounded(3) == 0 });
+        merged.settings.append({ u"RDAs/Protein"_qs, stamp(), QCborValue(double(rng.bounded(100))).toCbor() });
+        merged.settings.append({ PreferenceKey::UseP, stamp(), QCborValue(rng.bounded(2) == 0).toCbor() });
+        merged.clock = stamp();
+        const QStringList before = rowsOf(diary.path);
+        QVERIFY(SyncStore(*diary.store).update([&](const SyncState &) { return std::optional<SyncState>(merged); }));
+        QVERIFY(rowsOf(diary.path) != before);
+        diary.reopen();
+        const SyncState back = diary.state();
+
+        // Item by item, the latest of each identity in the merged state.
+        for (const SyncState::Entry &entry : merged.entries) {
+            const SyncState::Entry *read = entryOf(back, entry.day, entry.name);
+            QVERIFY(read);
+            QCOMPARE(read->stamp, entry.stamp);
+            QCOMPARE(read->born, entry.born);
+            QCOMPARE(read->removed, entry.removed);
+            QCOMPARE(read->archive, entry.archive);
+        }
+        for (const QString &day : days) {
+            QList<const SyncState::Entry *> live;
+            for (const SyncState::Entry &entry : merged.entries) {
+                if (entry.day == day && !entry.removed)
+                    live.append(&entry);
+            }
+            std::stable_sort(live.begin(), live.end(), [](auto *a, auto *b) { return a->born < b->born; });
+            QStringList order;
+            for (const SyncState::Entry *entry : live)
+                order.append(entry->name);
+            if (!order.isEmpty() || !diary.store->rawValueForKey(day).isEmpty())
+                QCOMPARE(DayRecord::names(diary.store->rawValueForKey(day)), order);
+        }
+        auto latest = [](const auto &items, auto same) {
+            using Item = std::decay_t<decltype(items.front())>;
+            QList<Item> kept;
+            for (const Item &item : items) {
+                auto at = std::find_if(kept.begin(), kept.end(), [&](const Item &k) { return same(k, item); });
+                if (at == kept.end())
+                    kept.append(item);
+                else if (at->stamp < item.stamp)
+                    *at = item;
+            }
+            return kept;
+        };
+        for (const SyncState::Weight &weight :
+            latest(merged.weights, [](const auto &a, const auto &b) { return a.day == b.day; })) {
+            const SyncState::Weight *read = find(back.weights, [&](const auto &w) { return w.day == weight.day; });
+            QVERIFY(read);
+            QCOMPARE(read->stamp, weight.stamp);
+            QCOMPARE(read->weight, weight.weight);
+        }
+        for (const SyncState::Note &note :
+            latest(merged.notes, [](const auto &a, const auto &b) { return a.day == b.day; })) {
+            const SyncState::Note *read = find(back.notes, [&](const auto &n) { return n.day == note.day; });
+            QVERIFY(read);
+            QCOMPARE(read->stamp, note.stamp);
+            QCOMPARE(read->note, note.note);
+        }
+        for (const SyncState::Food &food :
+            latest(merged.foods, [](const auto &a, const auto &b) { return a.name == b.name; })) {
+            const SyncState::Food *read = foodOf(back, food.name);
+            QVERIFY(read);
+            QCOMPARE(read->stamp, food.stamp);
+            QCOMPARE(read->removed, food.removed);
+            QCOMPARE(read->xml, food.xml);
+            QCOMPARE(read->hidden, food.hidden || food.removed);
+        }
+        for (const SyncState::Setting &setting :
+            latest(merged.settings, [](const auto &a, const auto &b) { return a.key == b.key; })) {
+            const SyncState::Setting *read = settingOf(back, setting.key);
+            QVERIFY(read);
+            QCOMPARE(read->stamp, setting.stamp);
+            QCOMPARE(read->value, setting.value);
+        }
+        // Moved to the merged clock: this device's next stamp is later.
+        QVERIFY(std::pair(back.clock.wall, back.clock.counter) >= std::pair(merged.clock.wall, merged.clock.counter));
+
+        // Handed back as read, nothing changes.
+        const QStringList rows = rowsOf(diary.path);
+        QVERIFY(SyncStore(*diary.store).update([](const SyncState &now) { return std::optional<SyncState>(now); }));
+        QCOMPARE(rowsOf(diary.path), rows);
+    }
 }
 
 // A merged state naming what is no day key, or a key that stays local, cannot write it; the whole update is one
