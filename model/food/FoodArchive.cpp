@@ -87,7 +87,9 @@ public:
     void text(QByteArrayView utf8)
     {
         head(3, quint64(utf8.size()));
-        std::memcpy(m_at, utf8.data(), size_t(utf8.size()));
+        // An empty text may have no bytes at all to copy from.
+        if (!utf8.isEmpty())
+            std::memcpy(m_at, utf8.data(), size_t(utf8.size()));
         m_at += utf8.size();
     }
     char *at() const { return m_at; }
