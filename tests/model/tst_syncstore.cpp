@@ -746,20 +746,24 @@ void TestSyncStore::mergedStateReadsBack()
             }
             return kept;
         };
-        for (const SyncState::Weight &weight :
-            latest(merged.weights, [](const auto &a, const auto &b) { return a.day == b.day; })) {
-            const SyncState::Weight *read = find(back.weights, [&](const auto &w) { return w.day == weight.day; });
-            QVERIFY(read);
-            QCOMPARE(read->stamp, weight.stamp);
-            QCOMPARE(read->weight, weight.weight);
-        }
-        for (const SyncState::Note &note :
-            latest(merged.notes, [](const auto &a, const auto &b) { return a.day == b.day; })) {
-            const SyncState::Note *read = find(back.notes, [&](const auto &n) { return n.day == note.day; });
-            QVERIFY(read);
-            QCOMPARE(read->stamp, note.stamp);
-            QCOMPARE(read->note, note.note);
-        }
+        // The latest of each weight, note and setting's item, with its stamp and its value.
+        auto readsBack = [&](const auto &written, const auto &read, auto identity, auto value) {
+            auto same = [&](const auto &a, const auto &b) { return identity(a) == identity(b); };
+            for (const auto &item : latest(written, same)) {
+                const auto *found = find(read, [&](const auto &r) { return identity(r) == identity(item); });
+                QVERIFY(found);
+                QCOMPARE(found->stamp, item.stamp);
+                QVERIFY(value(*found) == value(item));
+            }
+        };
+        readsBack(
+            merged.weights, back.weights, [](const auto &w) { return w.day; }, [](const auto &w) { return w.weight; });
+        readsBack(
+            merged.notes, back.notes, [](const auto &n) { return n.day; }, [](const auto &n) { return n.note; });
+        readsBack(
+            merged.settings, back.settings, [](const auto &s) { return s.key; }, [](const auto &s) { return s.value; });
+        if (QTest::currentTestFailed())
+            return;
         for (const SyncState::Food &food :
             latest(merged.foods, [](const auto &a, const auto &b) { return a.name == b.name; })) {
             const SyncState::Food *read = foodOf(back, food.name);
@@ -768,13 +772,6 @@ void TestSyncStore::mergedStateReadsBack()
             QCOMPARE(read->removed, food.removed);
             QCOMPARE(read->xml, food.xml);
             QCOMPARE(read->hidden, food.hidden || food.removed);
-        }
-        for (const SyncState::Setting &setting :
-            latest(merged.settings, [](const auto &a, const auto &b) { return a.key == b.key; })) {
-            const SyncState::Setting *read = settingOf(back, setting.key);
-            QVERIFY(read);
-            QCOMPARE(read->stamp, setting.stamp);
-            QCOMPARE(read->value, setting.value);
         }
         // Moved to the merged clock: this device's next stamp is later.
         QVERIFY(std::pair(back.clock.wall, back.clock.counter) >= std::pair(merged.clock.wall, merged.clock.counter));
