@@ -121,22 +121,43 @@ void AppDelegate::applicationWillTerminate()
 
 void AppDelegate::reloadStore(QDate day)
 {
-    curdate = QDateTime();
+    readStoreAgain(true, true, day);
+}
+
+void AppDelegate::readStoreAgain(bool foods, bool settings, std::optional<QDate> day)
+{
+    // A day shown afresh: nothing of the day shown before is written.
+    if (day)
+        curdate = QDateTime();
     m_store->open();
-    m_userFoods->load();
-    const QStringList own = m_userFoods->names();
-    foodlistcontroller->setContent(foodlist + own);
-    foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
-    const QString notice = m_dailyValues.load(*m_days);
-    if (!notice.isNull())
-        emit storeNotice(notice);
-    setDate(QDateTime(day, QTime(12, 0)));
-    for (const QString &key : SettingsTable::switches())
-        emit switchChanged(key, prefs->boolForKey(key));
-    emit dailyValuePresetChanged(m_dailyValues.preset());
-    emit dailyValuesChanged(rdas);
+    if (foods) {
+        m_userFoods->load();
+        const QStringList own = m_userFoods->names();
+        foodlistcontroller->setContent(foodlist + own);
+        foodlistcontroller->setOwnFoods(QSet<QString>(own.cbegin(), own.cend()));
+    }
+    if (settings) {
+        const QString notice = m_dailyValues.load(*m_days);
+        if (!notice.isNull())
+            emit storeNotice(notice);
+    }
+    if (day)
+        setDate(QDateTime(*day, QTime(12, 0)));
+    if (settings) {
+        for (const QString &key : SettingsTable::switches())
+            emit switchChanged(key, prefs->boolForKey(key));
+        emit dailyValuePresetChanged(m_dailyValues.preset());
+        emit dailyValuesChanged(rdas);
+    }
     updateNutrients();
     emit storeReloaded();
+}
+
+void AppDelegate::storeChangedElsewhere(const QStringList &days, bool foods, bool settings)
+{
+    // The shown day's entries read their foods again when those changed; what changed nothing shown is only forgotten.
+    const bool shownDay = curdate.isValid() && (foods || days.contains(dayKey(curdate)));
+    readStoreAgain(foods, settings, shownDay ? std::optional(curdate.toLocalTime().date()) : std::nullopt);
 }
 
 void AppDelegate::initPrefs()
@@ -382,6 +403,12 @@ void AppDelegate::setObjectValueForTableColumn(
     if (table != logtable || column != ColumnId::Amount)
         return;
     if (row < 0 || row >= qint64(foods.size()))
+        return;
+    const QString name = foods[size_t(row)]->name();
+    emit shownDayWillChange();
+    // The entry by its name, where a newer copy of the day moved it or took it away.
+    row = DayRecord::rowOf(foods, name);
+    if (row < 0)
         return;
     const std::optional<float> typed
         = value.typeId() == QMetaType::QString ? typedFloatValue(value.toString()) : std::optional(value.toFloat());

@@ -147,6 +147,10 @@ public:
     // The store's file was put back from a copy: the store is opened again, the own foods and daily values are read
     // again, and the day is shown, without writing anything of the day shown before.
     void reloadStore(QDate day);
+    // Another writer (a sync pass) changed the store: these days, the own foods, the settings that travel with the
+    // diary. What was read of the store is read again; of the shown day, the own foods and the daily values, what
+    // changed is shown afresh as after a restore (reloadStore does all three), the undo stack left as it is.
+    void storeChangedElsewhere(const QStringList &days, bool foods, bool settings);
 
 public slots:
     void addFood();
@@ -199,6 +203,9 @@ signals:
     void previousDayRepeated(qsizetype previous, qsizetype added);
     // The store's file was put back from a copy and read again.
     void storeReloaded();
+    // An amount typed in the log is about to change the shown day: a newer copy of the day that waits to be shown (a
+    // sync that came in while it was typed) is shown first, and the amount goes to its entry there.
+    void shownDayWillChange();
     // A unit change multiplied or divided an entry's weight by more than ten: it is now `amount` of the unit (as a
     // person reads it), `grams` in all. The change stands, and can be undone.
     void weightScaled(const QString &name, float amount, const QString &unit, float grams);
@@ -238,6 +245,9 @@ private:
     // The day launching shows, before the date picker's range: the last day shown when the user asked for it, else
     // the day now.
     QDateTime firstDate(const QDateTime &last) const;
+    // The store opened again and what was read of it forgotten; the own foods, the daily values and switches, and the
+    // day given are read and shown afresh.
+    void readStoreAgain(bool foods, bool settings, std::optional<QDate> day);
     void appendEntry(std::unique_ptr<Food> food, QByteArray archive);
     void setLabelForSelection();
     void setLabelDayCount();

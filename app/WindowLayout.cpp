@@ -9,6 +9,7 @@
 #include "app/actions/FoodsRichInActions.h"
 #include "app/actions/OwnFoodActions.h"
 #include "app/actions/PlanActions.h"
+#include "app/actions/SyncActions.h"
 #include "app/commands/DiaryUndo.h"
 #include "app/desktop/AfterFirstPaint.h"
 #include "app/models/DailyValueTableModel.h"
@@ -118,6 +119,7 @@ WindowLayout::~WindowLayout()
     disconnect(m_controller, nullptr, m_foodsRichIn, nullptr);
     disconnect(m_controller, nullptr, m_dayNotes, nullptr);
     disconnect(m_controller, nullptr, m_plan, nullptr);
+    disconnect(m_controller, nullptr, m_sync, nullptr);
     disconnect(m_controller->nutrientModel(), nullptr, m_plan, nullptr);
     // The sheets are windows of their own; the main window goes last.
     m_addSheet.reset();
@@ -247,6 +249,12 @@ void WindowLayout::connectActions()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
+
+    // Sync through a folder: the dialog, and the passes the window makes by itself.
+    m_sync = new SyncActions(c, window, this);
+    m_sync->addTo(ui->menuFile, ui->actionPreferences);
+    connect(m_sync, &SyncActions::statusMessage, window, &MainWindow::showStatus);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_sync, &SyncActions::quitting);
 }
 
 void WindowLayout::connectPreferences()

@@ -16,6 +16,7 @@ class MainWindow;
 class OwnFoodActions;
 class PlanActions;
 class PreferencesSheet;
+class SyncActions;
 class TextFieldCellRDA;
 class UnitPopupDelegate;
 
@@ -33,6 +34,7 @@ public:
 
     FoodsRichInActions *foodsRichIn() const { return m_foodsRichIn; }
     PlanActions *plan() const { return m_plan; }
+    SyncActions *sync() const { return m_sync; }
 
 private:
     void connectOutlets();
@@ -54,4 +56,5 @@ private:
     BodyActions *m_body = nullptr;
     DiaryFileActions *m_diaryFiles = nullptr;
     PlanActions *m_plan = nullptr;
+    SyncActions *m_sync = nullptr;
 };

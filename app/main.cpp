@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "app/WindowLayout.h"
 #include "app/actions/PlanActions.h"
+#include "app/actions/SyncActions.h"
 #include "app/cli/CommandLine.h"
 #include "app/desktop/FocusKeeper.h"
 #include "app/desktop/SignalQuitter.h"
@@ -139,10 +140,14 @@ int main(int argc, char *argv[])
         window->raise();
         window->activateWindow();
     });
+    // `nutrient-diary sync` while the window runs: its pass runs here.
+    layout.sync()->serve(instance);
     QApplication::setQuitOnLastWindowClosed(controller.applicationShouldTerminateAfterLastWindowClosed());
     // Without a window manager a closed box or window would leave the keyboard nowhere.
     new FocusKeeper(controller.window());
     QObject::connect(&app, &QApplication::aboutToQuit, &controller, &AppDelegate::applicationWillTerminate);
+    // The last sync pass takes what the controller wrote last; the backup at quit follows it.
+    QObject::connect(&app, &QApplication::aboutToQuit, layout.sync(), &SyncActions::lastPass);
     // A copy of the diary after the first change of each day and at quit, after the controller's last write; one that
     // fails is said once in the status bar.
     Backups backups(store.path());

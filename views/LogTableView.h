@@ -39,6 +39,8 @@ public:
     // Whether a key typed on an editable cell starts its edit, standing in the editor: a digit, a point or a minus
     // sign, without Ctrl, Alt or Meta.
     static bool startsEdit(const QKeyEvent *event);
+    // Whether an amount is being typed: an editor is open in the log.
+    bool isEditing() const { return state() == EditingState; }
 
 protected:
     // The log owns its keys and clicks, as each view class here does (HistoryChart the chart's).

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // `nutrient-diary sync [--folder DIR]`: one pass through the sync folder (SyncPass), without a window or a display:
 // this diary's file published, the other devices' files taken in, what came in printed. While the program has the
-// diary open it syncs by itself, and the command leaves the diary to it.
+// diary open, the command hands the pass to it (SyncHandover): the window runs it as one of its own and answers with
+// what it brought.
 #include "app/cli/Command.h"
 #include "app/cli/DiaryLock.h"
+#include "app/desktop/SyncHandover.h"
 
 #include "model/exchange/SyncPass.h"
 #include "model/store/Preferences.h"
@@ -30,14 +32,31 @@ QString check(const Invocation &invocation)
 
 // What came in on standard output, a file skipped on standard error. A folder that is not there, or not to be
 // written now, and a diary that cannot be read or written, are what the command could not do (status 1).
+int report(const Invocation &invocation, const SyncPass::Outcome &outcome)
+{
+    for (const QString &skipped : outcome.skipped)
+        invocation.tell(QCoreApplication::translate("CommandLine", "skipped %1").arg(skipped));
+    if (outcome.status != SyncPass::Outcome::Status::Synced)
+        return invocation.fail(exitStore, outcome.message);
+    std::printf("%s\n", qPrintable(outcome.message));
+    return 0;
+}
+
 int run(const Invocation &invocation)
 {
     std::unique_ptr<QLockFile> lock;
-    if (!DiaryLock::take(invocation.store, lock))
-        return invocation.fail(exitStore,
-            QCoreApplication::translate("CommandLine",
-                "the diary is open in Nutrient Diary, which syncs it by itself (File > Sync Folder...); quit it to "
-                "sync from here"));
+    if (!DiaryLock::take(invocation.store, lock)) {
+        // The program has the diary open: its window runs the pass, through the folder given or its own.
+        const QString given = invocation.value(folderOption);
+        const std::optional<SyncPass::Outcome> outcome = SyncHandover::ask(
+            invocation.store, given.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(given).absoluteFilePath()));
+        if (!outcome)
+            return invocation.fail(exitStore,
+                QCoreApplication::translate("CommandLine",
+                    "the diary is open in Nutrient Diary, which did not answer; sync there with File > Sync "
+                    "Folder... > Sync Now, or quit it to sync from here"));
+        return report(invocation, *outcome);
+    }
     Preferences store(invocation.store);
     if (!store.open())
         return invocation.fail(exitStore, store.errorString());
@@ -52,16 +71,11 @@ int run(const Invocation &invocation)
     folder = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 
     const SyncPass::Outcome outcome = SyncPass::run(store, folder);
-    for (const QString &skipped : outcome.skipped)
-        invocation.tell(QCoreApplication::translate("CommandLine", "skipped %1").arg(skipped));
-    if (outcome.status != SyncPass::Outcome::Status::Synced)
-        return invocation.fail(exitStore, outcome.message);
     // The folder given is the diary's from now on when it had none: the window syncs through it too.
     QString error;
-    if (keep && !sync.setFolder(folder, &error))
+    if (outcome.status == SyncPass::Outcome::Status::Synced && keep && !sync.setFolder(folder, &error))
         invocation.tell(error);
-    std::printf("%s\n", qPrintable(outcome.message));
-    return 0;
+    return report(invocation, outcome);
 }
 
 } // namespace
@@ -81,7 +95,8 @@ Command syncCommand()
             "takes in the files of the other computers (and a sync program's conflict copies of them),\n"
             "and prints what came in. A sync program such as Syncthing carries the folder between the\n"
             "computers. Without --folder, the diary's sync folder is used; DIR becomes the diary's sync\n"
-            "folder when it has none. While the program runs, it syncs by itself.\n"),
+            "folder when it has none. While the program runs, it runs the pass and the command prints\n"
+            "what it brought.\n"),
         .options = { Option { folderOption, QCoreApplication::translate("CommandLine", "DIR") } },
         .check = check,
         .run = run,

@@ -2,6 +2,7 @@
 #include "app/commands/DayNoteCommand.h"
 
 #include "app/actions/DayNoteActions.h"
+#include "model/store/DayStore.h"
 
 #include <utility>
 
@@ -13,6 +14,11 @@ DayNoteCommand::DayNoteCommand(
     , m_before(std::move(before))
     , m_after(std::move(after))
 {
+}
+
+QStringList DayNoteCommand::dayKeys() const
+{
+    return { DayStore::dayKey(m_day) };
 }
 
 void DayNoteCommand::restore(bool after)

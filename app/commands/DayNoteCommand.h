@@ -16,6 +16,8 @@ public:
     DayNoteCommand(DiaryUndo *undo, DayNoteActions *actions, const QString &text, QDate day, DayNotes::Day before,
         DayNotes::Day after);
 
+    QStringList dayKeys() const override;
+
 protected:
     void restore(bool after) override;
 

@@ -13,6 +13,16 @@ DiaryChangeCommand::DiaryChangeCommand(
 {
 }
 
+QStringList DiaryChangeCommand::dayKeys() const
+{
+    QStringList keys;
+    for (const DiaryChange::Day &day : m_change.days)
+        keys.append(day.key);
+    for (const DiaryChange::Note &note : m_change.notes)
+        keys.append(note.after.day);
+    return keys;
+}
+
 void DiaryChangeCommand::restore(bool after)
 {
     m_actions->write(m_change, after);

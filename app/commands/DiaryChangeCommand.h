@@ -13,6 +13,9 @@ class DiaryChangeCommand : public DiaryCommand
 public:
     DiaryChangeCommand(DiaryUndo *undo, DiaryFileActions *actions, const QString &text, DiaryChange change);
 
+    QStringList dayKeys() const override;
+    bool changesFoods() const override { return !m_change.addedFoods.isEmpty(); }
+
 protected:
     void restore(bool after) override;
 

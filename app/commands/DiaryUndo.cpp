@@ -83,6 +83,12 @@ public:
         }
     }
 
+    QStringList dayKeys() const override
+    {
+        return m_day.isValid() ? QStringList { DayStore::dayKey(m_day) } : QStringList();
+    }
+    bool changesSettings() const override { return m_hasTargets; }
+
 protected:
     void restore(bool after) override
     {
@@ -117,6 +123,8 @@ public:
     {
     }
 
+    bool changesSettings() const override { return true; }
+
 protected:
     void restore(bool after) override { diaryUndo()->restoreSwitch(m_key, after ? m_after : m_before); }
 
@@ -128,14 +136,17 @@ private:
 
 // A text being edited keeps its own undo and redo; the menu's command reaches it as its keys do.
 template <typename EditorCommand, typename StackCommand>
-void routeToEditor(QAction *action, QUndoStack *stack, EditorCommand onText, StackCommand onStack)
+void routeToEditor(const DiaryUndo *undo, QAction *action, EditorCommand onText, StackCommand onStack)
 {
+    QUndoStack *stack = undo->stack();
     QObject::disconnect(action, &QAction::triggered, stack, onStack);
-    QObject::connect(action, &QAction::triggered, stack, [stack, onText, onStack] {
-        if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+    QObject::connect(action, &QAction::triggered, stack, [undo, stack, onText, onStack] {
+        if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget())) {
             (edit->*onText)();
-        else
-            (stack->*onStack)();
+            return;
+        }
+        (stack->*onStack)();
+        undo->settle();
     });
 }
 
@@ -149,7 +160,9 @@ DiaryCommand::DiaryCommand(DiaryUndo *undo, const QString &text)
 
 void DiaryCommand::undo()
 {
-    m_undo->restoring([this] { restore(false); });
+    // A dropped step is taken off the stack unchanged, never undone.
+    if (!isObsolete())
+        m_undo->restoring([this] { restore(false); });
 }
 
 void DiaryCommand::redo()
@@ -159,7 +172,8 @@ void DiaryCommand::redo()
         m_made = false;
         return;
     }
-    m_undo->restoring([this] { restore(true); });
+    if (!isObsolete())
+        m_undo->restoring([this] { restore(true); });
 }
 
 DiaryUndo::DiaryUndo(AppDelegate *diary)
@@ -176,7 +190,7 @@ QAction *DiaryUndo::createUndoAction(QObject *parent) const
     QAction *action = m_stack->createUndoAction(parent, tr("&Undo"));
     action->setObjectName(QStringLiteral("actionUndo"));
     action->setShortcuts(QKeySequence::Undo);
-    routeToEditor(action, m_stack, &QLineEdit::undo, &QUndoStack::undo);
+    routeToEditor(this, action, &QLineEdit::undo, &QUndoStack::undo);
     return action;
 }
 
@@ -185,7 +199,7 @@ QAction *DiaryUndo::createRedoAction(QObject *parent) const
     QAction *action = m_stack->createRedoAction(parent, tr("&Redo"));
     action->setObjectName(QStringLiteral("actionRedo"));
     action->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
-    routeToEditor(action, m_stack, &QLineEdit::redo, &QUndoStack::redo);
+    routeToEditor(this, action, &QLineEdit::redo, &QUndoStack::redo);
     return action;
 }
 
@@ -248,6 +262,37 @@ DiaryUndo::Change::~Change()
     if (targetsChanged)
         command->setTargets(m_targets, d.rdas, m_preset, d.dailyValuePreset(), m_aims, d.dailyValueAims());
     h.record(command);
+}
+
+int DiaryUndo::dropStepsTouching(const QStringList &dayKeys, bool foods, bool settings)
+{
+    const QSet<QString> days(dayKeys.cbegin(), dayKeys.cend());
+    int dropped = 0;
+    for (int i = 0; i < m_stack->count(); ++i) {
+        auto *command = dynamic_cast<const DiaryCommand *>(m_stack->command(i));
+        if (!command || command->isObsolete())
+            continue;
+        const QStringList keys = command->dayKeys();
+        const bool touched = (foods && command->changesFoods()) || (settings && command->changesSettings())
+            || std::any_of(keys.cbegin(), keys.cend(), [&days](const QString &key) { return days.contains(key); });
+        if (!touched)
+            continue;
+        // The stack owns its commands and lets one be marked only through this: it takes it off when it reaches it.
+        const_cast<QUndoCommand *>(m_stack->command(i))->setObsolete(true);
+        ++dropped;
+    }
+    if (dropped > 0)
+        settle();
+    return dropped;
+}
+
+void DiaryUndo::settle() const
+{
+    // QUndoStack takes a step marked obsolete off as undo or redo reaches it, without undoing or redoing it.
+    while (m_stack->index() > 0 && m_stack->command(m_stack->index() - 1)->isObsolete())
+        m_stack->undo();
+    while (m_stack->index() < m_stack->count() && m_stack->command(m_stack->index())->isObsolete())
+        m_stack->redo();
 }
 
 void DiaryUndo::recordSwitch(const QString &key, bool before, bool after)

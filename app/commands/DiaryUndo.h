@@ -32,6 +32,13 @@ public:
     void undo() final;
     void redo() final;
 
+    // What the command puts back: the keys of the days it changes, and whether it changes own foods or the settings
+    // that travel with the diary (the daily values, their aims and preset, the switches). A sync that changed one of
+    // them since drops the command.
+    virtual QStringList dayKeys() const { return {}; }
+    virtual bool changesFoods() const { return false; }
+    virtual bool changesSettings() const { return false; }
+
 protected:
     // Puts back the state after the change (after true) or before it, and writes it at once. Operations of the
     // controller called from here record nothing.
@@ -116,6 +123,12 @@ public:
         DailyValueAims::Aims m_aims {};
         int m_preset = 0;
     };
+
+    // Drops every step that puts back one of these days, the own foods (foods) or the settings (settings): a sync
+    // changed them since, and taking the step back would write over what came in. Returns how many went.
+    int dropStepsTouching(const QStringList &dayKeys, bool foods, bool settings);
+    // Undo and redo skip the steps dropped below the current one, and the menu names only a step that is there.
+    void settle() const;
 
     // A preference switch turned from before to after.
     void recordSwitch(const QString &key, bool before, bool after);

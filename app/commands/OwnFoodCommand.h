@@ -16,6 +16,8 @@ public:
     OwnFoodCommand(DiaryUndo *undo, OwnFoodActions *actions, const QString &text,
         std::optional<Preferences::FoodRow> before, std::optional<Preferences::FoodRow> after);
 
+    bool changesFoods() const override { return true; }
+
 protected:
     void restore(bool after) override;
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QSysInfo>
@@ -31,7 +32,7 @@ const QByteArray raiseRequest = QByteArrayLiteral("raise\n");
 const QByteArray raiseAnswer = QByteArrayLiteral("ok\n");
 const int answerTimeoutMs = 3000;
 // What a peer may send before its line ends.
-const qsizetype maxRequest = 64;
+constexpr qsizetype maxRequest = SingleInstance::maxRequest;
 
 // The socket's address; false where the path does not fit in one.
 bool socketAddress(const QByteArray &path, sockaddr_un *address)
@@ -66,11 +67,15 @@ bool peerIsThisUser(int fd)
 class Peer : public QObject
 {
 public:
-    Peer(int fd, QObject *parent, std::function<void()> raise, std::function<void(Peer *)> ended)
+    // handler is the work of a request other than "raise", by its first word; null for none.
+    Peer(int fd, QObject *parent, std::function<void()> raise,
+        std::function<const SingleInstance::Handler *(const QByteArray &word)> handler,
+        std::function<void(Peer *)> ended)
         : QObject(parent)
         , m_fd(fd)
         , m_notifier(fd, QSocketNotifier::Read, this)
         , m_raise(std::move(raise))
+        , m_handler(std::move(handler))
         , m_ended(std::move(ended))
     {
         connect(&m_notifier, &QSocketNotifier::activated, this, &Peer::readRequest);
@@ -100,14 +105,40 @@ public:
                 finish();
             return;
         }
-        if (m_line.left(end + 1) == raiseRequest) {
+        const QByteArray line = m_line.left(end + 1);
+        if (line == raiseRequest) {
             m_raise();
             ::send(m_fd, raiseAnswer.constData(), size_t(raiseAnswer.size()), MSG_NOSIGNAL);
+        } else if (work(line.chopped(1))) {
+            return;
         }
         finish();
     }
 
 private:
+    // A request "<word> <argument>": the work answers later, through a function that knows whether the peer is
+    // still there. False where no work has that word.
+    bool work(const QByteArray &line)
+    {
+        const qsizetype space = line.indexOf(' ');
+        const QByteArray word = space < 0 ? line : line.left(space);
+        const SingleInstance::Handler *handler = m_handler ? m_handler(word) : nullptr;
+        if (!handler || !*handler)
+            return false;
+        m_notifier.setEnabled(false);
+        m_timeout.start(SingleInstance::workTimeoutMs);
+        const QString argument
+            = space < 0 ? QString() : QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(space + 1)));
+        (*handler)(argument, [peer = QPointer<Peer>(this)](const QByteArray &answer) {
+            if (!peer || peer->m_finished)
+                return;
+            const QByteArray sent = answer + '\n';
+            ::send(peer->m_fd, sent.constData(), size_t(sent.size()), MSG_NOSIGNAL);
+            peer->finish();
+        });
+        return true;
+    }
+
     void finish()
     {
         if (m_finished)
@@ -123,6 +154,7 @@ private:
     QSocketNotifier m_notifier;
     QTimer m_timeout;
     std::function<void()> m_raise;
+    std::function<const SingleInstance::Handler *(const QByteArray &)> m_handler;
     std::function<void(Peer *)> m_ended;
     QByteArray m_line;
     bool m_finished = false;
@@ -317,20 +349,25 @@ bool SingleInstance::handOver()
 
 bool SingleInstance::handOverAt(const QByteArray &path, int timeoutMs)
 {
+    return exchangeAt(path, raiseRequest, timeoutMs) + '\n' == raiseAnswer;
+}
+
+QByteArray SingleInstance::exchangeAt(const QByteArray &path, const QByteArray &line, int timeoutMs)
+{
     sockaddr_un address;
     struct stat info = {};
     // Only a socket of this user's own is asked; the folder it is in lets no one else put one there.
     if (!socketAddress(path, &address) || !isPrivateFolder(QFile::decodeName(path.left(path.lastIndexOf('/'))))
         || ::lstat(path.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid())
-        return false;
+        return {};
     // Not blocking: a holder whose queue of connections is full refuses at once, and is asked again shortly.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
-        return false;
+        return {};
     const QDeadlineTimer deadline(timeoutMs);
     QByteArray answer;
     if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 && peerIsThisUser(fd)
-        && ::send(fd, raiseRequest.constData(), size_t(raiseRequest.size()), MSG_NOSIGNAL) == raiseRequest.size()) {
+        && ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL) == line.size()) {
         pollfd wait = { fd, POLLIN, 0 };
         while (!answer.contains('\n') && answer.size() <= maxRequest) {
             const int ready = ::poll(&wait, 1, int(deadline.remainingTime()));
@@ -338,7 +375,7 @@ bool SingleInstance::handOverAt(const QByteArray &path, int timeoutMs)
                 continue;
             if (ready <= 0)
                 break;
-            char buffer[maxRequest];
+            char buffer[512];
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
             if (n < 0 && (errno == EINTR || errno == EAGAIN))
                 continue;
@@ -348,7 +385,23 @@ bool SingleInstance::handOverAt(const QByteArray &path, int timeoutMs)
         }
     }
     ::close(fd);
-    return answer == raiseAnswer;
+    const qsizetype end = answer.indexOf('\n');
+    return end < 0 ? QByteArray() : answer.left(end);
+}
+
+std::optional<QByteArray> SingleInstance::request(
+    const QString &storePath, const QByteArray &word, const QString &argument, int timeoutMs)
+{
+    const SingleInstance probe(storePath);
+    const QByteArray line = word + ' ' + argument.toUtf8().toPercentEncoding() + '\n';
+    if (line.size() > maxRequest)
+        return std::nullopt;
+    for (const QString &path : std::as_const(probe.m_socketPaths)) {
+        const QByteArray answer = exchangeAt(QFile::encodeName(path), line, timeoutMs);
+        if (!answer.isEmpty())
+            return answer;
+    }
+    return std::nullopt;
 }
 
 void SingleInstance::listen()
@@ -437,7 +490,12 @@ void SingleInstance::acceptPeers()
         if (m_peers.size() >= maxPeers)
             delete m_peers.takeFirst();
         auto *peer = new Peer(
-            fd, this, [this] { emit raiseRequested(); }, [this](Peer *ended) { peerEnded(ended); });
+            fd, this, [this] { emit raiseRequested(); },
+            [this](const QByteArray &word) {
+                const auto found = m_handlers.constFind(word);
+                return found == m_handlers.constEnd() ? nullptr : &found.value();
+            },
+            [this](Peer *ended) { peerEnded(ended); });
         m_peers.append(peer);
         // A start sends its request as it connects: read it now, before a crowd of others can push it out.
         peer->readRequest();

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -45,6 +48,22 @@ public:
     static constexpr int maxPeers = 4;
     // A peer that has not sent its whole request by then is dropped.
     static constexpr int peerTimeoutMs = 1000;
+    // A request longer than this is dropped: a line of a command and a folder's path.
+    static constexpr qsizetype maxRequest = 8192;
+    // The longest a peer waits for the answer to a request that runs work (a sync pass), and is waited for.
+    static constexpr int workTimeoutMs = 120000;
+
+    // Requests beside "raise": a line "<word> <argument>\n", the argument percent-encoded, answered with one line once
+    // the work is done. The handler gets the argument and the function that sends the answer (nothing once the peer
+    // has gone).
+    using Answer = std::function<void(const QByteArray &line)>;
+    using Handler = std::function<void(const QString &argument, const Answer &answer)>;
+    void setHandler(const QByteArray &word, Handler handler) { m_handlers.insert(word, std::move(handler)); }
+
+    // From another process: sends the request to the program that holds the store and returns its answer line (its
+    // newline cut); nullopt when no program answered within timeoutMs.
+    static std::optional<QByteArray> request(
+        const QString &storePath, const QByteArray &word, const QString &argument, int timeoutMs);
 
 signals:
     // Another start asked this program to bring its window forward.
@@ -57,6 +76,8 @@ public:
 private:
     bool handOver();
     bool handOverAt(const QByteArray &path, int timeoutMs);
+    // Sends the line to the socket at path and returns the answer's first line, or an empty one.
+    static QByteArray exchangeAt(const QByteArray &path, const QByteArray &line, int timeoutMs);
     void listen();
     bool listenAt(const QByteArray &path);
     void acceptPeers();
@@ -75,4 +96,5 @@ private:
     // The peers being answered, oldest first.
     QList<QObject *> m_peers;
     QString m_blockedMessage;
+    QHash<QByteArray, Handler> m_handlers;
 };

@@ -701,10 +701,6 @@ Aus meinem Körper...).
         <translation>--folder braucht einen Ordner</translation>
     </message>
     <message>
-        <source>the diary is open in Nutrient Diary, which syncs it by itself (File &gt; Sync Folder...); quit it to sync from here</source>
-        <translation>das Tagebuch ist in Nutrient Diary geöffnet, das es selbst synchronisiert (Datei &gt; Sync-Ordner...); beenden Sie es, um von hier aus zu synchronisieren</translation>
-    </message>
-    <message>
         <source>no sync folder is set: give one with --folder DIR</source>
         <translation>es ist kein Sync-Ordner eingestellt: geben Sie einen mit --folder DIR an</translation>
     </message>
@@ -721,12 +717,21 @@ Aus meinem Körper...).
         <translation>dieses Tagebuch im Sync-Ordner veröffentlichen und die Änderungen der anderen Computer übernehmen</translation>
     </message>
     <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary, which did not answer; sync there with File &gt; Sync Folder... &gt; Sync Now, or quit it to sync from here</source>
+        <translation>die Tagebuchdatei ist in Nutrient Diary geöffnet, das nicht antwortet; synchronisieren Sie dort mit Datei &gt; Sync-Ordner... &gt; Jetzt abgleichen, oder beenden Sie es, um von hier zu synchronisieren</translation>
+    </message>
+    <message>
         <source>Usage: nutrient-diary sync [--folder DIR]
 Runs one pass through the sync folder: writes this computer&apos;s file in DIR/nutrient-diary/,
 takes in the files of the other computers (and a sync program&apos;s conflict copies of them),
 and prints what came in. A sync program such as Syncthing carries the folder between the
 computers. Without --folder, the diary&apos;s sync folder is used; DIR becomes the diary&apos;s sync
-folder when it has none. While the program runs, it syncs by itself.
+folder when it has none. While the program runs, it runs the pass and the command prints
+what it brought.
 </source>
         <translation>Aufruf: nutrient-diary sync [--folder DIR]
 Führt einen Durchgang durch den Sync-Ordner aus: schreibt die Datei dieses Computers in
@@ -734,12 +739,9 @@ DIR/nutrient-diary/, übernimmt die Dateien der anderen Computer (und die Konfli
 eines Sync-Programms davon) und gibt aus, was hinzugekommen ist. Ein Sync-Programm wie
 Syncthing trägt den Ordner zwischen den Computern. Ohne --folder wird der Sync-Ordner des
 Tagebuchs verwendet; DIR wird zum Sync-Ordner des Tagebuchs, wenn es keinen hat. Während
-das Programm läuft, synchronisiert es selbst.
+das Programm läuft, führt es den Durchgang aus, und der Befehl gibt aus, was er
+gebracht hat.
 </translation>
-    </message>
-    <message>
-        <source>DIR</source>
-        <translation>DIR</translation>
     </message>
 </context>
 <context>
@@ -4303,6 +4305,53 @@ und starten Sie das Programm erneut.</translation>
     </message>
 </context>
 <context>
+    <name>SyncActions</name>
+    <message>
+        <source>S&amp;ync Folder…</source>
+        <translation>Sync-&amp;Ordner…</translation>
+    </message>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Sync-Ordner</translation>
+    </message>
+    <message>
+        <source>The sync setting could not be saved: %1</source>
+        <translation>Die Sync-Einstellung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Nutrient Diary is quitting; run the command again once it has ended.</source>
+        <translation>Nutrient Diary wird beendet; führen Sie den Befehl erneut aus, sobald es beendet ist.</translation>
+    </message>
+    <message>
+        <source>The diary has changes that could not be saved yet: %1</source>
+        <translation>Das Tagebuch hat Änderungen, die noch nicht gespeichert werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>Synced at %1: %2</source>
+        <translation>Abgeglichen um %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing new.</source>
+        <translation>nichts Neues.</translation>
+    </message>
+    <message>
+        <source>Not synced at %1: %2</source>
+        <translation>Nicht abgeglichen um %1: %2</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>Sync skipped %1</source>
+        <translation>Der Abgleich hat übersprungen: %1</translation>
+    </message>
+    <message>
+        <source>%1; the undo steps of the days it changed were dropped</source>
+        <translation>%1; die Rückgängig-Schritte der Tage, die der Abgleich geändert hat, wurden verworfen</translation>
+    </message>
+</context>
+<context>
     <name>SyncFile</name>
     <message>
         <source>it was written by a newer version of Nutrient Diary (format %1)</source>
@@ -4330,6 +4379,77 @@ und starten Sie das Programm erneut.</translation>
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderDialog</name>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Sync-Ordner</translation>
+    </message>
+    <message>
+        <source>Each computer writes its own file into the folder&apos;s nutrient-diary folder and takes in the others&apos;. Let a sync program carry the folder (Syncthing, Nextcloud, Dropbox) or a USB stick; never put the diary file itself there.</source>
+        <translation>Jeder Computer schreibt seine eigene Datei in den Unterordner nutrient-diary des Ordners und übernimmt die der anderen. Lassen Sie den Ordner von einem Sync-Programm (Syncthing, Nextcloud, Dropbox) oder auf einem USB-Stick tragen; legen Sie nie die Tagebuchdatei selbst dorthin.</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>Sync &amp;through this folder:</source>
+        <translation>Über &amp;diesen Ordner abgleichen:</translation>
+    </message>
+    <message>
+        <source>Sync folder</source>
+        <translation>Sync-Ordner</translation>
+    </message>
+    <message>
+        <source>~/Sync</source>
+        <translation>~/Sync</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>Aus&amp;wählen…</translation>
+    </message>
+    <message>
+        <source>Choose the sync folder</source>
+        <translation>Den Sync-Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Name dieses Computers</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s &amp;name:</source>
+        <translation>&amp;Name dieses Computers:</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <translation>Letzter Abgleich</translation>
+    </message>
+    <message>
+        <source>Last sync:</source>
+        <translation>Letzter Abgleich:</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>&amp;Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Noch nicht abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Choose the Sync Folder</source>
+        <translation>Sync-Ordner auswählen</translation>
     </message>
 </context>
 <context>

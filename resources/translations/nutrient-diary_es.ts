@@ -699,10 +699,6 @@ programa, o use allí Preferencias &gt; A partir de mi cuerpo...).
         <translation>--folder necesita una carpeta</translation>
     </message>
     <message>
-        <source>the diary is open in Nutrient Diary, which syncs it by itself (File &gt; Sync Folder...); quit it to sync from here</source>
-        <translation>el diario está abierto en Nutrient Diary, que lo sincroniza por sí mismo (Archivo &gt; Carpeta de sincronización...); ciérrelo para sincronizar desde aquí</translation>
-    </message>
-    <message>
         <source>no sync folder is set: give one with --folder DIR</source>
         <translation>no hay ninguna carpeta de sincronización: indique una con --folder DIR</translation>
     </message>
@@ -719,12 +715,21 @@ programa, o use allí Preferencias &gt; A partir de mi cuerpo...).
         <translation>publicar este diario en la carpeta de sincronización y recoger los cambios de los otros ordenadores</translation>
     </message>
     <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary, which did not answer; sync there with File &gt; Sync Folder... &gt; Sync Now, or quit it to sync from here</source>
+        <translation>el diario está abierto en Nutrient Diary, que no responde; sincronice allí con Archivo &gt; Carpeta de sincronización... &gt; Sincronizar ahora, o ciérrelo para sincronizar desde aquí</translation>
+    </message>
+    <message>
         <source>Usage: nutrient-diary sync [--folder DIR]
 Runs one pass through the sync folder: writes this computer&apos;s file in DIR/nutrient-diary/,
 takes in the files of the other computers (and a sync program&apos;s conflict copies of them),
 and prints what came in. A sync program such as Syncthing carries the folder between the
 computers. Without --folder, the diary&apos;s sync folder is used; DIR becomes the diary&apos;s sync
-folder when it has none. While the program runs, it syncs by itself.
+folder when it has none. While the program runs, it runs the pass and the command prints
+what it brought.
 </source>
         <translation>Uso: nutrient-diary sync [--folder DIR]
 Hace una pasada por la carpeta de sincronización: escribe el archivo de este ordenador en
@@ -732,12 +737,9 @@ DIR/nutrient-diary/, recoge los archivos de los otros ordenadores (y las copias 
 que un programa de sincronización haga de ellos) y muestra lo que ha llegado. Un programa
 de sincronización como Syncthing lleva la carpeta entre los ordenadores. Sin --folder se usa
 la carpeta de sincronización del diario; DIR pasa a serlo cuando el diario no tiene ninguna.
-Mientras el programa está abierto, sincroniza por sí mismo.
+Mientras el programa está abierto, él hace la pasada y la orden muestra lo que
+trajo.
 </translation>
-    </message>
-    <message>
-        <source>DIR</source>
-        <translation>DIR</translation>
     </message>
 </context>
 <context>
@@ -4301,6 +4303,53 @@ y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>
+    <name>SyncActions</name>
+    <message>
+        <source>S&amp;ync Folder…</source>
+        <translation>Carpeta de sinc&amp;ronización…</translation>
+    </message>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Carpeta de sincronización</translation>
+    </message>
+    <message>
+        <source>The sync setting could not be saved: %1</source>
+        <translation>No se pudo guardar el ajuste de sincronización: %1</translation>
+    </message>
+    <message>
+        <source>Nutrient Diary is quitting; run the command again once it has ended.</source>
+        <translation>Nutrient Diary se está cerrando; ejecute la orden de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <source>The diary has changes that could not be saved yet: %1</source>
+        <translation>El diario tiene cambios que aún no se pudieron guardar: %1</translation>
+    </message>
+    <message>
+        <source>Synced at %1: %2</source>
+        <translation>Sincronizado a las %1: %2</translation>
+    </message>
+    <message>
+        <source>nothing new.</source>
+        <translation>nada nuevo.</translation>
+    </message>
+    <message>
+        <source>Not synced at %1: %2</source>
+        <translation>No sincronizado a las %1: %2</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Omitidos: %1</translation>
+    </message>
+    <message>
+        <source>Sync skipped %1</source>
+        <translation>La sincronización omitió %1</translation>
+    </message>
+    <message>
+        <source>%1; the undo steps of the days it changed were dropped</source>
+        <translation>%1; se descartaron los pasos de deshacer de los días que cambió</translation>
+    </message>
+</context>
+<context>
     <name>SyncFile</name>
     <message>
         <source>it was written by a newer version of Nutrient Diary (format %1)</source>
@@ -4328,6 +4377,77 @@ y vuelva a iniciar el programa.</translation>
     <message>
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderDialog</name>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Carpeta de sincronización</translation>
+    </message>
+    <message>
+        <source>Each computer writes its own file into the folder&apos;s nutrient-diary folder and takes in the others&apos;. Let a sync program carry the folder (Syncthing, Nextcloud, Dropbox) or a USB stick; never put the diary file itself there.</source>
+        <translation>Cada ordenador escribe su propio archivo en la subcarpeta nutrient-diary de la carpeta y toma los de los demás. Deje que un programa de sincronización (Syncthing, Nextcloud, Dropbox) o una memoria USB lleve la carpeta; nunca ponga allí el propio archivo del diario.</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivada</translation>
+    </message>
+    <message>
+        <source>Sync &amp;through this folder:</source>
+        <translation>Sincronizar a &amp;través de esta carpeta:</translation>
+    </message>
+    <message>
+        <source>Sync folder</source>
+        <translation>Carpeta de sincronización</translation>
+    </message>
+    <message>
+        <source>~/Sync</source>
+        <translation>~/Sync</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
+    <message>
+        <source>Choose the sync folder</source>
+        <translation>Elegir la carpeta de sincronización</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nombre de este ordenador</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s &amp;name:</source>
+        <translation>&amp;Nombre de este ordenador:</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <translation>Última sincronización</translation>
+    </message>
+    <message>
+        <source>Last sync:</source>
+        <translation>Última sincronización:</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>Sincronizar &amp;ahora</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Aún no sincronizado.</translation>
+    </message>
+    <message>
+        <source>Choose the Sync Folder</source>
+        <translation>Elegir la carpeta de sincronización</translation>
     </message>
 </context>
 <context>

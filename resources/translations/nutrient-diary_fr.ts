@@ -701,10 +701,6 @@ programme, ou utilisez-y Préférences &gt; D’après mon corps...).
         <translation>--folder demande un dossier</translation>
     </message>
     <message>
-        <source>the diary is open in Nutrient Diary, which syncs it by itself (File &gt; Sync Folder...); quit it to sync from here</source>
-        <translation>le journal est ouvert dans Nutrient Diary, qui le synchronise lui-même (Fichier &gt; Dossier de synchronisation...) ; quittez-le pour synchroniser d’ici</translation>
-    </message>
-    <message>
         <source>no sync folder is set: give one with --folder DIR</source>
         <translation>aucun dossier de synchronisation n’est défini : indiquez-en un avec --folder DIR</translation>
     </message>
@@ -721,12 +717,21 @@ programme, ou utilisez-y Préférences &gt; D’après mon corps...).
         <translation>publier ce journal dans le dossier de synchronisation et reprendre les changements des autres ordinateurs</translation>
     </message>
     <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>the diary is open in Nutrient Diary, which did not answer; sync there with File &gt; Sync Folder... &gt; Sync Now, or quit it to sync from here</source>
+        <translation>le journal est ouvert dans Nutrient Diary, qui ne répond pas ; synchronisez-y avec Fichier &gt; Dossier de synchronisation... &gt; Synchroniser maintenant, ou quittez-le pour synchroniser d’ici</translation>
+    </message>
+    <message>
         <source>Usage: nutrient-diary sync [--folder DIR]
 Runs one pass through the sync folder: writes this computer&apos;s file in DIR/nutrient-diary/,
 takes in the files of the other computers (and a sync program&apos;s conflict copies of them),
 and prints what came in. A sync program such as Syncthing carries the folder between the
 computers. Without --folder, the diary&apos;s sync folder is used; DIR becomes the diary&apos;s sync
-folder when it has none. While the program runs, it syncs by itself.
+folder when it has none. While the program runs, it runs the pass and the command prints
+what it brought.
 </source>
         <translation>Usage : nutrient-diary sync [--folder DIR]
 Fait un passage dans le dossier de synchronisation : écrit le fichier de cet ordinateur dans
@@ -734,12 +739,9 @@ DIR/nutrient-diary/, reprend les fichiers des autres ordinateurs (et les copies 
 qu’un programme de synchronisation en a faites) et affiche ce qui est arrivé. Un programme
 de synchronisation comme Syncthing transporte le dossier entre les ordinateurs. Sans
 --folder, le dossier de synchronisation du journal est utilisé ; DIR le devient quand le
-journal n’en a pas. Pendant que le programme tourne, il synchronise lui-même.
+journal n’en a pas. Pendant que le programme tourne, c’est lui qui fait le passage, et la commande
+affiche ce qu’il a apporté.
 </translation>
-    </message>
-    <message>
-        <source>DIR</source>
-        <translation>DIR</translation>
     </message>
 </context>
 <context>
@@ -4303,6 +4305,53 @@ puis relancez le programme.</translation>
     </message>
 </context>
 <context>
+    <name>SyncActions</name>
+    <message>
+        <source>S&amp;ync Folder…</source>
+        <translation>&amp;Dossier de synchronisation…</translation>
+    </message>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Dossier de synchronisation</translation>
+    </message>
+    <message>
+        <source>The sync setting could not be saved: %1</source>
+        <translation>Le réglage de synchronisation n’a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Nutrient Diary is quitting; run the command again once it has ended.</source>
+        <translation>Nutrient Diary est en train de quitter ; relancez la commande une fois qu’il s’est fermé.</translation>
+    </message>
+    <message>
+        <source>The diary has changes that could not be saved yet: %1</source>
+        <translation>Le journal a des modifications qui n’ont pas encore pu être enregistrées : %1</translation>
+    </message>
+    <message>
+        <source>Synced at %1: %2</source>
+        <translation>Synchronisé à %1 : %2</translation>
+    </message>
+    <message>
+        <source>nothing new.</source>
+        <translation>rien de nouveau.</translation>
+    </message>
+    <message>
+        <source>Not synced at %1: %2</source>
+        <translation>Non synchronisé à %1 : %2</translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation>Ignorés : %1</translation>
+    </message>
+    <message>
+        <source>Sync skipped %1</source>
+        <translation>La synchronisation a ignoré %1</translation>
+    </message>
+    <message>
+        <source>%1; the undo steps of the days it changed were dropped</source>
+        <translation>%1 ; les étapes d’annulation des jours que la synchronisation a changés ont été retirées</translation>
+    </message>
+</context>
+<context>
     <name>SyncFile</name>
     <message>
         <source>it was written by a newer version of Nutrient Diary (format %1)</source>
@@ -4330,6 +4379,77 @@ puis relancez le programme.</translation>
     <message>
         <source>cannot write %1: %2</source>
         <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncFolderDialog</name>
+    <message>
+        <source>Sync Folder</source>
+        <translation>Dossier de synchronisation</translation>
+    </message>
+    <message>
+        <source>Each computer writes its own file into the folder&apos;s nutrient-diary folder and takes in the others&apos;. Let a sync program carry the folder (Syncthing, Nextcloud, Dropbox) or a USB stick; never put the diary file itself there.</source>
+        <translation>Chaque ordinateur écrit son propre fichier dans le sous-dossier nutrient-diary du dossier et reprend ceux des autres. Confiez le dossier à un programme de synchronisation (Syncthing, Nextcloud, Dropbox) ou à une clé USB ; n’y mettez jamais le fichier du journal lui-même.</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Désactivée</translation>
+    </message>
+    <message>
+        <source>Sync &amp;through this folder:</source>
+        <translation>Synchroniser &amp;par ce dossier :</translation>
+    </message>
+    <message>
+        <source>Sync folder</source>
+        <translation>Dossier de synchronisation</translation>
+    </message>
+    <message>
+        <source>~/Sync</source>
+        <translation>~/Sync</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Choisir…</translation>
+    </message>
+    <message>
+        <source>Choose the sync folder</source>
+        <translation>Choisir le dossier de synchronisation</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nom de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s &amp;name:</source>
+        <translation>&amp;Nom de cet ordinateur :</translation>
+    </message>
+    <message>
+        <source>Last sync</source>
+        <translation>Dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>Last sync:</source>
+        <translation>Dernière synchronisation :</translation>
+    </message>
+    <message>
+        <source>Sync &amp;Now</source>
+        <translation>Synchroniser &amp;maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Not synced yet.</source>
+        <translation>Pas encore synchronisé.</translation>
+    </message>
+    <message>
+        <source>Choose the Sync Folder</source>
+        <translation>Choisir le dossier de synchronisation</translation>
     </message>
 </context>
 <context>
