@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 DEBIAN_PACKAGES := cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libvulkan-dev \
 	libsqlite3-dev libbenchmark-dev libexpat1-dev fonts-dejavu-core xvfb xauth imagemagick xdotool tzdata \
 	poppler-utils libglpk-dev glpk-utils qt6-tools-dev qt6-l10n-tools qt6-translations-l10n at-spi2-core \
-	python3-pyatspi dbus python3
+	python3-pyatspi dbus python3 syncthing
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
