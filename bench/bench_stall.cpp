@@ -7,13 +7,16 @@
 #include "app/AppDelegate.h"
 #include "app/WindowLayout.h"
 #include "app/actions/DiaryFileActions.h"
+#include "app/actions/SyncActions.h"
 #include "app/history/HistoryFeed.h"
 #include "app/history/HistoryWindow.h"
 #include "app/history/ReportDialog.h"
 #include "bench/DiaryStore.h"
+#include "model/exchange/SyncPass.h"
 #include "model/store/Preferences.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -415,6 +418,106 @@ void mergeApply(benchmark::State &state)
 }
 BENCHMARK(mergeApply)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The window syncs a ten-year diary with another device's ten-year file: a pass that brings in nothing new, and one
+// that changes the shown day, which the window then shows afresh; from the request until the pass has ended and what
+// it changed is shown.
+// This diary with its window, and another device's diary that publishes into the same folder.
+struct SyncFixture
+{
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("Sync"));
+    Preferences store { DiaryStore::storePath(dir.filePath(QStringLiteral("here"))) };
+    Preferences other { DiaryStore::storePath(dir.filePath(QStringLiteral("there"))) };
+    std::unique_ptr<AppDelegate> controller;
+    std::unique_ptr<WindowLayout> layout;
+    bool ready = false;
+
+    SyncFixture()
+    {
+        QDir().mkpath(QFileInfo(store.path()).path());
+        QDir().mkpath(QFileInfo(other.path()).path());
+        QDir().mkpath(folder);
+        if (!store.open() || !other.open() || !DiaryStore::writeTenYears(store) || !DiaryStore::writeTenYears(other))
+            return;
+        if (SyncPass::run(other, folder).status != SyncPass::Outcome::Status::Synced)
+            return;
+        controller = std::make_unique<AppDelegate>(&store, Bundle::mainBundle());
+        layout = std::make_unique<WindowLayout>(controller.get());
+        controller->applicationDidFinishLaunching();
+        controller->window()->resize(1000, 700);
+        controller->window()->show();
+        if (!layout->sync()->setSettings({ folder, {} }))
+            return;
+        QApplication::processEvents();
+        // The first pass takes the other device's ten years in; the figures are of the passes after it.
+        ready = pass() && SyncPass::run(other, folder).status == SyncPass::Outcome::Status::Synced;
+    }
+
+    bool pass()
+    {
+        SyncActions *sync = layout->sync();
+        bool ended = false;
+        const auto connection = QObject::connect(sync, &SyncActions::passFinished, [&] { ended = true; });
+        sync->requestPass();
+        QElapsedTimer clock;
+        clock.start();
+        while (!ended && clock.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QObject::disconnect(connection);
+        return ended;
+    }
+
+    // The other device adds an entry to the shown day and publishes it.
+    bool changeShownDay(int seed)
+    {
+        const QString key = AppDelegate::dayKey(controller->curdate);
+        return other.setObjectForKey(DiaryStore::dayRecord(8, seed), key)
+            && SyncPass::run(other, folder).status == SyncPass::Outcome::Status::Synced;
+    }
+};
+
+SyncFixture &syncFixture()
+{
+    static SyncFixture f;
+    return f;
+}
+
+void syncStall(benchmark::State &state, bool changed)
+{
+    SyncFixture &f = syncFixture();
+    if (!f.ready) {
+        state.SkipWithError("the two ten-year diaries could not be set up and synced");
+        return;
+    }
+    SyncActions *sync = f.layout->sync();
+    double stall = 0.0;
+    int seed = 0;
+    for (auto _ : state) {
+        if (changed && !f.changeShownDay(++seed)) {
+            state.SkipWithError("the other diary could not publish");
+            return;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        stall = std::max(stall,
+            longestStall([&] { sync->requestPass(); }, [&] { return !sync->isRunning() && !sync->isWaitingToShow(); }));
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+    }
+    state.counters["stall_ms"] = stall;
+}
+
+void syncNothingNew(benchmark::State &state)
+{
+    syncStall(state, false);
+}
+BENCHMARK(syncNothingNew)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void syncShownDayChanged(benchmark::State &state)
+{
+    syncStall(state, true);
+}
+BENCHMARK(syncShownDayChanged)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -429,6 +532,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     fixture().layout.reset();
     fixture().controller.reset();
+    syncFixture().layout.reset();
+    syncFixture().controller.reset();
     benchmark::Shutdown();
     return 0;
 }

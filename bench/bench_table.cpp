@@ -258,7 +258,10 @@ int main(int argc, char **argv)
             std::pair { "reportCount/iterations:3/manual_time", "File > Report..., 30 years: the days counted" },
             std::pair { "savePdf/iterations:3/manual_time", "File > Report..., 30 years: Save PDF" },
             std::pair { "mergePreview/iterations:3/manual_time", "File > Merge Diary..., 10 years into 30: preview" },
-            std::pair { "mergeApply/iterations:3/manual_time", "File > Merge Diary..., 10 years into 30: apply" } }) {
+            std::pair { "mergeApply/iterations:3/manual_time", "File > Merge Diary..., 10 years into 30: apply" },
+            std::pair { "syncNothingNew/iterations:5/manual_time", "Sync of two 10-year diaries: a pass, nothing new" },
+            std::pair { "syncShownDayChanged/iterations:5/manual_time",
+                "Sync of two 10-year diaries: the shown day changed" } }) {
         const QJsonObject figures = stall.value(QLatin1StringView(run));
         add(QStringLiteral("%1: done").arg(QLatin1StringView(words)), millis(figures), QStringLiteral("ms"));
         add(QStringLiteral("  the longest GUI-thread stall meanwhile"),
