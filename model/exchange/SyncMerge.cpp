@@ -134,20 +134,25 @@ QHash<Origin, QString> settlePresyncFoods(
         Origin origin;
         SyncState::Food food;
         QByteArray canonical;
+        // The states that hold it: two foods of one device that one state holds side by side are two foods, whatever
+        // their data ("Soup" and "Soup (2)" the user keeps apart).
+        QSet<qsizetype> heldBy;
     };
     std::map<QString, QList<Item>> byBase;
-    for (const SyncState &state : states) {
-        for (const SyncState::Food &food : state.foods) {
+    for (qsizetype s = 0; s < states.size(); ++s) {
+        for (const SyncState::Food &food : states.at(s).foods) {
             if (!food.stamp.isPresync())
                 continue;
             QList<Item> &items = byBase[baseName(food.name)];
             const Origin origin { food.name, food.stamp.device };
-            const auto same
-                = std::find_if(items.begin(), items.end(), [&](const Item &i) { return i.origin == origin; });
-            if (same == items.end())
-                items.append({ origin, food, {} });
-            else if (content(food) > content(same->food))
+            auto same = std::find_if(items.begin(), items.end(), [&](const Item &i) { return i.origin == origin; });
+            if (same == items.end()) {
+                items.append({ origin, food, {}, {} });
+                same = items.end() - 1;
+            } else if (content(food) > content(same->food)) {
                 same->food = food;
+            }
+            same->heldBy.insert(s);
         }
     }
     QHash<Origin, QString> finalName;
@@ -165,7 +170,10 @@ QHash<Origin, QString> settlePresyncFoods(
             item.canonical = items.size() == 1 ? item.food.xml : DiaryMerge::renamedXml(item.food.xml, base);
             const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group &g) {
                 return g.members.first()->canonical == item.canonical
-                    && g.members.first()->food.recipe == item.food.recipe;
+                    && g.members.first()->food.recipe == item.food.recipe
+                    && std::none_of(g.members.cbegin(), g.members.cend(), [&](const Item *m) {
+                           return m->origin.second == item.origin.second && m->heldBy.intersects(item.heldBy);
+                       });
             });
             if (group == groups.end())
                 groups.append({ { &item }, item.origin.first });
@@ -235,6 +243,29 @@ template <typename T> bool sameList(const QList<T> &a, const QList<T> &b)
     return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const T &x, const T &y) { return same(x, y); });
 }
 
+// Whether a state's entries stand as a join leaves them: day by day in key order, each day by birth, one entry a name.
+bool isJoined(const QList<SyncState::Entry> &entries)
+{
+    qsizetype dayStart = 0;
+    for (qsizetype i = 1; i < entries.size(); ++i) {
+        const SyncState::Entry &a = entries.at(i - 1);
+        const SyncState::Entry &b = entries.at(i);
+        if (const int d = QString::compare(a.day, b.day); d != 0) {
+            if (d > 0)
+                return false;
+            dayStart = i;
+            continue;
+        }
+        if (b.born < a.born)
+            return false;
+        for (qsizetype k = dayStart; k < i; ++k) {
+            if (entries.at(k).name == b.name)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 namespace SyncMerge {
@@ -284,6 +315,9 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
         if (joined.clock < stamp)
             joined.clock = stamp;
     };
+    // A state alone whose entries stand as a join leaves them (the store's own, most of the time) keeps them as they
+    // are: the join of one state is its own.
+    const bool alone = states.size() == 1 && renamed.isEmpty() && isJoined(states.constFirst().entries);
     for (const SyncState &state : states) {
         see(state.clock);
         for (const SyncState::Food &food : state.foods) {
@@ -295,6 +329,8 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
         for (const SyncState::Entry &stored : state.entries) {
             see(stored.stamp);
             see(stored.born);
+            if (alone)
+                continue;
             const SyncState::Entry *entry = &stored;
             if (stored.stamp.isPresync()) {
                 if (const auto to = renamed.constFind({ stored.name, stored.stamp.device }); to != renamed.cend()) {
@@ -329,34 +365,38 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
         }
     }
 
-    // Days by their place in day-key order, so that the sort compares numbers.
-    QHash<QString, int> dayIndex;
-    for (const Joined &j : std::as_const(entries))
-        dayIndex.insert(j.winner->day, 0);
-    QStringList days = dayIndex.keys();
-    std::sort(days.begin(), days.end());
-    for (qsizetype i = 0; i < days.size(); ++i)
-        dayIndex[days.at(i)] = int(i);
-    struct Placed
-    {
-        int day;
-        const Joined *joined;
-    };
-    std::vector<Placed> ordered;
-    ordered.reserve(size_t(entries.size()));
-    for (const Joined &j : std::as_const(entries))
-        ordered.push_back({ dayIndex.value(j.winner->day), &j });
-    std::sort(ordered.begin(), ordered.end(), [](const Placed &a, const Placed &b) {
-        if (a.day != b.day)
-            return a.day < b.day;
-        if (const auto c = a.joined->born->born <=> b.joined->born->born; c != 0)
-            return c < 0;
-        return a.joined->seen < b.joined->seen;
-    });
-    joined.entries.reserve(qsizetype(ordered.size()));
-    for (const Placed &p : ordered) {
-        joined.entries.append(*p.joined->winner);
-        joined.entries.last().born = p.joined->born->born;
+    if (alone) {
+        joined.entries = states.constFirst().entries;
+    } else {
+        // Days by their place in day-key order, so that the sort compares numbers.
+        QHash<QString, int> dayIndex;
+        for (const Joined &j : std::as_const(entries))
+            dayIndex.insert(j.winner->day, 0);
+        QStringList days = dayIndex.keys();
+        std::sort(days.begin(), days.end());
+        for (qsizetype i = 0; i < days.size(); ++i)
+            dayIndex[days.at(i)] = int(i);
+        struct Placed
+        {
+            int day;
+            const Joined *joined;
+        };
+        std::vector<Placed> ordered;
+        ordered.reserve(size_t(entries.size()));
+        for (const Joined &j : std::as_const(entries))
+            ordered.push_back({ dayIndex.value(j.winner->day), &j });
+        std::sort(ordered.begin(), ordered.end(), [](const Placed &a, const Placed &b) {
+            if (a.day != b.day)
+                return a.day < b.day;
+            if (const auto c = a.joined->born->born <=> b.joined->born->born; c != 0)
+                return c < 0;
+            return a.joined->seen < b.joined->seen;
+        });
+        joined.entries.reserve(qsizetype(ordered.size()));
+        for (const Placed &p : ordered) {
+            joined.entries.append(*p.joined->winner);
+            joined.entries.last().born = p.joined->born->born;
+        }
     }
 
     joined.foods = foods.values();

@@ -214,6 +214,18 @@ void TestSyncMerge::presyncFoodsTakeTheRenameRule()
     checkOrders({ joined, b, a }, joined);
     checkOrders({ joined, a }, joined);
 
+    // Two foods of one device under "Soup" and "Soup (2)" with the same values stay two foods.
+    SyncState twins = state(A);
+    twins.foods << food(QStringLiteral("Soup"), 40, at(0, A));
+    twins.foods << food(QStringLiteral("Soup (2)"), 40, at(0, A));
+    twins.foods.last().xml = food(QStringLiteral("Soup (2)"), 40, at(0, A)).xml;
+    twins.entries << entry(day1, QStringLiteral("Soup (2)"), 10, at(0, A));
+    const SyncState kept = SyncMerge::join({ twins, b });
+    QCOMPARE(kept.foods.size(), 4);
+    QCOMPARE(kept.foods.at(1).name, QStringLiteral("Soup"));
+    QCOMPARE(kept.foods.at(2).name, QStringLiteral("Soup (2)"));
+    QCOMPARE(shown(kept, day1).first(), QStringLiteral("Soup (2) 10"));
+
     // A later change of "Stew" on B wins over both versions, and B's renamed entries stay where they went.
     SyncState later = state(B);
     later.foods << food(QStringLiteral("Stew"), 120, at(9000, B));
