@@ -297,11 +297,11 @@ int main(int argc, char **argv)
     const QJsonObject file = sync.value(QStringLiteral("writeFile/iterations:5/manual_time"));
     add(QStringLiteral("write this device's file, ten years (%1 MB)").arg(file[u"file_MB"].toDouble(), 0, 'f', 1),
         millis(file), QStringLiteral("ms"), 100);
-    const QJsonObject memory = sync.value(QStringLiteral("passMemory/iterations:1/manual_time"));
+    const QJsonObject passMemory = sync.value(QStringLiteral("passMemory/iterations:1/manual_time"));
     add(QStringLiteral("memory of a first pass above the baseline, to the diary's size (%1 MB of %2 MB)")
-            .arg(memory[u"above_baseline_MB"].toDouble(), 0, 'f', 1)
-            .arg(memory[u"diary_MB"].toDouble(), 0, 'f', 1),
-        memory.isEmpty() ? std::nan("") : memory[u"ratio"].toDouble(), QStringLiteral("x"), 1.5);
+            .arg(passMemory[u"above_baseline_MB"].toDouble(), 0, 'f', 1)
+            .arg(passMemory[u"diary_MB"].toDouble(), 0, 'f', 1),
+        passMemory.isEmpty() ? std::nan("") : passMemory[u"ratio"].toDouble(), QStringLiteral("x"), 1.5);
 
     const auto history = runBenchmark(dir + QStringLiteral("/bench_history"));
     add(QStringLiteral("history of a year of 10 entries a day, a food of its own each"),
