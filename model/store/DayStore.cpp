@@ -77,7 +77,9 @@ void DayStore::readAhead(const QString &key)
         return;
     bool readOk = true;
     QByteArray raw = m_store->rawValueForKey(key, &readOk);
-    if (!readOk)
+    // A short day is read in place: a thread of its own (its start, its stack, a heap arena of its own) costs more
+    // than decoding a few dozen archives.
+    if (!readOk || raw.size() < readAheadFrom)
         return;
     auto ahead = std::make_unique<ReadAhead>();
     ahead->key = key;

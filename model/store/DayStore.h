@@ -63,6 +63,8 @@ public:
     // write() before it, drops it (a batch is written only once the program runs, long after). The other foods (the
     // user's own) are read by whoever reads the entries, as before.
     void readAhead(const QString &key);
+    // The stored bytes from which a day is read ahead: about 30 entries.
+    static constexpr qsizetype readAheadFrom = 2048;
     // The same entries of a day that is not to be shown: what is kept for the shown day's next write stays as it is.
     // A record that cannot be read now gives no entries.
     std::vector<Entry> readDay(const QString &key) const;

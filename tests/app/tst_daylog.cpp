@@ -417,7 +417,11 @@ void TestDayLog::dayReadAheadAtLaunch()
     bar.serving = UserFoods::Measure { 1.0f, u"bar"_qs, 40.0f };
     bar.amounts = { { 0, 190.0f } };
     QVERIFY(c.userFoods()->saveFood(bar));
-    f.add({ u"Apple"_qs, u"Bread"_qs });
+    // Long enough to be read ahead: foods of no data among them.
+    QStringList names { u"Apple"_qs, u"Bread"_qs };
+    for (int i = 0; i < 40; ++i)
+        names.append(u"A food of no data at all, number %1"_qs.arg(i));
+    f.add(names);
     auto own = std::make_unique<Food>(u"Oat bar"_qs, c.bundle());
     own->setStartingAmount();
     c.addFoodPriv(std::move(own));
@@ -431,8 +435,9 @@ void TestDayLog::dayReadAheadAtLaunch()
         return lines;
     };
     const QStringList expected = shown(f.restart());
-    QCOMPARE(expected.size(), 1 + 3 + 61);
-    QCOMPARE(expected.at(3), u"Oat bar 1 1 bar"_qs);
+    QCOMPARE(expected.size(), 1 + 43 + 61);
+    QCOMPARE(expected.at(43), u"Oat bar 1 1 bar"_qs);
+    QVERIFY(f.store->rawValueForKey(AppDelegate::dayKey(f.controller->curdate)).size() >= DayStore::readAheadFrom);
     f.readAhead = true;
     AppDelegate &ahead = f.restart();
     QCOMPARE(shown(ahead), expected);

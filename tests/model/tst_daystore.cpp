@@ -281,6 +281,7 @@ void TestDayStore::readAheadLoadsTheSameDay()
     record.append(Food(QStringLiteral("Not in the catalogue"), bundle).encodeWithCoder());
     record.append(record.at(3));
     record.append(QCborValue(7));
+    QVERIFY(record.toCborValue().toCbor().size() >= DayStore::readAheadFrom);
     QStringList shown[2];
     QByteArray keptAside[2];
     for (const bool ahead : { false, true }) {
@@ -319,7 +320,13 @@ void TestDayStore::readAheadGivesWayToWhatWasSaved()
     const QString other = QStringLiteral("2024_03_10");
     const QByteArray apples = Food(QStringLiteral("Apples, raw, with skin"), bundle).encodeWithCoder();
     const QByteArray milk = Food(QStringLiteral("Milk, whole, 3.25% milkfat"), bundle).encodeWithCoder();
-    QVERIFY(store.setObjectForKey(DayRecord::encode({ apples }), key));
+    // Long enough to be read ahead.
+    QList<QByteArray> longDay { apples };
+    const QStringList names = Catalogue::names();
+    for (int i = 1; longDay.size() < 60; ++i)
+        longDay.append(Food(names.at(i * 97), bundle).encodeWithCoder());
+    QVERIFY(store.setObjectForKey(DayRecord::encode(longDay), key));
+    QVERIFY(store.rawValueForKey(key).size() >= DayStore::readAheadFrom);
     QVERIFY(store.setObjectForKey(DayRecord::encode({ milk }), other));
     DayStore days(&store, bundle);
 
@@ -336,6 +343,12 @@ void TestDayStore::readAheadGivesWayToWhatWasSaved()
     // Dropped: the next load reads the day itself.
     QVERIFY(store.setObjectForKey(DayRecord::encode({ apples, milk }), key));
     QCOMPARE(days.loadDay(key).size(), size_t(2));
+    // A write of anything drops it too.
+    QVERIFY(store.setObjectForKey(DayRecord::encode(longDay), key));
+    days.readAhead(key);
+    QVERIFY(days.setValue(QStringLiteral("RDAs"), QCborValue(1.0)));
+    QVERIFY(store.setObjectForKey(DayRecord::encode({ milk }), key));
+    QCOMPARE(days.loadDay(key).size(), size_t(1));
 }
 
 void TestDayStore::busyDayIsNotWrittenOver_data()
