@@ -243,21 +243,19 @@ template <typename T> bool sameList(const QList<T> &a, const QList<T> &b)
     return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(), [](const T &x, const T &y) { return same(x, y); });
 }
 
-// Whether a state's entries stand as a join leaves them: day by day in key order, each day by birth, one entry a name.
-bool isJoined(const QList<SyncState::Entry> &entries)
+// Whether a state's entries stand day by day in key order, one entry a name: a join of it alone then only puts each
+// day in the order of birth.
+bool isByDay(const QList<SyncState::Entry> &entries)
 {
     qsizetype dayStart = 0;
     for (qsizetype i = 1; i < entries.size(); ++i) {
-        const SyncState::Entry &a = entries.at(i - 1);
         const SyncState::Entry &b = entries.at(i);
-        if (const int d = QString::compare(a.day, b.day); d != 0) {
+        if (const int d = QString::compare(entries.at(i - 1).day, b.day); d != 0) {
             if (d > 0)
                 return false;
             dayStart = i;
             continue;
         }
-        if (b.born < a.born)
-            return false;
         for (qsizetype k = dayStart; k < i; ++k) {
             if (entries.at(k).name == b.name)
                 return false;
@@ -315,9 +313,9 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
         if (joined.clock < stamp)
             joined.clock = stamp;
     };
-    // A state alone whose entries stand as a join leaves them (the store's own, most of the time) keeps them as they
-    // are: the join of one state is its own.
-    const bool alone = states.size() == 1 && renamed.isEmpty() && isJoined(states.constFirst().entries);
+    // A state alone whose entries stand day by day (the store's own) keeps them so, each day put in the order of
+    // birth: what the hash and the sort below would give it.
+    const bool alone = states.size() == 1 && renamed.isEmpty() && isByDay(states.constFirst().entries);
     for (const SyncState &state : states) {
         see(state.clock);
         for (const SyncState::Food &food : state.foods) {
@@ -367,6 +365,14 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
 
     if (alone) {
         joined.entries = states.constFirst().entries;
+        const auto byBirth = [](const SyncState::Entry &a, const SyncState::Entry &b) { return a.born < b.born; };
+        for (auto day = joined.entries.begin(); day != joined.entries.end();) {
+            const auto end
+                = std::find_if(day, joined.entries.end(), [&](const SyncState::Entry &e) { return e.day != day->day; });
+            if (!std::is_sorted(day, end, byBirth))
+                std::stable_sort(day, end, byBirth);
+            day = end;
+        }
     } else {
         // Days by their place in day-key order, so that the sort compares numbers.
         QHash<QString, int> dayIndex;
