@@ -243,9 +243,11 @@ void SyncActions::start()
     m_runningAnswers = std::exchange(m_answers, {});
     // A file that comes while the pass runs is news for the next one.
     m_seen = othersFiles();
-    job->notify = [this, job] {
-        QMetaObject::invokeMethod(
-            this, [this, job] { finished(job); }, Qt::QueuedConnection);
+    // The job does not hold itself: the thread holds it while it runs, the window while it waits for the end.
+    job->notify = [this, weak = std::weak_ptr<Job>(job)] {
+        if (const std::shared_ptr<Job> ended = weak.lock())
+            QMetaObject::invokeMethod(
+                this, [this, ended] { finished(ended); }, Qt::QueuedConnection);
     };
     m_job = job;
     std::thread([job] { job->run(); }).detach();

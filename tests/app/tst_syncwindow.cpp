@@ -22,6 +22,7 @@
 #include <QUndoStack>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -121,6 +122,7 @@ private slots:
     void waitsWhileAnAmountIsTyped();
     void undoStepOfADaySyncChangedIsDropped();
     void commandHandsItsPassToTheWindow();
+    void quitLeavesASlowFolder();
 };
 
 void TestSyncWindow::settingsRoundTrip_data()
@@ -359,6 +361,34 @@ void TestSyncWindow::commandHandsItsPassToTheWindow()
     QCOMPARE(back->foodsChanged, true);
     QCOMPARE(back->settingsChanged, false);
     QVERIFY(!SyncHandover::decode("{\"status\":\"maybe\"}"));
+}
+
+void TestSyncWindow::quitLeavesASlowFolder()
+{
+    DiaryFixture f;
+    AppDelegate &c = f.start();
+    SyncActions *sync = syncOf(f);
+    QVERIFY(sync->setSettings({ f.dir.filePath(QStringLiteral("Sync")), {} }));
+    // A folder that does not answer (a network folder gone away): the pass ends only when the test lets it.
+    std::atomic<bool> answers = false;
+    std::atomic<bool> cancelled = false;
+    sync->setPass([&](Preferences &, const QString &, const std::function<bool()> &isCancelled) {
+        while (!answers)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        cancelled = isCancelled();
+        SyncPass::Outcome outcome;
+        outcome.status = SyncPass::Outcome::Status::Synced;
+        return outcome;
+    });
+    sync->requestPass();
+    QVERIFY(sync->isRunning());
+    // Both halves of the quit come back with the pass still running; it is told to stop.
+    sync->quitting();
+    c.applicationWillTerminate();
+    sync->lastPass();
+    QVERIFY(sync->isRunning());
+    answers = true;
+    QTRY_VERIFY(cancelled.load());
 }
 
 QTEST_MAIN(TestSyncWindow)
