@@ -12,9 +12,17 @@ set -euo pipefail
 PROGRAM=$(realpath "${1:-build/nutrient-diary}")
 EDIT=$(realpath "${2:-build/tests/diary-edit}")
 LIMIT=${SYNC_TRIAL_LIMIT:-120}
-# Exit status 77 (a skip for CTest) only when a package it needs is not installed: `make test` installs them.
+# Exit status 77 (a skip for CTest) only when a package it needs is not installed: `make test` installs them. Under CI
+# (CI=true) a missing package fails the trial: there the trial must have run.
 for tool in syncthing python3; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (apt-get install $tool)" >&2; exit 77; }
+    if ! command -v "$tool" >/dev/null; then
+        if [ -n "${CI:-}" ]; then
+            echo "FAIL: $tool is missing (apt-get install $tool)" >&2
+            exit 1
+        fi
+        echo "SKIP: $tool is missing (apt-get install $tool)" >&2
+        exit 77
+    fi
 done
 [ -x "$PROGRAM" ] && [ -x "$EDIT" ] || { echo "sync-trial: build $PROGRAM and $EDIT first" >&2; exit 1; }
 
