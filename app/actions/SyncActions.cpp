@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <atomic>
@@ -257,6 +258,12 @@ void SyncActions::finished(const std::shared_ptr<Job> &job)
 {
     if (job != m_job)
         return;
+    // A change that another thread writes now (a merge, an undo step) ends first: what the pass brought is taken in
+    // after it, so that no undo step is dropped while it runs and no day is read while the store is being written.
+    if (m_controller->dayStore()->writesHeld()) {
+        QTimer::singleShot(heldRetryMs, this, [this, job] { finished(job); });
+        return;
+    }
     m_job.reset();
     const SyncPass::Outcome &outcome = job->outcome;
     for (const Answer &answer : std::exchange(m_runningAnswers, {}))

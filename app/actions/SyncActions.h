@@ -48,6 +48,8 @@ public:
     static constexpr int retryMs = 2000;
     // The longest a quit waits for its last pass; a slow folder is then left, and the pass is cancelled.
     static constexpr int quitWaitMs = 3000;
+    // A finished pass whose changes wait for a write on another thread (a merge, an undo step) looks again this often.
+    static constexpr int heldRetryMs = 50;
 
     SyncActions(AppDelegate *controller, QWidget *window, QObject *parent);
     ~SyncActions() override;

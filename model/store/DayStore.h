@@ -89,6 +89,7 @@ public:
     // While a batch is written on a thread of its own, every other write waits in memory, as one that failed does,
     // and goes once the hold ends.
     void holdWrites(bool held);
+    bool writesHeld() const { return m_writesHeld; }
 
     // Something could not be written yet: days, their weights and notes, other values, kept-aside values.
     bool hasUnsavedChanges() const

@@ -121,6 +121,7 @@ private slots:
     void passThatChangedTheShownDayShowsIt();
     void waitsWhileAnAmountIsTyped();
     void undoStepOfADaySyncChangedIsDropped();
+    void waitsWhileAChangeIsWrittenOnItsThread();
     void commandHandsItsPassToTheWindow();
     void quitLeavesASlowFolder();
 };
@@ -313,6 +314,33 @@ void TestSyncWindow::undoStepOfADaySyncChangedIsDropped()
     fake.publish({ "Cheese" });
     QVERIFY(runPass(sync));
     QVERIFY(!stack->canRedo());
+    QCOMPARE(f.names(), fake.names);
+}
+
+// A merge or an undo step writes on a thread of its own while the window waits in its progress dialog: a pass that
+// ends meanwhile neither drops an undo step (the one running, perhaps) nor reads the day until that write is over.
+void TestSyncWindow::waitsWhileAChangeIsWrittenOnItsThread()
+{
+    DiaryFixture f;
+    f.clock = [] { return QDateTime(day, QTime(9, 30)); };
+    AppDelegate &c = f.start();
+    QUndoStack *stack = c.undo()->stack();
+    c.addFoods({ QStringLiteral("Apple") });
+    QCOMPARE(stack->count(), 1);
+    FakePass fake { AppDelegate::dayKey(c.curdate), { "Apple", "Milk" } };
+    SyncActions *sync = syncOn(f, fake);
+
+    c.dayStore()->holdWrites(true);
+    QSignalSpy finished(sync, &SyncActions::passFinished);
+    sync->requestPass();
+    QTest::qWait(SyncActions::heldRetryMs * 6);
+    QVERIFY(finished.isEmpty());
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(f.names(), QStringList { "Apple" });
+
+    c.dayStore()->holdWrites(false);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(stack->count(), 0);
     QCOMPARE(f.names(), fake.names);
 }
 
