@@ -264,6 +264,64 @@ bool isByDay(const QList<SyncState::Entry> &entries)
     return true;
 }
 
+// The entries of states that each stand day by day in key order, one entry a name, walked in step: each day in key
+// order, its entries by birth and then by the order the states first give them (each state's own first), the winner
+// and the first birth of each as the hash of the whole diary would choose them.
+QList<SyncState::Entry> joinInStep(const QList<SyncState> &states)
+{
+    struct Joined
+    {
+        const SyncState::Entry *winner;
+        const SyncState::Entry *born;
+        qsizetype seen;
+    };
+    std::vector<qsizetype> at(size_t(states.size()), 0);
+    qsizetype most = 0;
+    for (const SyncState &state : states)
+        most = std::max(most, state.entries.size());
+    QList<SyncState::Entry> out;
+    out.reserve(most);
+    std::vector<Joined> day;
+    while (true) {
+        const QString *next = nullptr;
+        for (qsizetype s = 0; s < states.size(); ++s) {
+            const QList<SyncState::Entry> &entries = states.at(s).entries;
+            if (at[size_t(s)] < entries.size() && (!next || QString::compare(entries.at(at[size_t(s)]).day, *next) < 0))
+                next = &entries.at(at[size_t(s)]).day;
+        }
+        if (!next)
+            return out;
+        const QStringView key = *next;
+        day.clear();
+        for (qsizetype s = 0; s < states.size(); ++s) {
+            const QList<SyncState::Entry> &entries = states.at(s).entries;
+            qsizetype &i = at[size_t(s)];
+            for (; i < entries.size() && entries.at(i).day == key; ++i) {
+                const SyncState::Entry *entry = &entries.at(i);
+                const auto had = std::find_if(
+                    day.begin(), day.end(), [&](const Joined &j) { return j.winner->name == entry->name; });
+                if (had == day.end()) {
+                    day.push_back({ entry, entry, qsizetype(day.size()) });
+                    continue;
+                }
+                if (entry->born < had->born->born)
+                    had->born = entry;
+                if (beats(*entry, *had->winner))
+                    had->winner = entry;
+            }
+        }
+        std::sort(day.begin(), day.end(), [](const Joined &a, const Joined &b) {
+            if (const auto c = a.born->born <=> b.born->born; c != 0)
+                return c < 0;
+            return a.seen < b.seen;
+        });
+        for (const Joined &j : day) {
+            out.append(*j.winner);
+            out.last().born = j.born->born;
+        }
+    }
+}
+
 } // namespace
 
 namespace SyncMerge {
@@ -315,7 +373,11 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
     };
     // A state alone whose entries stand day by day (the store's own) keeps them so, each day put in the order of
     // birth: what the hash and the sort below would give it.
-    const bool alone = states.size() == 1 && renamed.isEmpty() && isByDay(states.constFirst().entries);
+    // States that each stand so (the store's own and every device's file, each a join) are walked day by day in
+    // step, which again gives what the hash and the sort would.
+    const bool byDay = renamed.isEmpty()
+        && std::all_of(states.cbegin(), states.cend(), [](const SyncState &s) { return isByDay(s.entries); });
+    const bool alone = states.size() == 1 && byDay;
     for (const SyncState &state : states) {
         see(state.clock);
         for (const SyncState::Food &food : state.foods) {
@@ -327,7 +389,7 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
         for (const SyncState::Entry &stored : state.entries) {
             see(stored.stamp);
             see(stored.born);
-            if (alone)
+            if (byDay)
                 continue;
             const SyncState::Entry *entry = &stored;
             if (stored.stamp.isPresync()) {
@@ -373,6 +435,8 @@ SyncState join(const QList<SyncState> &states, const std::function<bool(const QS
                 std::stable_sort(day, end, byBirth);
             day = end;
         }
+    } else if (byDay) {
+        joined.entries = joinInStep(states);
     } else {
         // Days by their place in day-key order, so that the sort compares numbers.
         QHash<QString, int> dayIndex;
