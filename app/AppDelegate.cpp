@@ -314,6 +314,8 @@ QList<int> AppDelegate::selectedRowIndexes() const
 
 void AppDelegate::removeSelected()
 {
+    // A newer copy of the day that waits to be shown clears the selection: nothing is taken from the old one.
+    emit shownDayWillChange();
     const QList<int> rows = selectedRowIndexes();
     if (rows.isEmpty())
         return;
@@ -337,6 +339,7 @@ void AppDelegate::removeSelected()
 
 void AppDelegate::addEntriesFromPreviousDay()
 {
+    emit shownDayWillChange();
     if (!curdate.isValid())
         return;
     std::vector<DayStore::Entry> previous = m_days->readDay(DayStore::dayKey(curdate.toLocalTime().date().addDays(-1)));
@@ -380,6 +383,7 @@ void AppDelegate::copy()
 
 void AppDelegate::cut()
 {
+    emit shownDayWillChange();
     if (selectedRowIndexes().isEmpty())
         return;
     const DiaryUndo::Change change(m_undo, DiaryUndo::Cut);
@@ -389,6 +393,7 @@ void AppDelegate::cut()
 
 void AppDelegate::paste()
 {
+    emit shownDayWillChange();
     const DiaryUndo::Change change(m_undo, DiaryUndo::Paste);
     for (const auto &element : copyfoods)
         addFoodPriv(clipboardCopy(*element));
@@ -421,14 +426,22 @@ void AppDelegate::setObjectValueForTableColumn(
 
 void AppDelegate::updateUnit(MenuItemUnit *item)
 {
-    const int r = item->tag();
+    int r = item->tag();
     if (r < 0 || r >= int(foods.size()))
+        return;
+    const QString name = foods[size_t(r)]->name();
+    const QString unit = item->title();
+    const qint32 unitIndex = item->idx();
+    // The unit goes to its entry by name in a newer copy of the day that waited while the menu was open.
+    emit shownDayWillChange();
+    r = DayRecord::rowOf(foods, name);
+    if (r < 0)
         return;
     const DiaryUndo::Change change(m_undo, DiaryUndo::Unit, r);
     Food &entry = *foods[size_t(r)];
     const float before = entry.getGrams();
-    changeEntry(size_t(r), [item, keep = prefs->boolForKey(RecalculateAmount)](Food &entry) {
-        entry.setUnit(item->title(), item->idx(), keep);
+    changeEntry(size_t(r), [&unit, unitIndex, keep = prefs->boolForKey(RecalculateAmount)](Food &entry) {
+        entry.setUnit(unit, unitIndex, keep);
     });
     // The amount stays as typed, so a unit of another size can multiply the weight many times over.
     const float after = entry.getGrams();
@@ -476,6 +489,7 @@ void AppDelegate::addSelectedFoods(const QList<std::optional<TypedAmount::Entry>
 
 void AppDelegate::addFoods(const QStringList &names, const QList<std::optional<TypedAmount::Entry>> &amounts)
 {
+    emit shownDayWillChange();
     const DiaryUndo::Change change(m_undo, DiaryUndo::Addition);
     const size_t before = foods.size();
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -499,6 +513,7 @@ void AppDelegate::addFoods(const QStringList &names, const QList<std::optional<T
 
 void AppDelegate::addFoodWithGrams(const QString &name, float grams)
 {
+    emit shownDayWillChange();
     const DiaryUndo::Change change(m_undo, DiaryUndo::Addition);
     auto food = std::make_unique<Food>(name, m_bundle);
     food->setCuramount(grams);

@@ -203,8 +203,9 @@ signals:
     void previousDayRepeated(qsizetype previous, qsizetype added);
     // The store's file was put back from a copy and read again.
     void storeReloaded();
-    // An amount typed in the log is about to change the shown day: a newer copy of the day that waits to be shown (a
-    // sync that came in while it was typed) is shown first, and the amount goes to its entry there.
+    // An operation is about to change the shown day (an amount typed, a unit or command of a menu of the log, an
+    // addition): a newer copy of the day that waits to be shown (a sync that came in while it was typed or the menu was
+    // open) is shown first, and the change goes to its entry there, by name.
     void shownDayWillChange();
     // A unit change multiplied or divided an entry's weight by more than ten: it is now `amount` of the unit (as a
     // person reads it), `grams` in all. The change stands, and can be undone.

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -274,6 +275,22 @@ void TestSyncWindow::waitsWhileAnAmountIsTyped()
     QTest::keyClick(editor, Qt::Key_Escape);
     QTRY_COMPARE(f.names(), fake.names);
     QCOMPARE(DiaryFixture::recordNames(f.onDisk(fake.key)), fake.names);
+
+    // A menu of the log open (a unit's, the context menu) keeps the day waiting too; a food added from it goes to the
+    // day that came in, which nothing of the old one overwrites.
+    fake.publish({ "Apple", "Egg" });
+    QMenu menu;
+    menu.addAction(QStringLiteral("Add"));
+    menu.popup(c.logtable->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QVERIFY(runPass(sync));
+    QVERIFY(sync->isWaitingToShow());
+    QCOMPARE(f.names(), QStringList({ "Apple", "Cheese" }));
+    c.addFoods({ QStringLiteral("Milk") });
+    QVERIFY(!sync->isWaitingToShow());
+    QCOMPARE(f.names(), QStringList({ "Apple", "Egg", "Milk" }));
+    QCOMPARE(DiaryFixture::recordNames(f.onDisk(fake.key)), QStringList({ "Apple", "Egg", "Milk" }));
+    menu.close();
 }
 
 void TestSyncWindow::undoStepOfADaySyncChangedIsDropped()
