@@ -6,6 +6,7 @@
 #include "app/desktop/AfterFirstPaint.h"
 #include "app/desktop/SingleInstance.h"
 #include "app/desktop/SyncHandover.h"
+#include "app/windows/ProgressWork.h"
 #include "model/store/DayStore.h"
 #include "model/store/Preferences.h"
 #include "model/store/SyncStore.h"
@@ -94,10 +95,7 @@ SyncActions::SyncActions(AppDelegate *controller, QWidget *window, QObject *pare
             showNow();
     });
     // The first pass once the window is on screen: the start never waits for the folder.
-    AfterFirstPaint::run(window, [this] {
-        watchFolder();
-        requestPass();
-    });
+    AfterFirstPaint::run(window, [this] { firstPass(); });
 }
 
 SyncActions::~SyncActions()
@@ -171,17 +169,32 @@ void SyncActions::openDialog()
     m_dialog->activateWindow();
 }
 
+void SyncActions::firstPass()
+{
+    if (ProgressWork::isRunning()) {
+        QTimer::singleShot(retryMs, this, &SyncActions::firstPass);
+        return;
+    }
+    watchFolder();
+    requestPass();
+}
+
 void SyncActions::diaryChanged()
 {
-    if (m_quitting || syncFolder().isEmpty())
-        return;
-    m_changeTimer.start();
+    // With sync off the timer's pass does nothing; the folder is not read here, while a change may be on its way.
+    if (!m_quitting)
+        m_changeTimer.start();
 }
 
 void SyncActions::requestPass()
 {
     if (m_quitting)
         return;
+    // Work on the store on a thread of its own (a merge's write) has it to itself until it ends.
+    if (ProgressWork::isRunning()) {
+        m_retryTimer.start();
+        return;
+    }
     if (m_job) {
         m_again = true;
         return;
@@ -202,10 +215,7 @@ void SyncActions::requestHandedOver(const QString &folder, const Answer &answer)
     }
     m_answers.append(answer);
     m_againFolder = folder;
-    if (m_job)
-        m_again = true;
-    else
-        start();
+    requestPass();
 }
 
 void SyncActions::serve(SingleInstance &instance)
@@ -321,7 +331,7 @@ void SyncActions::showChanges()
         m_showTimer.stop();
         return;
     }
-    if (logBusy()) {
+    if (logBusy() || ProgressWork::isRunning()) {
         m_showTimer.start();
         return;
     }

@@ -101,6 +101,7 @@ private:
         bool any() const { return !days.isEmpty() || foods || settings; }
     };
 
+    void firstPass();
     void start();
     void finished(const std::shared_ptr<Job> &job);
     // Shows what passes changed, unless an amount is being typed (or a menu of the log is open): then later.

@@ -3,6 +3,7 @@
 
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -11,8 +12,19 @@
 
 namespace ProgressWork {
 
+namespace {
+int running = 0;
+}
+
+bool isRunning()
+{
+    return running > 0;
+}
+
 bool run(QProgressDialog &progress, const std::function<void(const Report &report)> &work)
 {
+    ++running;
+    const auto ended = qScopeGuard([] { --running; });
     struct State
     {
         std::atomic<bool> cancelled { false };

@@ -18,4 +18,8 @@ using Report = std::function<bool(qsizetype done, qsizetype total)>;
 
 bool run(QProgressDialog &progress, const std::function<void(const Report &report)> &work);
 
+// Whether such work runs now: what else would use the store it works on (a sync pass's start and what it brings in)
+// waits until it has ended, as the user does.
+bool isRunning();
+
 } // namespace ProgressWork
