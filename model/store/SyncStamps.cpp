@@ -681,31 +681,51 @@ bool SyncStamps::write(
     };
 
     // Entries, a day at a time.
-    QHash<QString, QList<const SyncState::Entry *>> currentDays;
+    using DayEntries = QHash<QString, QList<const SyncState::Entry *>>;
+    // A state gives a day's entries one after another: the day's list is looked up once for them.
+    auto addTo = [](DayEntries &days, const SyncState::Entry *entry, QList<const SyncState::Entry *> *&last) {
+        if (!last || last->constFirst()->day != entry->day)
+            last = &days[entry->day];
+        last->append(entry);
+    };
+    DayEntries currentDays;
+    QList<const SyncState::Entry *> *lastDay = nullptr;
     for (const SyncState::Entry &entry : current.entries)
-        currentDays[entry.day].append(&entry);
-    QHash<QString, QList<const SyncState::Entry *>> mergedDays;
+        addTo(currentDays, &entry, lastDay);
+    DayEntries mergedDays;
+    lastDay = nullptr;
     for (const SyncState::Entry *entry :
         latestOf(merged.entries, [](const SyncState::Entry &e) { return std::pair(e.day, e.name); })) {
         if (DayStore::isDayKey(entry->day) && !entry->name.isEmpty())
-            mergedDays[entry->day].append(entry);
+            addTo(mergedDays, entry, lastDay);
     }
+    std::vector<const SyncState::Entry *> live;
+    std::vector<const SyncState::Entry *> had;
     for (auto day = mergedDays.cbegin(); day != mergedDays.cend(); ++day) {
-        QList<const SyncState::Entry *> live;
+        live.clear();
         for (const SyncState::Entry *entry : day.value()) {
             if (!entry->removed)
-                live.append(entry);
+                live.push_back(entry);
         }
         std::stable_sort(live.begin(), live.end(), [](const auto *a, const auto *b) { return a->born < b->born; });
-        QList<const SyncState::Entry *> had;
-        QHash<QString, const SyncState::Entry *> byName;
-        for (const SyncState::Entry *entry : currentDays.value(day.key())) {
-            byName.insert(entry->name, entry);
+        had.clear();
+        const auto currentDay = currentDays.constFind(day.key());
+        const QList<const SyncState::Entry *> was
+            = currentDay == currentDays.cend() ? QList<const SyncState::Entry *>() : *currentDay;
+        for (const SyncState::Entry *entry : was) {
             if (!entry->removed)
-                had.append(entry);
+                had.push_back(entry);
         }
+        // The day's current entry of a name: the last that has it.
+        auto wasNamed = [&was](const QString &name) -> const SyncState::Entry * {
+            for (auto it = was.crbegin(); it != was.crend(); ++it) {
+                if ((*it)->name == name)
+                    return *it;
+            }
+            return nullptr;
+        };
         bool rewrite = live.size() != had.size();
-        for (qsizetype k = 0; k < live.size() && !rewrite; ++k)
+        for (size_t k = 0; k < live.size() && !rewrite; ++k)
             rewrite = live[k]->name != had[k]->name || live[k]->archive != had[k]->archive;
         if (rewrite) {
             // A stored record that holds more than its entries (an element that is no food, a second entry of a
@@ -733,8 +753,8 @@ bool SyncStamps::write(
                 return false;
         }
         for (const SyncState::Entry *entry : day.value()) {
-            const SyncState::Entry *was = byName.value(entry->name);
-            if ((rewrite || !was || !sameEntry(*was, *entry)) && !putEntryStamp(putEntry, *entry))
+            const SyncState::Entry *named = wasNamed(entry->name);
+            if ((rewrite || !named || !sameEntry(*named, *entry)) && !putEntryStamp(putEntry, *entry))
                 return false;
         }
     }
