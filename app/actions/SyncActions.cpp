@@ -171,7 +171,7 @@ void SyncActions::openDialog()
 
 void SyncActions::firstPass()
 {
-    if (ProgressWork::isRunning()) {
+    if (storeBusy()) {
         QTimer::singleShot(retryMs, this, &SyncActions::firstPass);
         return;
     }
@@ -190,8 +190,7 @@ void SyncActions::requestPass()
 {
     if (m_quitting)
         return;
-    // Work on the store on a thread of its own (a merge's write) has it to itself until it ends.
-    if (ProgressWork::isRunning()) {
+    if (storeBusy()) {
         m_retryTimer.start();
         return;
     }
@@ -268,9 +267,8 @@ void SyncActions::finished(const std::shared_ptr<Job> &job)
 {
     if (job != m_job)
         return;
-    // A change that another thread writes now (a merge, an undo step) ends first: what the pass brought is taken in
-    // after it, so that no undo step is dropped while it runs and no day is read while the store is being written.
-    if (m_controller->dayStore()->writesHeld()) {
+    // What the pass brought waits for work on the store on another thread: no undo step is dropped while one runs.
+    if (storeBusy()) {
         QTimer::singleShot(heldRetryMs, this, [this, job] { finished(job); });
         return;
     }
@@ -325,13 +323,19 @@ bool SyncActions::logBusy() const
     return (log && log->isEditing()) || QApplication::activePopupWidget();
 }
 
+bool SyncActions::storeBusy() const
+{
+    // Work on the store on a thread of its own (a merge's write, an undo step's) has it to itself until it ends.
+    return ProgressWork::isRunning() || m_controller->dayStore()->writesHeld();
+}
+
 void SyncActions::showChanges()
 {
     if (!m_waiting.any()) {
         m_showTimer.stop();
         return;
     }
-    if (logBusy() || ProgressWork::isRunning()) {
+    if (logBusy() || storeBusy()) {
         m_showTimer.start();
         return;
     }

@@ -48,7 +48,7 @@ public:
     static constexpr int retryMs = 2000;
     // The longest a quit waits for its last pass; a slow folder is then left, and the pass is cancelled.
     static constexpr int quitWaitMs = 3000;
-    // A finished pass whose changes wait for a write on another thread (a merge, an undo step) looks again this often.
+    // A finished pass whose changes wait for work on the store on another thread looks again this often.
     static constexpr int heldRetryMs = 50;
 
     SyncActions(AppDelegate *controller, QWidget *window, QObject *parent);
@@ -108,6 +108,7 @@ private:
     void showChanges();
     void showNow();
     bool waitForJob(const std::shared_ptr<Job> &job) const;
+    bool storeBusy() const;
     bool logBusy() const;
     void watchFolder();
     void folderChanged();
