@@ -20,6 +20,7 @@
 #include <QSet>
 
 #include <map>
+#include <type_traits>
 
 namespace {
 
@@ -137,28 +138,22 @@ void report(
         if (!sameShown(before.entries, was.at(w), after.entries, { was.at(w).day, 0, 0 }))
             changedDays.insert(was.at(w).day.toString());
     }
-    QHash<QString, std::optional<float>> weights;
-    for (const SyncState::Weight &w : before.weights)
-        weights.insert(w.day, w.weight);
-    for (const SyncState::Weight &w : after.weights) {
-        if (weights.value(w.day) != w.weight) {
-            changedDays.insert(w.day);
-            Arrivals &a = from[nameOf(w.stamp)];
-            ++a.dayValues;
-            a.valueDays.insert(w.day);
+    // A day's weight and its note alike: a value that differs from the one before came in with its stamp's device.
+    auto dayValues = [&](const auto &beforeList, const auto &afterList, auto value) {
+        QHash<QString, std::remove_cvref_t<decltype(beforeList.constFirst().*value)>> had;
+        for (const auto &item : beforeList)
+            had.insert(item.day, item.*value);
+        for (const auto &item : afterList) {
+            if (had.value(item.day) != item.*value) {
+                changedDays.insert(item.day);
+                Arrivals &a = from[nameOf(item.stamp)];
+                ++a.dayValues;
+                a.valueDays.insert(item.day);
+            }
         }
-    }
-    QHash<QString, QString> notes;
-    for (const SyncState::Note &n : before.notes)
-        notes.insert(n.day, n.note);
-    for (const SyncState::Note &n : after.notes) {
-        if (notes.value(n.day) != n.note) {
-            changedDays.insert(n.day);
-            Arrivals &a = from[nameOf(n.stamp)];
-            ++a.dayValues;
-            a.valueDays.insert(n.day);
-        }
-    }
+    };
+    dayValues(before.weights, after.weights, &SyncState::Weight::weight);
+    dayValues(before.notes, after.notes, &SyncState::Note::note);
     QHash<QString, const SyncState::Food *> foods;
     for (const SyncState::Food &f : before.foods)
         foods.insert(f.name, &f);
