@@ -166,13 +166,21 @@ QByteArray builtInItem(const QString &item)
     return n < 0 ? QByteArray() : QCborValue(double(NutrientTable::defaultDailyValue(n))).toCbor();
 }
 
+// The item that says a per-nutrient map is stored, whatever it holds.
+QByteArray storedMapItem()
+{
+    return QCborValue(QCborMap()).toCbor();
+}
+
 // A key's stored value made of its items; empty for none.
 QByteArray assemble(const QString &key, const QHash<QString, QByteArray> &items, const QByteArray &stored)
 {
     const PreferenceKey::Travel travel = PreferenceKey::travelOf(key);
     if (travel == PreferenceKey::Travel::Whole)
         return items.value(key);
-    bool any = !stored.isEmpty();
+    // A map's items include whether it is stored at all; an array of none reads as the built-in values, so the
+    // array stored stays.
+    bool any = travel == PreferenceKey::Travel::PerNutrientArray && !stored.isEmpty();
     for (auto it = items.cbegin(); it != items.cend() && !any; ++it)
         any = !it.value().isEmpty();
     if (!any)
@@ -222,7 +230,7 @@ bool isItemOfSyncedKey(const QString &item)
     case PreferenceKey::Travel::PerNutrientArray:
         return NutrientTable::indexOf(item.mid(key.size() + 1)) >= 0;
     case PreferenceKey::Travel::PerNutrientMap:
-        return item.size() > key.size() + 1;
+        return item == key || item.size() > key.size() + 1;
     }
     return false;
 }
@@ -627,6 +635,10 @@ QList<std::pair<QString, QByteArray>> SyncStamps::itemsOf(const QString &key, co
         break;
     }
     case PreferenceKey::Travel::PerNutrientMap: {
+        // That the key is stored at all is an item of its own: a map stored, even an empty one, says the user's
+        // choice (the built-in aims), where no map at all leaves the preset's (DailyValues::takePresetAims).
+        if (!bytes.isEmpty())
+            items.append({ key, storedMapItem() });
         const QCborValue value = valueOfItem(bytes);
         const QCborMap map = value.isMap() ? value.toMap() : QCborMap();
         for (int n = 0; n < NutrientTable::count; ++n) {

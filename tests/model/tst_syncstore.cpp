@@ -161,6 +161,7 @@ private slots:
     void roundTripChangesNothing();
     void mergedStateIsWritten();
     void mergedStateIsChecked();
+    void storedAimsTravel();
     void mergedStateReadsBack();
     void restoreIsAChangeMadeNow_data();
     void restoreIsAChangeMadeNow();
@@ -368,6 +369,9 @@ void TestSyncStore::settingsByItem_data()
                             << QStringList { u"DailyValueAims/Fiber"_qs };
     QTest::addRow("an aim given back") << PreferenceKey::Aims << QCborValue(QCborMap { { u"Fat"_qs, u"about"_qs } })
                                        << QCborValue(QCborMap()) << QStringList { u"DailyValueAims/Fat"_qs };
+    // An empty map stored says the built-in aims, where no map leaves the preset's: that it is stored travels too.
+    QTest::addRow("the built-in aims stored")
+        << PreferenceKey::Aims << QCborValue() << QCborValue(QCborMap()) << QStringList { PreferenceKey::Aims };
     QTest::addRow("the preset") << PreferenceKey::DailyValuePreset << QCborValue(u"adult"_qs)
                                 << QCborValue(u"pregnancy"_qs) << QStringList { PreferenceKey::DailyValuePreset };
     QTest::addRow("the body profile") << PreferenceKey::BodyProfile << QCborValue(QCborMap { { u"height"_qs, 170 } })
@@ -801,6 +805,26 @@ void TestSyncStore::mergedStateIsChecked()
     }));
     QCOMPARE(rowsOf(diary.path, u"sync_device"_qs), before);
     QCOMPARE(SyncStore(*diary.store).folder(), u"kept"_qs);
+}
+
+// A diary whose aims are stored as the built-in ones, and one that never stored any (its preset's aims then stand):
+// merged, both store the map, so that both show the same aims.
+void TestSyncStore::storedAimsTravel()
+{
+    Diary mine;
+    QVERIFY(mine.store->setObjectForKey(QCborValue(QCborMap()), PreferenceKey::Aims));
+    const SyncState stored = mine.state();
+    QVERIFY(settingOf(stored, PreferenceKey::Aims));
+    Diary other;
+    QVERIFY(other.store->setObjectForKey(QCborValue(u"kept"_qs), PreferenceKey::SyncFolder));
+    QVERIFY(SyncStore(*other.store).update([&](const SyncState &current) {
+        SyncState merged = current;
+        merged.settings += stored.settings;
+        return std::optional<SyncState>(merged);
+    }));
+    other.reopen();
+    QCOMPARE(other.store->rawValueForKey(PreferenceKey::Aims), mine.store->rawValueForKey(PreferenceKey::Aims));
+    QCOMPARE(settingOf(other.state(), PreferenceKey::Aims)->stamp, settingOf(stored, PreferenceKey::Aims)->stamp);
 }
 
 void TestSyncStore::restoreIsAChangeMadeNow_data()
